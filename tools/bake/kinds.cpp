@@ -1,0 +1,23 @@
+#include "kinds.h"
+
+#include "core/parallel.h"
+
+#include <algorithm>
+
+namespace bake {
+
+std::vector<Job> plan_jobs(const Content& content) {
+    using Planner = std::vector<Job> (*)(const Content&);
+    const std::vector<Planner> kinds{
+        // One line for each kind of source.
+    };
+
+    std::vector<std::vector<Job>> plans(kinds.size());
+    in_parallel(kinds.size(), [&](std::size_t kind) { plans[kind] = kinds[kind](content); });
+    std::vector<Job> jobs;
+    for (std::vector<Job>& plan : plans)
+        std::ranges::move(plan, std::back_inserter(jobs));
+    return jobs;
+}
+
+} // namespace bake
