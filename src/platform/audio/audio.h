@@ -1,0 +1,102 @@
+// Sound assets and streamed files, mixed to a sound card, to a recording, or to nowhere.
+#pragma once
+
+#include "platform/assets.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Log;
+class Package;
+
+/// One playing of a sound. An empty or finished one is accepted everywhere, and is not playing.
+struct SoundInstance {
+    std::uint64_t id = 0;
+
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const SoundInstance&) const = default;
+};
+
+/// An opened ".ogg" file of the package; null when it is missing or malformed. It plays on to its end
+/// when the last of these is dropped, unless it is stopped.
+using Stream = std::shared_ptr<const struct StreamData>;
+
+struct Playing {
+    int priority = 10; ///< when every channel is busy, the lowest gives way
+    bool loop = false;
+    double gain = 1;
+    double pitch = 1;
+};
+
+/// A place that a sound comes from: full within `near` of the listener, silent beyond `far`.
+struct SoundEmitter {
+    Vec2 position;
+    double near = 100;
+    double far = 1000;
+};
+
+class Audio {
+public:
+    enum class Output {
+        sound_card, ///< and silence when there is none
+        frames,     ///< time passes only in `end_frame`
+    };
+
+    Audio(const Package& package, const Log& log, Output output);
+    ~Audio();
+
+    /// The asset of that name, or an empty one.
+    Sound named(std::string_view name) const;
+    Stream open(std::string_view path);
+
+    /// Logged as `sound` by name or path, or as `voice` by path (less ".ogg") under "voiceover/".
+    SoundInstance play(Sound sound, const Playing& how = {});
+    SoundInstance play(const Stream& stream, const Playing& how = {});
+
+    /// A paused instance still counts as playing.
+    bool is_playing(SoundInstance instance) const;
+    bool is_playing(Sound sound) const { return !instances(sound).empty(); }
+    bool is_playing(const Stream& stream) const { return !instances(stream).empty(); }
+    std::vector<SoundInstance> instances(Sound sound) const;
+    std::vector<SoundInstance> instances(const Stream& stream) const;
+
+    void stop(SoundInstance instance);
+    void stop(Sound sound);
+    void stop(const Stream& stream);
+    void stop_all();
+
+    void pause(SoundInstance instance);
+    void resume(SoundInstance instance);
+    bool is_paused(SoundInstance instance) const;
+    /// Pauses what plays now; what starts later is heard.
+    void pause_all();
+    void resume_all();
+
+    void set_gain(SoundInstance instance, double gain, double milliseconds = 0);
+    double gain(SoundInstance instance) const;
+    void set_pitch(SoundInstance instance, double pitch);
+    void set_master_gain(double gain);
+    void set_emitter(SoundInstance instance, const SoundEmitter& emitter);
+    void set_listener(Vec2 position);
+
+    // In seconds.
+    double position(SoundInstance instance) const;
+    void set_position(SoundInstance instance, double position);
+    double length(SoundInstance instance) const;
+    double length(Sound sound) const;
+
+    // The runtime's side.
+    void end_frame();
+    int playing_count() const;
+
+    static constexpr int sample_rate = 44100;
+    /// With `Output::frames`: keeps the mix of every frame from now on, as interleaved stereo.
+    void start_recording();
+    std::vector<std::int16_t> stop_recording();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};

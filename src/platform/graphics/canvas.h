@@ -1,0 +1,19 @@
+// An off-screen picture to draw into, transparent at first and freed with this object.
+#pragma once
+
+#include "platform/graphics/sprites.h"
+
+class Canvas {
+public:
+    /// `size` is in scene units.
+    Canvas(Graphics& graphics, Vec2 size);
+    ~Canvas();
+
+    Vec2 size() const;
+    /// A copy of what it holds now.
+    OwnedSprite to_sprite(std::string_view name, Vec2 origin = {}) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};

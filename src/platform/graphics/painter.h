@@ -1,0 +1,90 @@
+// Everything that a draw handler can do. While no pixels are filled, these calls cost next to nothing.
+#pragma once
+
+#include "platform/assets.h"
+#include "platform/graphics/look.h"
+#include "platform/graphics/text_style.h"
+
+#include <functional>
+#include <initializer_list>
+
+class Canvas;
+class Graphics;
+class Skeleton;
+
+struct Pen {
+    Colour colour;
+    double alpha = 1;
+    double outline = 0; ///< the width of a line around the shape; 0 fills it
+};
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv; ///< 0..1 across the sprite's frame
+    Colour colour;
+    double alpha = 1;
+};
+
+enum class Blend { normal, additive, erase };
+
+/// A fragment program, written as a constant beside the code that uses it.
+struct Shader {
+    std::string_view name;
+    std::string_view source;
+};
+
+class Painter {
+public:
+    /// Undoes a change of the painter's state when it ends.
+    class [[nodiscard]] Scope {
+    public:
+        explicit Scope(std::function<void()> undo) : undo(std::move(undo)) {}
+        Scope(const Scope&) = delete;
+        ~Scope() { undo(); }
+
+    private:
+        std::function<void()> undo;
+    };
+
+    explicit Painter(Graphics& graphics) : graphics(graphics) {}
+
+    /// False while draw handlers run only for their logic.
+    bool fills_pixels() const;
+
+    void clear(Colour colour, double alpha = 1);
+
+    /// A skeleton sprite is drawn in its default animation, at `look.frame`.
+    void sprite(Sprite sprite, Vec2 at, const Look& look = {});
+    /// `part` is measured from the frame's top-left corner, and its own corner goes to `at`.
+    void sprite_part(Sprite sprite, const Rect& part, Vec2 at, const Look& look = {});
+    void sprite_stretched(Sprite sprite, const Rect& area, const Look& look = {});
+    void skeleton(const Skeleton& skeleton, Vec2 at, const Look& look = {});
+    /// A skeleton that nobody plays, at `look.frame` of an animation.
+    void skeleton(Sprite sprite, std::string_view animation, std::string_view skin, Vec2 at,
+                  const Look& look = {});
+
+    void rectangle(const Rect& area, const Pen& pen);
+    void rounded_rectangle(const Rect& area, double radius, const Pen& pen);
+    void ellipse(const Rect& area, const Pen& pen);
+    void circle(Vec2 centre, double radius, const Pen& pen);
+    void line(Vec2 from, Vec2 to, double width, const Pen& pen);
+    void strip(std::span<const Vertex> vertices, Sprite texture = {}, int frame = 0);
+
+    void text(std::string_view text, Vec2 at, const TextStyle& style, const Look& look = {});
+    /// Its top-left corner goes to `at`.
+    void canvas(const Canvas& canvas, Vec2 at, const Look& look = {});
+
+    Scope blend(Blend blend);
+    /// Draws into the canvas, from its top-left corner. This fills pixels whenever a picture may be
+    /// taken later, and may be used outside draw handlers.
+    Scope into(Canvas& canvas);
+    Scope shader(const Shader& shader);
+    // Inputs of the shader in use.
+    void set_uniform(std::string_view name, std::initializer_list<double> vector);
+    void set_uniform_array(std::string_view name, std::span<const double> values);
+    void set_sampler(std::string_view name, Sprite sprite, int frame = 0);
+    void set_sampler(std::string_view name, const Canvas& canvas);
+
+private:
+    Graphics& graphics;
+};

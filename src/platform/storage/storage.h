@@ -1,0 +1,27 @@
+// The game's own files, in the user's data folder.
+#pragma once
+
+#include "platform/storage/value.h"
+
+class Log;
+
+/// A write replaces the file in one stroke; one that fails leaves the earlier file whole, writes a
+/// debug line and answers false. A name that would leave the folder names no file.
+class Storage {
+public:
+    Storage(std::string folder, const Log& log);
+
+    bool exists(std::string_view name) const;
+    std::optional<std::string> read(std::string_view name) const;
+    bool write(std::string_view name, std::string_view bytes);
+    /// For journals; unlike `write`, it is not flushed to the disk.
+    bool append(std::string_view name, std::string_view bytes);
+
+    /// A protected map file carries a checksum; a missing or damaged one loads as nothing.
+    std::optional<Value::Map> load_map(std::string_view name) const;
+    bool save_map(std::string_view name, const Value::Map& map);
+
+private:
+    std::string folder;
+    const Log& log;
+};
