@@ -1,6 +1,9 @@
 #include "kinds.h"
 
 #include "core/parallel.h"
+#include "data/curves.h"
+#include "data/tables.h"
+#include "pictures/plan.h"
 
 #include <algorithm>
 
@@ -10,6 +13,9 @@ std::vector<Job> plan_jobs(const Content& content) {
     using Planner = std::vector<Job> (*)(const Content&);
     const std::vector<Planner> kinds{
         // One line for each kind of source.
+        plan_pictures,
+        plan_curves,
+        plan_tables,
     };
 
     std::vector<std::vector<Job>> plans(kinds.size());

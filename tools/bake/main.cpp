@@ -1,5 +1,6 @@
 #include "core/arguments.h"
 #include "package.h"
+#include "pictures/sheet.h"
 
 #include <fmt/core.h>
 
@@ -21,6 +22,7 @@ struct Command {
 // tools/preview chooses among "sheet", "strip" and "sound".
 constexpr Command commands[] = {
     {"package", 2, "PACKAGE_FOLDER GENERATED_FOLDER", make_package},
+    {"sheet", 2, "FILE_OR_FOLDER... OUT.png", preview_sheet},
 };
 
 } // namespace

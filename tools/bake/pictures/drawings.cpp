@@ -46,6 +46,7 @@ void Drawings::Drawing::parse(const std::string& file, const std::string& text) 
         if (element.attribute("rig"))
             rigs.push_back(element);
     }
+    style = pictures::style_rules(xml);
 }
 
 Drawings::Drawings(const Content& content) : sources(content) {
@@ -112,13 +113,10 @@ pugi::xml_node Drawings::resolve(std::string_view reference, const Place& from) 
     return found;
 }
 
-std::string Drawings::kit_style() const {
-    const std::string palette = "kit/palette.svg";
-    std::string style;
-    if (drawings.contains(palette))
-        for (const pugi::xpath_node& sheet : root(palette).select_nodes(".//style"))
-            style += sheet.node().text().get();
-    return style;
+std::span<const pictures::StyleRule> Drawings::style(const std::string& file) const {
+    if (!drawings.contains(file) || !root(file))
+        return {};
+    return drawings.at(file).style;
 }
 
 } // namespace bake

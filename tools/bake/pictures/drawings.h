@@ -2,11 +2,13 @@
 
 #include "core/content.h"
 #include "core/error.h"
+#include "pictures/style_sheet.h"
 
 #include <pugixml.hpp>
 
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace bake {
@@ -34,14 +36,15 @@ public:
     /// The element that "#id" or "other.svg#id" means when written at `from`.
     pugi::xml_node resolve(std::string_view reference, const Place& from) const;
 
-    /// The text of the kit's <style> elements.
-    std::string kit_style() const;
+    /// The rules of a source's own style sheets; none if there is no such source.
+    std::span<const pictures::StyleRule> style(const std::string& file) const;
 
 private:
     struct Drawing {
         pugi::xml_document xml;
         std::unordered_map<std::string, pugi::xml_node> ids;
         std::vector<pugi::xml_node> rigs;
+        std::vector<pictures::StyleRule> style;
         std::optional<Error> fault;
 
         void parse(const std::string& file, const std::string& text);
