@@ -37,7 +37,8 @@ std::vector<CurveKey> read_keys(std::istream& words, const Place& place) {
         }
         const auto colon = word.find(':');
         CurveKey key;
-        if (colon == word.npos || !read_number(word.substr(0, colon), key.at) || !read_number(word.substr(colon + 1), key.value))
+        if (colon == word.npos || !read_number(word.substr(0, colon), key.at) ||
+            !read_number(word.substr(colon + 1), key.value))
             throw Error(place, fmt::format("expected at:value or an ease, not \"{}\"", word));
         if (!keys.empty() && key.at <= keys.back().at)
             throw Error(place, fmt::format("the key \"{}\" is out of order", word));

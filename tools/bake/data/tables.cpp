@@ -11,7 +11,8 @@ void check_syntax(const std::string& file, const std::string& text) try {
     [[maybe_unused]] const auto table = nlohmann::json::parse(text);
 } catch (const nlohmann::json::parse_error& error) {
     const std::string_view before = std::string_view{text}.substr(0, error.byte - 1), reason = error.what();
-    throw Error({file, 1 + int(std::ranges::count(before, '\n'))}, std::string{reason.substr(reason.find(": ") + 2)});
+    throw Error({file, 1 + int(std::ranges::count(before, '\n'))},
+                std::string{reason.substr(reason.find(": ") + 2)});
 }
 
 } // namespace

@@ -39,7 +39,8 @@ Layout tightest_layout(const std::vector<stbrp_rect>& rects) {
     Layout best{rects, usable_cells};
     const int widest = std::ranges::max(rects, {}, &stbrp_rect::w).w;
     for (int columns = widest; columns < usable_cells; columns += 1 + columns / 32)
-        if (Layout other{rects, columns}; other.left_over.empty() && (!best.left_over.empty() || other.area() < best.area()))
+        if (Layout other{rects, columns};
+            other.left_over.empty() && (!best.left_over.empty() || other.area() < best.area()))
             best = std::move(other);
     return best;
 }
@@ -74,7 +75,8 @@ Atlas::Atlas(std::span<const Image* const> images) : spots(images.size()) {
             const int left = (rect.x + 1) * cell, top = (rect.y + 1) * cell;
             place(image, page, left, top);
             const double width = page.width, height = page.height;
-            spots[rect.id] = {pages.size() - 1, {left / width, top / height, image.width / width, image.height / height}};
+            spots[rect.id] = {pages.size() - 1,
+                              {left / width, top / height, image.width / width, image.height / height}};
         }
         waiting = layout.left_over;
     }
@@ -90,7 +92,8 @@ Image at_lower_density(const Image& page) {
         int first;
         std::array<unsigned, 3> weights;
     };
-    constexpr std::array<Overlap, 5> overlaps{{{0, {5, 3, 0}}, {1, {2, 5, 1}}, {3, {4, 4, 0}}, {4, {1, 5, 2}}, {5, {0, 3, 5}}}};
+    constexpr std::array<Overlap, 5> overlaps{
+        {{0, {5, 3, 0}}, {1, {2, 5, 1}}, {3, {4, 4, 0}}, {4, {1, 5, 2}}, {5, {0, 3, 5}}}};
     Image small{page.width / cell * 5, page.height / cell * 5};
     std::vector<std::uint16_t> blend(std::size_t(page.width) * 4);
     for (int y = 0; y < small.height; ++y) {

@@ -60,7 +60,8 @@ Cover blurred(Cover cover, int radius) {
         for (int i = 0; i < count; ++i)
             sums[i + 1] = sums[i] + first[i * stride];
         for (int i = 0; i < count; ++i)
-            first[i * stride] = float((sums[std::min(count, i + radius + 1)] - sums[std::max(0, i - radius)]) / (2 * radius + 1));
+            first[i * stride] = float(
+                (sums[std::min(count, i + radius + 1)] - sums[std::max(0, i - radius)]) / (2 * radius + 1));
     };
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < cover.height; ++y)
@@ -81,7 +82,8 @@ Cover derived_cover(const Cover& shape, Kind kind, float width) {
     for (int y = 1; y < shape.height - 1; ++y)
         for (int x = 1; x < shape.width - 1; ++x)
             if (shape.solid(x, y)) {
-                const float least = std::min({shape.at(x - 1, y), shape.at(x + 1, y), shape.at(x, y - 1), shape.at(x, y + 1)});
+                const float least = std::min(
+                    {shape.at(x - 1, y), shape.at(x + 1, y), shape.at(x, y - 1), shape.at(x, y + 1)});
                 line.at(x, y) = 1 - least;
             }
     return line;
@@ -90,7 +92,8 @@ Cover derived_cover(const Cover& shape, Kind kind, float width) {
 /// Puts the style that `element` inherits into `svg`, and returns where the element would go.
 Node append_ancestors(Node element, Node svg) {
     const Node parent = element.parent();
-    return parent == element.root().first_child() ? svg : append_style_of(parent, append_ancestors(parent, svg));
+    return parent == element.root().first_child() ? svg
+                                                  : append_style_of(parent, append_ancestors(parent, svg));
 }
 
 void append_image(Node parent, const Image& image, const Box& box) {
@@ -118,7 +121,8 @@ void derive(Node element, double density) {
         const Box box = bounds.grown(recipe.width * (recipe.kind == Kind::glow ? 1.5 : 1));
         Image image = render(svg, box, density);
         const Cover cover = derived_cover(Cover{image}, recipe.kind, float(recipe.width * density));
-        std::ranges::transform(cover.values, image.pixels.begin(), [&](float c) { return recipe.colour.faded(c); });
+        std::ranges::transform(cover.values, image.pixels.begin(),
+                               [&](float c) { return recipe.colour.faded(c); });
         append_image(result, image, box);
     }
     if (recipe.kind == Kind::rim)
@@ -130,15 +134,19 @@ void derive(Node element, double density) {
 } // namespace
 
 Derivation parse_derivation(const std::string& text, const Place& place) {
-    const std::map<std::string, Kind> kinds{
-        {"silhouette", Kind::silhouette}, {"outline", Kind::outline}, {"rim", Kind::rim}, {"glow", Kind::glow}};
+    const std::map<std::string, Kind> kinds{{"silhouette", Kind::silhouette},
+                                            {"outline", Kind::outline},
+                                            {"rim", Kind::rim},
+                                            {"glow", Kind::glow}};
     std::istringstream words{text};
     std::string kind, colour, width;
     words >> kind >> colour;
     std::getline(words >> std::ws, width);
     if (!kinds.contains(kind) || width.empty() != (kind == "silhouette"))
-        throw Error(place, "derive takes \"silhouette COLOUR\", or outline, rim or glow with a colour and a width");
-    const Derivation recipe{kinds.at(kind), parse_colour(colour, place), width.empty() ? 0 : parse_number(width, place)};
+        throw Error(place,
+                    "derive takes \"silhouette COLOUR\", or outline, rim or glow with a colour and a width");
+    const Derivation recipe{kinds.at(kind), parse_colour(colour, place),
+                            width.empty() ? 0 : parse_number(width, place)};
     if (!width.empty() && recipe.width <= 0)
         throw Error(place, "a derived line needs a width above 0");
     return recipe;

@@ -55,7 +55,8 @@ Design read_design(pugi::xml_node element, const std::string& name, const Drawin
         frames.emplace_back();
     for (const pugi::xml_node frame : frames) {
         FlatDrawing flat = flatten(element, frame, drawings);
-        design.frames.push_back({std::move(flat.svg), frame.attribute("frame").value() == std::string_view{"empty"}});
+        design.frames.push_back(
+            {std::move(flat.svg), frame.attribute("frame").value() == std::string_view{"empty"}});
         add_new_markers(design.markers, flat.markers);
     }
     return design;

@@ -37,7 +37,8 @@ bool shown_at_rest(Node child, std::string_view skin) {
         for (const Node other : parent.children())
             if (skin == other.attribute("skin").value() && !other.attribute("include"))
                 return false;
-    if (child.attribute("show").value() == std::string_view{"none"} || child.attribute("alpha").as_double(1) == 0)
+    if (child.attribute("show").value() == std::string_view{"none"} ||
+        child.attribute("alpha").as_double(1) == 0)
         return false;
     if (!child.attribute("attachment"))
         return true;
@@ -51,7 +52,8 @@ void ungroup(Node clip) {
     while (const Node group = clip.child("g")) {
         while (const Node child = group.first_child()) {
             pugi::xml_attribute transform = attribute_of(clip.append_move(child), "transform");
-            transform = fmt::format("{} {} scale(1)", group.attribute("transform").value(), transform.value()).c_str();
+            transform = fmt::format("{} {} scale(1)", group.attribute("transform").value(), transform.value())
+                            .c_str();
         }
         clip.remove_child(group);
     }
@@ -100,7 +102,8 @@ private:
             context.matrix = context.matrix * parse_transform(transform.value(), place_of(from));
         if (const auto marker = from.attribute("marker"); marker && tag == "circle") {
             if (!context.defining)
-                markers[marker.value()].push_back(context.matrix * Point{length_of(from, "cx"), length_of(from, "cy")});
+                markers[marker.value()].push_back(context.matrix *
+                                                  Point{length_of(from, "cx"), length_of(from, "cy")});
             return {};
         }
         if (const auto derive = from.attribute("derive"))
@@ -131,7 +134,8 @@ private:
             else if (among(child.name(), {"defs", "style", "symbol", "clipPath", "mask", "pattern", "filter",
                                           "linearGradient", "radialGradient", "title", "desc"}))
                 continue;
-            else if (child.attribute("frame") ? child == frame : !context.borrowed || shown_at_rest(child, context.skin))
+            else if (child.attribute("frame") ? child == frame
+                                              : !context.borrowed || shown_at_rest(child, context.skin))
                 copy(child, to, context);
         }
     }
@@ -189,7 +193,8 @@ private:
         if (place.file != palette && !drawings.style(place.file).empty()) {
             const auto [scope, fresh] = scopes.emplace(place.file, fmt::format("file-{}", scopes.size()));
             classes.insert(scope->second);
-            attribute_of(to, "class") = fmt::format("{} {}", from.attribute("class").value(), scope->second).c_str();
+            attribute_of(to, "class") =
+                fmt::format("{} {}", from.attribute("class").value(), scope->second).c_str();
         }
     }
 
@@ -220,7 +225,8 @@ private:
         const auto add = [&](const std::string& file, const std::string& scope) {
             for (const StyleRule& rule : drawings.style(file))
                 if (rule.can_match(classes))
-                    text += fmt::format("{}{}{{{}}}", rule.selector, scope, with_local_urls(rule.declarations, {file}));
+                    text += fmt::format("{}{}{{{}}}", rule.selector, scope,
+                                        with_local_urls(rule.declarations, {file}));
         };
         add(palette, "");
         for (const auto& [file, scope] : scopes)
@@ -252,8 +258,8 @@ Node append_style_of(Node element, Node parent) {
     Node group = parent.append_child("g");
     for (const pugi::xml_attribute attribute : element.attributes()) {
         const std::string_view name = attribute.name();
-        if (among(name, {"class", "style", "color", "paint-order", "text-anchor"}) || name.starts_with("fill") ||
-            name.starts_with("stroke") || name.starts_with("font"))
+        if (among(name, {"class", "style", "color", "paint-order", "text-anchor"}) ||
+            name.starts_with("fill") || name.starts_with("stroke") || name.starts_with("font"))
             group.append_copy(attribute);
     }
     return group;

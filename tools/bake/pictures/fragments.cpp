@@ -29,11 +29,13 @@ double zigzag(double at) {
 /// Straight cuts between points that are displaced like this come out jagged.
 Point crumpled(int x, int y, double tooth) {
     constexpr double depth = 0.24;
-    return {x + depth * tooth * zigzag((y + 0.3 * x) / tooth), y + depth * tooth * zigzag((x - 0.3 * y) / tooth + 1000)};
+    return {x + depth * tooth * zigzag((y + 0.3 * x) / tooth),
+            y + depth * tooth * zigzag((x - 0.3 * y) / tooth + 1000)};
 }
 
 std::size_t nearest(const std::vector<Point>& centres, Point point) {
-    return std::ranges::min_element(centres, {}, [&](Point centre) { return squared_distance(centre, point); }) -
+    return std::ranges::min_element(centres, {},
+                                    [&](Point centre) { return squared_distance(centre, point); }) -
            centres.begin();
 }
 
@@ -41,7 +43,8 @@ std::size_t nearest(const std::vector<Point>& centres, Point point) {
 std::vector<Point> spread_centres(const std::vector<Point>& points, std::size_t count) {
     std::vector<Point> centres{points[points.size() / 3]};
     while (centres.size() < count)
-        centres.push_back(std::ranges::max(points, {}, [&](Point p) { return squared_distance(centres[nearest(centres, p)], p); }));
+        centres.push_back(std::ranges::max(
+            points, {}, [&](Point p) { return squared_distance(centres[nearest(centres, p)], p); }));
     constexpr int rounds = 4;
     for (int round = 0; round < rounds; ++round) {
         std::vector<Point> sums = centres;
@@ -85,7 +88,8 @@ std::vector<Fragment> cut_into_fragments(const Picture& whole, const Design& des
         for (int x = 0; x < image.width; x += stride)
             if (image.at(x, y).alpha >= 128)
                 samples.push_back(crumpled(x, y, tooth));
-    const Error too_small{design.place, fmt::format("{}: too little is solid to make {} pieces", design.name, design.pieces)};
+    const Error too_small{
+        design.place, fmt::format("{}: too little is solid to make {} pieces", design.name, design.pieces)};
     if (std::ssize(samples) < design.pieces)
         throw too_small;
     const std::vector<Point> centres = spread_centres(samples, design.pieces);
@@ -101,11 +105,13 @@ std::vector<Fragment> cut_into_fragments(const Picture& whole, const Design& des
         constexpr double overlap = 1;
         Image chunk{image.width, image.height};
         for (std::size_t i = 0; i < positions.size(); ++i) {
-            const double depth = image.pixels[i].alpha ? depth_in_cell(centres, centre, positions[i], -overlap) : -overlap;
+            const double depth =
+                image.pixels[i].alpha ? depth_in_cell(centres, centre, positions[i], -overlap) : -overlap;
             if (depth <= -overlap)
                 continue;
             const Pixel lit = image.pixels[i].faded(std::min(depth + overlap, 1.0));
-            chunk.pixels[i] = lit.faded(1 - edge_darkness * std::clamp(edge_width * density - depth, 0.0, 1.0));
+            chunk.pixels[i] =
+                lit.faded(1 - edge_darkness * std::clamp(edge_width * density - depth, 0.0, 1.0));
             chunk.pixels[i].alpha = lit.alpha;
         }
         Picture::Frame frame = trimmed(chunk, area);

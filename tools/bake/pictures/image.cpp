@@ -24,7 +24,8 @@ std::string deflated(const std::string& bytes) {
         libdeflate_alloc_compressor(effort), libdeflate_free_compressor};
     const std::size_t room = libdeflate_zlib_compress_bound(compressor.get(), bytes.size());
     const auto packed = std::make_unique_for_overwrite<char[]>(room);
-    return {packed.get(), libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), packed.get(), room)};
+    return {packed.get(),
+            libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), packed.get(), room)};
 }
 
 Pixel straightened(Pixel p) {

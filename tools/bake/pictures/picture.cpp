@@ -15,7 +15,8 @@ namespace {
 bool covers(const Picture::Frame& frame, Point point) {
     // Above the kit's soft shadows.
     constexpr int least_alpha = 85;
-    const double u = (point.x - frame.area.x) / frame.area.width, v = (point.y - frame.area.y) / frame.area.height;
+    const double u = (point.x - frame.area.x) / frame.area.width,
+                 v = (point.y - frame.area.y) / frame.area.height;
     return u >= 0 && u < 1 && v >= 0 && v < 1 &&
            frame.image.at(int(u * frame.image.width), int(v * frame.image.height)).alpha >= least_alpha;
 }
@@ -46,8 +47,9 @@ Picture paint(const Design& design, double pixels_per_unit, int longest_side) tr
     in_parallel(count, [&](std::size_t i) {
         picture.frames[i] = trimmed(render(drawings[i].first_child(), picture.box, density), picture.box);
         if (picture.frames[i].area.empty() && !design.frames[i].may_be_empty)
-            throw std::runtime_error(count == 1 ? "the picture is empty"
-                                                : fmt::format("frame {} is empty, and not frame=\"empty\"", i));
+            throw std::runtime_error(count == 1
+                                         ? "the picture is empty"
+                                         : fmt::format("frame {} is empty, and not frame=\"empty\"", i));
     });
     return picture;
 } catch (const std::runtime_error& error) {
@@ -64,7 +66,8 @@ Picture::Frame trimmed(const Image& image, const Box& area) {
     const Box kept{left, top, std::min<double>(wide.right(), image.width) - left,
                    std::min<double>(wide.bottom(), image.height) - top};
     const double across = area.width / image.width, down = area.height / image.height;
-    return {image.cropped(kept), {area.x + left * across, area.y + top * down, kept.width * across, kept.height * down}};
+    return {image.cropped(kept),
+            {area.x + left * across, area.y + top * down, kept.width * across, kept.height * down}};
 }
 
 std::vector<int> exact_shape(const Picture& picture) {
@@ -72,7 +75,8 @@ std::vector<int> exact_shape(const Picture& picture) {
     for (int y = 0; y < picture.box.height; ++y)
         for (int x = 0; x < picture.box.width; ++x) {
             const Point centre{picture.box.x + x + 0.5, picture.box.y + y + 0.5};
-            const bool covered = std::ranges::any_of(picture.frames, [&](const auto& frame) { return covers(frame, centre); });
+            const bool covered =
+                std::ranges::any_of(picture.frames, [&](const auto& frame) { return covers(frame, centre); });
             if (covered != (runs.size() % 2 == 0))
                 runs.push_back(0);
             ++runs.back();

@@ -31,8 +31,9 @@ Handle load(pugi::xml_node svg, const Box& view) {
     text += "</svg>";
     GError* error = nullptr;
     GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), std::ssize(text), nullptr);
-    Handle handle{rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
-                  g_object_unref};
+    Handle handle{
+        rsvg_handle_new_from_stream_sync(stream, nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
+        g_object_unref};
     g_object_unref(stream);
     check(error);
     return handle;
@@ -69,7 +70,8 @@ Box loose_bounds(pugi::xml_node svg) {
         const double reach = step * side / 2;
         const Box ink = render(svg, {-reach, -reach, 2 * reach, 2 * reach}, 1 / step).ink();
         if (!ink.empty() && ink.x > 0 && ink.y > 0 && ink.right() < side && ink.bottom() < side)
-            return Box{ink.x * step - reach, ink.y * step - reach, ink.width * step, ink.height * step}.grown(2 * step);
+            return Box{ink.x * step - reach, ink.y * step - reach, ink.width * step, ink.height * step}.grown(
+                2 * step);
         if (!ink.empty() && step > 8)
             throw std::runtime_error("the drawing is too large");
     }

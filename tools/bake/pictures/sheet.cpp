@@ -57,7 +57,8 @@ std::vector<Subject> subjects_in(pugi::xml_node svg, const Arguments& arguments)
         add(".//@sprite | .//@rig");
     if (subjects.empty())
         add(arguments.has("only") ? ".//*[self::g or self::use or self::path]/@id"
-                                  : "(* | defs/*)[self::g or self::use or self::path or self::ellipse or self::circle or self::rect]/@id");
+                                  : "(* | defs/*)[self::g or self::use or self::path or self::ellipse or "
+                                    "self::circle or self::rect]/@id");
     return subjects;
 }
 
@@ -89,8 +90,9 @@ std::vector<Tile> tiles_of(const Subject& subject, const Drawings& drawings, dou
 
     std::vector<Tile> tiles;
     for (const Picture::Frame& frame : picture.frames) {
-        const std::string label = tiles.empty() ? fmt::format("{} {:g}x{:g}", picture.name, picture.box.width, picture.box.height)
-                                                : std::to_string(tiles.size());
+        const std::string label =
+            tiles.empty() ? fmt::format("{} {:g}x{:g}", picture.name, picture.box.width, picture.box.height)
+                          : std::to_string(tiles.size());
         tiles.push_back({label, {picture.name, picture.box, picture.hit, {frame}, picture.markers}});
     }
     if (design.pieces > 0)
@@ -108,21 +110,23 @@ Point arrange(std::vector<Tile>& tiles, double scale, double row_width) {
             pen = {gap, size.y};
         tile.corner = {pen.x, pen.y + label_height};
         pen.x += width;
-        size = {std::max(size.x, pen.x), std::max(size.y, tile.corner.y + std::ceil(box.height * scale) + gap)};
+        size = {std::max(size.x, pen.x),
+                std::max(size.y, tile.corner.y + std::ceil(box.height * scale) + gap)};
     }
     return size;
 }
 
 cairo_surface_t* surface_over(Image& image) {
     return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                               CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
+                                               CAIRO_FORMAT_ARGB32, image.width, image.height,
+                                               image.width * 4);
 }
 
 class Sheet {
 public:
     Sheet(Point size, double scale, Pixel background)
-        : image(int(size.x), int(size.y)), scale(scale), dark(background.green < 110), surface(surface_over(image)),
-          pen(cairo_create(surface)) {
+        : image(int(size.x), int(size.y)), scale(scale), dark(background.green < 110),
+          surface(surface_over(image)), pen(cairo_create(surface)) {
         std::ranges::fill(image.pixels, background);
         cairo_select_font_face(pen, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(pen, 11);
@@ -183,7 +187,8 @@ private:
         cairo_surface_t* source = surface_over(frame.image);
         cairo_save(pen);
         cairo_translate(pen, at.x, at.y);
-        cairo_scale(pen, frame.area.width * scale / frame.image.width, frame.area.height * scale / frame.image.height);
+        cairo_scale(pen, frame.area.width * scale / frame.image.width,
+                    frame.area.height * scale / frame.image.height);
         cairo_set_source_surface(pen, source, 0, 0);
         cairo_paint(pen);
         cairo_restore(pen);
@@ -192,7 +197,8 @@ private:
 
     void outline(const Box& box) {
         const Point at = on_sheet({box.x, box.y});
-        cairo_rectangle(pen, std::floor(at.x) + 0.5, std::floor(at.y) + 0.5, std::round(box.width * scale), std::round(box.height * scale));
+        cairo_rectangle(pen, std::floor(at.x) + 0.5, std::floor(at.y) + 0.5, std::round(box.width * scale),
+                        std::round(box.height * scale));
         cairo_stroke(pen);
     }
 
@@ -239,7 +245,8 @@ void preview_sheet(const Content& content, const Arguments& arguments) {
         for (const std::string& file : content.files(".svg"))
             try {
                 if (chosen.empty() || file == chosen || file.starts_with(chosen + "/"))
-                    std::ranges::move(subjects_in(drawings.root(file), arguments), std::back_inserter(subjects));
+                    std::ranges::move(subjects_in(drawings.root(file), arguments),
+                                      std::back_inserter(subjects));
             } catch (const Error& error) {
                 faults += fmt::format("{}\n", error.what());
             }
@@ -247,7 +254,8 @@ void preview_sheet(const Content& content, const Arguments& arguments) {
 
     std::vector<std::vector<Tile>> painted(subjects.size());
     try {
-        in_parallel(subjects.size(), [&](std::size_t i) { painted[i] = tiles_of(subjects[i], drawings, scale); });
+        in_parallel(subjects.size(),
+                    [&](std::size_t i) { painted[i] = tiles_of(subjects[i], drawings, scale); });
     } catch (const std::runtime_error& error) {
         faults += error.what();
     }

@@ -71,14 +71,16 @@ void add_constants(Output& output, const Place& place, const Painted& sprite) {
                             listed({piece.box.width, piece.box.height}));
     }
     output.constants.push_back({header_of(place.file), name + "_pieces",
-                                fmt::format("inline constexpr std::array {}_pieces{{\n{}}};", name, rows), place.file});
+                                fmt::format("inline constexpr std::array {}_pieces{{\n{}}};", name, rows),
+                                place.file});
 }
 
 void add_pages(Output& output, const Atlas& atlas, const PageNamer& page_name) {
     std::vector<std::string> files(atlas.pages.size() * 2);
     in_parallel(files.size(), [&](std::size_t i) {
         const Image& page = atlas.pages[i / 2];
-        files[i] = i % 2 ? encode_png(at_lower_density(page), Alpha::premultiplied) : encode_png(page, Alpha::premultiplied);
+        files[i] = i % 2 ? encode_png(at_lower_density(page), Alpha::premultiplied)
+                         : encode_png(page, Alpha::premultiplied);
     });
     for (std::size_t i = 0; i < files.size(); ++i)
         if (!output.files.emplace(page_name(i / 2) + (i % 2 ? ".png" : "@2.png"), std::move(files[i])).second)
@@ -113,13 +115,15 @@ Output bake_sprites(const std::string& file, const std::vector<Design>& designs,
             frames.push_back(frame_json(frame, picture->box, page_name(spot->page), spot->uv));
             ++spot;
         }
-        output.catalog.push_back({"sprites", picture->name, sprite_json(*picture, design->exact, frames), file});
+        output.catalog.push_back(
+            {"sprites", picture->name, sprite_json(*picture, design->exact, frames), file});
     }
     add_pages(output, atlas, page_name);
     return output;
 }
 
-Job sprites_job(const std::string& label, const std::string& file, std::vector<Design> designs, PageNamer page_name) {
+Job sprites_job(const std::string& label, const std::string& file, std::vector<Design> designs,
+                PageNamer page_name) {
     Key key{"sprites", version};
     key.add(file).add(page_name(0));
     for (const Design& design : designs)
@@ -134,13 +138,15 @@ std::string without_extension(const std::string& name) {
 } // namespace
 
 Job atlas_job(const std::string& file, std::vector<Design> designs) {
-    return sprites_job(file, file, std::move(designs),
-                       [file](std::size_t page) { return fmt::format("pages/{}_{}", without_extension(file), page); });
+    return sprites_job(file, file, std::move(designs), [file](std::size_t page) {
+        return fmt::format("pages/{}_{}", without_extension(file), page);
+    });
 }
 
 Job lone_sprite_job(const std::string& file, Design design) {
     const std::string name = design.name;
-    return sprites_job(name, file, {std::move(design)}, [name](std::size_t) { return without_extension(name); });
+    return sprites_job(name, file, {std::move(design)},
+                       [name](std::size_t) { return without_extension(name); });
 }
 
 } // namespace bake::pictures

@@ -26,7 +26,8 @@ std::vector<std::string> classes_in(const std::string& selector) {
 } // namespace
 
 bool StyleRule::can_match(const std::set<std::string>& classes_in_use) const {
-    return std::ranges::all_of(classes, [&](const std::string& name) { return classes_in_use.contains(name); });
+    return std::ranges::all_of(classes,
+                               [&](const std::string& name) { return classes_in_use.contains(name); });
 }
 
 std::vector<StyleRule> style_rules(pugi::xml_node svg) {
@@ -34,7 +35,8 @@ std::vector<StyleRule> style_rules(pugi::xml_node svg) {
     for (const pugi::xpath_node& sheet : svg.select_nodes(".//style")) {
         std::istringstream css{without_comments(sheet.node().text().get())};
         for (std::string selectors, declarations; std::getline(css >> std::ws, selectors, '{');) {
-            if (!std::getline(css, declarations, '}') || css.eof() || declarations.find('{') != std::string::npos)
+            if (!std::getline(css, declarations, '}') || css.eof() ||
+                declarations.find('{') != std::string::npos)
                 throw Error(place_of(sheet.node()), "a style rule lacks a brace");
             std::istringstream list{selectors};
             for (std::string selector; std::getline(list >> std::ws, selector, ',');) {
