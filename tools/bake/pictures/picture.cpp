@@ -41,11 +41,14 @@ Picture paint(const Design& design, double pixels_per_unit, int longest_side) tr
     if (picture.box.empty())
         throw std::runtime_error("the picture is empty");
     picture.hit = design.hit.value_or(picture.box);
-    density = std::min(density, longest_side / std::max(picture.box.width, picture.box.height));
+    // A given box may be a tile's, whose edges must stay hard. Elsewhere a clear border keeps them
+    // smooth when the sprite turns.
+    const Box canvas = design.box ? picture.box : picture.box.grown(1);
+    density = std::min(density, longest_side / std::max(canvas.width, canvas.height));
 
     picture.frames.resize(count);
     in_parallel(count, [&](std::size_t i) {
-        picture.frames[i] = trimmed(render(drawings[i].first_child(), picture.box, density), picture.box);
+        picture.frames[i] = trimmed(render(drawings[i].first_child(), canvas, density), canvas);
         if (picture.frames[i].area.empty() && !design.frames[i].may_be_empty)
             throw std::runtime_error(count == 1
                                          ? "the picture is empty"

@@ -11,7 +11,7 @@
 namespace bake::pictures {
 namespace {
 
-constexpr int version = 2;
+constexpr int version = 3;
 constexpr double pixels_per_unit = 2;
 
 using PageNamer = std::function<std::string(std::size_t)>;
