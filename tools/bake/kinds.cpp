@@ -4,6 +4,7 @@
 #include "data/curves.h"
 #include "data/tables.h"
 #include "pictures/plan.h"
+#include "sound/jobs.h"
 
 #include <algorithm>
 
@@ -16,6 +17,8 @@ std::vector<Job> plan_jobs(const Content& content) {
         plan_pictures,
         plan_curves,
         plan_tables,
+        plan_sounds,
+        plan_voices,
     };
 
     std::vector<std::vector<Job>> plans(kinds.size());

@@ -1,6 +1,7 @@
 #include "core/arguments.h"
 #include "package.h"
 #include "pictures/sheet.h"
+#include "sound/preview.h"
 
 #include <fmt/core.h>
 
@@ -23,6 +24,7 @@ struct Command {
 constexpr Command commands[] = {
     {"package", 2, "PACKAGE_FOLDER GENERATED_FOLDER", make_package},
     {"sheet", 2, "FILE_OR_FOLDER... OUT.png", preview_sheet},
+    {"sound", 2, "SOUND... OUT.png", preview_sounds},
 };
 
 } // namespace

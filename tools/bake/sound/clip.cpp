@@ -1,0 +1,144 @@
+#include "sound/clip.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace bake::sound {
+namespace {
+
+constexpr double silence = 0.001;
+/// Leaves room for the overshoot of the Vorbis decoder.
+constexpr double highest_levelled_peak = 0.8;
+
+float peak(const Clip& clip) {
+    float highest = 0;
+    for (const Samples& channel : clip.channels)
+        highest = std::max(highest, sound::peak(channel));
+    return highest;
+}
+
+/// A click is a sharper bend in the wave at the seam than any that the sound makes nearby.
+bool seam_clicks(const Samples& samples, int rate) {
+    const auto size = std::ptrdiff_t(samples.size());
+    const auto at = [&](std::ptrdiff_t i) { return samples[std::size_t((i % size + size) % size)]; };
+    const auto bend = [&](std::ptrdiff_t i) { return std::abs(at(i - 1) - 2 * at(i) + at(i + 1)); };
+    float nearby = 0;
+    for (std::ptrdiff_t i = 1; i < rate / 20; ++i)
+        nearby = std::max({nearby, bend(i), bend(-1 - i)});
+    return std::max(bend(0), bend(-1)) > 2 * nearby + 0.004;
+}
+
+} // namespace
+
+std::size_t sample_count(double seconds, int rate) {
+    return std::size_t(std::lround(seconds * rate));
+}
+
+double from_decibels(double decibels) {
+    return std::pow(10, decibels / 20);
+}
+
+double to_decibels(double factor) {
+    return 20 * std::log10(std::max(factor, 1e-9));
+}
+
+float peak(const Samples& samples) {
+    float highest = 0;
+    for (float sample : samples)
+        highest = std::max(highest, std::abs(sample));
+    return highest;
+}
+
+double loudness(const Samples& samples, int rate) {
+    constexpr double bass_limit = 150;
+    const double follow = 1 - std::exp(-2 * std::numbers::pi * bass_limit / rate);
+    std::vector<double> window(sample_count(0.2, rate));
+    double bass = 0, energy = 0, most = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        bass += follow * (samples[i] - bass);
+        double& oldest = window[i % window.size()];
+        energy -= oldest;
+        oldest = (samples[i] - bass) * (samples[i] - bass);
+        energy += oldest;
+        most = std::max(most, energy);
+    }
+    return std::sqrt(most / double(window.size()));
+}
+
+void amplify(Samples& samples, double factor) {
+    for (float& sample : samples)
+        sample = float(sample * factor);
+}
+
+void mix_into(Samples& mix, const Samples& part, std::size_t start, double gain) {
+    mix.resize(std::max(mix.size(), start + part.size()));
+    for (std::size_t i = 0; i < part.size(); ++i)
+        mix[start + i] += float(part[i] * gain);
+}
+
+void wrap_around(Samples& samples, std::size_t length) {
+    for (std::size_t i = length; i < samples.size(); ++i)
+        samples[i % length] += samples[i];
+    samples.resize(length);
+}
+
+void fade_edges(Samples& samples, std::size_t in, std::size_t out) {
+    const auto ramp = [](std::size_t i, std::size_t length) {
+        return float(0.5 - 0.5 * std::cos(std::numbers::pi * double(i) / double(length)));
+    };
+    in = std::min(in, samples.size());
+    out = std::min(out, samples.size());
+    for (std::size_t i = 0; i < in; ++i)
+        samples[i] *= ramp(i, in);
+    for (std::size_t i = 0; i < out; ++i)
+        samples[samples.size() - 1 - i] *= ramp(i, out);
+}
+
+void trim(Clip& clip) {
+    const double floor = peak(clip) * from_decibels(-46);
+    const auto audible = [&](std::size_t i) {
+        return std::ranges::any_of(clip.channels, [&](const Samples& s) { return std::abs(s[i]) > floor; });
+    };
+    std::size_t first = 0, end = clip.length();
+    while (first < end && !audible(first))
+        ++first;
+    while (first < end && !audible(end - 1))
+        --end;
+    const std::size_t lead = std::min(first, sample_count(0.003, clip.rate));
+    const std::size_t tail = sample_count(0.02, clip.rate);
+    for (Samples& channel : clip.channels) {
+        channel.resize(std::min(channel.size(), end + tail));
+        channel.erase(channel.begin(), channel.begin() + std::ptrdiff_t(first - lead));
+        fade_edges(channel, std::max<std::size_t>(lead, 8), std::min(tail, channel.size() / 4));
+    }
+}
+
+void set_level(Clip& clip, double decibels) {
+    if (peak(clip) < silence)
+        throw Fault("it is silent");
+    double loudest = 0;
+    for (const Samples& channel : clip.channels)
+        loudest = std::max(loudest, loudness(channel, clip.rate));
+    const double factor = std::min(from_decibels(decibels) / loudest, highest_levelled_peak / peak(clip));
+    for (Samples& channel : clip.channels)
+        amplify(channel, factor);
+}
+
+void check(const Clip& clip, bool loop) {
+    const float highest = peak(clip);
+    if (highest < silence)
+        throw Fault("it is silent");
+    if (highest >= 1)
+        throw Fault(fmt::format("it clips by {:.1f} dB", to_decibels(highest)));
+    for (const Samples& channel : clip.channels) {
+        if (!std::ranges::all_of(channel, [](float sample) { return std::isfinite(sample); }))
+            throw Fault("it holds samples that are not numbers");
+        if (loop && seam_clicks(channel, clip.rate))
+            throw Fault("the loop clicks where it joins: end each curve on the value it starts with");
+    }
+}
+
+} // namespace bake::sound
