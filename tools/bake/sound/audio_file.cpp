@@ -90,7 +90,8 @@ std::string encode_ogg(const Clip& clip, float quality) {
 
 Clip read_audio(const std::filesystem::path& file) {
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> opened(sf_open(file.c_str(), SFM_READ, &info), sf_close);
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> opened(sf_open(file.c_str(), SFM_READ, &info),
+                                                             sf_close);
     if (!opened)
         throw Fault(fmt::format("{} is not a sound file", file.filename().string()));
     Clip clip{.channels = std::vector<Samples>(std::size_t(info.channels)), .rate = info.samplerate};

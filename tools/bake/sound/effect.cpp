@@ -45,7 +45,8 @@ std::string with_parameters(const std::string& line, const Parameters& parameter
     const std::vector<std::string> parts = split(line.substr(0, line.find(" #")), '$');
     std::string result = parts.front();
     for (std::size_t i = 1; i < parts.size(); ++i) {
-        const std::string name = parts[i].substr(0, parts[i].find_first_not_of("abcdefghijklmnopqrstuvwxyz_"));
+        const std::string name =
+            parts[i].substr(0, parts[i].find_first_not_of("abcdefghijklmnopqrstuvwxyz_"));
         if (!parameters.contains(name))
             throw Fault(fmt::format("there is no parameter \"{}\"", name));
         const std::string rest = parts[i].substr(name.size());

@@ -23,22 +23,22 @@ struct Named {
 };
 
 constexpr Named instruments[] = {
-    {"piano", 0},       {"celesta", 8},       {"glockenspiel", 9}, {"music_box", 10},  {"vibraphone", 11},
-    {"marimba", 12},    {"xylophone", 13},    {"bells", 14},       {"accordion", 21},  {"harmonica", 22},
-    {"guitar", 24},     {"bass", 32},         {"pizzicato", 45},   {"harp", 46},       {"timpani", 47},
-    {"strings", 48},    {"choir", 52},        {"trumpet", 56},     {"trombone", 57},   {"tuba", 58},
-    {"muted_trumpet", 59}, {"horn", 60},      {"brass", 61},       {"oboe", 68},       {"bassoon", 70},
-    {"clarinet", 71},   {"piccolo", 72},      {"flute", 73},       {"bottle", 76},     {"whistle", 78},
-    {"ocarina", 79},    {"banjo", 105},       {"kalimba", 108},    {"tinkle", 112},    {"agogo", 113},
-    {"steel_drum", 114}, {"woodblock", 115},  {"taiko", 116},      {"seashore", 122},  {"bird", 123},
-    {"telephone", 124}, {"helicopter", 125},  {"applause", 126}};
+    {"piano", 0},          {"celesta", 8},      {"glockenspiel", 9}, {"music_box", 10}, {"vibraphone", 11},
+    {"marimba", 12},       {"xylophone", 13},   {"bells", 14},       {"accordion", 21}, {"harmonica", 22},
+    {"guitar", 24},        {"bass", 32},        {"pizzicato", 45},   {"harp", 46},      {"timpani", 47},
+    {"strings", 48},       {"choir", 52},       {"trumpet", 56},     {"trombone", 57},  {"tuba", 58},
+    {"muted_trumpet", 59}, {"horn", 60},        {"brass", 61},       {"oboe", 68},      {"bassoon", 70},
+    {"clarinet", 71},      {"piccolo", 72},     {"flute", 73},       {"bottle", 76},    {"whistle", 78},
+    {"ocarina", 79},       {"banjo", 105},      {"kalimba", 108},    {"tinkle", 112},   {"agogo", 113},
+    {"steel_drum", 114},   {"woodblock", 115},  {"taiko", 116},      {"seashore", 122}, {"bird", 123},
+    {"telephone", 124},    {"helicopter", 125}, {"applause", 126}};
 
-constexpr Named drums[] = {{"kick", 36},    {"stick", 37},      {"snare", 38},   {"clap", 39},
-                           {"hat", 42},     {"tom", 45},        {"crash", 49},   {"ride", 51},
-                           {"tambourine", 54}, {"splash", 55},  {"cowbell", 56}, {"vibraslap", 58},
-                           {"bongo", 60},   {"conga", 63},      {"cabasa", 69},  {"whistle", 71},
-                           {"guiro", 74},   {"claves", 75},     {"woodblock", 76}, {"cuica", 78},
-                           {"triangle", 81}, {"shaker", 82},    {"sleigh_bells", 83}, {"chimes", 84}};
+constexpr Named drums[] = {{"kick", 36},       {"stick", 37},  {"snare", 38},        {"clap", 39},
+                           {"hat", 42},        {"tom", 45},    {"crash", 49},        {"ride", 51},
+                           {"tambourine", 54}, {"splash", 55}, {"cowbell", 56},      {"vibraslap", 58},
+                           {"bongo", 60},      {"conga", 63},  {"cabasa", 69},       {"whistle", 71},
+                           {"guiro", 74},      {"claves", 75}, {"woodblock", 76},    {"cuica", 78},
+                           {"triangle", 81},   {"shaker", 82}, {"sleigh_bells", 83}, {"chimes", 84}};
 
 int number_of(std::string_view name, std::span<const Named> table, std::string_view what) {
     if (const auto found = std::ranges::find(table, name, &Named::name); found != table.end())

@@ -74,7 +74,8 @@ void draw_column(cairo_t* cairo, const Clip& clip, int x) {
 
     const Spectrum spectrum = spectrum_around(samples, from);
     for (int row = 0; row < spectrum_height; ++row) {
-        const double hertz = lowest_hertz * std::pow(highest_hertz / lowest_hertz, double(row) / spectrum_height);
+        const double hertz =
+            lowest_hertz * std::pow(highest_hertz / lowest_hertz, double(row) / spectrum_height);
         const auto bin = std::size_t(std::lround(hertz / clip.rate * double(spectrum.size())));
         const double heat = bin < spectrum.size() / 2 ? (to_decibels(std::abs(spectrum[bin])) + 80) / 66 : 0;
         cairo_set_source_rgb(cairo, heat * 1.6, heat * 2 - 1, heat < 0.6 ? heat * 0.7 : heat * 2 - 1.2);
@@ -91,8 +92,9 @@ void draw_panel(cairo_t* cairo, const std::string& name, const Clip& clip) {
     }
     const Samples& samples = clip.channels.front();
     write(cairo, 2, title_height - 6,
-          fmt::format("{}    {:.2f} s, {:.0f} frames, loudness {:.0f} dB, peak {:.0f} dB", name, clip.seconds(),
-                      clip.seconds() * 30, to_decibels(loudness(samples, clip.rate)), to_decibels(peak(samples))));
+          fmt::format("{}    {:.2f} s, {:.0f} frames, loudness {:.0f} dB, peak {:.0f} dB", name,
+                      clip.seconds(), clip.seconds() * 30, to_decibels(loudness(samples, clip.rate)),
+                      to_decibels(peak(samples))));
 }
 
 std::vector<Job> jobs_named(const Content& content, std::span<const std::string> names) {
@@ -112,7 +114,8 @@ std::vector<Job> jobs_named(const Content& content, std::span<const std::string>
 } // namespace
 
 void preview_sounds(const Content& content, const Arguments& arguments) {
-    const std::vector<Job> jobs = jobs_named(content, std::span(arguments.words).first(arguments.words.size() - 1));
+    const std::vector<Job> jobs =
+        jobs_named(content, std::span(arguments.words).first(arguments.words.size() - 1));
     std::vector<Clip> clips(jobs.size());
     in_parallel(jobs.size(), [&](std::size_t i) {
         const Workbench bench;
@@ -123,7 +126,8 @@ void preview_sounds(const Content& content, const Arguments& arguments) {
     const int count = int(jobs.size()), columns = std::min(3, (count + 3) / 4);
     const int rows = (count + columns - 1) / columns;
     const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * (panel_width + gap), rows * (panel_height + gap)),
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * (panel_width + gap),
+                                   rows * (panel_height + gap)),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cairo(cairo_create(surface.get()), cairo_destroy);
     cairo_set_font_size(cairo.get(), 12);

@@ -43,7 +43,8 @@ Recipe read_heading(const Place& place, Words& words) {
 double level_of(std::string_view kind) {
     const auto found = std::ranges::find(kinds, kind, &Kind::name);
     if (found == std::end(kinds))
-        throw Fault(fmt::format("\"{}\" is no kind of sound: use effect, soft, engine, jingle or music", kind));
+        throw Fault(
+            fmt::format("\"{}\" is no kind of sound: use effect, soft, engine, jingle or music", kind));
     return found->level;
 }
 

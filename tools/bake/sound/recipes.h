@@ -11,9 +11,7 @@
 namespace bake::sound {
 
 /// Runs `work`, and turns a Fault in it into an Error at that place.
-auto at_place(const Place& place, auto work) try {
-    return work();
-} catch (const Fault& fault) {
+auto at_place(const Place& place, auto work) try { return work(); } catch (const Fault& fault) {
     throw Error(place, fault.what());
 }
 

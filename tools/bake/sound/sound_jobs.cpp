@@ -27,8 +27,9 @@ Output packaged(const Place& place, const std::string& name, const Clip& clip) {
         output.constants.push_back(path_constant(place, steps.back() + "_ogg", name));
     } else {
         output.constants.push_back(asset_constant(place, "Sound", name));
-        output.catalog.push_back(
-            {"sounds", name, fmt::format(R"({{"file":"{}","seconds":{:.6f}}})", file, clip.seconds()), place.file});
+        output.catalog.push_back({"sounds", name,
+                                  fmt::format(R"({{"file":"{}","seconds":{:.6f}}})", file, clip.seconds()),
+                                  place.file});
     }
     output.files[file] = encode_ogg(clip, quality);
     return output;

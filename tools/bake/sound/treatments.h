@@ -38,7 +38,7 @@ Samples refitted(const Samples& loop, std::size_t length);
 struct Repeat {
     Sweep interval;
     std::optional<int> times;
-    double during = 0;  ///< Seconds; counts when `times` is not given.
+    double during = 0; ///< Seconds; counts when `times` is not given.
     double jitter = 0; ///< How far each start strays, as a part of the interval.
     double vary = 0;   ///< How far each pitch strays, in semitones.
     Sweep climb = 0;   ///< Semitones added along the way.

@@ -61,7 +61,8 @@ Job cue_job(const Content& content, const Speaker& speaker, const Line& line) {
                    }};
     };
     for (const char* type : {"wav", "flac", "ogg"}) {
-        const std::string file = fmt::format("voice/{}/{}/{}.{}", speaker.language, line.group, line.cue, type);
+        const std::string file =
+            fmt::format("voice/{}/{}/{}.{}", speaker.language, line.group, line.cue, type);
         if (content.has(file))
             return job(Key("recording", version).add(content.read(file)), {file},
                        [&content, file] { return read_recording(content.path(file)); });
