@@ -9,7 +9,8 @@ using Labels = std::vector<std::string>;
 void fill(const Workshop& shop) {
     shop.draw("kit/palette.svg", "<style>.red{fill:#f00} .blue{fill:#00f}</style>");
     shop.draw("kit/parts.svg", R"(<circle id="ball" r="9" class="red"/>)");
-    shop.draw("toys/ball.svg", R"(<g sprite="spr_ball" pieces="3"><use href="#ball" derive="rim #fff 2"/></g>)");
+    shop.draw("toys/ball.svg",
+              R"(<g sprite="spr_ball" pieces="3"><use href="#ball" derive="rim #fff 2"/></g>)");
     shop.draw("toys/brick.svg", R"(<rect sprite="spr_brick" width="8" height="4" class="blue"/>)");
     shop.write("toys/hop.curves", "curve crv_hop  # up and down\n  y 0:0 0.4:-1.5 out 1:0\n");
     shop.write("toys/prices.json", "[1, 2]");
@@ -22,13 +23,16 @@ TEST(Package, BadInputIsPlacedAndChangesNothing) {
     } cases[] = {
         {"a.svg", "<g>\n<path d=/></g>", "a.svg:3: "},
         {"a.svg", R"(<g sprite="spr_a"/>)", "a.svg:2: spr_a: the picture is empty"},
-        {"a.svg", R"(<g sprite="spr_a" box="50 50 9 9">)" + dot + "</g>", "a.svg:2: spr_a: the picture is empty"},
+        {"a.svg", R"(<g sprite="spr_a" box="50 50 9 9">)" + dot + "</g>",
+         "a.svg:2: spr_a: the picture is empty"},
         {"a.svg", R"(<g sprite="spr_a"><g frame="">)" + dot + R"(</g><g frame=""/></g>)", "frame 1 is empty"},
         {"a.svg", "<g sprite='spr_a'>\n<use href='#bal'/></g>", "a.svg:3: neither this file nor the kit"},
-        {"a.svg", "<circle sprite='spr_a' r='4' fill='url(#sky)'/>", "a.svg:2: neither this file nor the kit"},
+        {"a.svg", "<circle sprite='spr_a' r='4' fill='url(#sky)'/>",
+         "a.svg:2: neither this file nor the kit"},
         {"a.svg", "<g sprite='spr_a' id='a'><use href='#a'/></g>", "a.svg:2: this drawing contains itself"},
         {"a.svg", "<circle sprite='spr_a' r='4' box='0 0 9'/>", "a.svg:2: expected \"x y width height\""},
-        {"a.svg", "<circle sprite='spr_a' r='4' transform='turn(3)'/>", "a.svg:2: \"turn(3)\" is not a transform"},
+        {"a.svg", "<circle sprite='spr_a' r='4' transform='turn(3)'/>",
+         "a.svg:2: \"turn(3)\" is not a transform"},
         {"a.svg", "<circle sprite='spr_a' r='4' derive='glow #fff'/>", "a.svg:2: derive takes"},
         {"a.svg", "<circle sprite='spr-a' r='4'/>", "a.svg:2: \"spr-a\" cannot be the name"},
         {"a.svg", "<circle sprite='spr_ball' r='4'/>", "\"spr_ball\" is already used in a.svg"},
@@ -82,7 +86,8 @@ TEST(Package, StaleOutputsLeaveAndLostOnesReturn) {
     shop.draw("yard/cone.svg", "<circle sprite='spr/cone.png' r='4'/>");
     shop.bake();
     EXPECT_TRUE(shop.outputs().contains("package/spr/cone@2.png"));
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, R"(cone_png = "spr/cone.png")", shop.outputs()["generated/assets/yard.h"]);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, R"(cone_png = "spr/cone.png")",
+                        shop.outputs()["generated/assets/yard.h"]);
 
     fs::remove(shop.root / "content/yard/cone.svg");
     shop.bake();
@@ -102,7 +107,8 @@ TEST(Package, TwoColdBakesGiveTheSameBytes) {
         shop->bake();
     }
     EXPECT_TRUE(one.outputs() == other.outputs());
-    EXPECT_PRED_FORMAT2(testing::IsSubstring, "{0.4, -1.5, Ease::out}, {1, 0, Ease::smooth}", one.outputs()["generated/assets/toys.h"]);
+    EXPECT_PRED_FORMAT2(testing::IsSubstring, "{0.4, -1.5, Ease::out}, {1, 0, Ease::smooth}",
+                        one.outputs()["generated/assets/toys.h"]);
 }
 
 TEST(Cache, TrimmingKeepsWhatWasUsedLast) {
@@ -111,7 +117,8 @@ TEST(Cache, TrimmingKeepsWhatWasUsedLast) {
     const auto job = [](char letter) { return finished_job("", {{{"file", std::string(1000, letter)}}}); };
     for (const char letter : {'a', 'b', 'c'}) {
         cache.result_of(job(letter));
-        fs::last_write_time(shop.root / job(letter).key.text(), fs::file_time_type::clock::now() - std::chrono::hours{'z' - letter});
+        fs::last_write_time(shop.root / job(letter).key.text(),
+                            fs::file_time_type::clock::now() - std::chrono::hours{'z' - letter});
     }
     cache.result_of(job('a'));
     cache.trim(2500);

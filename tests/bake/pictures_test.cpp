@@ -17,7 +17,8 @@ class Baked {
 public:
     Baked(const Workshop& shop, const std::string& name, int index = 0, const std::string& density = "@2")
         : sprite(shop.catalog().at("sprites").at(name)), frame(sprite.at("frames").at(index)) {
-        const auto page = shop.root / "out/package" / (frame.at("page").get<std::string>() + density + ".png");
+        const auto page =
+            shop.root / "out/package" / (frame.at("page").get<std::string>() + density + ".png");
         pixels.reset(stbi_load(page.c_str(), &width, &height, nullptr, 4));
     }
 
@@ -65,7 +66,8 @@ TEST(Pictures, FramesShapesAndMarkersFollowTheSource) {
 
 TEST(Pictures, BothDensitiesArePremultipliedAndTilesHaveNoSeams) {
     const Workshop shop;
-    shop.draw("a.svg", R"(<g sprite="spr_tile" box="0 0 33.3 21"><rect width="50" height="50" fill="#f00"/></g>
+    shop.draw("a.svg",
+              R"(<g sprite="spr_tile" box="0 0 33.3 21"><rect width="50" height="50" fill="#f00"/></g>
         <rect sprite="spr_mist" width="30" height="30" fill="#fff" opacity=".2"/>
         <rect sprite="spr_road" width="3000" height="9" fill="#00f"/>)");
     shop.bake();
@@ -104,10 +106,12 @@ TEST(Pictures, DerivedPicturesFollowTheShape) {
     const struct {
         std::string recipe;
         Colour inside, beside;
-    } cases[] = {{"silhouette #0f0", green, clear}, {"outline #0f0 4", clear, green}, {"rim #0f0 4", red, green}};
+    } cases[] = {
+        {"silhouette #0f0", green, clear}, {"outline #0f0 4", clear, green}, {"rim #0f0 4", red, green}};
     const Workshop shop;
     const auto derived = [&](const std::string& recipe) {
-        shop.draw("a.svg", "<g sprite='spr_a' fill='#f00'><circle r='10' transform='scale(2)' derive='" + recipe + "'/></g>");
+        shop.draw("a.svg", "<g sprite='spr_a' fill='#f00'><circle r='10' transform='scale(2)' derive='" +
+                               recipe + "'/></g>");
         shop.bake();
         return Baked{shop, "spr_a"};
     };
@@ -124,20 +128,25 @@ TEST(Pictures, DerivedPicturesFollowTheShape) {
 
 TEST(Pictures, FragmentsAtTheirOffsetsMakeTheWhole) {
     const Workshop shop;
-    shop.draw("a.svg", R"(<rect sprite="spr_wall" pieces="5" x="10" y="-60" width="90" height="60" fill="#f00"/>)");
+    shop.draw("a.svg",
+              R"(<rect sprite="spr_wall" pieces="5" x="10" y="-60" width="90" height="60" fill="#f00"/>)");
     shop.bake();
     const std::string header = shop.outputs()["generated/assets/content.h"];
     std::map<std::pair<int, int>, int> layers;
     for (int i = 0; i < 5; ++i) {
         const std::string name = "spr_wall_piece_" + std::to_string(i);
         double left = 0, top = 0;
-        ASSERT_EQ(std::sscanf(&header.at(header.find("{" + name) + name.size() + 1), ", {%lf, %lf}", &left, &top), 2);
+        ASSERT_EQ(
+            std::sscanf(&header.at(header.find("{" + name) + name.size() + 1), ", {%lf, %lf}", &left, &top),
+            2);
         const Baked piece{shop, name};
         for (int y = -59; y < 0; y += 2)
             for (int x = 11; x < 100; x += 2)
                 layers[{x, y}] += piece.at(x + 0.25 - left, y + 0.25 - top)[3] == 255;
     }
-    const auto covered = [&](int times) { return std::ranges::count_if(layers, [&](auto cell) { return cell.second == times; }); };
+    const auto covered = [&](int times) {
+        return std::ranges::count_if(layers, [&](auto cell) { return cell.second == times; });
+    };
     EXPECT_EQ(covered(0), 0);
     EXPECT_GT(covered(1), std::ssize(layers) * 0.95);
 }

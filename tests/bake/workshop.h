@@ -18,14 +18,19 @@ public:
     Workshop(const Workshop&) = delete;
     ~Workshop() { std::filesystem::remove_all(root); }
 
-    void write(const std::string& file, std::string_view text) const { write_file(root / "content" / file, text); }
+    void write(const std::string& file, std::string_view text) const {
+        write_file(root / "content" / file, text);
+    }
 
     /// Writes an SVG whose `body` starts on line 2.
-    void draw(const std::string& file, const std::string& body) const { write(file, "<svg>\n" + body + "\n</svg>"); }
+    void draw(const std::string& file, const std::string& body) const {
+        write(file, "<svg>\n" + body + "\n</svg>");
+    }
 
     /// The sorted labels of the jobs that had to run.
     std::vector<std::string> bake() const {
-        auto labels = bake_package(Content{root / "content"}, Cache{root / "cache"}, {root / "out/package", root / "out/generated"});
+        auto labels = bake_package(Content{root / "content"}, Cache{root / "cache"},
+                                   {root / "out/package", root / "out/generated"});
         std::ranges::sort(labels);
         return labels;
     }
@@ -40,7 +45,9 @@ public:
         }
     }
 
-    nlohmann::json catalog() const { return nlohmann::json::parse(read_file(root / "out/package/catalog.json")); }
+    nlohmann::json catalog() const {
+        return nlohmann::json::parse(read_file(root / "out/package/catalog.json"));
+    }
 
     /// The package's files and the headers, by their paths under out/.
     std::map<std::string, std::string> outputs() const {
