@@ -40,6 +40,7 @@ TEST(Package, BadInputIsPlacedAndChangesNothing) {
         {"a.curves", "curve crv_a\n  x 0:0 1:1 wobbly", "a.curves:2: expected at:value or an ease"},
         {"a.curves", "curve crv_a\n  x 1:0 0:1", "a.curves:2: the key \"0:1\" is out of order"},
         {"a.json", "[1,\n2,,]", "a.json:2: syntax error"},
+        {"text/a.json", "[\"Ğł Ёж پیش\",\n\"中\"]", "text/a.json:2: the fonts have no glyph for \"中\""},
     };
     const Workshop shop;
     fill(shop);

@@ -1,5 +1,7 @@
 #include "data/tables.h"
 
+#include "data/glyphs.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -22,6 +24,8 @@ std::vector<Job> plan_tables(const Content& content) {
     for (const std::string& file : content.files(".json")) {
         const std::string text = content.read(file), path = "tables/" + file;
         check_syntax(file, text);
+        if (file.starts_with("text/"))
+            check_glyphs(text, file);
         const std::string name = std::filesystem::path{file}.stem().string() + "_table";
         jobs.push_back(finished_job(file, {{{path, text}}, {path_constant({file}, name, path)}}));
     }
