@@ -1,6 +1,7 @@
 #include "core/arguments.h"
 #include "package.h"
 #include "pictures/sheet.h"
+#include "rigs/strip.h"
 #include "sound/preview.h"
 
 #include <fmt/core.h>
@@ -25,6 +26,7 @@ constexpr Command commands[] = {
     {"package", 2, "PACKAGE_FOLDER GENERATED_FOLDER", make_package},
     {"sheet", 2, "FILE_OR_FOLDER... OUT.png", preview_sheet},
     {"sound", 2, "SOUND... OUT.png", preview_sounds},
+    {"strip", 3, "RIG ANIMATION OUT.png", preview_strip},
 };
 
 } // namespace
