@@ -1,0 +1,36 @@
+// The balloons and fireworks that reward the child.
+#pragma once
+
+#include "frame/actor.h"
+
+#include <functional>
+
+class Fireworks;
+
+/// `create<obj_particle_controller>(position, depth, vehicle).celebrate()`. All of it follows the camera
+/// sideways by itself. In the aerial platform's job the last balloons also end the story.
+class obj_particle_controller final : public Actor {
+public:
+    /// Celebrations rise from below where `anchor` is now, and the fireworks go off just in front of it.
+    obj_particle_controller(const Birth& birth, const Entity& anchor);
+    ~obj_particle_controller() override;
+
+    /// In endless mode, the child has popped a balloon at this place on the overlay: a star is due there.
+    std::function<void(Vec2 at, double depth)> on_star_earned;
+
+    /// May be called again while the last celebration still flies.
+    void celebrate();
+
+private:
+    friend class obj_popit;
+
+    void on_key_down(Key key) override;
+
+    void release_balloons();
+    void launch_rockets();
+    void balloon_gone(const Actor& balloon, bool tapped);
+
+    double yy;
+    Handle<Fireworks> fireworks;
+    bool story_end_due = false;
+};

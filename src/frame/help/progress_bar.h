@@ -1,0 +1,21 @@
+// The bar at the left edge of a job, which fills from the bottom as the work gets done.
+#pragma once
+
+#include "frame/actor.h"
+#include "frame/motion/slide.h"
+
+/// It is drawn on the overlay.
+class obj_progressBar final : public Actor {
+public:
+    explicit obj_progressBar(const Birth& birth);
+
+    double progress = 0;    ///< the fill shown, 0 to 1
+    double progressAdd = 0; ///< an amount put here is eased in from the next step on
+
+private:
+    void on_step() override;
+    void on_draw(Painter&) override {}
+    void on_draw_overlay(Painter& painter) override;
+
+    Slide easing;
+};
