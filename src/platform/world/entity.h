@@ -89,6 +89,8 @@ public:
     void draw_self(Painter& painter) const;
 
     const std::shared_ptr<Entity*>& lifeline() const { return link; }
+    /// Its timers, bodies and the like, in the order of their making. Some may be null.
+    std::span<Component* const> members() const { return components; }
 
 protected:
     /// Runs inside `World::create`, before the creator can set any field.

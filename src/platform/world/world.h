@@ -98,8 +98,6 @@ public:
     void end_frame();
     /// Frees every entity, without handlers.
     void clear();
-    /// How many components are drawn at a depth of their own.
-    int drawn_component_count() const;
 
 private:
     friend class Entity;

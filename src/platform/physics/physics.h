@@ -1,0 +1,37 @@
+// The rigid-body world of the current scene. Bodies and joints are in body.h and joint.h.
+#pragma once
+
+#include "platform/math/geometry.h"
+
+#include <memory>
+
+struct PhysicsSettings {
+    double pixels_per_metre = 50;
+    Vec2 gravity{0, 10}; ///< in metres per second squared
+    int sub_steps = 2;
+    int iterations = 10;
+};
+
+class Physics {
+public:
+    Physics();
+    ~Physics();
+
+    /// Replaces the world by an empty one. A scene's first body starts a default world if none runs.
+    void start(const PhysicsSettings& settings);
+    /// Frees every body and joint; the end of a scene does this.
+    void stop();
+
+    void set_gravity(Vec2 gravity);
+    int body_count() const;
+
+    /// Simulates one frame, moves the entities to their bodies, then runs the contact handlers.
+    void step();
+
+    struct Simulation;
+
+private:
+    friend class Body;
+
+    std::unique_ptr<Simulation> simulation;
+};

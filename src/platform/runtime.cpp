@@ -1,0 +1,111 @@
+#include "platform/runtime.h"
+
+#include "platform/audio/audio.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/math/random.h"
+#include "platform/storage/package.h"
+#include "platform/storage/storage.h"
+#include "platform/world/world.h"
+
+#include <chrono>
+
+namespace {
+
+double wall_clock() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+struct Runtime::Services {
+    Services(Runtime& runtime, const RuntimeOptions& options)
+        : random(options.seed), package(options.package_folder, log), storage(options.data_folder, log),
+          graphics(package, log, options.headless ? Graphics::Output::offscreen : Graphics::Output::window,
+                   options.display),
+          audio(package, log, options.headless ? Audio::Output::frames : Audio::Output::sound_card),
+          world(runtime) {}
+
+    Log log;
+    Device device{log};
+    Random random;
+    Package package;
+    Storage storage;
+    Graphics graphics;
+    Audio audio;
+    World world;
+    Input input{world.camera, device};
+};
+
+Runtime::Runtime(const RuntimeOptions& options) : services(std::make_unique<Services>(*this, options)) {
+    device().kind = options.device;
+    device().display = options.display;
+    device().language = options.language;
+    if (options.headless)
+        device().now = [this, start = options.start_time] { return start + double(frames_run) / frame_rate; };
+    else
+        device().now = wall_clock;
+}
+
+// Entities go first, while the services that their members give things back to can still be reached.
+Runtime::~Runtime() {
+    world().clear();
+}
+
+Log& Runtime::log() const {
+    return services->log;
+}
+Device& Runtime::device() const {
+    return services->device;
+}
+Random& Runtime::random() const {
+    return services->random;
+}
+Package& Runtime::package() const {
+    return services->package;
+}
+Storage& Runtime::storage() const {
+    return services->storage;
+}
+Input& Runtime::input() const {
+    return services->input;
+}
+Graphics& Runtime::graphics() const {
+    return services->graphics;
+}
+Sprites& Runtime::sprites() const {
+    return services->graphics.sprites();
+}
+Audio& Runtime::audio() const {
+    return services->audio;
+}
+World& Runtime::world() const {
+    return services->world;
+}
+
+void Runtime::run_frame(bool fill_pixels) {
+    input().begin_frame();
+    before_frame();
+    world().step();
+    draw(fill_pixels);
+    world().end_frame();
+    audio().end_frame();
+    ++frames_run;
+}
+
+void Runtime::draw(bool fill_pixels) {
+    const Vec2 display = device().display;
+    const Camera& camera = world().camera;
+    const Rect viewport = camera.viewport(display);
+    Painter& painter = graphics().painter();
+
+    graphics().begin_frame(display, fill_pixels);
+    graphics().set_view(camera.view(), viewport);
+    world().draw(painter);
+    graphics().set_view(Rect::at({}, camera.overlay_size), viewport);
+    world().draw_overlay(painter);
+    graphics().set_view(Rect::at({}, display), Rect::at({}, display));
+    draw_on_top(painter);
+    graphics().end_frame();
+}

@@ -1,0 +1,90 @@
+#include "platform/storage/storage.h"
+
+#include "platform/assets.h"
+#include "platform/log.h"
+#include "platform/storage/files.h"
+
+#include <fmt/core.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+/// A protected map file is this line, then the map as JSON.
+std::string map_heading(std::string_view json) {
+    return fmt::format("map 1 {:016x}\n", hash_name(json));
+}
+
+enum class Writing { replace_durably, append };
+
+bool write_file(const std::string& path, std::string_view bytes, Writing writing) {
+    std::FILE* file = std::fopen(path.c_str(), writing == Writing::append ? "ab" : "wb");
+    if (!file)
+        return false;
+    bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
+    if (writing == Writing::replace_durably)
+        written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+    return std::fclose(file) == 0 && written;
+}
+
+bool report_failure(const Log& log, std::string_view name) {
+    log.debug(fmt::format("could not save {}: {}", name, std::strerror(errno)));
+    return false;
+}
+
+} // namespace
+
+Storage::Storage(std::string data_folder, const Log& log) : folder(std::move(data_folder)), log(log) {
+    // A folder that cannot be made shows later, as saves that fail.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+}
+
+bool Storage::exists(std::string_view name) const {
+    return file_exists_inside(folder, name);
+}
+
+std::optional<std::string> Storage::read(std::string_view name) const {
+    return read_file_inside(folder, name);
+}
+
+bool Storage::write(std::string_view name, std::string_view bytes) {
+    errno = EINVAL;
+    const auto path = path_inside(folder, name);
+    if (!path)
+        return report_failure(log, name);
+    const std::string aside = *path + ".new";
+    if (write_file(aside, bytes, Writing::replace_durably) && std::rename(aside.c_str(), path->c_str()) == 0)
+        return true;
+    report_failure(log, name);
+    unlink(aside.c_str());
+    return false;
+}
+
+bool Storage::append(std::string_view name, std::string_view bytes) {
+    errno = EINVAL;
+    const auto path = path_inside(folder, name);
+    return (path && write_file(*path, bytes, Writing::append)) || report_failure(log, name);
+}
+
+std::optional<Value::Map> Storage::load_map(std::string_view name) const {
+    const auto bytes = read(name);
+    if (!bytes)
+        return std::nullopt;
+    const std::string_view json = std::string_view(*bytes).substr(bytes->find('\n') + 1);
+    if (!bytes->starts_with(map_heading(json)))
+        return std::nullopt;
+    const auto value = Value::parse(json);
+    if (!value || !value->is_map())
+        return std::nullopt;
+    return value->map();
+}
+
+bool Storage::save_map(std::string_view name, const Value::Map& map) {
+    const std::string json = Value(map).json();
+    return write(name, map_heading(json) + json);
+}
