@@ -37,7 +37,7 @@ bool shown_at_rest(Node child, std::string_view skin) {
         for (const Node other : parent.children())
             if (skin == other.attribute("skin").value() && !other.attribute("include"))
                 return false;
-    if (child.attribute("show").value() == std::string_view{"none"} ||
+    if (child.attribute("show").value() == std::string_view{"none"} || child.attribute("scatter") ||
         child.attribute("alpha").as_double(1) == 0)
         return false;
     if (!child.attribute("attachment"))

@@ -1,10 +1,27 @@
 #include "rigs/rig_library.h"
 
+#include "pictures/flatten.h"
+#include "pictures/render.h"
 #include "rigs/animate.h"
 
 #include <fmt/format.h>
 
 namespace bake::rigs {
+namespace {
+
+Rect box_of(pugi::xml_node rig, const Drawings& drawings) {
+    pictures::Box box;
+    if (const auto written = rig.attribute("box")) {
+        box = pictures::parse_box(written.value(), place_of(rig));
+    } else {
+        pugi::xml_document resting;
+        resting.load_string(pictures::flatten_at_rest(rig, drawings).svg.c_str());
+        box = pictures::loose_bounds(resting.first_child());
+    }
+    return Rect::at({box.x, box.y}, {box.width, box.height});
+}
+
+} // namespace
 
 std::shared_ptr<const Rig> RigLibrary::rig(const std::string& name, const Place& from) {
     if (const auto known = entries.find(name); known != entries.end()) {
@@ -18,6 +35,7 @@ std::shared_ptr<const Rig> RigLibrary::rig(const std::string& name, const Place&
 
     Entry& entry = entries[name];
     Rig made = read_rig(element, std::bind_front(&RigLibrary::rig, this), entry.pictures);
+    made.data.box = box_of(element, drawings);
     animate(made, animations_beside(place_of(element).file));
     return entry.rig = std::make_shared<Rig>(std::move(made));
 }

@@ -42,10 +42,6 @@ public:
     Rig read(pugi::xml_node element) {
         rig.name = element.attribute("rig").value();
         sprite_prefix = picture_constant(place_of(element), rig.name).name;
-        const std::vector<double> box = numbers_in(element, "box", 4);
-        if (box.empty() || box[2] <= 0 || box[3] <= 0)
-            fail(element, "a rig needs a box=\"x y width height\"");
-        rig.data.box = Rect::at({box[0], box[1]}, {box[2], box[3]});
         rig.data.bones.emplace_back();
         for (const std::string& skin : split(element.attribute("skins").value(), " ,"))
             skin_index(rig, skin);

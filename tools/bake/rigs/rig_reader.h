@@ -18,7 +18,7 @@ struct RigPicture {
 /// Gives the finished rig that an `include` names.
 using FindRig = std::function<std::shared_ptr<const Rig>(const std::string& name, const Place& from)>;
 
-/// The rig that a `<g rig>` draws, as yet without animations. Adds its own pictures to `pictures`.
+/// The rig that a `<g rig>` draws, as yet without box or animations. Adds its own pictures to `pictures`.
 Rig read_rig(pugi::xml_node element, const FindRig& find_rig, std::vector<RigPicture>& pictures);
 
 } // namespace bake::rigs
