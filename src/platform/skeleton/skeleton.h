@@ -66,16 +66,19 @@ public:
     void set_cross_fade(std::string_view from, std::string_view to, double frames);
 
     double frame() const;
+    /// Passes no events. `frame_count()` is the final pose; anything beyond it wraps.
     void set_frame(double frame);
     double frame_count() const;
     double frame_count(std::string_view animation) const;
     /// Moves on by `speed` frames, which may be 0, fractional or negative.
     Passed advance(double speed);
 
+    /// An empty name takes the skin off.
     void set_skin(std::string_view skin);
     std::string_view skin() const;
 
     /// Where a bone is, and where its x axis points, with the skeleton standing at `placement`.
+    /// These angles lie from -180 to 180. All are 0 for an unknown bone.
     Vec2 bone_position(std::string_view bone, const Placement& placement) const;
     double bone_angle(std::string_view bone, const Placement& placement) const;
     /// Where its y axis points (up, for an unturned bone of an unturned skeleton: 90).
