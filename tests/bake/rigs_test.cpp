@@ -92,6 +92,17 @@ TEST_F(Rigs, TheRestPoseIsTheDrawingAndAnIncludeSharesItsSprites) {
     EXPECT_EQ(workshop.catalog()["sprites"].size(), 6u);
 }
 
+TEST_F(Rigs, IncludesNestAndEachLevelCanBePlayed) {
+    write("animation hop 10\n body.y 0:-40", "animation slide 10\n cart.x 0:10");
+    workshop.draw("town.svg", R"svg(<g rig="spr_town"><g slot="sun"><circle r="9"/></g>
+        <g include="spr/yard.json" as="yard" transform="translate(1000) scale(-2 2)"/></g>)svg");
+    workshop.write("town.anim", "rig spr_town\nanimation busy 10\n play yard slide\n play yard/cart hop\n"
+                                "yard/cart/mouth.show 0:open");
+    Skeleton& town = load("skeletons/spr_town.json");
+    EXPECT_EQ(shown(town), (Names{"sun", "tub", "open", "wheel"}));
+    EXPECT_EQ(town.bone_position("yard/cart/flag", {}), (Vec2{800, 20}));
+}
+
 TEST_F(Rigs, LinesAddUpAndAStepStaysAStep) {
     write(R"(clip hop
                body.y 0:0 2:-8 4:0
