@@ -9,7 +9,7 @@ constexpr double buffer_seconds = 0.2;
 constexpr std::size_t buffers_ahead = 10;
 constexpr int buffers_per_frame = 2;
 /// A mono sound is shared between the two speakers; this keeps a stereo one level with it.
-constexpr double stereo_gain = 0.707;
+constexpr double stereo_gain = 0.596;
 /// Where the left and right speakers stand.
 constexpr double widest_pan = to_radians(30);
 

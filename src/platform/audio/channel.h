@@ -19,7 +19,7 @@ public:
     void update(const Playback& playback, Vec2 listener, double master_gain);
     /// Tells the playback how far it has really been heard.
     void report_to(Playback& playback) const;
-    /// Fades out over the next few milliseconds.
+    /// Fades out within a frame.
     void hush();
 
 private:

@@ -73,10 +73,13 @@ public:
         for (const Recipe::Line& line : recipe.lines)
             at_place(line.place, [&] {
                 Words words(with_parameters(line.text, parameters));
-                if (words.take_if("mix"))
+                if (words.take_if("mix")) {
+                    if (span.seconds)
+                        mix.samples.resize(sample_count(*span.seconds));
                     treat(mix, words, span);
-                else
+                } else {
                     add_line(mix, words, span, line.place.file);
+                }
                 if (span.looped)
                     wrap_around(mix.samples, sample_count(*span.seconds));
                 mix.looped = span.looped;

@@ -13,10 +13,13 @@ namespace {
 
 using namespace sound;
 
-constexpr int version = 1;
-constexpr float quality = 0.4f;
+constexpr int version = 3;
+constexpr float usual_quality = 0.4f;
+/// The codec errs differently at the two ends of a file, which would tick in a steady hum.
+constexpr float loop_quality = 0.8f;
 
-Output packaged(const Place& place, const std::string& name, const Clip& clip) {
+Output packaged(const Place& place, const std::string& name, const Clip& clip,
+                float quality = usual_quality) {
     Output output;
     const bool streamed = name.starts_with("sounds/");
     const std::string file = (streamed ? name : "sounds/" + name) + ".ogg";
@@ -51,7 +54,8 @@ std::vector<Job> plan_sounds(const Content& content) {
         Key key = Key("effect", version).add(recipe.place.file);
         recipes->add_to_key(recipe, key);
         jobs.push_back({recipe.name, key, [recipes, &recipe] {
-                            return packaged(recipe.place, recipe.name, make_effect(recipe, *recipes));
+                            return packaged(recipe.place, recipe.name, make_effect(recipe, *recipes),
+                                            recipe.loop ? loop_quality : usual_quality);
                         }});
     }
     return jobs;

@@ -15,8 +15,15 @@ namespace {
 
 using enum Speaker::Engine;
 
-constexpr int speech_rate = 22050;
 constexpr double pause_between_sentences = 0.35;
+
+/// Its loud vowels overflow 16 bits and crack, unless each diphone is turned down before they are joined.
+constexpr std::string_view italian_voice = R"(
+    (voice_lp_diphone)
+    (Parameter.set 'Duration_Stretch 1.1)
+    (set! join_units us_unit_concat)
+    (define (turn_down unit) (item.set_feat unit "sig" (wave.rescale (wave.copy (item.feat unit "sig")) 0.3)))
+    (define (us_unit_concat utt) (mapcar turn_down (utt.relation.items utt 'Unit)) (join_units utt)))";
 
 constexpr Speaker all_speakers[] = {
     {"en", festival,
@@ -26,7 +33,7 @@ constexpr Speaker all_speakers[] = {
     {"es", espeak, "es+f3"},
     {"fa", espeak, "fa+f3"},
     {"fr", espeak, "fr+f3"},
-    {"it", festival, "(voice_lp_diphone) (Parameter.set 'Duration_Stretch 1.1)", true},
+    {"it", festival, italian_voice, true},
     {"pl", espeak, "pl+f3"},
     {"pt", espeak, "pt-br+f3"},
     {"ru", festival, "(voice_msu_ru_nsh_clunits)"},
@@ -65,6 +72,15 @@ std::string to_latin1(const std::string& text) {
     return result;
 }
 
+/// Unicode's order is an Arabic vowel mark, then the doubling mark; eSpeak NG reads only the reverse.
+std::string with_shadda_first(std::string text) {
+    const std::string shadda = "\u0651";
+    for (const std::string vowel : {"\u064b", "\u064c", "\u064d", "\u064e", "\u064f", "\u0650"})
+        for (std::size_t at; (at = text.find(vowel + shadda)) != text.npos;)
+            text.replace(at, vowel.size() + shadda.size(), shadda + vowel);
+    return text;
+}
+
 std::string scheme_string(const std::string& text) {
     std::string quoted = "\"";
     for (char c : text) {
@@ -82,10 +98,9 @@ std::string take_name(std::size_t sentence) {
 void run_festival(const Speaker& speaker, const std::vector<std::string>& sentences, const Workbench& bench) {
     std::string script(speaker.voice);
     for (std::size_t i = 0; i < sentences.size(); ++i)
-        script += fmt::format("(set! take (utt.synth (Utterance Text {})))"
-                              "(utt.wave.resample take {}) (utt.save.wave take \"{}\" 'riff)\n",
+        script += fmt::format("(utt.save.wave (utt.synth (Utterance Text {})) \"{}\" 'riff)\n",
                               scheme_string(speaker.reads_latin1 ? to_latin1(sentences[i]) : sentences[i]),
-                              speech_rate, take_name(i));
+                              take_name(i));
     bench.write("say.scm", script);
     // Clearing its default heap, ten times this size, takes Festival longer than speaking does.
     bench.run({"festival", "--heap", "1000000", "--batch", "say.scm"});
@@ -93,7 +108,7 @@ void run_festival(const Speaker& speaker, const std::vector<std::string>& senten
 
 void run_espeak(const Speaker& speaker, const std::vector<std::string>& sentences, const Workbench& bench) {
     for (std::size_t i = 0; i < sentences.size(); ++i) {
-        bench.write("say.txt", sentences[i]);
+        bench.write("say.txt", with_shadda_first(sentences[i]));
         bench.run({"espeak-ng", "-v", std::string(speaker.voice), "-s", "138", "-a", "70", "-b", "1", "-f",
                    "say.txt", "-w", take_name(i)});
     }
@@ -118,16 +133,18 @@ Clip Speaker::say(const std::string& words) const {
     (engine == festival ? run_festival : run_espeak)(*this, sentences, bench);
 
     Signal line;
+    int rate = 0;
     for (std::size_t i = 0; i < sentences.size(); ++i) {
         Clip take = read_audio(bench.path(take_name(i)));
+        rate = take.rate;
         trim(take);
-        const std::size_t pause = i == 0 ? 0 : sample_count(pause_between_sentences, speech_rate);
+        const std::size_t pause = i == 0 ? 0 : sample_count(pause_between_sentences, rate);
         mix_into(line.samples, take.channels.front(), line.samples.size() + pause);
     }
-    filter(line, Pass::high, 90, 0.707, speech_rate);
+    filter(line, Pass::high, 90, 0.707, rate);
     if (engine == espeak)
-        filter(line, Pass::low, 5500, 0.6, speech_rate);
-    return finished({{std::move(line.samples)}, speech_rate});
+        filter(line, Pass::low, 5500, 0.6, rate);
+    return finished({{std::move(line.samples)}, rate});
 }
 
 Clip read_recording(const std::filesystem::path& file) {

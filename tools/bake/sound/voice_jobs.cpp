@@ -11,7 +11,7 @@ namespace {
 
 using namespace sound;
 
-constexpr int version = 1;
+constexpr int version = 2;
 constexpr float quality = 0.1f;
 
 struct Line {
