@@ -7,6 +7,7 @@
 #include <memory>
 
 class Audio;
+class Extensions;
 class Graphics;
 class Input;
 class Package;
@@ -45,6 +46,7 @@ public:
     Sprites& sprites() const;
     Audio& audio() const;
     World& world() const;
+    Extensions& extensions() const;
 
     /// Runs one frame; the first also enters the scene that was asked for with `World::go_to`.
     void run_frame(bool fill_pixels);

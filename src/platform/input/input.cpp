@@ -35,6 +35,22 @@ Vec2 Input::overlay_position(int finger) const {
     return camera.to_overlay(position(finger));
 }
 
+std::vector<Vec2> Input::seize_new_touches() {
+    std::vector<Vec2> pixels;
+    for (Finger& finger : fingers) {
+        if (finger.press.went_down) {
+            pixels.push_back(finger.at);
+            finger.press = {};
+        }
+    }
+    return pixels;
+}
+
+bool Input::seize_key_down(Key which) {
+    Press& press = keys[int(which)];
+    return press.went_down && std::exchange(press, {}).went_down;
+}
+
 void Input::post_down(int finger, Vec2 at) {
     if (is_finger(finger))
         finger_queue.push_back({FingerEvent::Kind::down, finger, at});

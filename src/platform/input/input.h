@@ -41,6 +41,10 @@ public:
     /// No key-down handler hears of this press.
     void consume_key_down(Key which) { keys[int(which)].went_down = false; }
 
+    /// For what covers the whole display: nobody else hears of these presses, nor of their release.
+    std::vector<Vec2> seize_new_touches();
+    bool seize_key_down(Key which);
+
     // The queue that the window and the pilot fill, in display pixels.
     void post_down(int finger, Vec2 at);
     void post_move(int finger, Vec2 at);
