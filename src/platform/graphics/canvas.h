@@ -3,10 +3,13 @@
 
 #include "platform/graphics/sprites.h"
 
+struct Texture;
+
 class Canvas {
 public:
     /// `size` is in scene units.
     Canvas(Graphics& graphics, Vec2 size);
+    Canvas(const Canvas&) = delete;
     ~Canvas();
 
     Vec2 size() const;
@@ -14,6 +17,8 @@ public:
     OwnedSprite to_sprite(std::string_view name, Vec2 origin = {}) const;
 
 private:
-    struct State;
-    std::unique_ptr<State> state;
+    friend class Painter;
+
+    Sprites& sprites;
+    std::shared_ptr<Texture> texture;
 };

@@ -1,21 +1,12 @@
 // The owner of the sprites, the fonts and the painter, and the frame around the draw handlers.
 #pragma once
 
+#include "platform/graphics/image.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/sprites.h"
 
 class Log;
 class Package;
-
-/// Rows from the top, four bytes (red, green, blue, alpha) to a pixel.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels;
-
-    Colour at(int x, int y) const;
-    bool save_png(std::string_view path) const;
-};
 
 class Graphics {
 public:
@@ -31,7 +22,7 @@ public:
     Painter& painter();
 
     Vec2 measure_text(std::string_view text, const TextStyle& style);
-    /// White on transparent, with the origin at its centre.
+    /// White on transparent, cut to the box around its letters, with the origin at its centre.
     OwnedSprite text_sprite(std::string_view text, const TextStyle& style);
 
     // The runtime's side.

@@ -10,24 +10,43 @@
 
 class Canvas;
 class Graphics;
+class Log;
+class Renderer;
 class Skeleton;
+class SpriteTable;
+class Typesetter;
 
 struct Pen {
     Colour colour;
     double alpha = 1;
-    double outline = 0; ///< the width of a line around the shape; 0 fills it
+    double outline = 0; ///< the width of a line along the shape's edge; 0 fills it
 };
 
 struct Vertex {
     Vec2 position;
-    Vec2 uv; ///< 0..1 across the sprite's frame
+    Vec2 uv; ///< 0..1 across the sprite's frame, which repeats beyond that
     Colour colour;
     double alpha = 1;
 };
 
 enum class Blend { normal, additive, erase };
 
-/// A fragment program, written as a constant beside the code that uses it.
+/// A fragment program, written as a constant beside the code that uses it. Its source is GLSL ES 3:
+/// any uniforms (floats, their vectors and arrays, `Picture`), and a function `vec4 shade()`.
+///
+///     uniform Picture ripples;
+///     uniform float time;
+///     vec4 shade() { return sprite_at(frame_position + 0.05 * repeated(ripples, frame_position + time).rg); }
+///
+/// Colours are premultiplied, so `colour * 0.5` is half transparent. The look's tint, alpha and paint are
+/// applied to the result. It runs over the box around each picture's visible pixels, and may use:
+///
+///     vec2 scene_position              where the fragment lies, in the units being drawn in
+///     vec2 frame_position              the same, 0..1 across the frame (of a skeleton: of each picture)
+///     vec4 sprite_colour()             the sprite's colour here
+///     vec4 sprite_at(vec2 at)          its colour at a frame position; transparent outside
+///     vec4 picture_at(Picture, vec2)   the same, of what `set_sampler` gave
+///     vec4 repeated(Picture, vec2)     the same, tiled without end
 struct Shader {
     std::string_view name;
     std::string_view source;
@@ -46,7 +65,9 @@ public:
         std::function<void()> undo;
     };
 
-    explicit Painter(Graphics& graphics) : graphics(graphics) {}
+    Painter(Renderer& renderer, SpriteTable& sprites, Typesetter& typesetter, const Log& log)
+        : renderer(renderer), sprites(sprites), typesetter(typesetter), log(log) {}
+    Painter(const Painter&) = delete;
 
     /// False while draw handlers run only for their logic.
     bool fills_pixels() const;
@@ -86,5 +107,8 @@ public:
     void set_sampler(std::string_view name, const Canvas& canvas);
 
 private:
-    Graphics& graphics;
+    Renderer& renderer;
+    SpriteTable& sprites;
+    Typesetter& typesetter;
+    const Log& log;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Graphics;
+class SpriteTable;
 class Sprites;
 struct SkeletonData;
 
@@ -34,8 +35,8 @@ private:
 /// name that the package lacks does too, and is logged as missing.
 class Sprites {
 public:
-    explicit Sprites(Graphics& graphics);
-    ~Sprites();
+    explicit Sprites(SpriteTable& table) : table(table) {}
+    Sprites(const Sprites&) = delete;
 
     bool exists(Sprite sprite) const;
     /// The packaged sprite or skeleton of that name, or an empty one.
@@ -66,9 +67,7 @@ public:
 
 private:
     friend class OwnedSprite;
-    struct State;
+    friend class Canvas;
 
-    void release(Sprite sprite);
-
-    std::unique_ptr<State> state;
+    SpriteTable& table;
 };

@@ -1,0 +1,17 @@
+#include "platform/device/frame_pacer.h"
+
+#include <thread>
+
+namespace {
+
+constexpr std::chrono::nanoseconds period{1'000'000'000 / frame_rate};
+constexpr double newest_frame_share = 0.1;
+
+} // namespace
+
+void FramePacer::wait() {
+    const Clock::time_point previous = due;
+    due = std::max(previous + period, Clock::now());
+    mean_seconds = mix(mean_seconds, std::chrono::duration<double>(due - previous).count(), newest_frame_share);
+    std::this_thread::sleep_until(due);
+}

@@ -1,0 +1,103 @@
+#include "platform/graphics/gpu/texture_store.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+namespace {
+
+/// Smaller copies than this would mix a page's pictures with their neighbours.
+constexpr int last_mipmap = 2;
+constexpr double longest_canvas_side = 4096;
+
+} // namespace
+
+void TextureStore::make_resident(std::span<const std::shared_ptr<Texture>> textures) {
+    std::map<const Texture*, std::future<Image>> loading;
+    for (const auto& texture : textures)
+        if (!texture->name && texture->load && !loading.contains(texture.get()))
+            loading[texture.get()] = texture->load(density);
+
+    for (const auto& texture : textures) {
+        if (!texture->name) {
+            const Image image = texture->load ? loading[texture.get()].get() : blank_image(*texture);
+            upload(texture, image.pixels.empty() ? Image::blank(1, 1) : image);
+        }
+        for (const auto& [x, y, image] : std::exchange(texture->patches, {})) {
+            glBindTexture(GL_TEXTURE_2D, texture->name);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.pixels.data());
+        }
+    }
+}
+
+void TextureStore::bind(const Texture& texture, int unit, bool shrinks) {
+    Resident& resident = residents.at(texture.name);
+    resident.used = true;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    if (shrinks && !std::exchange(resident.has_mipmaps, true))
+        glGenerateMipmap(GL_TEXTURE_2D);
+    if (std::exchange(resident.reads_mipmaps, shrinks) != shrinks)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+Vec2 TextureStore::pixel_size(const Texture& texture) const {
+    const Resident& resident = residents.at(texture.name);
+    return {double(resident.width), double(resident.height)};
+}
+
+void TextureStore::set_density(double new_density) {
+    if (std::exchange(density, new_density) != new_density)
+        drop_if([](const Texture& texture, const Resident&) { return bool(texture.load); });
+}
+
+void TextureStore::drop_orphans() {
+    drop_if([](const Texture&, const Resident&) { return false; });
+}
+
+void TextureStore::drop_idle() {
+    drop_if([](const Texture& texture, const Resident& resident) { return texture.load && !resident.used; });
+    for (auto& [name, resident] : residents)
+        resident.used = false;
+}
+
+std::size_t TextureStore::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [name, resident] : residents) {
+        const std::size_t full_size = std::size_t(resident.width) * resident.height * 4;
+        total += resident.has_mipmaps ? full_size * 4 / 3 : full_size;
+    }
+    return total;
+}
+
+void TextureStore::upload(const std::shared_ptr<Texture>& texture, const Image& image) {
+    glGenTextures(1, &texture->name);
+    glBindTexture(GL_TEXTURE_2D, texture->name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last_mipmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    residents[texture->name] = {texture, image.width, image.height};
+}
+
+Image TextureStore::blank_image(const Texture& texture) const {
+    const Vec2 size = texture.size * (texture.is_canvas ? density : 1);
+    const auto side = [](double pixels) { return int(std::clamp(std::ceil(pixels), 1.0, longest_canvas_side)); };
+    return Image::blank(side(size.x), side(size.y));
+}
+
+void TextureStore::drop_if(const std::function<bool(const Texture&, const Resident&)>& unwanted) {
+    std::erase_if(residents, [&](const auto& entry) {
+        const auto& [name, resident] = entry;
+        const std::shared_ptr<Texture> texture = resident.texture.lock();
+        if (texture && !unwanted(*texture, resident))
+            return false;
+        if (texture)
+            texture->name = 0;
+        glDeleteTextures(1, &name);
+        return true;
+    });
+}

@@ -1,0 +1,38 @@
+// The textures that have real pixels: making them, and letting them go.
+#pragma once
+
+#include "platform/graphics/texture.h"
+
+class TextureStore {
+public:
+    /// Gives pixels to those that lack them, loading side by side, and copies their patches in.
+    void make_resident(std::span<const std::shared_ptr<Texture>> textures);
+    /// These two take a resident texture.
+    void bind(const Texture& texture, int unit, bool shrinks);
+    Vec2 pixel_size(const Texture& texture) const;
+
+    /// Loaded textures of another density are dropped.
+    void set_density(double density);
+    /// Frees the pixels of textures that no longer exist.
+    void drop_orphans();
+    /// Also drops those that can be loaded again and were not used since the last call.
+    void drop_idle();
+    std::size_t bytes() const;
+
+private:
+    struct Resident {
+        std::weak_ptr<Texture> texture;
+        int width = 0;
+        int height = 0;
+        bool used = true;
+        bool has_mipmaps = false;
+        bool reads_mipmaps = false;
+    };
+
+    void upload(const std::shared_ptr<Texture>& texture, const Image& image);
+    Image blank_image(const Texture& texture) const;
+    void drop_if(const std::function<bool(const Texture&, const Resident&)>& unwanted);
+
+    std::map<unsigned, Resident> residents;
+    double density = normal_density;
+};

@@ -1,0 +1,133 @@
+#include "platform/graphics/sprite_table.h"
+
+#include "platform/graphics/png.h"
+#include "platform/graphics/texture.h"
+#include "platform/log.h"
+#include "platform/skeleton/skeleton.h"
+#include "platform/storage/package.h"
+
+namespace {
+
+Vec2 point_of(const Value& numbers, std::size_t first = 0) {
+    return {numbers[first].number(), numbers[first + 1].number()};
+}
+
+Rect box_of(const Value& numbers) {
+    return Rect::between(point_of(numbers), point_of(numbers, 2));
+}
+
+std::future<Image> start_decoding(const Package& package, const std::string& path) {
+    return std::async(std::launch::async, [file = package.read(path).value_or("")] { return decode_png(file); });
+}
+
+} // namespace
+
+SpriteTable::SpriteTable(const Package& package, const Log& log) : package(package), log(log) {
+    for (const std::string_view section : {"sprites", "skeletons"})
+        for (const auto& [name, listed] : package.catalog()[section].map())
+            entries[hash_name(name)] = {name, &listed};
+}
+
+SpriteData* SpriteTable::find(Sprite sprite) {
+    const auto found = entries.find(sprite.key);
+    if (found == entries.end()) {
+        if (sprite == Sprite(sprite.name))
+            log.missing(sprite.name);
+        return nullptr;
+    }
+    Entry& entry = found->second;
+    if (const Value* listed = entry.unread) {
+        entry.unread = nullptr;
+        if (auto data = listed->is_text() ? read_skeleton(listed->text()) : read_picture(*listed))
+            entry.data = std::make_unique<SpriteData>(std::move(*data));
+    }
+    return entry.data.get();
+}
+
+Sprite SpriteTable::named(std::string_view name) const {
+    const auto found = entries.find(hash_name(name));
+    return found == entries.end() ? Sprite() : Sprite(found->second.name);
+}
+
+std::optional<SpriteData> SpriteTable::read_file(std::string_view path) {
+    if (!path.ends_with(".json"))
+        return read_png(path);
+    if (!named(path))
+        return read_skeleton(path);
+    const SpriteData* shared = find(named(path));
+    if (!shared)
+        return {};
+    SpriteData data = *shared;
+    data.origin = data.authored_origin;
+    return data;
+}
+
+Sprite SpriteTable::add(std::string_view name, SpriteData data) {
+    const Sprite sprite(*added_names.emplace(name).first, ++last_key);
+    entries[sprite.key] = {sprite.name, nullptr, std::make_unique<SpriteData>(std::move(data))};
+    ++alive;
+    return sprite;
+}
+
+void SpriteTable::remove(Sprite sprite) {
+    alive -= int(entries.erase(sprite.key));
+}
+
+SpriteData SpriteTable::read_picture(const Value& listed) {
+    SpriteData data{.size = point_of(listed["size"]),
+                    .origin = point_of(listed["origin"]),
+                    .authored_origin = point_of(listed["origin"]),
+                    .hit_box = box_of(listed["hit"]),
+                    .markers = &listed["markers"]};
+    for (int end = 0; const Value& run : listed["exact"].list())
+        data.run_ends.push_back(end += run.whole());
+    for (const Value& frame : listed["frames"].list())
+        data.frames.push_back({page(frame["page"].text()), data.size,
+                               Rect::at(point_of(frame["area"]), point_of(frame["area"], 2)), box_of(frame["uv"]),
+                               frame["opaque"].flag()});
+    return data;
+}
+
+std::optional<SpriteData> SpriteTable::read_skeleton(std::string_view path) const {
+    const std::optional<std::string> file = package.read(path);
+    if (!file)
+        return {};
+    const std::shared_ptr<const SkeletonData> skeleton = parse_skeleton(*file);
+    if (!skeleton) {
+        log.debug("malformed skeleton " + std::string(path));
+        return {};
+    }
+    const Rect box = skeleton_box(*skeleton);
+    return SpriteData{.size = box.size(), .origin = -box.corner(), .authored_origin = -box.corner(),
+                      .hit_box = Rect::at({}, box.size()), .skeleton = skeleton};
+}
+
+std::optional<SpriteData> SpriteTable::read_png(std::string_view path) {
+    std::optional<std::string> file = package.read(path);
+    if (!file)
+        return {};
+    const std::optional<Vec2> size = checked_png_size(*file);
+    if (!size) {
+        log.debug("malformed picture " + std::string(path));
+        return {};
+    }
+    if (const Value& listed = package.catalog()["sprites"][path]; listed.is_map())
+        return read_picture(listed);
+
+    const auto texture = std::make_shared<Texture>();
+    texture->load = [file = std::move(*file)](double) {
+        return std::async(std::launch::async, [&file] { return premultiplied(decode_png(file)); });
+    };
+    return SpriteData::of({texture, *size, Rect::at({}, *size)}, {});
+}
+
+const std::shared_ptr<Texture>& SpriteTable::page(const std::string& name) {
+    std::shared_ptr<Texture>& texture = pages[name];
+    if (!texture) {
+        texture = std::make_shared<Texture>();
+        texture->load = [this, name](double density) {
+            return start_decoding(package, name + (density == high_density ? "@2.png" : ".png"));
+        };
+    }
+    return texture;
+}

@@ -1,0 +1,44 @@
+// A recipe for pixels. Only the GPU turns it into real ones, when a picture first needs them.
+#pragma once
+
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/image.h"
+
+#include <functional>
+#include <future>
+
+/// Pixels to a scene unit, of the two sets of pages in the package.
+inline constexpr double normal_density = 1.25;
+inline constexpr double high_density = 2;
+
+struct Texture {
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Image image;
+    };
+
+    /// Starts making the premultiplied pixels. A texture that has this can be dropped and made again.
+    std::function<std::future<Image>(double density)> load;
+
+    /// Any other starts transparent, at this size: in scene units for a canvas, and else in pixels.
+    Vec2 size;
+    bool is_canvas = false;
+    /// What has yet to be copied, and drawn, into it.
+    std::vector<Patch> patches;
+    DrawList pending;
+
+    /// The GPU's name for it; 0 while it has no pixels.
+    unsigned name = 0;
+};
+
+inline std::shared_ptr<Texture> blank_canvas_texture(Vec2 size) {
+    auto texture = std::make_shared<Texture>(Texture{.size = size, .is_canvas = true});
+    texture->pending.projection.view = Rect::at({}, size);
+    return texture;
+}
+
+/// The whole of a canvas's texture.
+inline Cutout whole_canvas(const std::shared_ptr<Texture>& texture) {
+    return {texture, texture->size, Rect::at({}, texture->size)};
+}
