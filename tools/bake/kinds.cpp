@@ -2,6 +2,7 @@
 
 #include "core/parallel.h"
 #include "data/curves.h"
+#include "data/fonts.h"
 #include "data/tables.h"
 #include "pictures/plan.h"
 #include "sound/jobs.h"
@@ -14,7 +15,7 @@ std::vector<Job> plan_jobs(const Content& content) {
     using Planner = std::vector<Job> (*)(const Content&);
     const std::vector<Planner> kinds{
         // One line for each kind of source.
-        plan_pictures, plan_curves, plan_tables, plan_sounds, plan_voices,
+        plan_pictures, plan_curves, plan_tables, plan_fonts, plan_sounds, plan_voices,
     };
 
     std::vector<std::vector<Job>> plans(kinds.size());

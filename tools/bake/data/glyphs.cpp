@@ -1,6 +1,8 @@
 #include "data/glyphs.h"
 
 #include "core/files.h"
+#include "data/fonts.h"
+#include "platform/graphics/text/font_files.h"
 
 #include <fmt/core.h>
 #include <glib.h>
@@ -13,9 +15,9 @@ namespace {
 
 class Font {
 public:
-    explicit Font(const char* path) : bytes(read_file(path)) {
+    explicit Font(Face which) : bytes(read_file(installed_font(font_files[std::size_t(which)]))) {
         if (!stbtt_InitFont(&face, reinterpret_cast<const unsigned char*>(bytes.data()), 0))
-            throw Error({path}, "is not a font");
+            throw Error({std::string{font_files[std::size_t(which)]}}, "is not a font");
     }
     Font(const Font&) = delete;
 
@@ -29,8 +31,7 @@ private:
 } // namespace
 
 void check_glyphs(std::string_view text, const std::string& file) {
-    const Font fonts[]{Font{"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
-                       Font{"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"}};
+    const Font fonts[]{Font{Face::bold}, Font{Face::arabic_bold}};
     Place place{file, 1};
     for (const char* at = text.begin(); at < text.end(); at = g_utf8_next_char(at)) {
         const gunichar letter = g_utf8_get_char(at);
