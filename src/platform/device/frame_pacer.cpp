@@ -12,6 +12,7 @@ constexpr double newest_frame_share = 0.1;
 void FramePacer::wait() {
     const Clock::time_point previous = due;
     due = std::max(previous + period, Clock::now());
-    mean_seconds = mix(mean_seconds, std::chrono::duration<double>(due - previous).count(), newest_frame_share);
+    mean_seconds =
+        mix(mean_seconds, std::chrono::duration<double>(due - previous).count(), newest_frame_share);
     std::this_thread::sleep_until(due);
 }

@@ -34,11 +34,14 @@ bool has_display() {
 Device::Shell shell_of(SDL_Window* window) {
     return {
         .open_page = [](const std::string& address) { SDL_OpenURL(address.c_str()); },
-        .show_message = [window](const std::string& text) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(window), text.c_str(), window);
-        },
+        .show_message =
+            [window](const std::string& text) {
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(window), text.c_str(),
+                                         window);
+            },
         .resize = [window](Vec2 size) { SDL_SetWindowSize(window, int(size.x), int(size.y)); },
-        .allow_power_saving = [](bool allowed) { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); },
+        .allow_power_saving =
+            [](bool allowed) { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); },
     };
 }
 
@@ -81,7 +84,8 @@ Window::Window(std::string title, Vec2 size, bool fullscreen) : state(std::make_
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
+    state->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     int(size.x), int(size.y),
                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                          (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!state->window)

@@ -81,7 +81,8 @@ void WindowEvents::handle_touch(const SDL_Event& event) {
 
 void WindowEvents::handle_key(const SDL_Event& event) {
     const SDL_Keycode code = event.key.keysym.sym;
-    const std::optional<Key> key = code == SDLK_ESCAPE || code == SDLK_AC_BACK ? Key::back : key_named(SDL_GetKeyName(code));
+    const std::optional<Key> key =
+        code == SDLK_ESCAPE || code == SDLK_AC_BACK ? Key::back : key_named(SDL_GetKeyName(code));
     if (key && !event.key.repeat)
         input.post_key(*key, event.type == SDL_KEYDOWN);
 }

@@ -5,7 +5,8 @@
 #include "platform/graphics/texture.h"
 
 Canvas::Canvas(Graphics& graphics, Vec2 size)
-    : sprites(graphics.sprites()), texture(blank_canvas_texture({std::max(size.x, 1.0), std::max(size.y, 1.0)})) {}
+    : sprites(graphics.sprites()),
+      texture(blank_canvas_texture({std::max(size.x, 1.0), std::max(size.y, 1.0)})) {}
 
 Canvas::~Canvas() = default;
 

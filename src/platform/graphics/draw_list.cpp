@@ -12,8 +12,9 @@ constexpr std::size_t link_weight = 200;
 
 Rect bounds_of(const Quad& quad) {
     const auto& [a, b, c, d] = quad;
-    return {std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
-            std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
+    return {
+        std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
+        std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
 }
 
 bool fits(const Batch& batch, const DrawList::Material& material) {
@@ -28,7 +29,8 @@ std::size_t weight_of(const Texture& texture) {
 } // namespace
 
 Vec2 Cutout::uv_at(Vec2 point) const {
-    return uv.corner() + scaled(point - area.corner(), {uv.width() / area.width(), uv.height() / area.height()});
+    return uv.corner() +
+           scaled(point - area.corner(), {uv.width() / area.width(), uv.height() / area.height()});
 }
 
 Cutout Cutout::clipped(const Rect& part) const {
@@ -41,8 +43,14 @@ Cutout Cutout::clipped(const Rect& part) const {
 
 CutoutMapping mapping_of(const Cutout& cutout) {
     const auto& [texture, size, area, uv, opaque] = cutout;
-    return {float(uv.left), float(uv.top), float(uv.right), float(uv.bottom),
-            float(area.left / size.x), float(area.top / size.y), float(area.right / size.x), float(area.bottom / size.y)};
+    return {float(uv.left),
+            float(uv.top),
+            float(uv.right),
+            float(uv.bottom),
+            float(area.left / size.x),
+            float(area.top / size.y),
+            float(area.right / size.x),
+            float(area.bottom / size.y)};
 }
 
 void DrawList::add(const Quad& quad, const Material& material) {
@@ -59,7 +67,8 @@ void DrawList::add(const Quad& quad, const Material& material) {
     batch.quads.push_back(quad);
     if (material.shading)
         batch.mappings.insert(batch.mappings.end(), quad.size(),
-                              material.cutout ? mapping_of(*material.cutout) : CutoutMapping{0, 0, 1, 1, 0, 0, 1, 1});
+                              material.cutout ? mapping_of(*material.cutout)
+                                              : CutoutMapping{0, 0, 1, 1, 0, 0, 1, 1});
     ++total_weight;
 }
 

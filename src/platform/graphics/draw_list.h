@@ -17,9 +17,9 @@ struct Texture;
 /// A picture within a texture.
 struct Cutout {
     std::shared_ptr<Texture> texture;
-    Vec2 size;             ///< of its frame
-    Rect area;             ///< the part of the frame that has pixels
-    Rect uv{0, 0, 1, 1};   ///< where that part lies in the texture
+    Vec2 size;           ///< of its frame
+    Rect area;           ///< the part of the frame that has pixels
+    Rect uv{0, 0, 1, 1}; ///< where that part lies in the texture
     bool opaque = false;
 
     /// What is left of it within `part` of the frame. The area may come out empty.

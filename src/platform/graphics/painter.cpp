@@ -14,7 +14,8 @@ namespace {
 constexpr Shader tiled{"tiled", "vec4 shade() { return sprite_at(fract(frame_position)); }"};
 
 Colour multiplied(Colour a, Colour b) {
-    return {std::uint8_t(a.red * b.red / 255), std::uint8_t(a.green * b.green / 255), std::uint8_t(a.blue * b.blue / 255)};
+    return {std::uint8_t(a.red * b.red / 255), std::uint8_t(a.green * b.green / 255),
+            std::uint8_t(a.blue * b.blue / 255)};
 }
 
 /// What was drawn already keeps the inputs that it had.
@@ -77,7 +78,8 @@ void Painter::skeleton(const Skeleton& skeleton, Vec2 at, const Look& look) {
     }
 }
 
-void Painter::skeleton(Sprite rig, std::string_view animation, std::string_view skin, Vec2 at, const Look& look) {
+void Painter::skeleton(Sprite rig, std::string_view animation, std::string_view skin, Vec2 at,
+                       const Look& look) {
     const SpriteData* data = sprites.find(rig);
     if (!data)
         return;
@@ -122,13 +124,15 @@ void Painter::text(std::string_view text, Vec2 at, const TextStyle& style, const
     const double scale = std::max(std::abs(look.scale.x), std::abs(look.scale.y));
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Axes pen{axes.apply(placed.position), axes.x_axis * style.size, axes.y_axis * style.size};
-        renderer.draw(typesetter.glyph(placed.glyph, style.size * scale * renderer.pixels_per_unit()), pen, ink);
+        renderer.draw(typesetter.glyph(placed.glyph, style.size * scale * renderer.pixels_per_unit()), pen,
+                      ink);
     }
 }
 
 void Painter::canvas(const Canvas& canvas, Vec2 at, const Look& look) {
     if (fills_pixels())
-        renderer.draw(whole_canvas(canvas.texture), Axes::of(at, look), renderer.ink(look.tint, look.alpha, look.paint));
+        renderer.draw(whole_canvas(canvas.texture), Axes::of(at, look),
+                      renderer.ink(look.tint, look.alpha, look.paint));
 }
 
 Painter::Scope Painter::blend(Blend blend) {
@@ -137,11 +141,13 @@ Painter::Scope Painter::blend(Blend blend) {
 
 Painter::Scope Painter::into(Canvas& canvas) {
     renderer.limit_backlog(canvas.texture);
-    return Scope([this, before = std::exchange(renderer.canvas, &canvas.texture)] { renderer.canvas = before; });
+    return Scope(
+        [this, before = std::exchange(renderer.canvas, &canvas.texture)] { renderer.canvas = before; });
 }
 
 Painter::Scope Painter::shader(const Shader& shader) {
-    auto before = std::exchange(renderer.shading, std::make_shared<Shading>(Shading{shader.name, shader.source}));
+    auto before =
+        std::exchange(renderer.shading, std::make_shared<Shading>(Shading{shader.name, shader.source}));
     return Scope([this, before = std::move(before)] { renderer.shading = before; });
 }
 

@@ -36,7 +36,8 @@ enum class Blend { normal, additive, erase };
 ///
 ///     uniform Picture ripples;
 ///     uniform float time;
-///     vec4 shade() { return sprite_at(frame_position + 0.05 * repeated(ripples, frame_position + time).rg); }
+///     vec4 shade() { return sprite_at(frame_position + 0.05 * repeated(ripples, frame_position + time).rg);
+///     }
 ///
 /// Colours are premultiplied, so `colour * 0.5` is half transparent. The look's tint, alpha and paint are
 /// applied to the result. It runs over the box around each picture's visible pixels, and may use:

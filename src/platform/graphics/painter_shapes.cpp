@@ -27,7 +27,8 @@ Edge rounded_edge(const Rect& box, Vec2 radii, double pixels_per_unit) {
         for (int step = 0; step <= steps; ++step) {
             const Vec2 heading = polar(1, start + 90.0 * step / steps);
             const Vec2 normal = scaled(heading, {radii.y, radii.x});
-            edge.push_back({box.centre() + scaled(reach, side) + scaled(heading, radii), normal / length(normal)});
+            edge.push_back(
+                {box.centre() + scaled(reach, side) + scaled(heading, radii), normal / length(normal)});
         }
         start += 90;
     }
@@ -48,7 +49,9 @@ struct Ring {
     double offset;
     Ink ink;
 
-    Corner at(const EdgePoint& point) const { return corner_at(point.position + point.outwards * offset, {}, ink); }
+    Corner at(const EdgePoint& point) const {
+        return corner_at(point.position + point.outwards * offset, {}, ink);
+    }
 };
 
 void draw_band(Renderer& renderer, const Edge& edge, const Ring& inner, const Ring& outer) {
@@ -61,7 +64,8 @@ void draw_band(Renderer& renderer, const Edge& edge, const Ring& inner, const Ri
 
 void draw_inside(Renderer& renderer, const Edge& edge, const Ring& ring) {
     for (std::size_t low = 0, high = edge.size() - 1; low + 1 < high; ++low, --high)
-        renderer.draw({ring.at(edge[low]), ring.at(edge[high]), ring.at(edge[low + 1]), ring.at(edge[high - 1])});
+        renderer.draw(
+            {ring.at(edge[low]), ring.at(edge[high]), ring.at(edge[low + 1]), ring.at(edge[high - 1])});
 }
 
 /// `thickness` is that of the shape where it is thinnest.
@@ -89,7 +93,8 @@ double thickness_of(const Rect& box) {
 }
 
 void draw_rounded(Renderer& renderer, const Rect& box, Vec2 radii, const Pen& pen) {
-    if (renderer.fills_pixels() && thickness_of(box) > 0 && box.grown(pen.outline + 1).overlaps(renderer.view()))
+    if (renderer.fills_pixels() && thickness_of(box) > 0 &&
+        box.grown(pen.outline + 1).overlaps(renderer.view()))
         draw_shape(renderer, rounded_edge(box, radii, renderer.pixels_per_unit()), thickness_of(box), pen);
 }
 
@@ -128,5 +133,6 @@ void Painter::circle(Vec2 centre, double radius, const Pen& pen) {
 void Painter::line(Vec2 from, Vec2 to, double width, const Pen& pen) {
     const double reach = distance(from, to);
     if (fills_pixels() && reach > 0 && width > 0)
-        draw_shape(renderer, square_edge(mix(from, to, 0.5), {reach, width}, (to - from) / reach), std::min(reach, width), pen);
+        draw_shape(renderer, square_edge(mix(from, to, 0.5), {reach, width}, (to - from) / reach),
+                   std::min(reach, width), pen);
 }

@@ -62,6 +62,7 @@ Image decode_png(std::string_view file) {
 Image premultiplied(Image image) {
     for (std::size_t pixel = 0; pixel < image.pixels.size(); pixel += 4)
         for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
-            image.pixels[channel] = std::uint8_t((image.pixels[channel] * image.pixels[pixel + 3] + 127) / 255);
+            image.pixels[channel] =
+                std::uint8_t((image.pixels[channel] * image.pixels[pixel + 3] + 127) / 255);
     return image;
 }

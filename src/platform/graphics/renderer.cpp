@@ -43,7 +43,8 @@ Rect Renderer::view() const {
 Ink Renderer::ink(Colour colour, double alpha, Paint paint) const {
     const double share = alpha > 0 ? std::min(alpha, 1.0) : 0;
     const auto faded = [share](int channel) { return std::uint8_t(channel * share + 0.5); };
-    return {.colour = {faded(colour.red), faded(colour.green), faded(colour.blue), faded(blend == Blend::additive ? 0 : 255)},
+    return {.colour = {faded(colour.red), faded(colour.green), faded(colour.blue),
+                       faded(blend == Blend::additive ? 0 : 255)},
             .flat = std::uint8_t(paint == Paint::flat ? 255 : 0),
             .grey = std::uint8_t(paint == Paint::grey ? 255 : 0)};
 }

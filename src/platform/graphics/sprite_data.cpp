@@ -1,7 +1,11 @@
 #include "platform/graphics/sprite_data.h"
 
 SpriteData SpriteData::of(const Cutout& picture, Vec2 origin) {
-    return {.size = picture.size, .origin = origin, .authored_origin = origin, .hit_box = Rect::at({}, picture.size), .frames = {picture}};
+    return {.size = picture.size,
+            .origin = origin,
+            .authored_origin = origin,
+            .hit_box = Rect::at({}, picture.size),
+            .frames = {picture}};
 }
 
 const Cutout& SpriteData::frame(double number) const {

@@ -17,7 +17,8 @@ Rect box_of(const Value& numbers) {
 }
 
 std::future<Image> start_decoding(const Package& package, const std::string& path) {
-    return std::async(std::launch::async, [file = package.read(path).value_or("")] { return decode_png(file); });
+    return std::async(std::launch::async,
+                      [file = package.read(path).value_or("")] { return decode_png(file); });
 }
 
 } // namespace
@@ -83,8 +84,8 @@ SpriteData SpriteTable::read_picture(const Value& listed) {
         data.run_ends.push_back(end += run.whole());
     for (const Value& frame : listed["frames"].list())
         data.frames.push_back({page(frame["page"].text()), data.size,
-                               Rect::at(point_of(frame["area"]), point_of(frame["area"], 2)), box_of(frame["uv"]),
-                               frame["opaque"].flag()});
+                               Rect::at(point_of(frame["area"]), point_of(frame["area"], 2)),
+                               box_of(frame["uv"]), frame["opaque"].flag()});
     return data;
 }
 
@@ -98,8 +99,11 @@ std::optional<SpriteData> SpriteTable::read_skeleton(std::string_view path) cons
         return {};
     }
     const Rect box = skeleton_box(*skeleton);
-    return SpriteData{.size = box.size(), .origin = -box.corner(), .authored_origin = -box.corner(),
-                      .hit_box = Rect::at({}, box.size()), .skeleton = skeleton};
+    return SpriteData{.size = box.size(),
+                      .origin = -box.corner(),
+                      .authored_origin = -box.corner(),
+                      .hit_box = Rect::at({}, box.size()),
+                      .skeleton = skeleton};
 }
 
 std::optional<SpriteData> SpriteTable::read_png(std::string_view path) {

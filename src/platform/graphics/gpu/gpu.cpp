@@ -5,7 +5,8 @@
 namespace {
 
 void point_attribute(Attribute attribute, int count, GLenum type, std::size_t stride, std::size_t offset) {
-    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, GLsizei(stride), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, GLsizei(stride),
+                          reinterpret_cast<const void*>(offset));
 }
 
 template <class Element>

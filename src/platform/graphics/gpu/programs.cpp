@@ -98,7 +98,9 @@ GLuint link_program(std::string_view source, std::string& complaint) {
 }
 
 void set_inputs(GLuint program, const Shading& shading) {
-    const auto location = [program](const std::string& name) { return glGetUniformLocation(program, name.c_str()); };
+    const auto location = [program](const std::string& name) {
+        return glGetUniformLocation(program, name.c_str());
+    };
     for (const auto& [name, uniform] : shading.uniforms) {
         const float* values = uniform.values.data();
         switch (uniform.is_array ? 1 : uniform.values.size()) {
@@ -125,8 +127,9 @@ void Programs::use(const Shading* shading, const Rect& view, bool top_row_first)
     if (!program)
         throw StartError("OpenGL ES 3 is not available: the sprite program does not compile");
     glUseProgram(program);
-    glUniform4f(glGetUniformLocation(program, "own_projection"), float(view.centre().x), float(view.centre().y),
-                float(2 / view.width()), float((top_row_first ? 2 : -2) / view.height()));
+    glUniform4f(glGetUniformLocation(program, "own_projection"), float(view.centre().x),
+                float(view.centre().y), float(2 / view.width()),
+                float((top_row_first ? 2 : -2) / view.height()));
     if (custom)
         set_inputs(program, *shading);
 }

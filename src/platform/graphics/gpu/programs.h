@@ -6,7 +6,13 @@
 class Log;
 
 /// The locations of the vertex program's inputs.
-enum Attribute : unsigned { place_attribute, colour_attribute, paint_attribute, uv_box_attribute, area_attribute };
+enum Attribute : unsigned {
+    place_attribute,
+    colour_attribute,
+    paint_attribute,
+    uv_box_attribute,
+    area_attribute
+};
 
 class Programs {
 public:

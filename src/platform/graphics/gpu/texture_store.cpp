@@ -85,7 +85,9 @@ void TextureStore::upload(const std::shared_ptr<Texture>& texture, const Image& 
 
 Image TextureStore::blank_image(const Texture& texture) const {
     const Vec2 size = texture.size * (texture.is_canvas ? density : 1);
-    const auto side = [](double pixels) { return int(std::clamp(std::ceil(pixels), 1.0, longest_canvas_side)); };
+    const auto side = [](double pixels) {
+        return int(std::clamp(std::ceil(pixels), 1.0, longest_canvas_side));
+    };
     return Image::blank(side(size.x), side(size.y));
 }
 

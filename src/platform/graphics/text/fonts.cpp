@@ -85,7 +85,8 @@ GlyphImage Fonts::render(Glyph glyph, double pixels_per_em, Vec2 shift) {
     Image image = Image::blank(int(bitmap.width) + 2, int(bitmap.rows) + 2);
     for (int y = 0; y < int(bitmap.rows); ++y)
         for (int x = 0; x < int(bitmap.width); ++x)
-            std::fill_n(&image.pixels[((y + 1) * image.width + x + 1) * 4], 4, bitmap.buffer[y * bitmap.pitch + x]);
+            std::fill_n(&image.pixels[((y + 1) * image.width + x + 1) * 4], 4,
+                        bitmap.buffer[y * bitmap.pitch + x]);
     return {std::move(image), face->glyph->bitmap_left - 1, -face->glyph->bitmap_top - 1};
 }
 
@@ -93,7 +94,8 @@ FT_Face Fonts::open(Face face, double pixels_per_em) {
     Font& font = fonts[std::size_t(face)];
     if (!std::exchange(font.tried, true) && (library || !FT_Init_FreeType(&library))) {
         font.file = package.read(font_files[std::size_t(face)]).value_or("");
-        if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.file.data()), FT_Long(font.file.size()), 0, &font.face))
+        if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.file.data()),
+                               FT_Long(font.file.size()), 0, &font.face))
             font.face = nullptr;
     }
     if (font.face)

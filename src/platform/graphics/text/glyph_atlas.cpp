@@ -39,7 +39,8 @@ Cutout GlyphAtlas::pack(GlyphImage rendered, int pixels_per_em) {
         start_page();
 
     const Vec2 size{double(width), double(height)};
-    const Rect area = Rect::at(Vec2{double(rendered.left), double(rendered.top)} / pixels_per_em, size / pixels_per_em);
+    const Rect area =
+        Rect::at(Vec2{double(rendered.left), double(rendered.top)} / pixels_per_em, size / pixels_per_em);
     const Rect uv = Rect::at(Vec2{double(next_x), double(shelf_top)} / page_side, size / page_side);
     page->patches.push_back({next_x, shelf_top, std::move(rendered.image)});
     next_x += width;

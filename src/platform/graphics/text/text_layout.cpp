@@ -25,9 +25,12 @@ bool runs_right_to_left(std::u32string_view paragraph) {
     return first != paragraph.end() && is_arabic(*first);
 }
 
-void add_paragraph(Fonts& fonts, std::u32string_view rest, const TextStyle& style, std::vector<ShapedLine>& lines) {
+void add_paragraph(Fonts& fonts, std::u32string_view rest, const TextStyle& style,
+                   std::vector<ShapedLine>& lines) {
     const bool right_to_left = runs_right_to_left(rest);
-    const auto shape = [&](std::size_t end) { return fonts.shape(rest.substr(0, end), style.bold, right_to_left); };
+    const auto shape = [&](std::size_t end) {
+        return fonts.shape(rest.substr(0, end), style.bold, right_to_left);
+    };
     const auto fits = [&](const ShapedLine& line) {
         return style.wrap_width <= 0 || at_most(line.width * style.size, style.wrap_width);
     };

@@ -25,13 +25,15 @@ void stamp(const Image& glyph, int left, int top, Image& image) {
         for (int x = std::max(0, -left); x < std::min(glyph.width, image.width - left); ++x) {
             std::uint8_t* pixel = &image.pixels[(std::size_t(top + y) * image.width + left + x) * 4];
             // Adding closes the joint where two letters each cover a part of one pixel.
-            std::fill_n(pixel, 4, std::uint8_t(std::min(255, *pixel + glyph.pixels[(y * glyph.width + x) * 4])));
+            std::fill_n(pixel, 4,
+                        std::uint8_t(std::min(255, *pixel + glyph.pixels[(y * glyph.width + x) * 4])));
         }
     }
 }
 
 Image render_text(Fonts& fonts, const TextLayout& layout, double em, const Rect& shown, double density) {
-    Image image = Image::blank(int(std::lround(shown.width() * density)), int(std::lround(shown.height() * density)));
+    Image image =
+        Image::blank(int(std::lround(shown.width() * density)), int(std::lround(shown.height() * density)));
     for (const auto& [glyph, position] : layout.glyphs) {
         const Vec2 pen = (position - shown.corner()) * density;
         const Vec2 pixel{std::floor(pen.x), std::floor(pen.y)};
@@ -44,7 +46,8 @@ Image render_text(Fonts& fonts, const TextLayout& layout, double em, const Rect&
 } // namespace
 
 const TextLayout& Typesetter::lay_out(std::string_view text, const TextStyle& style) {
-    Key key{text, style.size, style.bold, style.horizontal, style.vertical, style.wrap_width, style.line_spacing};
+    Key key{text,           style.size,       style.bold,        style.horizontal,
+            style.vertical, style.wrap_width, style.line_spacing};
     if (const auto known = layouts.find(key); known != layouts.end())
         return known->second;
     if (layouts.size() >= remembered_layouts)
@@ -55,7 +58,9 @@ const TextLayout& Typesetter::lay_out(std::string_view text, const TextStyle& st
 Cutout Typesetter::picture_of(std::string_view text, const TextStyle& style) {
     const TextLayout& layout = lay_out(text, style);
     const Rect ink = ink_box_of(fonts, layout, style.size);
-    const auto padded = [](double side) { return std::ceil((side + 2 * picture_margin) / picture_grid) * picture_grid; };
+    const auto padded = [](double side) {
+        return std::ceil((side + 2 * picture_margin) / picture_grid) * picture_grid;
+    };
     const Rect area = Rect::at(uniform(-picture_margin), {padded(ink.width()), padded(ink.height())});
 
     const auto texture = std::make_shared<Texture>();
