@@ -1,0 +1,64 @@
+#include "app/command_line.h"
+
+#include "platform/start_error.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdio>
+
+namespace {
+
+Vec2 parse_display(const std::string& text) {
+    constexpr int smallest = 64;
+    constexpr int largest = 8192;
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 ||
+        std::min(width, height) < smallest || std::max(width, height) > largest)
+        throw StartError(
+            fmt::format("--display: {} is not WIDTHxHEIGHT, each from {} to {}", text, smallest, largest));
+    return {double(width), double(height)};
+}
+
+DeviceKind device_named(std::string_view name) {
+    return name == "ios" ? DeviceKind::ios : name == "desktop" ? DeviceKind::desktop : DeviceKind::android;
+}
+
+} // namespace
+
+std::optional<CommandLine> parse_command_line(int count, const char* const* arguments,
+                                              std::string_view description, const RuntimeOptions& defaults) {
+    CommandLine line{defaults};
+    RuntimeOptions& options = line.runtime;
+    std::string device = "android";
+    std::string display = "1280x720";
+
+    CLI::App parser{std::string(description)};
+    parser.add_option("--device", device, "The kind of device; a desktop has the developers' keys")
+        ->check(CLI::IsMember({"android", "ios", "desktop"}))
+        ->capture_default_str();
+    parser.add_option("--display", display, "Width and height in pixels")->capture_default_str();
+    parser.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
+    parser.add_option("--language", options.language, "The device's language, in two letters")
+        ->transform([](const std::string& code) { return CLI::detail::to_lower(code); });
+    parser.add_option("--data", options.data_folder, "The folder that progress is kept in");
+    parser
+        .add_option("--services", options.services_file,
+                    "Settings of advertising and the like (docs/services.md)")
+        ->check(CLI::ExistingFile);
+    parser.add_option("--seed", options.seed, "Fixes every random number");
+
+    try {
+        parser.parse(count, arguments);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", parser.help());
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw StartError(fmt::format("{} (see --help)", error.what()));
+    }
+    options.device = device_named(device);
+    options.display = parse_display(display);
+    return line;
+}

@@ -1,0 +1,7 @@
+// What the model child does in each scene. Each strategy plans at most one gesture (see child.h).
+#pragma once
+
+class Child;
+
+/// Asks the current scene's strategy, unless a curtain hides the scene.
+void plan_next_gesture(Child& child);
