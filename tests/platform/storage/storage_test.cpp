@@ -1,0 +1,89 @@
+#include "platform/start_error.h"
+#include "platform/storage/package.h"
+#include "platform/storage/storage.h"
+#include "platform/test_runtime.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const Value::Map sample{
+    {"count", 3}, {"share", 0.1}, {"on", true}, {"name", "\"é\"\n"}, {"list", Value::List{0, 1}}};
+
+TEST(Storage, AMapComesBackAsItWasAndAnyDamageIsRefused) {
+    TestRuntime runtime;
+    Storage& storage = runtime.storage();
+    ASSERT_TRUE(storage.save_map("a.map", sample));
+    EXPECT_TRUE(storage.load_map("a.map") == sample);
+
+    const std::string whole = *storage.read("a.map");
+    for (std::size_t at = 0; at < whole.size(); at += 3) {
+        std::string changed = whole;
+        changed[at] ^= 1;
+        for (const std::string& damaged : {changed, whole.substr(0, at)}) {
+            storage.write("a.map", damaged);
+            EXPECT_FALSE(storage.load_map("a.map")) << damaged;
+        }
+    }
+}
+
+TEST(Storage, AFailedSaveKeepsTheEarlierFileAndSaysSo) {
+    TestRuntime runtime;
+    runtime.storage().save_map("a.map", sample);
+    std::filesystem::create_directory(runtime.data_folder() + "/a.map.new");
+    EXPECT_FALSE(runtime.storage().save_map("a.map", {}));
+    EXPECT_TRUE(runtime.storage().load_map("a.map") == sample);
+    EXPECT_THAT(runtime.debug_lines, testing::ElementsAre(testing::HasSubstr("a.map")));
+}
+
+TEST(Storage, ASaveKilledAtAnyPointLeavesTheOldOrTheNewFile) {
+    const TemporaryFolder folder;
+    const Log log;
+    Storage storage(folder.path(), log);
+    const Value::Map versions[] = {sample, {{"long", std::string(100'000, 'x')}}};
+    storage.save_map("a.map", sample);
+
+    for (int round = 0; round < 200; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int turn = 1; saver == 0; turn = 1 - turn)
+            storage.save_map("a.map", versions[turn]);
+        usleep(round * 23);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const auto found = storage.load_map("a.map");
+        ASSERT_TRUE(found == versions[0] || found == versions[1]) << round;
+    }
+}
+
+TEST(Storage, PathsCannotLeaveTheirFolder) {
+    TestRuntime runtime;
+    ASSERT_TRUE(runtime.package().exists("catalog.json"));
+    for (const std::string& path :
+         {std::string("../package/catalog.json"), TestRuntime::package_folder() + "/catalog.json"}) {
+        EXPECT_FALSE(runtime.package().exists(path));
+        EXPECT_FALSE(runtime.package().read(path));
+    }
+    EXPECT_FALSE(runtime.storage().write("../escaped", "x"));
+    EXPECT_THROW(Package(runtime.data_folder(), runtime.log()), StartError);
+}
+
+TEST(Value, MalformedOrEndlessJsonIsRefused) {
+    for (const std::string& text :
+         {std::string(), std::string("{\"a\":"), std::string("[1,]"), std::string(100'000, '[')})
+        EXPECT_FALSE(Value::parse(text));
+}
+
+TEST(Device, OpensOnlyWebAndStoreAddresses) {
+    TestRuntime runtime;
+    for (const char* address : {"https://example.org/a?b=c", "market://details?id=x"})
+        EXPECT_TRUE(runtime.device().open_page(address)) << address;
+    for (const char* address : {"file:///etc/passwd", "-x", "", "javascript:a", "https://a b"})
+        EXPECT_FALSE(runtime.device().open_page(address)) << address;
+}
+
+} // namespace
