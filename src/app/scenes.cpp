@@ -1,11 +1,20 @@
 #include "app/scenes.h"
 
+#include "frame/developer/test_menu.h"
 #include "frame/game.h"
+#include "frame/hooks.h"
 #include "frame/scenes/scene_names.h"
+#include "frame/scenes/screen_fit.h"
+#include "frame/start/intro.h"
 #include "frame/start/start_up.h"
 #include "platform/world/world.h"
 
 namespace {
+
+void set_up_bare_menu(Game& game) {
+    setup_view_uw(game);
+    start_intro_if_due(game);
+}
 
 struct SceneRow {
     Scene scene;
@@ -15,6 +24,9 @@ struct SceneRow {
 
 constexpr SceneRow scenes[] = {
     {rm_start, set_up_start},
+    {rm_new_menu, set_up_bare_menu},
+    {rm_main, set_up_bare_menu},
+    {rm_menu, set_up_test_menu},
 };
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "platform/world/timer.h"
 #include "platform/world/world.h"
 
+#include <utility>
+
 class Actor : public Entity {
 public:
     using Entity::Entity;

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string class_name(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> full(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view name = full ? full.get() : type.name();
-    return std::string(name.substr(name.rfind(':', name.find('<')) + 1));
-}
-
 /// Walks the compiler's own record of base classes.
 bool is_or_derives_from(const std::type_info& type, std::string_view name) {
     if (class_name(type) == name)
@@ -62,10 +55,6 @@ int count_particle_systems(const World& world) {
 }
 
 } // namespace
-
-std::string type_name(const Entity& entity) {
-    return class_name(typeid(entity));
-}
 
 Value report_entities(const Pilot& pilot, std::string_view type) {
     Value::List entities;

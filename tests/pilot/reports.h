@@ -2,13 +2,10 @@
 #pragma once
 
 #include "platform/storage/value.h"
+#include "platform/world/type_name.h"
 
-class Entity;
 class Pilot;
 class Runtime;
-
-/// The name of its class.
-std::string type_name(const Entity& entity);
 
 /// The entities whose class, or one of its bases, is named `type`; all of them when it is empty.
 Value report_entities(const Pilot& pilot, std::string_view type = {});

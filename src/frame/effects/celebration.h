@@ -13,7 +13,6 @@ class obj_particle_controller final : public Actor {
 public:
     /// Celebrations rise from below where `anchor` is now, and the fireworks go off just in front of it.
     obj_particle_controller(const Birth& birth, const Entity& anchor);
-    ~obj_particle_controller() override;
 
     /// In endless mode, the child has popped a balloon at this place on the overlay: a star is due there.
     std::function<void(Vec2 at, double depth)> on_star_earned;
@@ -24,6 +23,8 @@ public:
 private:
     friend class obj_popit;
 
+    void on_create() override;
+    void on_destroy() override;
     void on_key_down(Key key) override;
 
     void release_balloons();
@@ -31,6 +32,7 @@ private:
     void balloon_gone(const Actor& balloon, bool tapped);
 
     double yy;
+    double depth_; ///< of the fireworks
     Handle<Fireworks> fireworks;
     bool story_end_due = false;
 };

@@ -35,6 +35,7 @@ private:
     void fade_in();
     void fade_out();
     void drag();
+    void head_for_next_point();
     bool press_until(double curve_end, double final_scale);
     void draw_at(Painter& painter, Vec2 fingertip) const;
 

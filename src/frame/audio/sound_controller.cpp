@@ -1,0 +1,52 @@
+#include "frame/audio/sound_controller.h"
+
+#include "frame/helpers.h"
+
+#include "assets/frame/audio.h"
+
+namespace {
+
+constexpr std::array lasting_music{snd_bg, snd_bg_games};
+
+constexpr Scene bg_list[] = {rm_main, rm_new_menu, rm_lang, rm_parental};
+constexpr Scene bg_list2[] = {rm_minigame_road_roller, rm_wallpapers, rm_electric, rm_assamble, rm_action,
+    rm_windows, rm_gasStation, rm_Service, rm_mulcher, rm_airPlatform, rm_truck_minigame, rm_truck, rm_destroy,
+    rm_warehouse, rm_loader, rm_mulcher_minigame, rm_mulcher_service};
+
+} // namespace
+
+void obj_sound_controller::on_create() {
+    state().sound = progress()[saved::sound];
+    state().music = progress()[saved::music];
+}
+
+void obj_sound_controller::on_step() {
+    follow_application_pause();
+    if (state().sound)
+        sound_list.step();
+    else
+        sound_list.silence();
+}
+
+void obj_sound_controller::follow_application_pause() {
+    const bool was_paused = std::exchange(paused, game().device().paused);
+    if (paused)
+        game().audio().pause_all();
+    else if (was_paused)
+        game().audio().resume_all();
+}
+
+void obj_sound_controller::on_scene_start() {
+    if (in_scene(rm_game))
+        game().audio().stop(state().bg_sound);
+    else if (is_among(world().scene(), bg_list) && !state().start_intro)
+        keep_music(game(), snd_bg);
+    else if (is_among(world().scene(), bg_list2))
+        keep_music(game(), snd_bg_games);
+}
+
+void obj_sound_controller::on_scene_end() {
+    sound_list.end_scene(lasting_music);
+    for (const std::string& path : streams.names())
+        streams.release(path);
+}

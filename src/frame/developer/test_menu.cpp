@@ -1,0 +1,102 @@
+#include "frame/developer/test_menu.h"
+
+#include "frame/developer/measuring.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/effects/fireworks.h"
+#include "frame/effects/sky.h"
+#include "frame/scenes/scene_change.h"
+#include "frame/scenes/screen_fit.h"
+#include "frame/word.h"
+#include "platform/graphics/painter.h"
+
+#include "assets/frame/developer.h"
+
+namespace {
+
+constexpr Jump jumps[] = {
+    {"assamble", rm_assamble},
+    {"fuel", rm_gasStation},
+    {"", rm_game, Jump::Way::debug_story},
+    {"action", rm_action},
+    {"serv", rm_Service},
+    {"NEW mulcher", rm_mulcher_minigame},
+    {"demolition", rm_destroy},
+    {"Tr. Platforms", rm_truck_minigame},
+    {"air_platform", rm_airPlatform, Jump::Way::story},
+    {"loader", rm_loader},
+    {"Road Roller", rm_minigame_road_roller},
+    {"windows", rm_windows},
+    {"wallpaper", rm_wallpapers},
+    {"electric", rm_electric},
+    {"mulcherMG", rm_mulcher},
+    {"TruckMG", rm_truck},
+    {"warehouse", rm_warehouse},
+    {"roller", rm_RollerGame},
+    {"garage", {}},
+    {"debug", rm_menu},
+    {"assambleEdit", rm_edit, Jump::Way::desktop_only},
+};
+
+constexpr int columns = 5;
+constexpr Vec2 first_cell{130, 150};
+constexpr Vec2 cell{190, 92};
+constexpr Vec2 first_toggle{90, 60};
+constexpr double toggle_spacing = 95;
+
+} // namespace
+
+void set_up_test_menu(Game& game) {
+    World& world = game.world();
+    setup_view_uw(game);
+    world.create<obj_BGairplatform>(world.scene_centre(), 10);
+    create_home_button(game);
+
+    for (int index = 0; const Jump& jump : jumps) {
+        const Vec2 place{double(index % columns), double(index / columns)};
+        world.create<JumpButton>(first_cell + scaled(cell, place), 0, jump);
+        ++index;
+    }
+    for (int level = 0; level <= obj_button_dif_change::way_back; ++level)
+        world.create<obj_button_dif_change>(first_toggle + Vec2{level * toggle_spacing, 0}).to_dif_lvl = level;
+
+    world.create<obj_radius_tester>();
+    world.create<obj_controller>({}, -20);
+}
+
+void JumpButton::on_create() {
+    set_sprite(jump.caption.empty() ? spr_play : spr_btn);
+    if (jump.way == Jump::Way::desktop_only && !game().device().is_desktop())
+        remove();
+}
+
+void JumpButton::on_tap() {
+    if (jump.way == Jump::Way::story || jump.way == Jump::Way::debug_story) {
+        state().endless = false;
+        state().debug |= jump.way == Jump::Way::debug_story;
+        room_goto_f(game(), jump.target);
+    } else if (jump.target) {
+        go_straight_to(game(), jump.target);
+    }
+}
+
+void JumpButton::on_draw(Painter& painter) {
+    obj_btn::on_draw(painter);
+    draw_caption(painter, jump.caption, colours::red);
+}
+
+void obj_button_dif_change::on_create() {
+    set_sprite(spr_button_dif_change);
+}
+
+void obj_button_dif_change::on_touch_down() {
+    if (to_dif_lvl == way_back)
+        room_goto_f(game(), rm_menu);
+    else
+        progress().set(saved::dif_lvl, to_dif_lvl);
+}
+
+void obj_button_dif_change::on_draw(Painter& painter) {
+    const bool chosen = progress()[saved::dif_lvl] == to_dif_lvl;
+    painter.sprite(sprite(), position, {.tint = chosen ? colours::red : colours::white});
+    draw_caption(painter, to_dif_lvl == way_back ? "menu" : joined(to_dif_lvl), colours::black);
+}

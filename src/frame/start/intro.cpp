@@ -1,0 +1,99 @@
+#include "frame/start/intro.h"
+
+#include "frame/audio/sounds.h"
+#include "frame/audio/voice.h"
+#include "frame/drawing/loaded_sprites.h"
+#include "frame/hooks.h"
+#include "platform/skeleton/skeleton.h"
+
+#include "assets/frame/audio.h"
+#include "assets/voice/dress_up.h"
+#include "assets/voice/intro.h"
+#include "assets/voice/welcome.h"
+
+namespace {
+
+constexpr std::string_view cut_scene = "spr/cut_scene.json";
+constexpr std::string_view cut_scene_animation = "action_1";
+constexpr double intro_depth = -80;
+constexpr double intro_scale = 0.95;
+constexpr Frames deaf_time = 5;
+
+} // namespace
+
+bool start_intro_if_due(Game& game) {
+    if (!game.state().start_intro)
+        return false;
+    game.world().create<obj_intro_player>(game.world().scene_centre(), intro_depth);
+    return true;
+}
+
+void obj_intro_player::on_create() {
+    mt_global = true;
+    spr = loadSprite(game(), cut_scene);
+    set_sprite(spr);
+    scale = uniform(intro_scale);
+    if (!skeleton().has_animation(cut_scene_animation))
+        return finish();
+
+    skeleton().play(cut_scene_animation);
+    intro_bg_snd = play_file(game(), sm_intro_ogg);
+    intro_voice_snd = play_file(game(), voice::intro::sm_intro);
+}
+
+void obj_intro_player::on_destroy() {
+    if (!create_dress_up)
+        greet();
+    else if (!state().show_presentation)
+        play_file(game(), voice::dress_up::ai_learn_intro);
+
+    state().start_intro = false;
+    keep_music(game(), snd_bg);
+    stop_sounds();
+    progress().set(saved::skip_intro, true);
+    progress().save_setting();
+}
+
+void obj_intro_player::on_early_step() {
+    ++counter_play;
+}
+
+void obj_intro_player::on_global_touch_up() {
+    if (counter_play > deaf_time && progress()[saved::skip_intro])
+        finish();
+}
+
+void obj_intro_player::on_animation_event(std::string_view name) {
+    if (name != "start")
+        return;
+    stop_sounds();
+    hand_over();
+    if (!create_dress_up)
+        greet();
+}
+
+void obj_intro_player::finish() {
+    hand_over();
+    remove();
+}
+
+void obj_intro_player::hand_over() {
+    if (std::exchange(handed_over, true))
+        return;
+    create_dress_up = progress()[saved::show_dress_up] == saved::dress_up_offered && !progress()[saved::ud_flag];
+
+    const Hooks& hooks = game().hooks();
+    const Hooks::Builder menu = progress()[saved::show_new_menu] ? hooks.create_new_menu : hooks.create_menu;
+    if (const Hooks::Builder build = create_dress_up ? hooks.create_dress_up_instances : menu)
+        build(game());
+}
+
+void obj_intro_player::greet() {
+    if (!std::exchange(play_welcome, true) && !state().show_presentation)
+        state().welcome_voice = play_file(game(), voice::welcome::welcome_1);
+}
+
+void obj_intro_player::stop_sounds() {
+    stop_file(game(), std::exchange(intro_voice_snd, {}));
+    stop_file(game(), std::exchange(intro_bg_snd, {}));
+}
