@@ -5,10 +5,9 @@
 #include "frame/hooks.h"
 
 Game::Game(const RuntimeOptions& options)
-    : Runtime(options), 
-      run_state(std::make_unique<RunState>()), gameProgress(std::make_unique<Progress>(storage())),
-      scene_hooks(std::make_unique<Hooks>()), streamed_sounds(std::make_unique<SoundManager>(*this)),
-      sprite_cache(std::make_unique<SpriteCache>()) {}
+    : Runtime(options), run_state(std::make_unique<RunState>()),
+      gameProgress(std::make_unique<Progress>(storage())), scene_hooks(std::make_unique<Hooks>()),
+      streamed_sounds(std::make_unique<SoundManager>(*this)), sprite_cache(std::make_unique<SpriteCache>()) {}
 
 Game::~Game() {
     // Entities' members may reach for the services, which go before the world does.

@@ -4,6 +4,7 @@
 #include "frame/run/vehicle.h"
 #include "platform/world/scene.h"
 
+#include <concepts>
 #include <string>
 
 struct Word {
@@ -14,6 +15,8 @@ struct Word {
     Word(std::string text) : text(std::move(text)) {}
     /// A whole number gives its digits; any other has two digits after the point.
     Word(double number);
+    template <std::integral Whole>
+    Word(Whole number) : Word(double(number)) {}
     Word(Vec2 point);
     Word(Scene scene) : text(scene.name) {}
     Word(Sprite sprite) : text(sprite.name) {}

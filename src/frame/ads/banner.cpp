@@ -12,8 +12,8 @@ std::optional<BannerPlace> banner_place(Scene scene) {
     const auto is_one_of = [scene](std::initializer_list<Scene> scenes) { return is_among(scene, scenes); };
     if (scene == rm_mulcher_service)
         return BannerPlace{BannerPlace::centre, BannerPlace::top};
-    if (is_one_of({rm_action, rm_game, rm_airPlatform, rm_mulcher, rm_mulcher_minigame, rm_windows, rm_wallpapers,
-                   rm_minigame_road_roller}))
+    if (is_one_of({rm_action, rm_game, rm_airPlatform, rm_mulcher, rm_mulcher_minigame, rm_windows,
+                   rm_wallpapers, rm_minigame_road_roller}))
         return BannerPlace{BannerPlace::centre, BannerPlace::bottom};
     if (is_one_of({rm_warehouse, rm_truck}))
         return BannerPlace{BannerPlace::left, BannerPlace::top};
@@ -30,7 +30,8 @@ bool scr_check_ad_enable(const Game& game) {
 
 Vec2 banner_size(const Game& game, Vec2 extent) {
     const Vec2 display = game.device().display;
-    return {game.state().banner_width * extent.x / display.x, game.state().banner_height * extent.y / display.y};
+    return {game.state().banner_width * extent.x / display.x,
+            game.state().banner_height * extent.y / display.y};
 }
 
 std::optional<Rect> banner_rect(const Game& game) {

@@ -17,7 +17,8 @@ void save_time(Game& game) {
 
 void send_active_event(Game& game, Finished kind) {
     Progress& progress = game.progress();
-    progress.set(kind == Finished::transport ? saved::player_passed_transport : saved::player_passed_quest, true);
+    progress.set(kind == Finished::transport ? saved::player_passed_transport : saved::player_passed_quest,
+                 true);
 
     const double tens_of_seconds = std::round(progress[saved::total_seconds] / 10.0);
     if (progress[saved::player_passed_transport] && progress[saved::player_passed_quest] &&

@@ -5,8 +5,8 @@
 #include "frame/helpers.h"
 #include "frame/run/progress.h"
 #include "frame/run/run_state.h"
-#include "platform/extensions/extensions.h"
 #include "platform/extensions/analytics.h"
+#include "platform/extensions/extensions.h"
 #include "platform/storage/value.h"
 
 namespace {

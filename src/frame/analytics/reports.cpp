@@ -33,9 +33,11 @@ void send_electric_leave_events(Game& game, const ElectricAttempts& attempts) {
     const std::string wrong =
         one_item ? joined(attempts.first_wrong) : joined(attempts.first_wrong, "_", attempts.last_wrong);
 
-    for (const std::string& leaf : {"wrong_" + wrong, joined("first_done_", attempts.first_done_including_right),
-                                    joined("last_done_", attempts.last_done_including_right)})
-        send_with_twin(game, {"racing_script", "electricity", "tap_main_menu", joined("scene_", attempts.stage + 1), leaf});
+    for (const std::string& leaf :
+         {"wrong_" + wrong, joined("first_done_", attempts.first_done_including_right),
+          joined("last_done_", attempts.last_done_including_right)})
+        send_with_twin(game, {"racing_script", "electricity", "tap_main_menu",
+                              joined("scene_", attempts.stage + 1), leaf});
 }
 
 void send_loader_leave_event(Game& game, int all_boxes, int destroyed_boxes_counter) {

@@ -9,9 +9,23 @@ namespace {
 constexpr std::array lasting_music{snd_bg, snd_bg_games};
 
 constexpr Scene bg_list[] = {rm_main, rm_new_menu, rm_lang, rm_parental};
-constexpr Scene bg_list2[] = {rm_minigame_road_roller, rm_wallpapers, rm_electric, rm_assamble, rm_action,
-    rm_windows, rm_gasStation, rm_Service, rm_mulcher, rm_airPlatform, rm_truck_minigame, rm_truck, rm_destroy,
-    rm_warehouse, rm_loader, rm_mulcher_minigame, rm_mulcher_service};
+constexpr Scene bg_list2[] = {rm_minigame_road_roller,
+                              rm_wallpapers,
+                              rm_electric,
+                              rm_assamble,
+                              rm_action,
+                              rm_windows,
+                              rm_gasStation,
+                              rm_Service,
+                              rm_mulcher,
+                              rm_airPlatform,
+                              rm_truck_minigame,
+                              rm_truck,
+                              rm_destroy,
+                              rm_warehouse,
+                              rm_loader,
+                              rm_mulcher_minigame,
+                              rm_mulcher_service};
 
 } // namespace
 

@@ -10,12 +10,14 @@
 namespace {
 
 constexpr int priority = 10;
-constexpr std::string_view searched_groups[] = {"loader", "action", "assembly", "gas", "mini_game", "race", "welcome", "windows"};
+constexpr std::string_view searched_groups[] = {"loader",    "action", "assembly", "gas",
+                                                "mini_game", "race",   "welcome",  "windows"};
 constexpr std::string_view load_failure = "AUDIO_MENEDGER FUNCTION _load_file ";
 
 } // namespace
 
-SoundManager::SoundManager(Game& game) : game(game), streams_voices(game.audio()), streams_sounds(game.audio()) {}
+SoundManager::SoundManager(Game& game)
+    : game(game), streams_voices(game.audio()), streams_sounds(game.audio()) {}
 
 SoundInstance SoundManager::play_file_snd(std::string_view name, const StreamRequest& request) {
     const Stream stream = load_file_snd(name, request);

@@ -51,5 +51,6 @@ void keep_music(Game& game, Sound tune) {
 }
 
 SoundInstance insp(Game& game) {
-    return snd_play(game, game.random().pick({snd_all_right_0, snd_all_right_1, snd_all_right_2, snd_all_right_3}));
+    return snd_play(game,
+                    game.random().pick({snd_all_right_0, snd_all_right_1, snd_all_right_2, snd_all_right_3}));
 }

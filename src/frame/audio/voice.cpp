@@ -106,5 +106,6 @@ SoundInstance insp_voice(Game& game) {
 SoundInstance dism_voice(Game& game) {
     if (++game.state().dism_cnt % mistakes_per_answer != 0 || is_voice_play(game))
         return {};
-    return play_file(game, game.random().pick({voice::welcome::inspiration_no_1, voice::welcome::inspiration_no_2}));
+    return play_file(
+        game, game.random().pick({voice::welcome::inspiration_no_1, voice::welcome::inspiration_no_2}));
 }

@@ -17,7 +17,8 @@ void list_entities_under_pointer(Game& game) {
     for (const Entity& entity : game.world().all<Entity>())
         if (entity.contains(pointer))
             found.push_back(&entity);
-    std::ranges::stable_sort(found, {}, [pointer](const Entity* entity) { return distance(entity->position, pointer); });
+    std::ranges::stable_sort(found, {},
+                             [pointer](const Entity* entity) { return distance(entity->position, pointer); });
 
     std::string names;
     for (const Entity* entity : found)

@@ -51,7 +51,8 @@ void obj_mapper::on_draw(Painter& painter) {
     for (const auto& [from, to] : arr)
         painter.rectangle(Rect::between(from, to), {.colour = colours::red, .outline = 1});
     if (prew_coord)
-        painter.rectangle(Rect::between(*prew_coord, game().input().pointer()), {.colour = colours::black, .outline = 1});
+        painter.rectangle(Rect::between(*prew_coord, game().input().pointer()),
+                          {.colour = colours::black, .outline = 1});
 }
 
 void obj_mapper::print() const {

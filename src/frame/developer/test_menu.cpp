@@ -57,7 +57,8 @@ void set_up_test_menu(Game& game) {
         ++index;
     }
     for (int level = 0; level <= obj_button_dif_change::way_back; ++level)
-        world.create<obj_button_dif_change>(first_toggle + Vec2{level * toggle_spacing, 0}).to_dif_lvl = level;
+        world.create<obj_button_dif_change>(first_toggle + Vec2{level * toggle_spacing, 0}).to_dif_lvl =
+            level;
 
     world.create<obj_radius_tester>();
     world.create<obj_controller>({}, -20);

@@ -2,9 +2,9 @@
 
 #include "frame/audio/voice.h"
 #include "frame/dialogs/gate.h"
+#include "frame/dialogs/notice.h"
 #include "frame/touch/blocker.h"
 #include "platform/graphics/painter.h"
-#include "frame/dialogs/notice.h"
 
 #include "assets/frame/controls.h"
 #include "assets/voice/welcome.h"

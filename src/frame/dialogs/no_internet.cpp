@@ -1,10 +1,10 @@
 #include "frame/dialogs/no_internet.h"
 
 #include "frame/audio/sounds.h"
+#include "frame/dialogs/notice.h"
 #include "frame/drawing/outlines.h"
 #include "frame/touch/blocker.h"
 #include "platform/extensions/extensions.h"
-#include "frame/dialogs/notice.h"
 
 #include "assets/frame/audio.h"
 #include "assets/frame/controls.h"

@@ -55,7 +55,8 @@ Sprite load_sprite(Game& game, std::string_view name, std::string_view file, con
     for (int attempt = 0; attempt < cached_load_attempts; ++attempt) {
         if (OwnedSprite sprite = sprites.load(file, how.frames)) {
             const Vec2 size = sprites.size(sprite);
-            sprites.set_origin(sprite, {origin_along(size.x, how.x_origin), origin_along(size.y, how.y_origin)});
+            sprites.set_origin(sprite,
+                               {origin_along(size.x, how.x_origin), origin_along(size.y, how.y_origin)});
             return cache.keep(name, std::move(sprite));
         }
         sd(game, load_error(name, file));

@@ -13,14 +13,13 @@ constexpr Vec2 sides[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 void draw_outline(Painter& painter, const Entity& entity, double width) {
     for (const std::span<const Vec2> neighbours : {std::span(corners), std::span(sides)})
         for (const Vec2 step : neighbours)
-            painter.sprite(entity.sprite(), entity.position + step * width, {.scale = entity.scale, .paint = shd_colf});
+            painter.sprite(entity.sprite(), entity.position + step * width,
+                           {.scale = entity.scale, .paint = shd_colf});
     painter.sprite(entity.sprite(), entity.position, {.scale = entity.scale});
 }
 
 void draw_sprite_shadow(Painter& painter, Sprite sprite, Vec2 at, const Look& look, double shadow_alpha) {
-    constexpr struct {
-        double offset, alpha;
-    } layers[] = {{3, 0.2}, {2, 0.5}, {1, 0.8}};
+    constexpr struct { double offset, alpha; } layers[] = {{3, 0.2}, {2, 0.5}, {1, 0.8}};
 
     Look shadow = look;
     shadow.tint = colours::grey;

@@ -7,7 +7,8 @@
 /// The x that it is made at is measured from the camera's left edge.
 class obj_popit final : public mtObj {
 public:
-    obj_popit(const Birth& birth, obj_particle_controller& celebration) : mtObj(birth), celebration(celebration) {}
+    obj_popit(const Birth& birth, obj_particle_controller& celebration)
+        : mtObj(birth), celebration(celebration) {}
 
 private:
     void on_create() override;

@@ -7,8 +7,9 @@ namespace {
 constexpr Vec2 sky_origin{718, 400};
 constexpr double sky_stretch = 5;
 
-constexpr Sprite cloud_sprites[] = {spr_cloud_1, spr_cloud_2, spr_cloud_3, spr_cloud_4, spr_cloud_5,
-                                    spr_dustCloud_1, spr_dustCloud_2, spr_dustCloud_3, spr_dustCloud_4};
+constexpr Sprite cloud_sprites[] = {spr_cloud_1,     spr_cloud_2,     spr_cloud_3,
+                                    spr_cloud_4,     spr_cloud_5,     spr_dustCloud_1,
+                                    spr_dustCloud_2, spr_dustCloud_3, spr_dustCloud_4};
 
 struct CloudLayer {
     double alpha;
@@ -28,8 +29,11 @@ struct CloudBand {
     int lowest;
 };
 
-constexpr CloudBand cloud_bands[] = {{rm_action, 300, 200}, {rm_destroy, 300, 100}, {rm_gasStation, 300, 100},
-                                     {rm_main, 400, 200},   {rm_new_menu, 350, 150}};
+constexpr CloudBand cloud_bands[] = {{rm_action, 300, 200},
+                                     {rm_destroy, 300, 100},
+                                     {rm_gasStation, 300, 100},
+                                     {rm_main, 400, 200},
+                                     {rm_new_menu, 350, 150}};
 constexpr CloudBand usual_band{{}, 150, 50};
 
 CloudBand band_of(Scene scene) {

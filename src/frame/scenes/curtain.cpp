@@ -48,8 +48,10 @@ void Curtain::on_draw_overlay(Painter& painter) {
     const Vec2 overlay = world().camera.overlay_size;
     const Vec2 fitted = state().fitted_view().size();
     const Vec2 cloth = game().sprites().size(sprite());
-    const double zoom = std::max({in_scene(rm_game) ? scale_in_drive : 1, fitted.x / cloth.x, fitted.y / cloth.y});
-    painter.skeleton(skeleton(), overlay / 2, {.scale = Vec2{overlay.x / fitted.x, overlay.y / fitted.y} * zoom});
+    const double zoom =
+        std::max({in_scene(rm_game) ? scale_in_drive : 1, fitted.x / cloth.x, fitted.y / cloth.y});
+    painter.skeleton(skeleton(), overlay / 2,
+                     {.scale = Vec2{overlay.x / fitted.x, overlay.y / fitted.y} * zoom});
 }
 
 obj_scr_trans::obj_scr_trans(const Birth& birth, Scene target, bool need_zastavka)

@@ -18,5 +18,6 @@ void create_in_order(World& world) {
 } // namespace
 
 void create_persistent_controllers(Game& game) {
-    create_in_order<obj_InterPromo_control, obj_main, obj_mtPool, obj_ipromo_control, obj_sound_controller, obj_metrica_controller, obj_SPromo>(game.world());
+    create_in_order<obj_InterPromo_control, obj_main, obj_mtPool, obj_ipromo_control, obj_sound_controller,
+                    obj_metrica_controller, obj_SPromo>(game.world());
 }

@@ -80,7 +80,8 @@ void obj_intro_player::finish() {
 void obj_intro_player::hand_over() {
     if (std::exchange(handed_over, true))
         return;
-    create_dress_up = progress()[saved::show_dress_up] == saved::dress_up_offered && !progress()[saved::ud_flag];
+    create_dress_up =
+        progress()[saved::show_dress_up] == saved::dress_up_offered && !progress()[saved::ud_flag];
 
     const Hooks& hooks = game().hooks();
     const Hooks::Builder menu = progress()[saved::show_new_menu] ? hooks.create_new_menu : hooks.create_menu;
