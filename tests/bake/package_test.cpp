@@ -58,7 +58,7 @@ TEST(Package, BadInputIsPlacedAndChangesNothing) {
 TEST(Package, OnlyWhatAChangeReachesIsBakedAgain) {
     const Workshop shop;
     fill(shop);
-    EXPECT_EQ(shop.bake().size(), 4u);
+    EXPECT_EQ(shop.bake().size(), 5u);
     const fs::path header = shop.root / "out/generated/assets/toys.h";
     const auto long_ago = fs::last_write_time(header) - std::chrono::hours{1};
     fs::last_write_time(header, long_ago);

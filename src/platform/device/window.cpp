@@ -25,10 +25,11 @@ std::string folder_from(char* path) {
     return folder;
 }
 
-/// With no display, SDL falls back on drivers that show nothing, and the game would run unseen.
-bool has_display() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+/// Left to itself with no display, SDL falls back on a driver that shows nothing, and the game would
+/// run unseen. The user's own choice of driver still holds.
+void allow_only_real_displays() {
+    if (std::string_view(SDL_GetPlatform()) == "Linux")
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
 }
 
 Device::Shell shell_of(SDL_Window* window) {
@@ -73,10 +74,9 @@ Window::Window(std::string title, Vec2 size, bool fullscreen) : state(std::make_
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    allow_only_real_displays();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        fail("cannot open a window");
-    if (!has_display())
-        throw StartError("cannot open a window: there is no display");
+        fail("there is no display to open a window on");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -59,7 +59,8 @@ void WindowEvents::handle_mouse_button(const SDL_Event& event, Vec2 at) {
 
 void WindowEvents::handle_touch(const SDL_Event& event) {
     // A touch pad reports fingers too, but those move the mouse.
-    if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+    if (SDL_GetNumTouchDevices() > 0 &&
+        SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
         return;
     const Touch touch{event.tfinger.touchId, event.tfinger.fingerId};
     const bool down = event.type == SDL_FINGERDOWN;

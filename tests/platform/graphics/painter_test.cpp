@@ -166,6 +166,12 @@ TEST_F(Drawing, TexturesFollowTheScenesAndTheDisplay) {
     graphics.end_scene();
     EXPECT_EQ(graphics.texture_bytes(), 0u);
 
+    paint(draw);
+    graphics.end_scene();
+    for (Frames frame = 0; frame < seconds(1); ++frame)
+        paint([] {});
+    EXPECT_EQ(graphics.texture_bytes(), 0u);
+
     display = {1920, 1080};
     EXPECT_TRUE(shows(paint(draw), {{20, 20, red}, {52, 40, black}}));
     EXPECT_GT(graphics.texture_bytes(), 2 * normal);

@@ -78,7 +78,7 @@ Gpu::Gpu(const Log& log, bool offscreen) : programs(log) {
 void Gpu::draw_frame(const DrawList& list, Vec2 display, double density) {
     make_current();
     calls = 0;
-    textures.drop_orphans();
+    textures.begin_frame();
     textures.set_density(density);
     prepare_textures_of(list);
 
@@ -103,7 +103,7 @@ void Gpu::catch_up(const std::shared_ptr<Texture>& canvas, double density) {
 
 void Gpu::end_scene() {
     make_current();
-    textures.drop_idle();
+    textures.end_scene();
 }
 
 Image Gpu::read_pixels() {

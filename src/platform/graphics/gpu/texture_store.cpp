@@ -4,13 +4,26 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 /// Smaller copies than this would mix a page's pictures with their neighbours.
 constexpr int last_mipmap = 2;
 constexpr double longest_canvas_side = 4096;
+constexpr Frames settling_time = seconds(1);
 
 } // namespace
+
+TextureStore::TextureStore() {
+#ifdef __GLIBC__
+    // Left to itself, the allocator raises this limit and then keeps the memory of every freed page.
+    constexpr int large_block = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, large_block);
+#endif
+}
 
 void TextureStore::make_resident(std::span<const std::shared_ptr<Texture>> textures) {
     std::map<const Texture*, std::future<Image>> loading;
@@ -56,8 +69,16 @@ void TextureStore::drop_orphans() {
     drop_if([](const Texture&, const Resident&) { return false; });
 }
 
-void TextureStore::drop_idle() {
-    drop_if([](const Texture& texture, const Resident& resident) { return texture.load && !resident.used; });
+void TextureStore::begin_frame() {
+    if (++scene_age == settling_time)
+        drop_idle();
+    else
+        drop_orphans();
+}
+
+void TextureStore::end_scene() {
+    drop_idle();
+    scene_age = 0;
     for (auto& [name, resident] : residents)
         resident.used = false;
 }
@@ -89,6 +110,10 @@ Image TextureStore::blank_image(const Texture& texture) const {
         return int(std::clamp(std::ceil(pixels), 1.0, longest_canvas_side));
     };
     return Image::blank(side(size.x), side(size.y));
+}
+
+void TextureStore::drop_idle() {
+    drop_if([](const Texture& texture, const Resident& resident) { return texture.load && !resident.used; });
 }
 
 void TextureStore::drop_if(const std::function<bool(const Texture&, const Resident&)>& unwanted) {

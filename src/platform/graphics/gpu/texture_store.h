@@ -5,6 +5,8 @@
 
 class TextureStore {
 public:
+    TextureStore();
+
     /// Gives pixels to those that lack them, loading side by side, and copies their patches in.
     void make_resident(std::span<const std::shared_ptr<Texture>> textures);
     /// These two take a resident texture.
@@ -15,8 +17,9 @@ public:
     void set_density(double density);
     /// Frees the pixels of textures that no longer exist.
     void drop_orphans();
-    /// Also drops those that can be loaded again and were not used since the last call.
-    void drop_idle();
+    /// Loaded textures that a scene has not used are dropped a second after its start, and at its end.
+    void begin_frame();
+    void end_scene();
     std::size_t bytes() const;
 
 private:
@@ -31,8 +34,10 @@ private:
 
     void upload(const std::shared_ptr<Texture>& texture, const Image& image);
     Image blank_image(const Texture& texture) const;
+    void drop_idle();
     void drop_if(const std::function<bool(const Texture&, const Resident&)>& unwanted);
 
     std::map<unsigned, Resident> residents;
     double density = normal_density;
+    Frames scene_age = 0;
 };
