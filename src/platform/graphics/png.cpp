@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 #include <stb/stb_image.h>
+#include <sys/mman.h>
 
 #include <cstring>
 #include <memory>
@@ -59,6 +60,20 @@ std::optional<Chunks> read_chunks(std::string_view file) {
     return {};
 }
 
+/// Touching fresh memory in small pieces takes longer than the decoding, so this asks for large ones.
+std::vector<std::uint8_t> large_buffer(std::size_t size) {
+    std::vector<std::uint8_t> buffer;
+    buffer.reserve(size);
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t piece = 2 << 20;
+    void* start = buffer.data();
+    if (std::size_t rest = size; std::align(piece, piece, start, rest))
+        madvise(start, rest, MADV_HUGEPAGE);
+#endif
+    buffer.resize(size);
+    return buffer;
+}
+
 /// Adds the four bytes at `other` to those at `pixel`, with no carry from one into the next.
 void add_pixel(std::uint8_t* pixel, const std::uint8_t* other) {
     constexpr std::uint32_t top_bits = 0x80808080;
@@ -76,7 +91,7 @@ std::optional<Image> decode_page(const Chunks& chunks) {
     if (chunks.format != plain_rgba || chunks.data.size() != 1)
         return {};
     const std::size_t stride = std::size_t(chunks.width) * 4;
-    std::vector<std::uint8_t> bytes((stride + 1) * chunks.height);
+    std::vector<std::uint8_t> bytes = large_buffer((stride + 1) * chunks.height);
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (libdeflate_zlib_decompress(inflater.get(), chunks.data[0].data(), chunks.data[0].size(), bytes.data(),
