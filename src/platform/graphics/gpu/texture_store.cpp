@@ -20,8 +20,10 @@ constexpr Frames settling_time = seconds(1);
 TextureStore::TextureStore() {
 #ifdef __GLIBC__
     // Left to itself, the allocator raises this limit and then keeps the memory of every freed page.
-    constexpr int large_block = 512 * 1024;
+    constexpr int large_block = 2 << 20;
     mallopt(M_MMAP_THRESHOLD, large_block);
+    // That also fixes this one, which must stay above what the driver frees and takes again every frame.
+    mallopt(M_TRIM_THRESHOLD, 4 * large_block);
 #endif
 }
 
