@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include "platform/audio/audio.h"
+#include "platform/extensions/extensions.h"
 #include "platform/graphics/graphics.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -36,6 +37,7 @@ struct Runtime::Services {
     Audio audio;
     World world;
     Input input{world.camera, device};
+    std::optional<Extensions> extensions;
 };
 
 Runtime::Runtime(const RuntimeOptions& options) : services(std::make_unique<Services>(*this, options)) {
@@ -46,6 +48,7 @@ Runtime::Runtime(const RuntimeOptions& options) : services(std::make_unique<Serv
         device().now = [this, start = options.start_time] { return start + double(frames_run) / frame_rate; };
     else
         device().now = wall_clock;
+    services->extensions.emplace(*this, options.services_file);
 }
 
 // Entities go first, while the services that their members give things back to can still be reached.
@@ -83,10 +86,14 @@ Audio& Runtime::audio() const {
 World& Runtime::world() const {
     return services->world;
 }
+Extensions& Runtime::extensions() const {
+    return *services->extensions;
+}
 
 void Runtime::run_frame(bool fill_pixels) {
     input().begin_frame();
     before_frame();
+    extensions().before_frame();
     world().step();
     draw(fill_pixels);
     world().end_frame();
@@ -106,6 +113,7 @@ void Runtime::draw(bool fill_pixels) {
     graphics().set_view(Rect::at({}, camera.overlay_size), viewport);
     world().draw_overlay(painter);
     graphics().set_view(Rect::at({}, display), Rect::at({}, display));
+    extensions().draw_on_top(painter);
     draw_on_top(painter);
     graphics().end_frame();
 }

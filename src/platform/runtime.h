@@ -54,9 +54,9 @@ public:
     std::int64_t frame_number() const { return frames_run; }
 
 protected:
-    /// Between frames, with this frame's input taken: the place for extensions to post their answers.
+    /// Between frames, with this frame's input taken.
     virtual void before_frame() {}
-    /// Over the overlay, in display pixels: what extensions show by themselves.
+    /// Over all else, in display pixels.
     virtual void draw_on_top(Painter&) {}
 
 private:

@@ -38,11 +38,14 @@ private:
     void on_scene_start() override;
     void on_scene_end() override;
     void on_answer(const Value& answer) override;
+    void on_early_step() override;
     void on_key_down(Key key) override;
     void on_step() override;
+    void on_draw_overlay(Painter& painter) override;
 
     Advertising& advertising() const;
     bool promotion_shows() const;
+    void measure_banner();
     void set_banner_position(Scene scene, bool show_now = false);
     void place_banner();
     void request_banner();
@@ -53,6 +56,7 @@ private:
     void check_loyalty();
 
     int interNmb = 0;
+    bool entry_interstitial_due = false;
     Timer banner_request{*this, &mediation::request_banner};
     Timer audio_resuming{*this, [this] { game().audio().resume_all(); }};
     Timer banner_placing{*this, &mediation::place_banner};

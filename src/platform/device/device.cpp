@@ -2,16 +2,12 @@
 
 #include "platform/log.h"
 
-namespace {
-
 bool is_web_or_store_address(std::string_view address) {
     constexpr std::string_view schemes[] = {"https://", "http://", "market://", "itms-apps://"};
     const auto is_scheme = [address](std::string_view scheme) { return address.starts_with(scheme); };
     const auto is_blank = [](unsigned char letter) { return letter <= ' '; };
     return std::ranges::any_of(schemes, is_scheme) && std::ranges::none_of(address, is_blank);
 }
-
-} // namespace
 
 bool Device::open_page(std::string_view address) const {
     if (!is_web_or_store_address(address)) {

@@ -11,6 +11,8 @@ class Log;
 
 enum class DeviceKind { android, ios, desktop };
 
+bool is_web_or_store_address(std::string_view address);
+
 class Device {
 public:
     /// What only a real window can do. Without one these stay empty, and requests are only logged.

@@ -1,7 +1,7 @@
 // The banner and the full-screen interstitials.
 #pragma once
 
-#include "platform/math/geometry.h"
+#include "platform/extensions/banner_place.h"
 
 #include <string_view>
 
@@ -13,9 +13,6 @@ class Advertising {
 public:
     static constexpr std::string_view answer_id = "advertising";
 
-    enum Horizontal { right = 1, centre = 2, left = 3 };
-    enum Vertical { top = 4, bottom = 5 };
-
     virtual ~Advertising() = default;
 
     virtual void start(const AdvertisingKeys& keys) = 0;
@@ -24,7 +21,7 @@ public:
     virtual Vec2 banner_size() const = 0;
     virtual void request_banner() = 0;
     virtual bool banner_loaded() const = 0;
-    virtual void set_banner_position(Horizontal horizontal, Vertical vertical) = 0;
+    virtual void set_banner_position(BannerPlace place) = 0;
     virtual void set_banner_visible(bool visible) = 0;
     /// It is loaded and was asked to show.
     virtual bool banner_visible() const = 0;

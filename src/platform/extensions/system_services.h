@@ -9,7 +9,7 @@ public:
     virtual ~SystemServices() = default;
 
     virtual bool online() const = 0;
-    virtual bool is_installed(std::string_view application_id) const = 0;
+    virtual bool is_installed(std::string_view application_id) = 0;
     virtual void ask_for_rating() = 0;
     /// A line for the next crash report.
     virtual void leave_breadcrumb(std::string_view line) = 0;

@@ -35,10 +35,10 @@ Vec2 Input::overlay_position(int finger) const {
     return camera.to_overlay(position(finger));
 }
 
-std::vector<Vec2> Input::seize_new_touches() {
+std::vector<Vec2> Input::seize_new_touches(std::optional<Rect> area) {
     std::vector<Vec2> pixels;
     for (Finger& finger : fingers) {
-        if (finger.press.went_down) {
+        if (finger.press.went_down && (!area || area->contains(finger.at))) {
             pixels.push_back(finger.at);
             finger.press = {};
         }

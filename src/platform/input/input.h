@@ -41,8 +41,9 @@ public:
     /// No key-down handler hears of this press.
     void consume_key_down(Key which) { keys[int(which)].went_down = false; }
 
-    /// For what covers the whole display: nobody else hears of these presses, nor of their release.
-    std::vector<Vec2> seize_new_touches();
+    /// For what lies over the game, on all of the display or on the pixels of `area`: nobody else hears
+    /// of these presses, nor of their release.
+    std::vector<Vec2> seize_new_touches(std::optional<Rect> area = {});
     bool seize_key_down(Key which);
 
     // The queue that the window and the pilot fill, in display pixels.

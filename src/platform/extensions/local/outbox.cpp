@@ -1,0 +1,21 @@
+#include "platform/extensions/local/outbox.h"
+
+#include "platform/world/world.h"
+
+#include <utility>
+
+void Outbox::send(Value::Map answer, Frames delay, std::function<void()> on_arrival) {
+    letters.push_back({std::move(answer), delay, std::move(on_arrival)});
+}
+
+void Outbox::deliver() {
+    for (Letter& letter : std::exchange(letters, {})) {
+        if (letter.delay-- > 0) {
+            letters.push_back(std::move(letter));
+            continue;
+        }
+        if (letter.on_arrival)
+            letter.on_arrival();
+        world.post_answer(std::move(letter.answer));
+    }
+}

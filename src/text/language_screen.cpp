@@ -1,0 +1,94 @@
+#include "text/language_screen.h"
+
+#include "assets/frame/parents.h"
+#include "assets/text.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/dialogs/no_internet.h"
+#include "frame/drawing/backdrop.h"
+#include "frame/scenes/scene_change.h"
+#include "frame/scenes/screen_fit.h"
+#include "frame/touch/blocker.h"
+#include "platform/graphics/graphics.h"
+#include "text/drawing.h"
+#include "text/languages.h"
+#include "text/tables.h"
+
+namespace {
+
+constexpr int columns = 4;
+constexpr double startxbtn = 130;
+constexpr Vec2 grid_step{250, 120};
+constexpr double button_depth = -5;
+constexpr double size_text = 29;
+constexpr Vec2 caption_offset{0, 3};
+constexpr double tick_inset = 30;
+
+} // namespace
+
+void set_up_language_screen(Game& game) {
+    World& world = game.world();
+    setup_view_uw(game);
+    world.create<Backdrop>(world.scene_centre(), 0, spr_parental_back_png, Backdrop::full_scene_origin);
+    create_home_button(game);
+    world.create<obj_langMain>(world.scene_centre());
+}
+
+void obj_langMain::on_create() {
+    const Vec2 first{startxbtn, state().view_delta_h + obj_home_btn::usual_inset + grid_step.y};
+    for (int index = 0; index < int(supp.size()); ++index) {
+        const Vec2 cell{double(index % columns), double(index / columns)};
+        create<obj_langBtn>(first + scaled(cell, grid_step), button_depth, supp[index]);
+    }
+}
+
+obj_langBtn::obj_langBtn(const Birth& birth, std::string_view lang) : obj_btn(birth), lang(lang) {
+    set_sprite(spr_btn_big);
+    text = text_method_draw(
+        game(), "",
+        {.size = 28, .max_height = 45, .max_width = 400, .lang = lang, .self_set_text = t_lang(game(), lang).text});
+}
+
+void obj_langBtn::on_tap() {
+    state().local = lang;
+    progress().set(saved::locale, lang);
+    progress().save_setting();
+}
+
+void obj_langBtn::on_draw(Painter& painter) {
+    obj_btn::on_draw(painter);
+    if (!painter.fills_pixels())
+        return;
+    if (text.sprite) {
+        painter.sprite(text.sprite, position + caption_offset, {.scale = scale, .tint = caption_colour});
+    } else {
+        TextStyle font_text = font_for(lang);
+        font_text.horizontal = font_text.vertical = Align::centre;
+        const double fitted = size_text / game().graphics().measure_text(text.text, font_text).y;
+        painter.text(text.text, position + caption_offset, font_text,
+                     {.scale = uniform(fitted * scale.x), .tint = caption_colour});
+    }
+    if (ticked())
+        painter.sprite(spr_sl, {box().right - tick_inset, position.y});
+}
+
+obj_langMenu::obj_langMenu(const Birth& birth) : obj_btn(birth) {
+    depth = button_depth;
+    set_sprite(spr_btn_big);
+    const SizedText name = t_lang(game(), state().local);
+    spr_tname = _text_to_sprite(game(), name.text, name.size, caption_style, size().x * 0.95);
+}
+
+void obj_langMenu::on_touch_down() {
+    if (!is_blocked(*this) && !scene_is_changing(game()))
+        obj_btn::on_touch_down();
+}
+
+void obj_langMenu::on_tap() {
+    if (!world().exists<obj_no_internet>())
+        room_goto_f(game(), rm_lang);
+}
+
+void obj_langMenu::on_draw(Painter& painter) {
+    obj_btn::on_draw(painter);
+    painter.sprite(spr_tname, position, {.scale = scale});
+}
