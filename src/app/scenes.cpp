@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "frame/ads/pause_scene.h"
 #include "frame/developer/test_menu.h"
 #include "frame/game.h"
 #include "frame/hooks.h"
@@ -8,6 +9,7 @@
 #include "frame/start/intro.h"
 #include "frame/start/start_up.h"
 #include "platform/world/world.h"
+#include "text/language_screen.h"
 
 namespace {
 
@@ -23,10 +25,8 @@ struct SceneRow {
 };
 
 constexpr SceneRow scenes[] = {
-    {rm_start, set_up_start},
-    {rm_new_menu, set_up_bare_menu},
-    {rm_main, set_up_bare_menu},
-    {rm_menu, set_up_test_menu},
+    {rm_start, set_up_start},        {rm_transition, set_up_pause_scene}, {rm_lang, set_up_language_screen},
+    {rm_new_menu, set_up_bare_menu}, {rm_main, set_up_bare_menu},         {rm_menu, set_up_test_menu},
 };
 
 } // namespace

@@ -46,7 +46,8 @@ Vec2 text_size(Game& game, std::string_view text) {
     return game.graphics().measure_text(text, main_font(game));
 }
 
-void draw_outline_t(Painter& painter, Sprite sprite, Vec2 at, const Look& look, const SpriteOutline& outline) {
+void draw_outline_t(Painter& painter, Sprite sprite, Vec2 at, const Look& look,
+                    const SpriteOutline& outline) {
     if (outline.outline_px != 0) {
         const Look ring{look.frame, look.scale, look.angle, outline.colour, outline.alpha, Paint::flat};
         for (const Vec2 side : around)

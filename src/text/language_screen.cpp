@@ -43,9 +43,12 @@ void obj_langMain::on_create() {
 
 obj_langBtn::obj_langBtn(const Birth& birth, std::string_view lang) : obj_btn(birth), lang(lang) {
     set_sprite(spr_btn_big);
-    text = text_method_draw(
-        game(), "",
-        {.size = 28, .max_height = 45, .max_width = 400, .lang = lang, .self_set_text = t_lang(game(), lang).text});
+    text = text_method_draw(game(), "",
+                            {.size = 28,
+                             .max_height = 45,
+                             .max_width = 400,
+                             .lang = lang,
+                             .self_set_text = t_lang(game(), lang).text});
 }
 
 void obj_langBtn::on_tap() {

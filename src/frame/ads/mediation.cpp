@@ -48,9 +48,8 @@ void count(const World& world, void (obj_metrica_controller::*counter)()) {
 
 void deact_all(Entity& caller) {
     caller.world().suspend_all([&](const Entity& entity) {
-        return &entity == &caller ||
-               is_one_of<mediation, obj_InterPromo_control, obj_metrica_controller, obj_sound_controller, obj_main>(
-                   entity);
+        return &entity == &caller || is_one_of<mediation, obj_InterPromo_control, obj_metrica_controller,
+                                               obj_sound_controller, obj_main>(entity);
     });
 }
 

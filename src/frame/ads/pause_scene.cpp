@@ -112,12 +112,14 @@ void obj_premium_inter_btn::on_draw_overlay(Painter& painter) {
     const Vec2 shown_scale = scale * press_scale;
     painter.sprite(sprite(), at, {.scale = shown_scale});
     if (text.sprite) {
-        painter.sprite(text.sprite, at + rendered_caption_offset, {.scale = shown_scale, .tint = caption_colour});
+        painter.sprite(text.sprite, at + rendered_caption_offset,
+                       {.scale = shown_scale, .tint = caption_colour});
         return;
     }
     const std::string lines = with_line_breaks(text.text);
     const double fitted = size_text / text_size(game(), text.text).y * press_scale;
     const Vec2 rise{0, text_size(game(), lines).y * fitted * caption_rise};
-    draw_text_spec(game(), painter, at - rise, lines,
-                   {.scale = fitted, .colour = caption_colour, .line_sep = separation, .halign = Align::centre});
+    draw_text_spec(
+        game(), painter, at - rise, lines,
+        {.scale = fitted, .colour = caption_colour, .line_sep = separation, .halign = Align::centre});
 }

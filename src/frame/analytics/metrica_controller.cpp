@@ -85,8 +85,9 @@ void obj_metrica_controller::on_scene_start() {
 
 void obj_metrica_controller::on_scene_end() {
     const int spans_begun = (time_in_room + tick_time - 1) / tick_time;
-    send_event(game(), "user_flow",
-               {progress()[saved::sess_cnt], visited_room_counter, flow_name(world().scene(), mode()), spans_begun});
+    send_event(
+        game(), "user_flow",
+        {progress()[saved::sess_cnt], visited_room_counter, flow_name(world().scene(), mode()), spans_begun});
     time_in_room = 0;
 }
 

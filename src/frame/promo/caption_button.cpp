@@ -17,9 +17,9 @@ constexpr Colour caption_tint{198, 101, 4};
 void obj_btn_another_game::on_create() {
     set_sprite(spr_btn_another_game);
     need_internet = true;
-    caption =
-        render_to_fit(game(), "Another games", caption_size, notice_style, size().x * caption_width, caption_height)
-            .sprite;
+    caption = render_to_fit(game(), "Another games", caption_size, notice_style, size().x * caption_width,
+                            caption_height)
+                  .sprite;
 }
 
 void obj_btn_another_game::on_tap() {

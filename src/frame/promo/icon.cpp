@@ -40,7 +40,8 @@ void obj_ipromo_control::on_answer(const Value& answer) {
 void obj_ipromo_control::poll() {
     const Extensions& extensions = game().extensions();
     const bool has_content = game().device().is_desktop() || extensions.icon_promotion().valid_count() > 0;
-    if (!ready || !in_scene(rm_new_menu) || !menu || !extensions.online() || !state().ad_enable || !has_content)
+    if (!ready || !in_scene(rm_new_menu) || !menu || !extensions.online() || !state().ad_enable ||
+        !has_content)
         return try_in(poll_interval);
     const Rect camera = state().fitted_view();
     create<obj_ipromo>(Vec2{camera.right, camera.top} + from_top_right, icon_depth);

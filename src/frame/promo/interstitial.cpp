@@ -21,7 +21,8 @@ constexpr double close_box_side = 70;
 
 Rect close_box(const Game& game) {
     const Rect pixels = game.world().camera.viewport(game.device().display);
-    return Rect::around({pixels.right - close_box_inset, pixels.top + close_box_inset}, uniform(close_box_side));
+    return Rect::around({pixels.right - close_box_inset, pixels.top + close_box_inset},
+                        uniform(close_box_side));
 }
 
 } // namespace
@@ -101,6 +102,7 @@ void obj_InterPromo_control::on_draw_overlay(Painter& painter) {
     const Rect page = Rect::at({}, camera.overlay_size);
     painter.rectangle(page, {colours::grey});
     painter.sprite_stretched(spr_asset ? spr_asset.get() : spr_gear, page);
-    painter.sprite(spr_close_interPromo, camera.to_overlay(camera.to_scene(close_box(game()).centre(), display)),
+    painter.sprite(spr_close_interPromo,
+                   camera.to_overlay(camera.to_scene(close_box(game()).centre(), display)),
                    {.scale = uniform(page.width() / camera.viewport(display).width())});
 }

@@ -32,8 +32,8 @@ constexpr std::string_view placeholders[]{static_promo_panel_icon_0_png, static_
 
 void obj_static_promo_panel::on_create() {
     mt_global = true;
-    set_sprite(
-        load_sprite(game(), "spromo_panel", static_promo_spromo_panel_png, {.x_origin = CachedLoad::near_edge}));
+    set_sprite(load_sprite(game(), "spromo_panel", static_promo_spromo_panel_png,
+                           {.x_origin = CachedLoad::near_edge}));
     spr_icon_outline = load_sprite(game(), "spromo_icon_outline", static_promo_spromo_icon_outline_png);
     spr_icon_ads = load_sprite(game(), "spromo_ads_label", static_promo_spromo_ads_label_png);
     if (game().device().is_desktop())
@@ -79,8 +79,8 @@ bool obj_static_promo_panel::scrolls() const {
 }
 
 double obj_static_promo_panel::icon_x(int index) const {
-    return position.x +
-           (scrolls() ? index * (iconSpacing + iconPadding) : standing_places[iconCount - 1][index] * size().x);
+    return position.x + (scrolls() ? index * (iconSpacing + iconPadding)
+                                   : standing_places[iconCount - 1][index] * size().x);
 }
 
 void obj_static_promo_panel::func_move_icons(double amount) {
@@ -107,7 +107,8 @@ void obj_static_promo_panel::on_step() {
         return;
     }
     // A finger that landed on a picture is held by that picture's button.
-    const mtObj* holder = world().first<obj_static_promo_btn>([](const mtObj& button) { return button.held(); });
+    const mtObj* holder =
+        world().first<obj_static_promo_btn>([](const mtObj& button) { return button.held(); });
     const Vec2 finger = (holder ? holder : this)->touch();
     if (!contains(finger))
         return pressed_x.reset();
@@ -128,7 +129,8 @@ void obj_static_promo_panel::on_draw(Painter& painter) {
     const Look cap_look{.scale = uniform(panel_scale)};
     const Look middle_look{.scale = {(area.width() - 2 * cap) / (art.x - 2 * end_cap), panel_scale}};
     painter.sprite_part(sprite(), {0, 0, end_cap, art.y}, area.corner(), cap_look);
-    painter.sprite_part(sprite(), {end_cap, 0, art.x - end_cap, art.y}, {area.left + cap, area.top}, middle_look);
+    painter.sprite_part(sprite(), {end_cap, 0, art.x - end_cap, art.y}, {area.left + cap, area.top},
+                        middle_look);
     painter.sprite_part(sprite(), {art.x - end_cap, 0, art.x, art.y}, {area.right - cap, area.top}, cap_look);
     painter.sprite(spr_icon_ads, {area.right - label_inset * panel_scale, area.top},
                    {.scale = uniform(panel_scale), .angle = label_angle});

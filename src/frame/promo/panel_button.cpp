@@ -43,7 +43,8 @@ void set_box(Painter& painter, std::string_view name, Vec2 centre, Vec2 size) {
 
 obj_static_promo_btn::obj_static_promo_btn(const Birth& birth, obj_static_promo_panel& panel, std::string url,
                                            std::string bundle, OwnedSprite picture)
-    : mtObj(birth), panel(panel), url(std::move(url)), bundle(std::move(bundle)), picture(std::move(picture)) {
+    : mtObj(birth), panel(panel), url(std::move(url)), bundle(std::move(bundle)),
+      picture(std::move(picture)) {
     set_sprite(this->picture);
 }
 

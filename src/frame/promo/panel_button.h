@@ -5,8 +5,8 @@
 
 class obj_static_promo_btn final : public mtObj {
 public:
-    obj_static_promo_btn(const Birth& birth, obj_static_promo_panel& panel, std::string url, std::string bundle,
-                         OwnedSprite picture);
+    obj_static_promo_btn(const Birth& birth, obj_static_promo_panel& panel, std::string url,
+                         std::string bundle, OwnedSprite picture);
 
 private:
     void on_key_down(Key key) override;

@@ -11,7 +11,8 @@ void ListedPromotion::start() {
 int ListedPromotion::valid_count() const {
     if (settings.limit && handed_out >= *settings.limit)
         return 0;
-    return int(std::ranges::count_if(settings.apps, [this](const PromotedApp& app) { return is_valid(app); }));
+    return int(
+        std::ranges::count_if(settings.apps, [this](const PromotedApp& app) { return is_valid(app); }));
 }
 
 std::string ListedPromotion::next() {
