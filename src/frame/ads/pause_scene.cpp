@@ -22,8 +22,8 @@ constexpr double tap_reach = 30;
 constexpr double pressed_scale = 0.96;
 constexpr double press_easing = 0.4;
 constexpr double wordy_caption_scale = 0.8;
-constexpr double caption_rise = 0.35; // of its height
-constexpr Vec2 rendered_caption_offset{0, 3};
+constexpr double caption_leading = 1.45; // the font fills its line, and accents on capitals need room
+constexpr Vec2 caption_offset{0, 3};
 
 /// Ends the press, and answers whether it was a tap.
 bool ends_as_tap(std::optional<Vec2>& press_point, Vec2 release_point) {
@@ -112,14 +112,14 @@ void obj_premium_inter_btn::on_draw_overlay(Painter& painter) {
     const Vec2 shown_scale = scale * press_scale;
     painter.sprite(sprite(), at, {.scale = shown_scale});
     if (text.sprite) {
-        painter.sprite(text.sprite, at + rendered_caption_offset,
+        painter.sprite(text.sprite, at + caption_offset,
                        {.scale = shown_scale, .tint = caption_colour});
         return;
     }
-    const std::string lines = with_line_breaks(text.text);
-    const double fitted = size_text / text_size(game(), text.text).y * press_scale;
-    const Vec2 rise{0, text_size(game(), lines).y * fitted * caption_rise};
-    draw_text_spec(
-        game(), painter, at - rise, lines,
-        {.scale = fitted, .colour = caption_colour, .line_sep = separation, .halign = Align::centre});
+    draw_text_spec(game(), painter, at, with_line_breaks(text.text),
+                   {.scale = size_text / text_size(game(), text.text).y * press_scale,
+                    .colour = caption_colour,
+                    .line_sep = separation * caption_leading,
+                    .halign = Align::centre,
+                    .valign = Align::centre});
 }
