@@ -173,9 +173,9 @@ TEST(AnalyticsController, ReportsEntriesTicksAndTheWayTaken) {
         run.go_to(scene, Vehicle::truck, scene == rm_game);
         run.step(seconds(11));
     }
-    for (const char* event : {R"({"endless":{"rm_game":{"spr_truckAnim":"enter"}}})", R"({"rm_destroy":"enter"})",
-                              R"({"rm_race_ext":{"endless":"spr_truckAnim"}})", R"({"special":"destroyer"})",
-                              R"({"rm_minigame_ext":{"story":"destroyer"}})"})
+    for (const char* event : {R"({"endless":{"rm_game":{"spr_truckAnim":"enter"}}})",
+                              R"({"rm_destroy":"enter"})", R"({"rm_race_ext":{"endless":"spr_truckAnim"}})",
+                              R"({"special":"destroyer"})", R"({"rm_minigame_ext":{"story":"destroyer"}})"})
         EXPECT_GE(run.count_logged(Log::Kind::analytics, event), 1) << event;
     EXPECT_EQ(run.count_logged(Log::Kind::analytics, R"({"rm_game":""})"), 1);
     run.world().go_to(rm_windows);
@@ -184,7 +184,8 @@ TEST(AnalyticsController, ReportsEntriesTicksAndTheWayTaken) {
 }
 
 TEST(AnalyticsController, TheDiscoveredScenesFileCannotRedirectItsOwnSaving) {
-    for (const char* json : {R"({"rooms": {"rm_old": 1}, "file_name": "other.map"})", R"({"rooms": 5})", "[1]"}) {
+    for (const char* json :
+         {R"({"rooms": {"rm_old": 1}, "file_name": "other.map"})", R"({"rooms": 5})", "[1]"}) {
         Pilot run;
         save_struct(run.game(), *Value::parse(json), "discovered_rooms.map");
         run.go_to(rm_lang);

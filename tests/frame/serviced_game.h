@@ -69,9 +69,11 @@ public:
     }
 
 private:
-    static RuntimeOptions with_services(RuntimeOptions options, std::string_view json, const std::string& file) {
+    static RuntimeOptions with_services(RuntimeOptions options, std::string_view json,
+                                        const std::string& file) {
         std::ofstream(file) << json;
-        const auto example = std::filesystem::canonical("/proc/self/exe").replace_filename("services.example.json");
+        const auto example =
+            std::filesystem::canonical("/proc/self/exe").replace_filename("services.example.json");
         options.services_file = json.empty() ? example.string() : file;
         return options;
     }

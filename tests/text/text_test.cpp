@@ -20,7 +20,8 @@ TEST(TextTables, EveryRowSpeaksEverySelectableLanguage) {
     for (const auto& [section, rows] : table.map())
         for (const auto& [key, row] : rows.map())
             for (const std::string_view lang : supp)
-                EXPECT_TRUE(row.contains(lang) || (lang == "en" && row.contains("default"))) << key << ' ' << lang;
+                EXPECT_TRUE(row.contains(lang) || (lang == "en" && row.contains("default")))
+                    << key << ' ' << lang;
 }
 
 TEST(TextTables, EachFallsBackInItsOwnWay) {

@@ -112,8 +112,7 @@ void obj_premium_inter_btn::on_draw_overlay(Painter& painter) {
     const Vec2 shown_scale = scale * press_scale;
     painter.sprite(sprite(), at, {.scale = shown_scale});
     if (text.sprite) {
-        painter.sprite(text.sprite, at + caption_offset,
-                       {.scale = shown_scale, .tint = caption_colour});
+        painter.sprite(text.sprite, at + caption_offset, {.scale = shown_scale, .tint = caption_colour});
         return;
     }
     draw_text_spec(game(), painter, at, with_line_breaks(text.text),

@@ -51,7 +51,8 @@ TEST(Extensions, AMalformedFileNamesTheField) {
         {R"({"advertising": {"baner": {}}})", R"("advertising.baner" is not a setting)"},
         {R"({"advertising": {"banner": {"width": 9}}})", R"("advertising.banner.height" is missing)"},
         {R"({"remote_config": {"delay_seconds": -1}})", R"("remote_config.delay_seconds" must be a number)"},
-        {R"({"promotions": {"icon": [{"link": "file:///a"}]}})", R"("promotions.icon[0].link" must be a web)"},
+        {R"({"promotions": {"icon": [{"link": "file:///a"}]}})",
+         R"("promotions.icon[0].link" must be a web)"},
         {R"({"analytics_file": "../a"})", R"("analytics_file" must be a relative path)"},
     };
     for (const auto& [json, complaint] : cases)
@@ -61,8 +62,9 @@ TEST(Extensions, AMalformedFileNamesTheField) {
 
 TEST(Extensions, RemoteDefaultsHoldUntilAFetchSucceeds) {
     for (const bool fails : {false, true}) {
-        Serviced services(R"({"remote_config": {"delay_seconds": 2, "values": {"a": 7, "list": ["x"]}, "fails": )" +
-                          Value(fails).json() + "}}");
+        Serviced services(
+            R"({"remote_config": {"delay_seconds": 2, "values": {"a": 7, "list": ["x"]}, "fails": )" +
+            Value(fails).json() + "}}");
         RemoteConfig& remote = services.extensions.remote_config();
         remote.start("a;1;b;-2;list;[]");
         services.step(seconds(2));
