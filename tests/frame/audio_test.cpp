@@ -48,7 +48,8 @@ TEST_F(Sounds, ALoopPausedForLongIsStillStoppedWithItsScene) {
 TEST_F(Sounds, AStoppedSoundCallsBackWithinTwoSecondsAndIsForgotten) {
     int calls = 0;
     const SoundInstance loop = snd_play(
-        game, snd_all_wrong, {.loop = true, .call_back_object = world.create<Actor>(), .call_back_event = [&] { ++calls; }});
+        game, snd_all_wrong,
+        {.loop = true, .call_back_object = world.create<Actor>(), .call_back_event = [&] { ++calls; }});
     snd_stop(game, loop);
     EXPECT_FALSE(snd_is_playing(game, loop));
     EXPECT_TRUE(snd_is_registered(game, loop));
@@ -84,9 +85,9 @@ TEST_F(Sounds, PraiseAlternatesAndOnlyEveryThirdMistakeIsAnswered) {
     state.local = "de";
     for (int praise = 0; praise < 3; ++praise)
         insp_voice(game);
-    EXPECT_THAT(pilot.logged(Log::Kind::voice),
-                ElementsAre("voiceover/welcome/de/inspiration_yes_1", "voiceover/welcome/de/inspiration_yes_2",
-                            "voiceover/welcome/de/inspiration_yes_1"));
+    EXPECT_THAT(pilot.logged(Log::Kind::voice), ElementsAre("voiceover/welcome/de/inspiration_yes_1",
+                                                            "voiceover/welcome/de/inspiration_yes_2",
+                                                            "voiceover/welcome/de/inspiration_yes_1"));
     EXPECT_FALSE(play_file(game, voice::welcome::inspiration_yes_1)) << "it is still being said";
 
     std::vector<int> answered;
@@ -101,7 +102,9 @@ TEST_F(Sounds, PraiseAlternatesAndOnlyEveryThirdMistakeIsAnswered) {
 
 TEST_F(Sounds, AnEngineRunsOneLoopAtATimeAndFallsSilentWhenFreed) {
     const EngineSounds::Files files{.idle = snd_all_right_0, .move = snd_all_right_1, .start = snd_all_wrong};
-    const auto loops = [&] { return std::pair(audio.instances(files.idle).size(), audio.instances(files.move).size()); };
+    const auto loops = [&] {
+        return std::pair(audio.instances(files.idle).size(), audio.instances(files.move).size());
+    };
     {
         EngineSounds engine(game, files);
         engine.play_move_sound();

@@ -10,9 +10,9 @@
 class BareGame : public testing::Test {
 protected:
     explicit BareGame(RuntimeOptions options = {}) : pilot(std::move(options)) {
-        for (const Scene scene : {rm_new_menu, rm_main, rm_lang, rm_parent_control, rm_assamble, rm_gasStation,
-                                  rm_game, rm_action, rm_airPlatform, rm_mulcher_service, rm_tractor_minigame,
-                                  rm_minigame_road_roller})
+        for (const Scene scene :
+             {rm_new_menu, rm_main, rm_lang, rm_parent_control, rm_assamble, rm_gasStation, rm_game,
+              rm_action, rm_airPlatform, rm_mulcher_service, rm_tractor_minigame, rm_minigame_road_roller})
             world.define_scene(scene, {1024, 575}, [this] { setup_view_uw(game); });
         enter(rm_assamble);
         state.allowed_metrica_folders = {"other", "funnel", "active"};

@@ -12,7 +12,9 @@ protected:
         return controller;
     }
 
-    int story_ends() const { return pilot.count_logged(Log::Kind::analytics, R"({"rm_airPlatform":"finish"})"); }
+    int story_ends() const {
+        return pilot.count_logged(Log::Kind::analytics, R"({"rm_airPlatform":"finish"})");
+    }
 };
 
 TEST_F(Celebration, TheLastBalloonsEndTheAerialPlatformsStoryOnce) {

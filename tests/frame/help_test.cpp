@@ -33,7 +33,8 @@ TEST_F(Help, ARepeatingHandComesBackUntilItIsReplaced) {
 
 TEST_F(Help, AHandOutlivesItsTarget) {
     Actor& part = world.create<Actor>();
-    const Handle hand = set_help(game, {{100, 100}, {300, 100}}, {.target = part, .draw = true, .move = true});
+    const Handle hand =
+        set_help(game, {{100, 100}, {300, 100}}, {.target = part, .draw = true, .move = true});
     pilot.step(seconds(1));
     part.remove();
     EXPECT_TRUE(pilot.step_until([&] { return !hand; }, seconds(2)));

@@ -52,12 +52,14 @@ TEST_F(RemoteConfiguration, SparesAUserWhoStayedAwayAfterAnInterstitial) {
 
 TEST_F(RemoteConfiguration, ThePredictorSetsTheDifficultyOnlyWhenAllowed) {
     for (const auto& [setting, level] : {std::pair{"2", Difficulty::medium}, {"-2", Difficulty::low}}) {
-        fetching(std::string(R"({"enable_metrica": "[\"new_mnt\"]", "difficulty_lvl": )") + setting + "}").step(5);
+        fetching(std::string(R"({"enable_metrica": "[\"new_mnt\"]", "difficulty_lvl": )") + setting + "}")
+            .step(5);
         pilot->world().post_answer(
             Value::Map{{"id", "ml_predict"}, {"success", 1}, {"result", "dif_0"}, {"accuracy", 0.87}});
         pilot->step();
         EXPECT_EQ(progress().difficulty(), level);
-        EXPECT_EQ(pilot->count_logged(Log::Kind::analytics, R"({"ia_accuracy":"9"})"), level == Difficulty::low);
+        EXPECT_EQ(pilot->count_logged(Log::Kind::analytics, R"({"ia_accuracy":"9"})"),
+                  level == Difficulty::low);
     }
 }
 

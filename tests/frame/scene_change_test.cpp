@@ -134,7 +134,9 @@ TEST_F(Leaving, TheHomeButtonReportsTheEndlessDrivesLevelOnce) {
 
 TEST_F(Leaving, TheExitDialogClosesOnATapOrAfterFiveSeconds) {
     int closed = 0;
-    const auto open = [&] { world.create<obj_menu_dialog>(world.scene_centre(), -30).on_closed = [&] { ++closed; }; };
+    const auto open = [&] {
+        world.create<obj_menu_dialog>(world.scene_centre(), -30).on_closed = [&] { ++closed; };
+    };
     open();
     pilot.drag({100, 100}, {140, 100});
     EXPECT_EQ(closed, 0);

@@ -22,7 +22,8 @@ TEST_F(Events, NestTheirPathEscapeItAndPassOnlyTheAllowList) {
     send_event(game, "funnel", {"a", R"(b","c\)", "d"});
     send_event(game, "funnel", {1, 2, 3, 4, 5, 6});
     send_event(game, "Funnel", {"refused"});
-    EXPECT_THAT(events("funnel"), ElementsAre(R"({"rm_game":""})", R"({"3":"0.50"})", R"({"a":{"b\",\"c\\":"d"}})"));
+    EXPECT_THAT(events("funnel"),
+                ElementsAre(R"({"rm_game":""})", R"({"3":"0.50"})", R"({"a":{"b\",\"c\\":"d"}})"));
     EXPECT_THAT(events("Funnel"), ElementsAre());
 }
 
@@ -38,7 +39,8 @@ TEST_F(Events, AUserBecomesActiveOnceAfterAStoryAndAQuest) {
 
 TEST_F(Events, ReportHowFarTheChildGot) {
     progress.set(saved::sess_cnt, 2);
-    send_electric_leave_events(game, {.stage = 1, .first_wrong = 2, .last_wrong = 5, .last_done_including_right = 11});
+    send_electric_leave_events(
+        game, {.stage = 1, .first_wrong = 2, .last_wrong = 5, .last_done_including_right = 11});
     send_loader_leave_event(game, 1, 4);
     send_loader_leave_event(game, 0, 2);
     EXPECT_THAT(events("other"), ElementsAre(HasSubstr(R"("scene_2":"wrong_2_5")"), HasSubstr("first_done_0"),
@@ -65,8 +67,13 @@ TEST_F(LoadedSprites, FallBackWhenMissingAndAreCachedForOneScene) {
 }
 
 TEST(Helpers, ReadNumbersOutOfUntidyTexts) {
-    for (const auto& [text, number] :
-         {std::pair{"1,234.50 $", 1234.5}, {"--5", -5}, {"e5", 5}, {"+2e2", 200}, {"abc", 0}, {"1e999", 0}, {"", 0}})
+    for (const auto& [text, number] : {std::pair{"1,234.50 $", 1234.5},
+                                       {"--5", -5},
+                                       {"e5", 5},
+                                       {"+2e2", 200},
+                                       {"abc", 0},
+                                       {"1e999", 0},
+                                       {"", 0}})
         EXPECT_EQ(safe_real(text), number) << text;
     EXPECT_EQ(f_real(" 1 700 "), 1700);
     EXPECT_EQ(f_real("nan"), 0);

@@ -20,7 +20,8 @@ TEST(StartUp, ReachesTheMenuOnEveryDeviceAndCountsSessions) {
     for (const DeviceKind device : {DeviceKind::android, DeviceKind::ios, DeviceKind::desktop}) {
         Pilot pilot({.device = device});
         ASSERT_TRUE(pilot.settle_in(rm_new_menu, seconds(8)));
-        EXPECT_EQ(pilot.count_logged(Log::Kind::sound, "snd_start_logo"), device == DeviceKind::desktop ? 0 : 1);
+        EXPECT_EQ(pilot.count_logged(Log::Kind::sound, "snd_start_logo"),
+                  device == DeviceKind::desktop ? 0 : 1);
         EXPECT_EQ(pilot.game().storage().load_map("game.data").value().size(), 42u);
         EXPECT_EQ(pilot.game().progress().difficulty(), Difficulty::medium);
         EXPECT_TRUE(pilot.game().state().show_presentation);

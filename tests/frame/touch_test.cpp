@@ -71,7 +71,8 @@ TEST_F(Touch, AFingerIsFollowedOffItsReceiverAndGlobalReceiversHearAll) {
     EXPECT_LT(distance(holder.touch(), {500, 100}), 0.01);
     EXPECT_FALSE(holder.held());
     pilot.tap(there);
-    EXPECT_EQ(global.heard, "du" "dDuUu");
+    EXPECT_EQ(global.heard, "du"
+                            "dDuUu");
 }
 
 TEST_F(Touch, ASecondFingerTakesOverExceptOnTheRollersRoad) {
