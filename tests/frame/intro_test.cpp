@@ -1,0 +1,56 @@
+#include "frame/hooks.h"
+#include "frame/start/intro.h"
+#include "pilot/pilot.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+class Intro : public testing::Test {
+protected:
+    /// Runs up to the intro, with builders that only write down that they were asked.
+    void watch() {
+        pilot.game().hooks() = {
+            .create_new_menu = [](Game& game) { game.log().debug("built the map"); },
+            .create_dress_up_instances = [](Game& game) { game.log().debug("built the dress-up"); }};
+        pilot.log.clear();
+        ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    }
+
+    bool playing() const { return pilot.world().exists<obj_intro_player>(); }
+    int built(std::string what) const { return pilot.count_logged(Log::Kind::debug, "built the " + what); }
+    void tap() { pilot.tap(pilot.world().scene_centre()); }
+
+    Pilot pilot;
+};
+
+TEST_F(Intro, IsWatchedOnceAndMayThenBeSkipped) {
+    watch();
+    tap();
+    ASSERT_TRUE(pilot.step_until([&] { return built("map") > 0; }));
+    EXPECT_TRUE(playing()) << "it plays on over the menu";
+    ASSERT_TRUE(pilot.step_until([&] { return !playing(); }));
+    EXPECT_EQ(built("map"), 1);
+    EXPECT_THAT(pilot.logged(Log::Kind::voice), ElementsAre("voiceover/intro/en/sm_intro"));
+    EXPECT_EQ(pilot.count_logged(Log::Kind::sound, "snd_bg"), 1);
+    EXPECT_THAT(pilot.missing(), ElementsAre());
+
+    pilot.restart();
+    watch();
+    tap();
+    EXPECT_FALSE(playing());
+    EXPECT_EQ(built("map"), 1);
+    EXPECT_EQ(pilot.count_logged(Log::Kind::voice, "welcome_1"), 1);
+}
+
+TEST_F(Intro, HandsOverToTheDressUpLevelWhenThatIsOffered) {
+    pilot.set("show_dress_up", 1);
+    watch();
+    ASSERT_TRUE(pilot.step_until([&] { return !playing(); }));
+    EXPECT_EQ(built("dress-up"), 1);
+    EXPECT_EQ(built("map"), 0);
+}
+
+} // namespace
