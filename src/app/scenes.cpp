@@ -9,6 +9,7 @@
 #include "frame/start/intro.h"
 #include "frame/start/start_up.h"
 #include "platform/world/world.h"
+#include "stages/action/action_stage.h"
 #include "text/language_screen.h"
 
 namespace {
@@ -24,10 +25,17 @@ struct SceneRow {
     Vec2 size{1024, 575};
 };
 
+// clang-format off
 constexpr SceneRow scenes[] = {
-    {rm_start, set_up_start},        {rm_transition, set_up_pause_scene}, {rm_lang, set_up_language_screen},
-    {rm_new_menu, set_up_bare_menu}, {rm_main, set_up_bare_menu},         {rm_menu, set_up_test_menu},
+    {rm_start, set_up_start},
+    {rm_transition, set_up_pause_scene},
+    {rm_lang, set_up_language_screen},
+    {rm_new_menu, set_up_bare_menu},
+    {rm_main, set_up_bare_menu},
+    {rm_menu, set_up_test_menu},
+    {rm_action, set_up_action_stage},
 };
+// clang-format on
 
 } // namespace
 

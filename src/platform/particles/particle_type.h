@@ -16,6 +16,7 @@ inline constexpr Sprite sphere{"particle/sphere"};
 inline constexpr Sprite flare{"particle/flare"};
 inline constexpr Sprite spark{"particle/spark"};
 inline constexpr Sprite puff{"particle/puff"};
+inline constexpr Sprite wisp{"particle/wisp"}; ///< a thin puff, for clouds of many
 } // namespace particle_shapes
 
 /// Starts between `least` and `most`, changes by `growth` each frame, and swings by `wiggle` either way.

@@ -14,6 +14,7 @@ void watch(Child&) {}
 
 constexpr Strategy strategies[] = {
     {rm_start, watch},
+    {rm_action, play_action_stage},
 };
 
 } // namespace

@@ -5,3 +5,5 @@ class Child;
 
 /// Asks the current scene's strategy, unless a curtain hides the scene.
 void plan_next_gesture(Child& child);
+
+void play_action_stage(Child& child);

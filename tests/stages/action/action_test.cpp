@@ -1,0 +1,86 @@
+#include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
+#include "pilot/pilot.h"
+#include "stages/action/mulcher_cartoon.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+bool waits(const Pilot& pilot) {
+    return pilot.world().first<Cartoon>()->waits();
+}
+
+TEST(ActionStage, EveryJobIsDoneOnEveryLevelAndDisplay) {
+    constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+    for (const Vec2 display : displays) {
+        Pilot pilot({.display = display});
+        pilot.go_to(rm_action);
+        for (int level = 0; level < 3; ++level) {
+            for (int index = 0; index < playable_vehicle_count; ++index) {
+                SCOPED_TRACE(testing::Message() << "vehicle " << index << ", level " << level);
+                const Vehicle vehicle = vehicle_at(index);
+                pilot.set("dif_lvl", level);
+                pilot.go_to(rm_action, vehicle);
+                ASSERT_TRUE(pilot.play(seconds(240), rm_Service));
+                EXPECT_EQ(pilot.game().state().tran_progress[vehicle], 4);
+            }
+        }
+        EXPECT_EQ(pilot.game().progress()[saved::menu_progress], playable_vehicle_count);
+        EXPECT_THAT(pilot.missing(), IsEmpty());
+    }
+}
+
+TEST(ActionStage, TheLowLevelNeedsNoTouchAndTheMulcherLeavesItsPiles) {
+    Pilot pilot;
+    pilot.go_to(rm_action);
+    pilot.set("dif_lvl", 0);
+    pilot.go_to(rm_action);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.game().state().room_next_ == rm_Service; }));
+    EXPECT_EQ(pilot.world().count<obj_pile>(), 13);
+    EXPECT_EQ(pilot.count_logged(voice, "action_scene_repeat"), 0);
+}
+
+TEST(ActionStage, OnlyATapThatBeginsWhileItWaitsMovesItOn) {
+    Pilot pilot;
+    pilot.go_to(rm_action, Vehicle::truck);
+    pilot.down(0, {600, 400});
+    ASSERT_TRUE(pilot.step_until([&] { return waits(pilot); }));
+    pilot.up(0);
+    pilot.step(5);
+    EXPECT_TRUE(waits(pilot));
+
+    // A press on the home button that wanders off is no tap on either.
+    pilot.drag(pilot.world().first<obj_home_btn>()->position, {500, 300});
+    EXPECT_TRUE(waits(pilot));
+
+    pilot.step(260);
+    EXPECT_EQ(pilot.count_logged(voice, "action_scene_repeat"), 2);
+    pilot.tap(pilot.world().first<obj_help_hand>()->position);
+    EXPECT_FALSE(waits(pilot));
+    EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
+    EXPECT_EQ(pilot.count_logged(sound, "snd_action_truck_1"), 1);
+}
+
+TEST(ActionStage, TheDestroyerBreaksDownWithoutFinishingTheStage) {
+    Pilot pilot;
+    pilot.go_to(rm_action, Vehicle::destroyer);
+    ASSERT_TRUE(pilot.play(seconds(60)));
+    EXPECT_EQ(pilot.scene(), rm_assamble);
+    EXPECT_TRUE(pilot.game().state().after_fix);
+    EXPECT_EQ(pilot.game().state().tran_progress[Vehicle::destroyer], 3);
+}
+
+TEST(ActionStage, AVehicleWithNoJobCanStillGoHome) {
+    Pilot pilot;
+    pilot.go_to(rm_action, Vehicle::crane);
+    pilot.tap({500, 300});
+    pilot.step(seconds(2));
+    pilot.press();
+    EXPECT_TRUE(pilot.settle_in(rm_new_menu));
+}
+
+} // namespace
