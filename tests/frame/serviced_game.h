@@ -11,7 +11,6 @@
 #include "platform/extensions/extensions.h"
 #include "temporary_folder.h"
 
-#include <filesystem>
 #include <fstream>
 
 class TapCounter final : public mtObj {
@@ -72,9 +71,7 @@ private:
     static RuntimeOptions with_services(RuntimeOptions options, std::string_view json,
                                         const std::string& file) {
         std::ofstream(file) << json;
-        const auto example =
-            std::filesystem::canonical("/proc/self/exe").replace_filename("services.example.json");
-        options.services_file = json.empty() ? example.string() : file;
+        options.services_file = json.empty() ? example_services() : file;
         return options;
     }
 };

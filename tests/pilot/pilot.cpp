@@ -13,6 +13,10 @@
 
 #include <utility>
 
+std::string example_services() {
+    return executable_folder() + "/services.example.json";
+}
+
 Pilot::Pilot(RuntimeOptions options) : settings(std::move(options)) {
     if (settings.package_folder.empty())
         settings.package_folder = executable_folder() + "/package";

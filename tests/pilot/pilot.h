@@ -21,6 +21,9 @@ struct LogEntry {
     std::string value;
 };
 
+/// The file that turns every service on, for `RuntimeOptions::services_file`.
+std::string example_services();
+
 class Pilot {
 public:
     /// Empty folders stand for the package beside the executable and for fresh, temporary data.

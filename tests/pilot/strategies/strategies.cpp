@@ -1,5 +1,6 @@
 #include "pilot/strategies/strategies.h"
 
+#include "frame/run/run_state.h"
 #include "frame/scenes/scene_change.h"
 #include "pilot/child.h"
 
@@ -10,17 +11,31 @@ struct Strategy {
     void (*plan)(Child&);
 };
 
-void watch(Child&) {}
+void continue_from_pause(Child& child) {
+    child.wait(seconds(1));
+    child.tap(child.world().camera.view().corner() + Vec2{30, 30});
+}
+
+/// Both kinds of interstitial have their close box at the display's top-right corner.
+void close_interstitial(Child& child) {
+    constexpr double inset = 50; // pixels
+    const Vec2 display = child.game().device().display;
+    child.let_go();
+    child.wait(seconds(1));
+    child.tap(child.world().camera.to_scene({display.x - inset, inset}, display));
+}
 
 constexpr Strategy strategies[] = {
-    {rm_start, watch},
+    {rm_transition, continue_from_pause},
     {rm_action, play_action_stage},
 };
 
 } // namespace
 
 void plan_next_gesture(Child& child) {
-    if (scene_is_changing(child.game()))
+    if (child.game().state().is_inter_visible)
+        return close_interstitial(child);
+    if (scene_is_changing(child.game()) && child.world().scene() != rm_transition)
         return;
     for (const Strategy& strategy : strategies)
         if (strategy.scene == child.world().scene())

@@ -1,0 +1,60 @@
+// Kills the game 200 times at random moments while it plays and saves, and checks what it left behind.
+#include "pilot/pilot.h"
+#include "platform/math/random.h"
+#include "platform/storage/storage.h"
+#include "temporary_folder.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <csignal>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kills = 200;
+constexpr int longest_life = 250'000; // microseconds
+
+/// Saves a higher number after every frame, and tells `confirmed` of each save that has returned.
+[[noreturn]] void play_and_save(const std::string& folder, int seed, std::atomic<int>& confirmed) {
+    Pilot pilot({.data_folder = folder, .seed = std::uint64_t(seed)});
+    pilot.after_frame = [&] {
+        pilot.set("time_stamp", confirmed + 1);
+        ++confirmed;
+    };
+    while (true)
+        pilot.play(seconds(60));
+}
+
+} // namespace
+
+int main() {
+    const TemporaryFolder folder;
+    const Log log;
+    Storage storage(folder.path(), log);
+    storage.save_map("game.data", {{"time_stamp", 0}});
+    auto& confirmed = *new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                                 MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>(0);
+
+    Random dice(1);
+    int lost = 0;
+    for (int round = 0; round < kills; ++round) {
+        const pid_t game = fork();
+        if (game < 0)
+            return 2;
+        if (game == 0)
+            play_and_save(folder.path(), round, confirmed);
+        usleep(dice.whole(longest_life));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const int stored =
+            Value(storage.load_map("game.data").value_or(Value::Map{}))["time_stamp"].whole(-1);
+        lost += stored != confirmed && stored != confirmed + 1;
+        confirmed = std::max(stored, 0);
+    }
+    fmt::print("{} kills over {} saves: progress was lost {} times\n", kills, confirmed.load(), lost);
+    return lost > 0;
+}

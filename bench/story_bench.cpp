@@ -1,0 +1,101 @@
+// Plays the first story at 1280 x 720 and prints what each scene costs.
+#include "pilot/pilot.h"
+#include "platform/device/window.h"
+#include "platform/graphics/graphics.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double mebibyte = 1 << 20;
+constexpr Frames longest_story = seconds(1800);
+/// A scene's first frames load its pictures, behind the curtain.
+constexpr Frames entering = 3;
+
+double resident_mebibytes() {
+    long total = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return double(resident * sysconf(_SC_PAGESIZE)) / mebibyte;
+}
+
+struct Costs {
+    std::string_view scene;
+    std::vector<double> milliseconds;
+    double entry_milliseconds = 0;
+    int draw_calls = 0;
+    double resident = 0;
+
+    double percentile(int which) {
+        std::ranges::sort(milliseconds);
+        return milliseconds.empty() ? 0 : milliseconds[(milliseconds.size() - 1) * which / 100];
+    }
+};
+
+/// The same seed gives the same scenes and frames, with pixels or without.
+std::vector<Costs> play_story(bool with_pixels) {
+    Pilot pilot;
+    pilot.render = with_pixels;
+    std::vector<Costs> scenes;
+    Frames in_scene = 0;
+    Clock::time_point last = Clock::now();
+    pilot.after_frame = [&] {
+        const double taken = std::chrono::duration<double, std::milli>(Clock::now() - last).count();
+        if (scenes.empty() || scenes.back().scene != pilot.scene().name) {
+            scenes.push_back({pilot.scene().name});
+            in_scene = 0;
+        }
+        Costs& costs = scenes.back();
+        if (in_scene++ < entering)
+            costs.entry_milliseconds = std::max(costs.entry_milliseconds, taken);
+        else
+            costs.milliseconds.push_back(taken);
+        costs.draw_calls = std::max(costs.draw_calls, pilot.game().graphics().draw_calls());
+        costs.resident = std::max(costs.resident, resident_mebibytes());
+        pilot.log.clear();
+        last = Clock::now();
+    };
+    pilot.play(longest_story, rm_mulcher_minigame);
+    pilot.play(longest_story, rm_new_menu);
+    pilot.step(seconds(2));
+    return scenes;
+}
+
+double package_mebibytes() {
+    double bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(executable_folder() + "/package"))
+        bytes += entry.is_regular_file() ? double(entry.file_size()) : 0;
+    return bytes / mebibyte;
+}
+
+} // namespace
+
+int main() {
+    std::vector<Costs> unseen = play_story(false);
+    std::vector<Costs> drawn = play_story(true);
+
+    fmt::print("{:<22}{:>8}{:>11}{:>11}{:>11}{:>11}{:>11}{:>7}{:>10}\n", "scene (times in ms)", "frames",
+               "logic 99%", "whole 50%", "whole 99%", "worst", "entering", "draws", "resident");
+    double frames = 0;
+    double logic_milliseconds = 0;
+    for (std::size_t index = 0; index < std::min(drawn.size(), unseen.size()); ++index) {
+        Costs& costs = drawn[index];
+        fmt::print("{:<22}{:>8}{:>11.2f}{:>11.1f}{:>11.1f}{:>11.1f}{:>11.1f}{:>7}{:>6.0f} MiB\n", costs.scene,
+                   costs.milliseconds.size(), unseen[index].percentile(99), costs.percentile(50),
+                   costs.percentile(99), costs.percentile(100), costs.entry_milliseconds, costs.draw_calls,
+                   costs.resident);
+        frames += double(unseen[index].milliseconds.size());
+        logic_milliseconds += unseen[index].entry_milliseconds;
+        for (const double taken : unseen[index].milliseconds)
+            logic_milliseconds += taken;
+    }
+    fmt::print("without pixels: {:.0f} times real time\n", frames / frame_rate * 1000 / logic_milliseconds);
+    fmt::print("the package: {:.1f} MiB\n", package_mebibytes());
+}

@@ -1,0 +1,102 @@
+#include "frame/run/progress.h"
+#include "frame/run/run_state.h"
+#include "pilot/reports.h"
+#include "pilot/soak.h"
+#include "platform/physics/physics.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr Frames time_for_a_scene = seconds(600);
+
+void play_through(Pilot& pilot, const std::vector<Scene>& scenes) {
+    for (const Scene scene : scenes)
+        ASSERT_TRUE(pilot.play(time_for_a_scene, scene))
+            << "in " << pilot.scene().name << ", not " << scene.name;
+}
+
+class FirstStory : public testing::TestWithParam<std::tuple<int, bool>> {};
+
+TEST_P(FirstStory, LeadsFromAFreshInstallToTheNextVehicle) {
+    const auto [level, services] = GetParam();
+    Pilot pilot({.services_file = services ? example_services() : ""});
+    pilot.set("random_generated_diff", level);
+    // The example's predictor would choose a level of its own.
+    pilot.after_frame = [&] { pilot.game().state().diff_lvl_peremennaya = 0; };
+    ASSERT_NO_FATAL_FAILURE(play_through(pilot, {rm_new_menu, rm_assamble, rm_gasStation, rm_game, rm_action,
+                                                 rm_Service, rm_mulcher_minigame}));
+    EXPECT_EQ(pilot.game().progress().difficulty(), Difficulty(level));
+    ASSERT_NO_FATAL_FAILURE(play_through(pilot, {rm_new_menu}));
+
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_assamble; }) ||
+                pilot.play(seconds(30), rm_assamble));
+    EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::destroyer);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, FirstStory, testing::Combine(testing::Range(0, 3), testing::Bool()));
+
+class OtherVehicle : public testing::TestWithParam<int> {};
+
+TEST_P(OtherVehicle, GoesThroughItsFiveStages) {
+    const Vehicle vehicle = vehicle_at(GetParam());
+    Pilot pilot;
+    pilot.go_to(rm_assamble, vehicle);
+    ASSERT_NO_FATAL_FAILURE(
+        play_through(pilot, {rm_gasStation, rm_game, rm_action, rm_Service, rm_new_menu}));
+    EXPECT_EQ(pilot.game().state().tran_progress[vehicle], 5);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Six, OtherVehicle, testing::Range(1, playable_vehicle_count));
+
+class Toddlers : public testing::TestWithParam<int> {};
+
+TEST_P(Toddlers, LeaveNothingThatTheChildCannotFinish) {
+    const Visit visit(GetParam());
+    EXPECT_EQ(visit.make(), "") << visit.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 52));
+
+TEST(WholeGame, TheSameSeedGivesTheSameGame) {
+    const auto hash_after_driving = [](std::uint64_t seed) {
+        Pilot pilot({.seed = seed});
+        pilot.go_to(rm_game, Vehicle::destroyer, true);
+        pilot.play(10'000);
+        EXPECT_GT(pilot.world().physics().body_count(), 0);
+        return state_hash(pilot.game());
+    };
+    const std::string first = hash_after_driving(7);
+    EXPECT_EQ(hash_after_driving(7), first);
+    EXPECT_NE(hash_after_driving(8), first);
+}
+
+TEST(WholeGame, RoundTripsLeaveNothingBehind) {
+    Pilot pilot;
+    const auto round_trip = [&] {
+        for (const Scene scene : {rm_new_menu, rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
+                                  rm_mulcher_minigame, rm_dressup}) {
+            pilot.go_to(scene);
+            pilot.play(seconds(8));
+        }
+        pilot.go_to(rm_lang);
+        pilot.step(seconds(10));
+        Value stats = report_stats(pilot);
+        stats.set("hash", {});
+        return stats.json();
+    };
+    round_trip();
+    const std::string after_second = round_trip();
+    round_trip();
+    EXPECT_EQ(round_trip(), after_second);
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#!/bin/bash
+# The real game in a real window, on a display of its own: it is resized, and a real click starts a story.
+#   xvfb-run -a window_test.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+cd "$work"
+
+# The pilot finds the first icon, and leaves data in which a click skips the intro.
+printf 'set skip_intro true\ngoto rm_new_menu\nstep 60\nentities obj_new_menu_car_icon\n' |
+    "$build/pilot" --data data | tail -n 1 >icons.json
+read -r x y < <(grep -o '"screen":\[[^]]*' icons.json | sed -n '1s/[^0-9.,]//gp' |
+    awk -F, '{ print int($1 * 0.75), int($2 * 0.75) }')
+
+echo '{"analytics_file": "events", "remote_config": {"values": {"enable_metrica": ["other"]}}}' >services.json
+"$build/diggerton" --data data --services services.json &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Diggerton)
+xdotool windowsize --sync "$window" 960 540
+
+for _ in $(seq 240); do
+    kill -0 $game
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mouseup 1 sleep 0.4
+    if grep -qs assamble data/events; then
+        kill $game
+        wait $game
+        exit
+    fi
+done
+echo "The click never started the assembly." >&2
+exit 1
