@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Random;
 class Value;
@@ -14,6 +15,11 @@ template <class Range, class T>
 constexpr int array_find(const Range& range, const T& value) {
     const auto found = std::find(std::begin(range), std::end(range), value);
     return found == std::end(range) ? -1 : int(std::distance(std::begin(range), found));
+}
+
+template <class T>
+int list_find(const std::vector<T>& list, const std::type_identity_t<T>& value) {
+    return array_find(list, value);
 }
 
 template <class Range, class T>

@@ -1,6 +1,9 @@
 #include "frame/ads/ad_break.h"
 #include "frame/ads/banner.h"
 #include "frame/ads/pause_scene.h"
+#include "frame/audio/sounds.h"
+#include "frame/dialogs/no_internet.h"
+#include "frame/promo/caption_button.h"
 #include "frame/promo/icon.h"
 #include "frame/promo/panel_button.h"
 #include "frame/run/struct_file.h"
@@ -149,6 +152,42 @@ TEST(Advertising, AToddlerCannotStrandTheGameInAnAdvertisement) {
         ASSERT_TRUE(run.step_until([&] { return !run.world().exists<Curtain>(); })) << round;
         ASSERT_TRUE(run.takes_taps()) << round;
     }
+}
+
+TEST(Advertising, TheMusicStaysPausedWhenTheApplicationReturnsToAnInterstitial) {
+    ServicedGame run;
+    ASSERT_TRUE(run.await_chance());
+    run.leave_for_other_game();
+    ASSERT_TRUE(run.await_interstitial());
+    run.pause();
+    run.step(3);
+    run.resume();
+    run.step(3);
+    EXPECT_TRUE(run.game().audio().is_paused(run.game().state().bg_sound));
+    run.tap_close_box();
+    run.step(seconds(3));
+    EXPECT_FALSE(run.game().audio().is_paused(run.game().state().bg_sound));
+    EXPECT_TRUE(snd_is_playing(run.game(), run.game().state().bg_sound));
+}
+
+TEST(Offline, NothingLoadsOrIsPromotedAndAButtonThatNeedsTheNetworkSaysSo) {
+    const std::string apps = R"([{"link": "https://a.org/x", "picture": "spr/promo/poster.png"}])";
+    ServicedGame run(R"({"online": false,
+                         "advertising": {"banner": {"width": 320, "height": 50}, "interstitial": true},
+                         "promotions": {"icon": )" +
+                     apps + "}}");
+    run.step(seconds(30));
+    EXPECT_FALSE(run.game().state().remote_init);
+    EXPECT_FALSE(run.banner_shows());
+    EXPECT_FALSE(run.ads().int_load);
+
+    run.go_to(rm_new_menu);
+    run.step(seconds(3));
+    EXPECT_FALSE(run.world().exists<obj_ipromo>());
+    run.tap(run.world().create<obj_btn_another_game>(run.world().scene_centre()));
+    EXPECT_TRUE(run.world().exists<obj_no_internet>());
+    run.step(seconds(2));
+    EXPECT_FALSE(run.world().exists<obj_no_internet>());
 }
 
 TEST(PromotionPanel, DraggingMovesThePicturesRoundAndOpensNothing) {

@@ -63,4 +63,27 @@ TEST_F(RemoteConfiguration, ThePredictorSetsTheDifficultyOnlyWhenAllowed) {
     }
 }
 
+TEST_F(RemoteConfiguration, OnlyAFetchThatStaysFailedReportsTheValuesAsDefaults) {
+    const auto fetched = [&](int success) {
+        pilot->world().post_answer(Value::Map{{"id", "remote_config"}, {"fetch", success}});
+    };
+    const auto reports = [&] {
+        return pilot->count_logged(Log::Kind::analytics, R"({"banner_timeout":"default_25"})");
+    };
+    for (const bool recovers : {false, true}) {
+        fetching(R"({}, "fails": true)");
+        pilot->go_to(rm_lang);
+        pilot->step(seconds(50));
+        fetched(recovers);
+        pilot->step(seconds(45));
+        state().allowed_metrica_folders = {"Received_remote"};
+        EXPECT_EQ(reports(), 0);
+        pilot->step(seconds(6));
+        EXPECT_EQ(reports(), recovers ? 0 : 1);
+        fetched(false);
+        pilot->step(seconds(101));
+        EXPECT_EQ(reports(), recovers ? 0 : 1);
+    }
+}
+
 } // namespace

@@ -46,7 +46,7 @@ void obj_sound_controller::follow_application_pause() {
     const bool was_paused = std::exchange(paused, game().device().paused);
     if (paused)
         game().audio().pause_all();
-    else if (was_paused)
+    else if (was_paused && !state().is_inter_visible) // which resumes the audio itself, as it closes
         game().audio().resume_all();
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 constexpr double tap_travel = 30;
 constexpr double plate_height_share = 1.2;
-constexpr double plate_radius = 10;
+constexpr double plate_margin = 16; ///< a text sprite ends where its letters do
+constexpr double plate_radius = 24;
 
 } // namespace
 
@@ -57,6 +58,7 @@ void obj_menu_dialog::on_global_touch_up() {
 
 void obj_menu_dialog::on_draw_overlay(Painter& painter) {
     const Vec2 plate = scaled(game().sprites().size(sprite_text), {1, plate_height_share});
-    painter.rounded_rectangle(Rect::around(start_position, plate), plate_radius, {colours::black});
+    painter.rounded_rectangle(Rect::around(start_position, plate).grown(plate_margin), plate_radius,
+                              {colours::black});
     painter.sprite(sprite_text, start_position, {.scale = scale, .tint = colours::yellow});
 }

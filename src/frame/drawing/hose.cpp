@@ -1,11 +1,14 @@
 #include "frame/drawing/hose.h"
 
-#include "frame/helpers.h"
-
 #include "assets/frame/sprites.h"
 
+double find_value_factr(int n) {
+    constexpr double factorials[] = {1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880};
+    return n >= 0 && n < std::ssize(factorials) ? factorials[n] : 1;
+}
+
 double math_bernstain(int k, int n, double t) {
-    const double ways = math_factorial(n) / (math_factorial(k) * math_factorial(n - k));
+    const double ways = find_value_factr(n) / (find_value_factr(k) * find_value_factr(n - k));
     return ways * std::pow(t, k) * std::pow(1 - t, n - k);
 }
 

@@ -19,3 +19,5 @@ void draw_bezier(Painter& painter, std::span<const Vec2> control_points, const H
 Vec2 bezier_point(std::span<const Vec2> control_points, double t);
 /// The weight at `t` of control point `k` in a curve of degree `n`.
 double math_bernstain(int k, int n, double t);
+/// The factorial of 0 to 9, and 1 for any other number.
+double find_value_factr(int n);

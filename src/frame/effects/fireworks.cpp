@@ -54,9 +54,29 @@ constexpr ParticleType petals(Colour bright, Colour fading) {
             .life = {60, 70}};
 }
 
-constexpr ParticleType blooms[] = {petals(colours::red, rgb(0x800080)), petals(aqua, rgb(0x008080)),
-                                   petals(rgb(0x00ff00), colours::green), petals(colours::yellow, orange),
-                                   part_fireworks_line};
+/// Light that is added to a pale sky is all white, so solid stars among it carry a burst's colour.
+constexpr ParticleType stars(Colour colour) {
+    return {.sprite = particle_shapes::star,
+            .size = {0.26, 0.42, -0.003},
+            .colour = colour,
+            .alpha = {1, 1, 0},
+            .speed = {3, 7, -0.17},
+            .direction = any_angle,
+            .gravity = 0.05,
+            .orientation = {0, 360, 4},
+            .life = {50, 65}};
+}
+
+struct Bloom {
+    ParticleType light;
+    ParticleType stars;
+};
+
+constexpr Bloom blooms[] = {{petals(colours::red, rgb(0x800080)), stars(rgb(0xf0384a))},
+                            {petals(aqua, rgb(0x008080)), stars(rgb(0x1f6fe0))},
+                            {petals(rgb(0x00ff00), colours::green), stars(rgb(0x2fae3a))},
+                            {petals(colours::yellow, orange), stars(rgb(0xffb41f))},
+                            {part_fireworks_line, stars(rgb(0xe04fc0))}};
 
 constexpr ParticleType part_spark{.sprite = particle_shapes::flare,
                                   .size = {0.1},
@@ -88,7 +108,9 @@ void Fireworks::explode(Vec2 at) {
         emit(flash, at, 1);
     }
     emit(part_fireworks_line, at, 20);
-    emit(random().pick(blooms), at, 100);
+    const Bloom bloom = random().pick(blooms);
+    emit(bloom.light, at, 100);
+    emit(bloom.stars, at, 36);
 }
 
 void Fireworks::pop_balloon(Vec2 at, Colour colour) {

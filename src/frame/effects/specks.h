@@ -1,7 +1,8 @@
-// Two small things that a scene may scatter about.
+// Small things that a scene may scatter about.
 #pragma once
 
 #include "frame/actor.h"
+#include "platform/motion/path.h"
 
 class obj_bubble final : public Actor {
 public:
@@ -20,4 +21,13 @@ private:
     void on_create() override;
 
     Timer life{*this, &obj_part::remove};
+};
+
+/// Travels along a path, and is gone at its end.
+class obj_menu_tran final : public Actor {
+public:
+    obj_menu_tran(const Birth& birth, Path path, double speed);
+
+private:
+    PathFollower follower{*this};
 };

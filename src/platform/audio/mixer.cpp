@@ -3,7 +3,33 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+
+namespace {
+
+/// Discards what is written to the standard error stream while it lives.
+class MutedErrors {
+public:
+    MutedErrors() {
+        if (original >= 0 && sink >= 0)
+            dup2(sink, STDERR_FILENO);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    ~MutedErrors() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+        close(sink);
+    }
+
+private:
+    int original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+};
+
+} // namespace
 
 struct Mixer::Device {
     ALCdevice* handle;
@@ -26,6 +52,8 @@ struct Mixer::Device {
 
 std::unique_ptr<Mixer> Mixer::on_sound_card() {
     constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // The sound drivers complain at length about each card that is not there.
+    const MutedErrors muted;
     return with(std::make_unique<Device>(alcOpenDevice(nullptr), attributes));
 }
 
