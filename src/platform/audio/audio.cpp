@@ -71,10 +71,7 @@ struct Audio::State {
 
 Audio::Audio(const Package& package, const Log& log, Output output)
     : state(
-          new State{package, log, output, output == Output::sound_card ? Mixer::on_sound_card() : nullptr}) {
-    if (output == Output::sound_card && !state->mixer)
-        log.debug("There is no sound card, so the game is silent");
-}
+          new State{package, log, output, output == Output::sound_card ? Mixer::on_sound_card() : nullptr}) {}
 
 Audio::~Audio() = default;
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -28,6 +29,12 @@ private:
     int original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
 };
+
+ALCdevice* open_sound_card() {
+    // The sound drivers complain at length about each card that is not there.
+    const MutedErrors muted;
+    return alcOpenDevice(nullptr);
+}
 
 } // namespace
 
@@ -52,9 +59,10 @@ struct Mixer::Device {
 
 std::unique_ptr<Mixer> Mixer::on_sound_card() {
     constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    // The sound drivers complain at length about each card that is not there.
-    const MutedErrors muted;
-    return with(std::make_unique<Device>(alcOpenDevice(nullptr), attributes));
+    std::unique_ptr<Mixer> mixer = with(std::make_unique<Device>(open_sound_card(), attributes));
+    if (!mixer)
+        std::fputs("There is no sound card, so the game is silent.\n", stderr);
+    return mixer;
 }
 
 std::unique_ptr<Mixer> Mixer::in_memory() {
