@@ -5,19 +5,17 @@
 #include "frame/game.h"
 #include "frame/hooks.h"
 #include "frame/scenes/scene_names.h"
-#include "frame/scenes/screen_fit.h"
-#include "frame/start/intro.h"
 #include "frame/start/start_up.h"
+#include "menus/dress_up/dress_up.h"
+#include "menus/map/map_menu.h"
+#include "menus/parents/difficulty_screen.h"
+#include "menus/parents/older_room.h"
+#include "menus/parents/settings.h"
 #include "platform/world/world.h"
 #include "stages/action/action_stage.h"
 #include "text/language_screen.h"
 
 namespace {
-
-void set_up_bare_menu(Game& game) {
-    setup_view_uw(game);
-    start_intro_if_due(game);
-}
 
 struct SceneRow {
     Scene scene;
@@ -30,8 +28,13 @@ constexpr SceneRow scenes[] = {
     {rm_start, set_up_start},
     {rm_transition, set_up_pause_scene},
     {rm_lang, set_up_language_screen},
-    {rm_new_menu, set_up_bare_menu},
-    {rm_main, set_up_bare_menu},
+    {rm_new_menu, set_up_map_menu},
+    {rm_main, set_up_older_menu},
+    {rm_dressup, set_up_dress_up},
+    {rm_parent_control, set_up_parents_page},
+    {rm_parental_roadmap, set_up_parents_page},
+    {rm_change_lvl_difficulty, set_up_difficulty_screen},
+    {rm_parental, set_up_older_parents_room},
     {rm_menu, set_up_test_menu},
     {rm_action, set_up_action_stage},
 };
@@ -40,6 +43,9 @@ constexpr SceneRow scenes[] = {
 } // namespace
 
 void define_scenes(Game& game) {
+    game.hooks() = {.create_new_menu = create_new_menu,
+                    .create_menu = create_menu,
+                    .create_dress_up_instances = create_dress_up_instances};
     for (const SceneRow& row : scenes)
         game.world().define_scene(row.scene, row.size, [&game, set_up = row.set_up] { set_up(game); });
     game.world().go_to(rm_start);

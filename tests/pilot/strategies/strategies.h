@@ -6,4 +6,8 @@ class Child;
 /// Asks the current scene's strategy, unless a curtain hides the scene.
 void plan_next_gesture(Child& child);
 
+void play_menu(Child& child);
+void play_dress_up(Child& child);
+void leave_parents_page(Child& child);
+
 void play_action_stage(Child& child);

@@ -1,0 +1,151 @@
+#include "menus/dress_up/dress_up.h"
+
+#include "frame/analytics/events.h"
+#include "frame/audio/voice.h"
+#include "frame/debug_output.h"
+#include "frame/scenes/scene_change.h"
+#include "frame/scenes/screen_fit.h"
+#include "menus/dress_up/item.h"
+#include "menus/dress_up/skip_button.h"
+#include "platform/input/input.h"
+#include "text/label.h"
+#include "text/tables.h"
+
+#include "assets/voice/dress_up.h"
+#include "assets/voice/welcome.h"
+
+namespace {
+
+constexpr double backdrop_depth = 20;
+constexpr Vec2 worker_place{200, 256};
+constexpr double warning_drop = 30;
+constexpr double music_gain = 0.5;
+
+constexpr Frames time_before_skip = seconds(30);
+constexpr Vec2 skip_inset{27, 55};
+constexpr double skip_depth = -100;
+
+double warning_height(std::string_view lang) {
+    if (lang == "ar" || lang == "fa")
+        return 40;
+    return lang == "en" || lang == "ru" ? 39 : 45;
+}
+
+} // namespace
+
+void set_up_dress_up(Game& game) {
+    setup_view_uw(game);
+    game.state().help_gui = false;
+    create_dress_up_instances(game);
+}
+
+void create_dress_up_instances(Game& game) {
+    game.world().create<obj_dress_up_controller>({-100, -100}, backdrop_depth);
+}
+
+void obj_dress_up_controller::on_create() {
+    warn_parents();
+    skip_offer.start(time_before_skip);
+    create<obj_dress_up_guy>(worker_place);
+    for (int item = 0; item < garment_count; ++item)
+        create<obj_dress_up_item>(garments[item].start, 0, *this, item);
+    if (state().show_presentation)
+        play_file(game(), voice::dress_up::ai_learn_intro);
+}
+
+void obj_dress_up_controller::on_destroy() {
+    game().audio().set_gain(state().bg_sound, 1);
+}
+
+void obj_dress_up_controller::warn_parents() {
+    obj_text_only& label = create<obj_text_only>({view().centre().x, view().top + warning_drop});
+    label.string_name = "is_dressup";
+    label.self_set_text = with_line_breaks(t_dress_up_warning(game(), state().local));
+    label.not_create_bbox = true;
+    label.separation = 20;
+    label.color_text = colours::black;
+    label.need_width = 950;
+    label.need_height = warning_height(state().local);
+    label.set_text(40, notice_style, 800);
+}
+
+void obj_dress_up_controller::offer_skip() {
+    create<obj_dress_up_next_btn>(Vec2{view().right, view().bottom} - skip_inset, skip_depth, *this);
+}
+
+void obj_dress_up_controller::on_step() {
+    record.step();
+    // In every frame, since the intro starts the music only some time after it has started this level.
+    game().audio().set_gain(state().bg_sound, music_gain);
+    if (phase == Phase::praising && !file_is_playing(game(), snd_yes))
+        leave();
+}
+
+void obj_dress_up_controller::put_on(int item, Frames drag_time) {
+    record.put_on(item, drag_time);
+    if (++busy_cnt < safety_kit_size)
+        return;
+    record.completed();
+    draw_lots_for_difficulty();
+    phase = Phase::praising;
+    snd_yes = play_file(game(), voice::welcome::inspiration_yes_1);
+}
+
+void obj_dress_up_controller::skip() {
+    if (progress()[saved::send_metrika_AI])
+        send_event(game(), "ai_learn",
+                   {state().seed, progress()[saved::sess_cnt], "cor_next_btn", record.seconds_played()});
+    record.skipped();
+    draw_lots_for_difficulty();
+    leave();
+}
+
+void obj_dress_up_controller::draw_lots_for_difficulty() {
+    if (progress()[saved::ud_flag])
+        return;
+    random().reseed();
+    const int level = random().whole(int(Difficulty::hard));
+    progress().set(saved::dif_lvl, level);
+    progress().set(saved::random_generated_diff, level);
+    progress().set(saved::ud_flag, true);
+    progress().save_setting();
+    if (progress()[saved::send_metrika_AI]) {
+        const std::string name = joined("dif_lvl_", level);
+        send_event(game(), "ai_learn", {state().seed, name});
+        send_event(game(), name);
+    }
+}
+
+void obj_dress_up_controller::leave() {
+    phase = Phase::leaving;
+    room_goto_f(game(), rm_main);
+}
+
+void obj_dress_up_controller::on_key_down(Key key) {
+    if (key == Key::f2)
+        sd(game(), game().input().pointer());
+    if (key == Key::digit_1)
+        for (const obj_dress_up_item& item : world().all<obj_dress_up_item>())
+            sd(game(), joined(item.position, " ", item.ind));
+}
+
+void obj_dress_up_controller::on_key_up(Key key) {
+    if (key == Key::back && game().device().is_desktop() && !scene_is_changing(game()))
+        room_goto_f(game(), rm_lang);
+}
+
+void obj_dress_up_controller::on_draw(Painter& painter) {
+    painter.sprite(spr_dress_up_back, world().scene_centre());
+}
+
+void obj_dress_up_guy::on_create() {
+    set_sprite(spr_dress_up_guy);
+    scale = uniform(dress_up_scale);
+    obj_dress_up_guy_feet& feet = create<obj_dress_up_guy_feet>({position.x, box().bottom}, depth + 2);
+    feet.set_sprite(spr_dress_up_fit);
+    feet.scale = scale;
+}
+
+void obj_dress_in_btn::on_touch_down() {
+    go_straight_to(game(), rm_dressup);
+}

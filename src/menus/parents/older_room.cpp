@@ -1,0 +1,48 @@
+#include "menus/parents/older_room.h"
+
+#include "frame/audio/sound_buttons.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/dialogs/no_internet.h"
+#include "frame/scenes/scene_change.h"
+#include "frame/scenes/screen_fit.h"
+#include "menus/parents/page.h"
+#include "text/language_screen.h"
+#include "text/tables.h"
+
+#include "assets/text.h"
+
+namespace {
+
+constexpr double row_rise = 65;
+constexpr Vec2 half_spacing{120, 0};
+constexpr double row_depth = -20;
+constexpr double caption_share = 0.95; ///< of the button's width
+
+} // namespace
+
+void set_up_older_parents_room(Game& game) {
+    World& world = game.world();
+    setup_view_uw(game);
+    world.create<obj_parental_back>(world.scene_centre(), 0, world.scene());
+    world.create<obj_btn_sound>(world.camera.corner + uniform(obj_home_btn::usual_inset));
+    create_home_button(game);
+    const Vec2 row{world.scene_centre().x, world.scene_size().y - row_rise};
+    world.create<obj_langMenu>(row - half_spacing, row_depth);
+    world.create<obj_complexity_btnMenu>(row + half_spacing, row_depth);
+}
+
+void obj_complexity_btnMenu::on_create() {
+    set_sprite(spr_btn_big);
+    const SizedText title = t_level_difficulty(game());
+    caption = _text_to_sprite(game(), title.text, title.size, caption_style, size().x * caption_share);
+}
+
+void obj_complexity_btnMenu::on_tap() {
+    if (!world().exists<obj_no_internet>())
+        room_goto_f(game(), rm_change_lvl_difficulty);
+}
+
+void obj_complexity_btnMenu::on_draw(Painter& painter) {
+    draw_self(painter);
+    painter.sprite(caption, position, {.scale = scale, .tint = caption_colour});
+}

@@ -1,0 +1,33 @@
+#include "menus/parents/page.h"
+
+#include "text/languages.h"
+
+#include "assets/frame/parents.h"
+#include "assets/menus/parents.h"
+
+namespace {
+
+std::string_view backdrop_of(Scene scene) {
+    return scene == rm_parental_roadmap ? spr_parent_roadmap_bg_png : spr_parental_back_png;
+}
+
+} // namespace
+
+obj_parental_back::obj_parental_back(const Birth& birth, Scene page)
+    : Backdrop(birth, backdrop_of(page), full_scene_origin) {}
+
+void draw_button_caption(Game& game, Painter& painter, const Caption& caption, Vec2 at,
+                         const CaptionLook& look) {
+    if (!painter.fills_pixels())
+        return;
+    if (caption.sprite) {
+        const double fitted = std::min(1.0, look.max_width / text_render_get_width(game, caption.sprite));
+        return painter.sprite(caption.sprite, at,
+                              {.scale = uniform(fitted * look.scale), .tint = look.colour});
+    }
+    const Vec2 natural = text_size(game, caption.text);
+    const double fitted = std::min(look.height / natural.y, look.max_width / natural.x);
+    TextStyle style = main_font(game);
+    style.horizontal = style.vertical = Align::centre;
+    painter.text(caption.text, at, style, {.scale = uniform(fitted * look.scale), .tint = look.colour});
+}
