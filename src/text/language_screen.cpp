@@ -93,5 +93,5 @@ void obj_langMenu::on_tap() {
 
 void obj_langMenu::on_draw(Painter& painter) {
     obj_btn::on_draw(painter);
-    painter.sprite(spr_tname, position, {.scale = scale});
+    painter.sprite(spr_tname, position, {.scale = scale, .tint = caption_colour});
 }

@@ -26,6 +26,7 @@ constexpr CaptionFit caption_fits[] = {{"ru", 1.1, 193},  {"en", 0.69, 127}, {"d
 constexpr CaptionFit usual_fit{{}, 0.84, 153};
 
 constexpr double arrow_offset = 58;
+constexpr double arrow_reach = 90; ///< from the right edge, with a gap
 constexpr double pressed_scale = 0.95;
 constexpr double easing = 0.2;
 constexpr double stretch_by_key = 0.005;
@@ -44,6 +45,8 @@ obj_dress_up_next_btn::obj_dress_up_next_btn(const Birth& birth, obj_dress_up_co
     scale.x = fit.stretch;
     draw_text_x = fit.caption_offset;
     sprite_text = _text_to_sprite(game(), t_skip(game(), state().local), 35, caption_style, 400);
+    const double room = 2 * (draw_text_x - arrow_reach);
+    caption_scale = std::min(1.0, room / text_render_get_width(game(), sprite_text));
 }
 
 void obj_dress_up_next_btn::on_step() {
@@ -70,5 +73,5 @@ void obj_dress_up_next_btn::on_draw(Painter& painter) {
     painter.sprite(sprite(), position, {.scale = scale * drawn_scale});
     painter.sprite(spr_next_skip_btn, position - Vec2{arrow_offset * drawn_scale, 0}, {.scale = grown});
     painter.sprite(sprite_text, position - Vec2{draw_text_x * drawn_scale, 0},
-                   {.scale = grown, .tint = colours::green});
+                   {.scale = grown * caption_scale, .tint = colours::green});
 }

@@ -19,6 +19,7 @@ private:
     Handle<obj_dress_up_controller> level;
     OwnedSprite sprite_text;
     double draw_text_x = 0;
+    double caption_scale = 1;
     double drawn_scale = 0;
     bool md = false; ///< it took the finger that it holds
 };

@@ -9,8 +9,9 @@
 
 class obj_new_menu_decor;
 
-/// The set-up of `rm_new_menu`, and of `rm_main`.
+/// The set-up of `rm_new_menu`.
 void set_up_map_menu(Game& game);
+/// The set-up of `rm_main`.
 void set_up_older_menu(Game& game);
 
 /// Builds the map menu in the current scene.

@@ -57,6 +57,8 @@ void obj_complexity_btn_change::on_draw(Painter& painter) {
     draw_self(painter);
     draw_button_caption(game(), painter, text, position + caption_offset,
                         {.height = size_text, .max_width = caption_room, .scale = scale.x});
+    // The tick is drawn to sit on a corner, where it would seem to belong to the button above as well.
+    const Vec2 off_centre = game().sprites().hit_box(spr_sl).centre();
     if (lvl_difficulty == difficulty())
-        painter.sprite(spr_sl, {box().right - tick_inset, position.y});
+        painter.sprite(spr_sl, Vec2{box().right - tick_inset, position.y} - off_centre);
 }

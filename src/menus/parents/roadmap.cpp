@@ -1,12 +1,16 @@
 #include "menus/parents/roadmap.h"
 
+#include "frame/helpers.h"
 #include "text/label.h"
+#include "text/languages.h"
 
 namespace {
 
 constexpr double label_depth = -5;
 constexpr double date_height = 24;
 constexpr double wrapped_line_spacing = 15;
+/// A rendered text is cut to its letters, and at a line's full height would touch the next.
+constexpr double rendered_share = 0.8;
 constexpr Colour orange = rgb(0xfd6d1a);
 
 struct Milestone {
@@ -50,7 +54,7 @@ void add_line(Game& game, Line line) {
     obj_text_only& label = game.world().create<obj_text_only>(at, label_depth);
     label.string_name = line.key;
     label.color_text = line.colour;
-    label.need_height = line.height;
+    label.need_height = line.height * (is_among(game.state().local, support_draw_text) ? 1 : rendered_share);
     if (line.fit == Fit::wrap) {
         label.need_width = line.width;
         label.separation = wrapped_line_spacing;
