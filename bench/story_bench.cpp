@@ -1,7 +1,9 @@
-// Plays the first story at 1280 x 720 and prints what each scene costs.
+// Plays the first story at 1280 x 720 and prints what each scene costs. Timing the launch needs a
+// display: xvfb-run -a build/story_bench
 #include "pilot/pilot.h"
 #include "platform/device/window.h"
 #include "platform/graphics/graphics.h"
+#include "temporary_folder.h"
 
 #include <fmt/core.h>
 
@@ -18,6 +20,10 @@ constexpr double mebibyte = 1 << 20;
 constexpr Frames longest_story = seconds(1800);
 /// A scene's first frames load its pictures, behind the curtain.
 constexpr Frames entering = 3;
+
+double milliseconds_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 double resident_mebibytes() {
     long total = 0;
@@ -47,7 +53,7 @@ std::vector<Costs> play_story(bool with_pixels) {
     Frames in_scene = 0;
     Clock::time_point last = Clock::now();
     pilot.after_frame = [&] {
-        const double taken = std::chrono::duration<double, std::milli>(Clock::now() - last).count();
+        const double taken = milliseconds_since(last);
         if (scenes.empty() || scenes.back().scene != pilot.scene().name) {
             scenes.push_back({pilot.scene().name});
             in_scene = 0;
@@ -68,6 +74,31 @@ std::vector<Costs> play_story(bool with_pixels) {
     return scenes;
 }
 
+/// From starting a program of the build folder to its first picture, or 0 if it shows none.
+double launch_milliseconds(const std::string& program) {
+    const TemporaryFolder data;
+    const std::string command =
+        fmt::format("cd '{}' && LD_PRELOAD=./libfirst_picture.so exec ./{} --data '{}' 2>/dev/null",
+                    executable_folder(), program, data.path());
+    const Clock::time_point start = Clock::now();
+    return std::system(command.c_str()) == 0 ? milliseconds_since(start) : 0;
+}
+
+void print_launch() {
+    constexpr int tries = 7;
+    std::vector<double> game, empty;
+    for (int round = 0; round < tries; ++round) {
+        game.push_back(launch_milliseconds("diggerton"));
+        empty.push_back(launch_milliseconds("empty_window"));
+    }
+    std::ranges::sort(game);
+    std::ranges::sort(empty);
+    if (game.front() == 0 || empty.front() == 0)
+        return fmt::print("launch to first picture: no window could be opened\n");
+    fmt::print("launch to first picture: {:.0f} ms, {:.2f} times an empty window's {:.0f} ms\n", game[tries / 2],
+               game[tries / 2] / empty[tries / 2], empty[tries / 2]);
+}
+
 double package_mebibytes() {
     double bytes = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(executable_folder() + "/package"))
@@ -78,6 +109,7 @@ double package_mebibytes() {
 } // namespace
 
 int main() {
+    print_launch();
     std::vector<Costs> unseen = play_story(false);
     std::vector<Costs> drawn = play_story(true);
 

@@ -86,7 +86,7 @@ TEST(Package, StaleOutputsLeaveAndLostOnesReturn) {
     const auto before = shop.outputs();
     shop.draw("yard/cone.svg", "<circle sprite='spr/cone.png' r='4'/>");
     shop.bake();
-    EXPECT_TRUE(shop.outputs().contains("package/spr/cone@2.png"));
+    EXPECT_TRUE(shop.outputs().contains("package/spr/cone@2.page"));
     EXPECT_PRED_FORMAT2(testing::IsSubstring, R"(cone_png = "spr/cone.png")",
                         shop.outputs()["generated/assets/yard.h"]);
 
@@ -94,7 +94,7 @@ TEST(Package, StaleOutputsLeaveAndLostOnesReturn) {
     shop.bake();
     EXPECT_TRUE(shop.outputs() == before);
 
-    fs::remove(shop.root / "out/package/pages/toys/ball_0.png");
+    fs::remove(shop.root / "out/package/pages/toys/ball_0.page");
     for (const auto& entry : fs::directory_iterator{shop.root / "cache"})
         fs::resize_file(entry, entry.file_size() / 2);
     shop.bake();

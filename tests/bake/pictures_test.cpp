@@ -1,8 +1,7 @@
 #include "bake/workshop.h"
-
-#include <stb_image.h>
-
-#include <memory>
+#include "core/files.h"
+#include "pictures/page_file.h"
+#include "platform/graphics/page_file.h"
 
 namespace bake {
 namespace {
@@ -18,8 +17,12 @@ public:
     Baked(const Workshop& shop, const std::string& name, int index = 0, const std::string& density = "@2")
         : sprite(shop.catalog().at("sprites").at(name)), frame(sprite.at("frames").at(index)) {
         const auto page =
-            shop.root / "out/package" / (frame.at("page").get<std::string>() + density + ".png");
-        pixels.reset(stbi_load(page.c_str(), &width, &height, nullptr, 4));
+            shop.root / "out/package" / (frame.at("page").get<std::string>() + density + ".page");
+        EXPECT_TRUE(decode_page(read_file(page), [&](const Band& band) {
+            width = band.width;
+            height = band.picture_height;
+            pixels.insert(pixels.end(), band.pixels.begin(), band.pixels.end());
+        }));
     }
 
     /// The colour at a point from the origin, which may lie up to `beyond` outside the stored area.
@@ -31,7 +34,7 @@ public:
             return clear;
         const int column = int(std::lerp(uv[0], uv[2], x / area[2]) * width);
         const int row = int(std::lerp(uv[1], uv[3], y / area[3]) * height);
-        const stbi_uc* pixel = pixels.get() + 4 * (row * width + column);
+        const std::uint8_t* pixel = pixels.data() + 4 * (row * width + column);
         return {pixel[0], pixel[1], pixel[2], pixel[3]};
     }
 
@@ -39,7 +42,7 @@ public:
 
 private:
     int width = 0, height = 0;
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{nullptr, stbi_image_free};
+    std::vector<std::uint8_t> pixels;
 };
 
 TEST(Pictures, FramesShapesAndMarkersFollowTheSource) {
@@ -62,6 +65,35 @@ TEST(Pictures, FramesShapesAndMarkersFollowTheSource) {
     EXPECT_EQ(first.at(-1.5, 0), red);
     EXPECT_EQ(first.at(1.5, -0.5), clear);
     EXPECT_EQ(second.at(1.5, -0.5), blue);
+}
+
+TEST(Pictures, APieceFarFromTheOriginIsKept) {
+    const Workshop shop;
+    shop.draw("a.svg", R"(<g sprite="spr_clouds"><rect x="1800" width="100" height="40" fill="#f00"/>
+        <rect x="2100" width="100" height="40" fill="#00f"/></g>)");
+    shop.bake();
+    const Baked clouds{shop, "spr_clouds"};
+    EXPECT_EQ(clouds.at(1850, 20), red);
+    EXPECT_EQ(clouds.at(2150, 20), blue);
+}
+
+TEST(Pictures, APageIsReadBackExactlyAndADamagedOneNotAtAll) {
+    pictures::Image page{700, 300};
+    std::vector<std::uint8_t> written, read;
+    for (int y = 0; y < page.height; ++y)
+        for (int x = 0; x < page.width; ++x) {
+            const auto level = std::uint8_t(x < 200 ? x : x < 400 ? y : x * y / 7);
+            page.at(x, y) = {.blue = level, .green = 1, .red = 2, .alpha = 255};
+            written.insert(written.end(), {2, 1, level, 255});
+        }
+    const auto keep = [&](const Band& band) { read.insert(read.end(), band.pixels.begin(), band.pixels.end()); };
+    const std::string file = pictures::encode_page(page);
+    std::string flipped = file;
+    flipped[file.size() / 2] ^= 1;
+    for (const std::string& damaged : {flipped, file.substr(0, file.size() - 1), std::string()})
+        EXPECT_FALSE(decode_page(damaged, keep));
+    EXPECT_TRUE(decode_page(file, keep));
+    EXPECT_TRUE(read == written);
 }
 
 TEST(Pictures, BothDensitiesArePremultipliedAndTilesHaveNoSeams) {

@@ -2,7 +2,6 @@
 
 #include <libdeflate.h>
 #include <stb/stb_image.h>
-#include <sys/mman.h>
 
 #include <cstring>
 #include <memory>
@@ -14,8 +13,6 @@ constexpr std::size_t chunk_overhead = 12; // its length, type and checksum
 constexpr std::uint32_t longest_side = 8192;
 /// How a header ends for 8 bits of red, green, blue and alpha, not interlaced.
 constexpr std::string_view plain_rgba{"\x08\x06\0\0\0", 5};
-
-enum Filter { unfiltered, from_left, from_above };
 
 struct Chunks {
     int width = 0;
@@ -60,38 +57,13 @@ std::optional<Chunks> read_chunks(std::string_view file) {
     return {};
 }
 
-/// Touching fresh memory in small pieces takes longer than the decoding, so this asks for large ones.
-std::vector<std::uint8_t> large_buffer(std::size_t size) {
-    std::vector<std::uint8_t> buffer;
-    buffer.reserve(size);
-#ifdef MADV_HUGEPAGE
-    constexpr std::size_t piece = 2 << 20;
-    void* start = buffer.data();
-    if (std::size_t rest = size; std::align(piece, piece, start, rest))
-        madvise(start, rest, MADV_HUGEPAGE);
-#endif
-    buffer.resize(size);
-    return buffer;
-}
-
-/// Adds the four bytes at `other` to those at `pixel`, with no carry from one into the next.
-void add_pixel(std::uint8_t* pixel, const std::uint8_t* other) {
-    constexpr std::uint32_t top_bits = 0x80808080;
-    std::uint32_t a = 0;
-    std::uint32_t b = 0;
-    std::memcpy(&a, pixel, 4);
-    std::memcpy(&b, other, 4);
-    a = ((a & ~top_bits) + (b & ~top_bits)) ^ ((a ^ b) & top_bits);
-    std::memcpy(pixel, &a, 4);
-}
-
-/// The simple kind of file that the bake writes, decoded in one buffer and several times as fast as the
+/// The unfiltered kind of file that the bake writes, decoded in one buffer and several times as fast as the
 /// general way: a change of scene waits for this. Nothing for any other kind.
-std::optional<Image> decode_page(const Chunks& chunks) {
+std::optional<Image> decode_plain(const Chunks& chunks) {
     if (chunks.format != plain_rgba || chunks.data.size() != 1)
         return {};
     const std::size_t stride = std::size_t(chunks.width) * 4;
-    std::vector<std::uint8_t> bytes = large_buffer((stride + 1) * chunks.height);
+    std::vector<std::uint8_t> bytes((stride + 1) * chunks.height);
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (libdeflate_zlib_decompress(inflater.get(), chunks.data[0].data(), chunks.data[0].size(), bytes.data(),
@@ -99,17 +71,9 @@ std::optional<Image> decode_page(const Chunks& chunks) {
         return {};
     for (int y = 0; y < chunks.height; ++y) {
         const std::uint8_t* stored = &bytes[y * (stride + 1)];
-        const int filter = *stored;
-        std::uint8_t* row = &bytes[y * stride];
-        std::memmove(row, stored + 1, stride);
-        if (filter > from_above)
+        if (const int filter = *stored; filter != 0)
             return {};
-        if (filter == from_left)
-            for (std::size_t x = 4; x < stride; x += 4)
-                add_pixel(row + x, row + x - 4);
-        if (filter == from_above && y > 0)
-            for (std::size_t x = 0; x < stride; x += 4)
-                add_pixel(row + x, row + x - stride);
+        std::memmove(&bytes[y * stride], stored + 1, stride);
     }
     bytes.resize(stride * chunks.height);
     return Image{chunks.width, chunks.height, std::move(bytes)};
@@ -139,8 +103,8 @@ Image decode_png(std::string_view file) {
     const std::optional<Chunks> chunks = read_chunks(file);
     if (!chunks)
         return {};
-    std::optional<Image> page = decode_page(*chunks);
-    return page ? std::move(*page) : decode_any(file);
+    std::optional<Image> plain = decode_plain(*chunks);
+    return plain ? std::move(*plain) : decode_any(file);
 }
 
 Image premultiplied(Image image) {

@@ -16,9 +16,9 @@ Rect box_of(const Value& numbers) {
     return Rect::between(point_of(numbers), point_of(numbers, 2));
 }
 
-std::future<Image> start_decoding(const Package& package, const std::string& path) {
-    return std::async(std::launch::async,
-                      [file = package.read(path).value_or("")] { return decode_png(file); });
+/// A picture that the game asks for by its path is a PNG file at the normal density.
+std::string file_of_page(const std::string& name, double density) {
+    return name + (density == high_density ? "@2.page" : name.starts_with("spr/") ? ".png" : ".page");
 }
 
 } // namespace
@@ -119,8 +119,8 @@ std::optional<SpriteData> SpriteTable::read_png(std::string_view path) {
         return read_picture(listed);
 
     const auto texture = std::make_shared<Texture>();
-    texture->load = [file = std::move(*file)](double) {
-        return std::async(std::launch::async, [&file] { return premultiplied(decode_png(file)); });
+    texture->load = [file = std::move(*file)](double, const BandTaker& take) {
+        hand_over(premultiplied(decode_png(file)), take);
     };
     return SpriteData::of({texture, *size, Rect::at({}, *size)}, {});
 }
@@ -129,8 +129,12 @@ const std::shared_ptr<Texture>& SpriteTable::page(const std::string& name) {
     std::shared_ptr<Texture>& texture = pages[name];
     if (!texture) {
         texture = std::make_shared<Texture>();
-        texture->load = [this, name](double density) {
-            return start_decoding(package, name + (density == high_density ? "@2.png" : ".png"));
+        texture->load = [this, name](double density, const BandTaker& take) {
+            const std::string path = file_of_page(name, density);
+            const std::optional<std::string> file = package.read(path);
+            if (file &&
+                !(path.ends_with(".png") ? hand_over(decode_png(*file), take) : decode_page(*file, take)))
+                log.debug("malformed picture " + path);
         };
     }
     return texture;

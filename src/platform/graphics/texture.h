@@ -3,9 +3,9 @@
 
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/page_file.h"
 
 #include <functional>
-#include <future>
 
 /// Pixels to a scene unit, of the two sets of pages in the package.
 inline constexpr double normal_density = 1.25;
@@ -18,8 +18,8 @@ struct Texture {
         Image image;
     };
 
-    /// Starts making the premultiplied pixels. A texture that has this can be dropped and made again.
-    std::function<std::future<Image>(double density)> load;
+    /// Hands its pixels over. A texture that has this can be dropped and made again.
+    std::function<void(double density, const BandTaker&)> load;
 
     /// Any other starts transparent, at this size: in scene units for a canvas, and else in pixels.
     Vec2 size;
@@ -31,6 +31,13 @@ struct Texture {
     /// The GPU's name for it; 0 while it has no pixels.
     unsigned name = 0;
 };
+
+/// As one band. False for an image without pixels.
+inline bool hand_over(const Image& image, const BandTaker& take) {
+    if (!image.pixels.empty())
+        take({image.width, image.height, 0, image.pixels});
+    return !image.pixels.empty();
+}
 
 inline std::shared_ptr<Texture> blank_canvas_texture(Vec2 size) {
     auto texture = std::make_shared<Texture>(Texture{.size = size, .is_canvas = true});

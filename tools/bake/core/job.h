@@ -38,7 +38,7 @@ struct Output {
 /// A digest of everything that decides a job's output.
 class Key {
 public:
-    /// Raise `version` whenever the code of that kind starts to make something else of the same inputs.
+    /// `version` stands for the code of that kind. The build supplies it: see CODE_DIGEST in CMakeLists.txt.
     Key(std::string_view kind, int version);
 
     Key& add(std::string_view input);

@@ -14,6 +14,9 @@ constexpr int border = cell / 2;
 // The first row and column of cells hold the borders of the images along the page's edges.
 constexpr int usable_cells = Atlas::page_side / cell - 1;
 
+/// From this many cells up, the memory that an image takes matters more than a draw call.
+constexpr int large_cells = 400 * 400 / (cell * cell);
+
 /// An arrangement on one page, in cells.
 struct Layout {
     std::vector<stbrp_rect> placed, left_over;
@@ -55,7 +58,7 @@ void place(const Image& image, Image& page, int left, int top) {
 
 } // namespace
 
-Atlas::Atlas(std::span<const Image* const> images) : spots(images.size()) {
+Atlas::Atlas(std::span<const Image* const> images, Large large) : spots(images.size()) {
     const auto cells = [](int pixels) { return (pixels + 2 * border + cell - 1) / cell; };
     std::vector<int> originals;
     std::vector<stbrp_rect> waiting;
@@ -67,8 +70,17 @@ Atlas::Atlas(std::span<const Image* const> images) : spots(images.size()) {
             waiting.push_back({.id = index, .w = cells(image->width), .h = cells(image->height)});
     }
 
-    while (!waiting.empty()) {
-        const Layout layout = tightest_layout(waiting);
+    std::vector<Layout> layouts;
+    if (large == Large::apart)
+        std::erase_if(waiting, [&](const stbrp_rect& rect) {
+            if (rect.w * rect.h >= large_cells)
+                layouts.emplace_back(std::vector{rect}, rect.w);
+            return rect.w * rect.h >= large_cells;
+        });
+    while (!waiting.empty())
+        waiting = layouts.emplace_back(tightest_layout(waiting)).left_over;
+
+    for (const Layout& layout : layouts) {
         Image& page = pages.emplace_back((layout.width + 1) * cell, (layout.height + 1) * cell);
         for (const stbrp_rect& rect : layout.placed) {
             const Image& image = *images[rect.id];
@@ -78,7 +90,6 @@ Atlas::Atlas(std::span<const Image* const> images) : spots(images.size()) {
             spots[rect.id] = {pages.size() - 1,
                               {left / width, top / height, image.width / width, image.height / height}};
         }
-        waiting = layout.left_over;
     }
     if (pages.empty())
         pages.emplace_back(cell, cell);

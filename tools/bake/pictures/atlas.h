@@ -13,6 +13,9 @@ struct Atlas {
     static constexpr int cell = 8;
     static constexpr int longest_image_side = page_side - 2 * cell;
 
+    /// A page is loaded whole, so a large image with one to itself costs nothing until it is shown.
+    enum class Large { apart, shared };
+
     struct Spot {
         std::size_t page = 0;
         Box uv;
@@ -21,7 +24,7 @@ struct Atlas {
     std::vector<Image> pages;
     std::vector<Spot> spots; ///< For each image, in order. Equal images share one.
 
-    explicit Atlas(std::span<const Image* const> images);
+    Atlas(std::span<const Image* const> images, Large large);
 };
 
 /// A page at 1.25 pixels per unit, from the one at 2.

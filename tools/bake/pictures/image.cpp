@@ -19,7 +19,7 @@ std::string chunk(const char* type, const std::string& data) {
 }
 
 std::string deflated(const std::string& bytes) {
-    constexpr int effort = 3;
+    constexpr int effort = 7;
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor{
         libdeflate_alloc_compressor(effort), libdeflate_free_compressor};
     const std::size_t room = libdeflate_zlib_compress_bound(compressor.get(), bytes.size());
@@ -80,21 +80,19 @@ Image Image::cropped(const Box& part) const {
 }
 
 std::string encode_png(const Image& image, Alpha alpha) {
-    // Most gradients run downwards, so the difference from the left neighbour is mostly zero.
-    constexpr char filter_by_left = 1;
+    // Flat colours pack better as they are than as differences.
+    constexpr char unfiltered = 0;
     std::string rows(image.pixels.size() * 4 + image.height, '\0');
     char* out = rows.data();
     for (int y = 0; y < image.height; ++y) {
-        *out++ = filter_by_left;
+        *out++ = unfiltered;
         const Pixel* row = &image.at(0, y);
-        Pixel left;
         for (int x = 0, width = image.width; x < width; ++x) {
             const Pixel p = alpha == Alpha::straight ? straightened(row[x]) : row[x];
-            *out++ = char(p.red - left.red);
-            *out++ = char(p.green - left.green);
-            *out++ = char(p.blue - left.blue);
-            *out++ = char(p.alpha - left.alpha);
-            left = p;
+            *out++ = char(p.red);
+            *out++ = char(p.green);
+            *out++ = char(p.blue);
+            *out++ = char(p.alpha);
         }
     }
     const std::string eight_bit_rgba{8, 6, 0, 0, 0};

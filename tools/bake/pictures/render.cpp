@@ -65,17 +65,22 @@ Image render(pugi::xml_node svg, const Box& box, double pixels_per_unit) {
 
 // The bounds that librsvg reports leave out images and some paths, so a coarse picture is measured.
 Box loose_bounds(pugi::xml_node svg) {
-    constexpr double side = 512;
-    for (const double step : {8.0, 32.0}) {
+    constexpr double side = 512, fine = 8, coarse = 32;
+    const auto measured = [&](double step) {
         const double reach = step * side / 2;
         const Box ink = render(svg, {-reach, -reach, 2 * reach, 2 * reach}, 1 / step).ink();
-        if (!ink.empty() && ink.x > 0 && ink.y > 0 && ink.right() < side && ink.bottom() < side)
-            return Box{ink.x * step - reach, ink.y * step - reach, ink.width * step, ink.height * step}.grown(
-                2 * step);
-        if (!ink.empty() && step > 8)
-            throw std::runtime_error("the drawing is too large");
-    }
-    return {};
+        const Box bounds{ink.x * step - reach, ink.y * step - reach, ink.width * step, ink.height * step};
+        return ink.empty() ? Box{} : bounds.grown(2 * step);
+    };
+    const auto within_reach = [](const Box& box, double step) {
+        return std::max({-box.x, -box.y, box.right(), box.bottom()}) <= step * side / 2;
+    };
+    // The coarse picture comes first: a piece that lies wholly beyond the fine one leaves no trace there.
+    const Box wide = measured(coarse);
+    if (!within_reach(wide, coarse))
+        throw std::runtime_error("the drawing is too large");
+    const Box near = measured(fine);
+    return within_reach(wide, fine) ? near : wide.joined(near);
 }
 
 Box tight_bounds(pugi::xml_node svg) {

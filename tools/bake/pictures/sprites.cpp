@@ -3,6 +3,7 @@
 #include "core/parallel.h"
 #include "pictures/atlas.h"
 #include "pictures/fragments.h"
+#include "pictures/page_file.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +12,7 @@
 namespace bake::pictures {
 namespace {
 
-constexpr int version = 3;
+constexpr int version = CODE_DIGEST;
 constexpr double pixels_per_unit = 2;
 
 using PageNamer = std::function<std::string(std::size_t)>;
@@ -76,14 +77,19 @@ void add_constants(Output& output, const Place& place, const Painted& sprite) {
 }
 
 void add_pages(Output& output, const Atlas& atlas, const PageNamer& page_name) {
-    std::vector<std::string> files(atlas.pages.size() * 2);
+    std::vector<std::pair<std::string, std::string>> files(atlas.pages.size() * 2);
     in_parallel(files.size(), [&](std::size_t i) {
+        const std::string name = page_name(i / 2);
         const Image& page = atlas.pages[i / 2];
-        files[i] = i % 2 ? encode_png(at_lower_density(page), Alpha::premultiplied)
-                         : encode_png(page, Alpha::premultiplied);
+        if (i % 2 == 0)
+            files[i] = {name + "@2.page", encode_page(with_rounded_edges(page))};
+        else if (const Image small = with_rounded_edges(at_lower_density(page)); name.starts_with("spr/"))
+            files[i] = {name + ".png", encode_png(small, Alpha::premultiplied)};
+        else
+            files[i] = {name + ".page", encode_page(small)};
     });
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (!output.files.emplace(page_name(i / 2) + (i % 2 ? ".png" : "@2.png"), std::move(files[i])).second)
+    for (auto& file : files)
+        if (!output.files.insert(std::move(file)).second)
             throw Error({output.catalog.front().source}, page_name(0) + " does not fit on one page");
 }
 
@@ -107,7 +113,8 @@ Output bake_sprites(const std::string& file, const std::vector<Design>& designs,
         for (const Picture::Frame& frame : picture->frames)
             images.push_back(&frame.image);
 
-    const Atlas atlas{images};
+    const bool is_one_file = page_name(0) == page_name(1);
+    const Atlas atlas{images, is_one_file ? Atlas::Large::shared : Atlas::Large::apart};
     auto spot = atlas.spots.begin();
     for (const auto& [picture, design] : pictures) {
         std::vector<std::string> frames;

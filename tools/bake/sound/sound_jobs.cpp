@@ -13,7 +13,7 @@ namespace {
 
 using namespace sound;
 
-constexpr int version = 3;
+constexpr int version = CODE_DIGEST;
 constexpr float usual_quality = 0.4f;
 /// The codec errs differently at the two ends of a file, which would tick in a steady hum.
 constexpr float loop_quality = 0.8f;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace sound;
 
-constexpr int version = 2;
+constexpr int version = CODE_DIGEST;
 constexpr float quality = 0.1f;
 
 struct Line {

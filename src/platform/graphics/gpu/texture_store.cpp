@@ -28,15 +28,12 @@ TextureStore::TextureStore() {
 }
 
 void TextureStore::make_resident(std::span<const std::shared_ptr<Texture>> textures) {
-    std::map<const Texture*, std::future<Image>> loading;
-    for (const auto& texture : textures)
-        if (!texture->name && texture->load && !loading.contains(texture.get()))
-            loading[texture.get()] = texture->load(density);
-
     for (const auto& texture : textures) {
+        if (!texture->name && texture->load)
+            texture->load(density, [&](const Band& band) { upload(texture, band); });
         if (!texture->name) {
-            const Image image = texture->load ? loading[texture.get()].get() : blank_image(*texture);
-            upload(texture, image.pixels.empty() ? Image::blank(1, 1) : image);
+            const Image blank = blank_image(*texture);
+            upload(texture, {blank.width, blank.height, 0, blank.pixels});
         }
         for (const auto& [x, y, image] : std::exchange(texture->patches, {})) {
             glBindTexture(GL_TEXTURE_2D, texture->name);
@@ -94,16 +91,22 @@ std::size_t TextureStore::bytes() const {
     return total;
 }
 
-void TextureStore::upload(const std::shared_ptr<Texture>& texture, const Image& image) {
+void TextureStore::upload(const std::shared_ptr<Texture>& texture, const Band& band) {
+    if (band.top == 0)
+        allocate(texture, band.width, band.picture_height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.top, band.width, band.rows(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.pixels.data());
+}
+
+void TextureStore::allocate(const std::shared_ptr<Texture>& texture, int width, int height) {
     glGenTextures(1, &texture->name);
     glBindTexture(GL_TEXTURE_2D, texture->name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last_mipmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    residents[texture->name] = {texture, image.width, image.height};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    residents[texture->name] = {texture, width, height};
 }
 
 Image TextureStore::blank_image(const Texture& texture) const {

@@ -7,7 +7,7 @@ class TextureStore {
 public:
     TextureStore();
 
-    /// Gives pixels to those that lack them, loading side by side, and copies their patches in.
+    /// Gives pixels to those that lack them, and copies their patches in.
     void make_resident(std::span<const std::shared_ptr<Texture>> textures);
     /// These two take a resident texture.
     void bind(const Texture& texture, int unit, bool shrinks);
@@ -32,7 +32,8 @@ private:
         bool reads_mipmaps = false;
     };
 
-    void upload(const std::shared_ptr<Texture>& texture, const Image& image);
+    void upload(const std::shared_ptr<Texture>& texture, const Band& band);
+    void allocate(const std::shared_ptr<Texture>& texture, int width, int height);
     Image blank_image(const Texture& texture) const;
     void drop_idle();
     void drop_if(const std::function<bool(const Texture&, const Resident&)>& unwanted);
