@@ -95,8 +95,8 @@ void print_launch() {
     std::ranges::sort(empty);
     if (game.front() == 0 || empty.front() == 0)
         return fmt::print("launch to first picture: no window could be opened\n");
-    fmt::print("launch to first picture: {:.0f} ms, {:.2f} times an empty window's {:.0f} ms\n", game[tries / 2],
-               game[tries / 2] / empty[tries / 2], empty[tries / 2]);
+    fmt::print("launch to first picture: {:.0f} ms, {:.2f} times an empty window's {:.0f} ms\n",
+               game[tries / 2], game[tries / 2] / empty[tries / 2], empty[tries / 2]);
 }
 
 double package_mebibytes() {

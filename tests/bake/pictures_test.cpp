@@ -86,7 +86,9 @@ TEST(Pictures, APageIsReadBackExactlyAndADamagedOneNotAtAll) {
             page.at(x, y) = {.blue = level, .green = 1, .red = 2, .alpha = 255};
             written.insert(written.end(), {2, 1, level, 255});
         }
-    const auto keep = [&](const Band& band) { read.insert(read.end(), band.pixels.begin(), band.pixels.end()); };
+    const auto keep = [&](const Band& band) {
+        read.insert(read.end(), band.pixels.begin(), band.pixels.end());
+    };
     const std::string file = pictures::encode_page(page);
     std::string flipped = file;
     flipped[file.size() / 2] ^= 1;

@@ -14,8 +14,14 @@ constexpr int border = cell / 2;
 // The first row and column of cells hold the borders of the images along the page's edges.
 constexpr int usable_cells = Atlas::page_side / cell - 1;
 
-/// From this many cells up, the memory that an image takes matters more than a draw call.
-constexpr int large_cells = 400 * 400 / (cell * cell);
+/// What may share a page: about a vehicle with all its moving parts, which is then one draw call.
+constexpr int most_shared_cells = 1700 * 1700 / (cell * cell);
+/// Below this an image is not worth a draw call of its own.
+constexpr int least_lone_cells = 300 * 300 / (cell * cell);
+
+int cells_of(const stbrp_rect& rect) {
+    return rect.w * rect.h;
+}
 
 /// An arrangement on one page, in cells.
 struct Layout {
@@ -71,12 +77,14 @@ Atlas::Atlas(std::span<const Image* const> images, Large large) : spots(images.s
     }
 
     std::vector<Layout> layouts;
-    if (large == Large::apart)
-        std::erase_if(waiting, [&](const stbrp_rect& rect) {
-            if (rect.w * rect.h >= large_cells)
-                layouts.emplace_back(std::vector{rect}, rect.w);
-            return rect.w * rect.h >= large_cells;
-        });
+    std::ranges::stable_sort(waiting, {}, cells_of);
+    int total = std::transform_reduce(waiting.begin(), waiting.end(), 0, std::plus{}, cells_of);
+    while (large == Large::apart && total > most_shared_cells &&
+           cells_of(waiting.back()) >= least_lone_cells) {
+        layouts.emplace_back(std::vector{waiting.back()}, waiting.back().w);
+        total -= cells_of(waiting.back());
+        waiting.pop_back();
+    }
     while (!waiting.empty())
         waiting = layouts.emplace_back(tightest_layout(waiting)).left_over;
 

@@ -13,7 +13,7 @@ struct Atlas {
     static constexpr int cell = 8;
     static constexpr int longest_image_side = page_side - 2 * cell;
 
-    /// A page is loaded whole, so a large image with one to itself costs nothing until it is shown.
+    /// A page is loaded whole, so where images are many, the largest are better off with one each.
     enum class Large { apart, shared };
 
     struct Spot {

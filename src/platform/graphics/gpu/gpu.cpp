@@ -45,6 +45,18 @@ void set_mixing(Mixing mixing) {
     glBlendFunc(mixing == Mixing::erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+std::vector<std::shared_ptr<Texture>> textures_of(const DrawList& list) {
+    std::vector<std::shared_ptr<Texture>> wanted;
+    for (const Batch& batch : list.batches()) {
+        if (batch.texture)
+            wanted.push_back(batch.texture);
+        if (batch.shading)
+            for (const auto& [name, picture] : batch.shading->pictures)
+                wanted.push_back(picture.texture);
+    }
+    return wanted;
+}
+
 } // namespace
 
 Gpu::Gpu(const Log& log, bool offscreen) : programs(log) {
@@ -78,9 +90,10 @@ Gpu::Gpu(const Log& log, bool offscreen) : programs(log) {
 void Gpu::draw_frame(const DrawList& list, Vec2 display, double density) {
     make_current();
     calls = 0;
-    textures.begin_frame();
+    const auto wanted = textures_of(list);
+    textures.begin_frame(wanted);
     textures.set_density(density);
-    prepare_textures_of(list);
+    prepare(wanted);
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer);
     resize_screen(display);
@@ -102,7 +115,6 @@ void Gpu::catch_up(const std::shared_ptr<Texture>& canvas, double density) {
 }
 
 void Gpu::end_scene() {
-    make_current();
     textures.end_scene();
 }
 
@@ -142,21 +154,9 @@ void Gpu::prepare(std::span<const std::shared_ptr<Texture>> wanted) {
     textures.make_resident(wanted);
 }
 
-void Gpu::prepare_textures_of(const DrawList& list) {
-    std::vector<std::shared_ptr<Texture>> wanted;
-    for (const Batch& batch : list.batches()) {
-        if (batch.texture)
-            wanted.push_back(batch.texture);
-        if (batch.shading)
-            for (const auto& [name, picture] : batch.shading->pictures)
-                wanted.push_back(picture.texture);
-    }
-    prepare(wanted);
-}
-
 void Gpu::draw_pending(const std::shared_ptr<Texture>& canvas) {
     // Its sources come first, so that of a long chain of canvases only two have pixels at a time.
-    prepare_textures_of(canvas->pending);
+    prepare(textures_of(canvas->pending));
     textures.make_resident({&canvas, 1});
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas->name, 0);

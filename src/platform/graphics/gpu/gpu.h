@@ -24,7 +24,6 @@ private:
     void make_current() const;
     void resize_screen(Vec2 display);
     void prepare(std::span<const std::shared_ptr<Texture>> wanted);
-    void prepare_textures_of(const DrawList& list);
     void draw_pending(const std::shared_ptr<Texture>& canvas);
     void draw(const Batch& batch, bool top_row_first);
     void upload_vertices(const Batch& batch);

@@ -13,7 +13,8 @@ namespace {
 /// Smaller copies than this would mix a page's pictures with their neighbours.
 constexpr int last_mipmap = 2;
 constexpr double longest_canvas_side = 4096;
-constexpr Frames settling_time = seconds(1);
+constexpr std::size_t comfortable_bytes = 48 << 20;
+constexpr Frames long_unused = seconds(3);
 
 } // namespace
 
@@ -45,7 +46,7 @@ void TextureStore::make_resident(std::span<const std::shared_ptr<Texture>> textu
 
 void TextureStore::bind(const Texture& texture, int unit, bool shrinks) {
     Resident& resident = residents.at(texture.name);
-    resident.used = true;
+    resident.last_used = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture.name);
     if (shrinks && !std::exchange(resident.has_mipmaps, true))
@@ -68,18 +69,21 @@ void TextureStore::drop_orphans() {
     drop_if([](const Texture&, const Resident&) { return false; });
 }
 
-void TextureStore::begin_frame() {
-    if (++scene_age == settling_time)
-        drop_idle();
+void TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted) {
+    ++frame;
+    for (const auto& texture : wanted)
+        if (texture->name)
+            residents.at(texture->name).last_used = frame;
+
+    const bool new_scene = std::exchange(scene_ended, false);
+    if (new_scene || bytes() > comfortable_bytes)
+        drop_unused_since(new_scene ? frame : frame - long_unused);
     else
         drop_orphans();
-}
-
-void TextureStore::end_scene() {
-    drop_idle();
-    scene_age = 0;
-    for (auto& [name, resident] : residents)
-        resident.used = false;
+#ifdef __GLIBC__
+    if (new_scene)
+        malloc_trim(0);
+#endif
 }
 
 std::size_t TextureStore::bytes() const {
@@ -106,7 +110,7 @@ void TextureStore::allocate(const std::shared_ptr<Texture>& texture, int width, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last_mipmap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    residents[texture->name] = {texture, width, height};
+    residents[texture->name] = {texture, width, height, frame};
 }
 
 Image TextureStore::blank_image(const Texture& texture) const {
@@ -117,8 +121,10 @@ Image TextureStore::blank_image(const Texture& texture) const {
     return Image::blank(side(size.x), side(size.y));
 }
 
-void TextureStore::drop_idle() {
-    drop_if([](const Texture& texture, const Resident& resident) { return texture.load && !resident.used; });
+void TextureStore::drop_unused_since(std::int64_t first) {
+    drop_if([first](const Texture& texture, const Resident& resident) {
+        return texture.load && resident.last_used < first;
+    });
 }
 
 void TextureStore::drop_if(const std::function<bool(const Texture&, const Resident&)>& unwanted) {

@@ -17,9 +17,10 @@ public:
     void set_density(double density);
     /// Frees the pixels of textures that no longer exist.
     void drop_orphans();
-    /// Loaded textures that a scene has not used are dropped a second after its start, and at its end.
-    void begin_frame();
-    void end_scene();
+    /// Makes room before `wanted` is loaded. A scene's first frame drops all other loaded textures, and
+    /// later ones drop the long unused when much is held.
+    void begin_frame(std::span<const std::shared_ptr<Texture>> wanted);
+    void end_scene() { scene_ended = true; }
     std::size_t bytes() const;
 
 private:
@@ -27,7 +28,7 @@ private:
         std::weak_ptr<Texture> texture;
         int width = 0;
         int height = 0;
-        bool used = true;
+        std::int64_t last_used = 0;
         bool has_mipmaps = false;
         bool reads_mipmaps = false;
     };
@@ -35,10 +36,11 @@ private:
     void upload(const std::shared_ptr<Texture>& texture, const Band& band);
     void allocate(const std::shared_ptr<Texture>& texture, int width, int height);
     Image blank_image(const Texture& texture) const;
-    void drop_idle();
+    void drop_unused_since(std::int64_t first);
     void drop_if(const std::function<bool(const Texture&, const Resident&)>& unwanted);
 
     std::map<unsigned, Resident> residents;
     double density = normal_density;
-    Frames scene_age = 0;
+    std::int64_t frame = 0;
+    bool scene_ended = false;
 };

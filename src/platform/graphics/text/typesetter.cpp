@@ -64,7 +64,8 @@ Cutout Typesetter::picture_of(std::string_view text, const TextStyle& style) {
     const Rect area = Rect::at(uniform(-picture_margin), {padded(ink.width()), padded(ink.height())});
 
     const auto texture = std::make_shared<Texture>();
-    texture->load = [this, layout, em = style.size, shown = area.moved(ink.corner())](double density, const BandTaker& take) {
+    texture->load = [this, layout, em = style.size, shown = area.moved(ink.corner())](double density,
+                                                                                      const BandTaker& take) {
         hand_over(render_text(fonts, layout, em, shown, density), take);
     };
     return {texture, ink.size(), area};
