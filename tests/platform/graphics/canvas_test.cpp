@@ -69,7 +69,7 @@ TEST_F(Canvases, OutliveScenesButNotTheirOwners) {
         paint([&] { painter.canvas(brief, {}); });
     }
     graphics.end_scene();
-    graphics.end_scene();
+    paint([] {});
     EXPECT_EQ(graphics.texture_bytes(), bytes);
     EXPECT_TRUE(shows(paint([&] { painter.canvas(canvas, {}); }), {{50, 50, red}}));
 }

@@ -161,15 +161,10 @@ TEST_F(Drawing, TexturesFollowTheScenesAndTheDisplay) {
     const auto draw = [&] { painter.sprite(spr_quarters, {30, 30}); };
     paint(draw);
     const std::size_t normal = graphics.texture_bytes();
-    graphics.end_scene();
+    paint([] {});
     EXPECT_EQ(graphics.texture_bytes(), normal);
     graphics.end_scene();
-    EXPECT_EQ(graphics.texture_bytes(), 0u);
-
-    paint(draw);
-    graphics.end_scene();
-    for (Frames frame = 0; frame < seconds(1); ++frame)
-        paint([] {});
+    paint([] {});
     EXPECT_EQ(graphics.texture_bytes(), 0u);
 
     display = {1920, 1080};
