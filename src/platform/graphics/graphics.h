@@ -30,7 +30,7 @@ public:
     /// From now on `view` is drawn into the pixels of `viewport`.
     void set_view(const Rect& view, const Rect& viewport);
     void end_frame();
-    /// Lets go of the textures that the scene now ending did not draw.
+    /// The next frame lets go of the textures that it does not draw.
     void end_scene();
     /// The last frame that filled pixels.
     Image read_pixels();
