@@ -13,6 +13,7 @@
 #include "menus/parents/settings.h"
 #include "platform/world/world.h"
 #include "stages/action/action_stage.h"
+#include "stages/gas_station/gas_station.h"
 #include "text/language_screen.h"
 
 namespace {
@@ -37,6 +38,7 @@ constexpr SceneRow scenes[] = {
     {rm_parental, set_up_older_parents_room},
     {rm_menu, set_up_test_menu},
     {rm_action, set_up_action_stage},
+    {rm_gasStation, set_up_gas_station},
 };
 // clang-format on
 

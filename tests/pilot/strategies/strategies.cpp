@@ -36,6 +36,7 @@ constexpr Strategy strategies[] = {
     {rm_parental_roadmap, leave_parents_page},
     {rm_parental, leave_parents_page},
     {rm_action, play_action_stage},
+    {rm_gasStation, play_gas_station},
 };
 
 } // namespace

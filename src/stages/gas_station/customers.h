@@ -1,0 +1,33 @@
+// What the station knows of each vehicle that it serves.
+#pragma once
+
+#include "frame/run/vehicle.h"
+#include "platform/math/geometry.h"
+
+struct Tank {
+    Sprite spr_Ftank;
+    Vec2 size; ///< of its inside, at scale 1
+    bool outDoor; ///< it hangs outside the body, so its front is drawn opaque
+    double fuel;  ///< what it holds, in the counter's units
+};
+
+struct Engine {
+    Sound driving;
+    Sound standing;
+};
+
+/// Offsets are in scene units.
+struct Customer {
+    double above_bottom; ///< its origin's height over the scene's bottom edge
+    double xStatshift;   ///< it stops this much further right
+    std::string_view bone;
+    Vec2 dirt;    ///< from the bone
+    Vec2 flavour; ///< from the bone
+    Vec2 smoke;   ///< from the origin
+    Vec2 cap;     ///< from the origin
+    Tank tank;
+    Engine engine;
+};
+
+/// Null for a vehicle that has no stages.
+const Customer* customer_of(Vehicle vehicle);
