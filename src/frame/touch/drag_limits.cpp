@@ -21,7 +21,8 @@ Vec2 push_off_button(const Rect& button, const Rect& box) {
     constexpr double beyond = 200;
     constexpr double gap = 10;
     constexpr double least_sidestep = 50;
-    if (!Rect{button.left, button.top - beyond, button.right + beyond, button.bottom}.contains(Vec2{box.right, box.top}))
+    if (!Rect{button.left, button.top - beyond, button.right + beyond, button.bottom}.contains(
+            Vec2{box.right, box.top}))
         return {};
     const double sidestep = box.right - button.left + gap;
     return sidestep >= least_sidestep ? Vec2{-sidestep, 0} : Vec2{0, button.bottom - box.top};

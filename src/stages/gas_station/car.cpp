@@ -172,6 +172,6 @@ void obj_gasStationCar::draw_measures(Painter& painter) const {
     constexpr double to_table = 1.098;
     const Vec2 pointer = game().input().pointer();
     const Vec2 offset = pointer - position;
-    painter.text(joined(offset, "\n", offset * to_table, "\n", pointer - bone_position(customer.bone)), pointer,
-                 {.size = 16}, {.tint = colours::black});
+    painter.text(joined(offset, "\n", offset * to_table, "\n", pointer - bone_position(customer.bone)),
+                 pointer, {.size = 16}, {.tint = colours::black});
 }

@@ -6,7 +6,7 @@
 
 struct Tank {
     Sprite spr_Ftank;
-    Vec2 size; ///< of its inside, at scale 1
+    Vec2 size;    ///< of its inside, at scale 1
     bool outDoor; ///< it hangs outside the body, so its front is drawn opaque
     double fuel;  ///< what it holds, in the counter's units
 };

@@ -36,9 +36,10 @@ void FuelHose::flatten() {
 
 void FuelHose::draw(Painter& painter, const Placement& nozzle, Vec2 outlet) const {
     const auto from_nozzle = [&](double reach, double turn) { return nozzle.apply(polar(reach, turn)); };
-    const Vec2 points[] = {nozzle.position,        from_nozzle(30, -94),   from_nozzle(50, -94),
-                           from_nozzle(140, -62),  from_nozzle(240, -122), from_nozzle(200, -152),
-                           from_nozzle(210, -182), outlet + Vec2{0, 108},  outlet + Vec2{0, 58},
-                           outlet};
+    const Vec2 points[] = {nozzle.position,        from_nozzle(30, -94),
+                           from_nozzle(50, -94),   from_nozzle(140, -62),
+                           from_nozzle(240, -122), from_nozzle(200, -152),
+                           from_nozzle(210, -182), outlet + Vec2{0, 108},
+                           outlet + Vec2{0, 58},   outlet};
     draw_bezier(painter, points, {.steps = samples, .width = hose_width, .arr = arr});
 }

@@ -45,11 +45,13 @@ Blink& obj_GSActionItem::goal_highlight() const {
     if (nmb == Chore::card)
         return fixture<obj_gasStationBody>(*this).blink;
     // The dirt outlasts the sponge.
-    return nmb == Chore::wash ? world().first<obj_cleaner>()->blink : fixture<obj_gasStationCar>(*this).helpTree;
+    return nmb == Chore::wash ? world().first<obj_cleaner>()->blink
+                              : fixture<obj_gasStationCar>(*this).helpTree;
 }
 
 bool obj_GSActionItem::on_goal() const {
-    return nmb == Chore::card ? overlaps(fixture<obj_gasStationBody>(*this)) : distance(position, goal()) < reach;
+    return nmb == Chore::card ? overlaps(fixture<obj_gasStationBody>(*this))
+                              : distance(position, goal()) < reach;
 }
 
 void obj_GSActionItem::ride_at(double x) {

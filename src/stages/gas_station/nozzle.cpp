@@ -83,25 +83,18 @@ void obj_fuelGun::on_global_touch_up() {
 
 void obj_fuelGun::on_step() {
     switch (phase) {
-    case Phase::locked:
-        angle = approach(angle, locked_angle, 1);
-        break;
-    case Phase::ready:
-        tilt_up();
-        break;
+    case Phase::locked: angle = approach(angle, locked_angle, 1); break;
+    case Phase::ready: tilt_up(); break;
     case Phase::dragged:
         fixture<obj_gasStationCar>(*this).helpFuel.active_blink = true;
         move_to(touch());
         break;
-    case Phase::flying:
-        move_pistol_to_car();
-        break;
+    case Phase::flying: move_pistol_to_car(); break;
     case Phase::turning_in:
         if (turn_towards(1))
             start_fueling();
         break;
-    case Phase::in_cap:
-        break;
+    case Phase::in_cap: break;
     case Phase::turning_out:
         if (turn_towards(0))
             glide_home();

@@ -1,4 +1,5 @@
-// The fuel nozzle. It goes to the vehicle by itself, except on the hard level, where the child takes it there.
+// The fuel nozzle. It goes to the vehicle by itself, except on the hard level, where the child takes it
+// there.
 #pragma once
 
 #include "frame/help/blink.h"

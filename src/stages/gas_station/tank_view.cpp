@@ -70,7 +70,8 @@ void obj_gasFuel::on_step() {
 void obj_gasFuel::on_draw(Painter& painter) {
     draw_self(painter);
     draw_fuel(painter);
-    painter.sprite(sprite(), position, {.frame = front_frame, .scale = scale, .alpha = tank.outDoor ? 1 : alpha});
+    painter.sprite(sprite(), position,
+                   {.frame = front_frame, .scale = scale, .alpha = tank.outDoor ? 1 : alpha});
 }
 
 void obj_gasFuel::draw_fuel(Painter& painter) const {
