@@ -1,34 +1,14 @@
 #include "platform/audio/mixer.h"
 
+#include "platform/device/muted_errors.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 
 namespace {
-
-/// Discards what is written to the standard error stream while it lives.
-class MutedErrors {
-public:
-    MutedErrors() {
-        if (original >= 0 && sink >= 0)
-            dup2(sink, STDERR_FILENO);
-    }
-    MutedErrors(const MutedErrors&) = delete;
-    ~MutedErrors() {
-        dup2(original, STDERR_FILENO);
-        close(original);
-        close(sink);
-    }
-
-private:
-    int original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
-};
 
 ALCdevice* open_sound_card() {
     // The sound drivers complain at length about each card that is not there.

@@ -1,6 +1,7 @@
 #include "platform/device/window.h"
 
 #include "platform/device/frame_pacer.h"
+#include "platform/device/muted_errors.h"
 #include "platform/device/window_events.h"
 #include "platform/runtime.h"
 #include "platform/start_error.h"
@@ -31,6 +32,31 @@ void allow_only_real_displays() {
     if (std::string_view(SDL_GetPlatform()) == "Linux")
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
 }
+
+/// Without an OpenGL driver SDL makes a request that X11 refuses, and X11's own answer to that is to end
+/// the program. While this lives, the request merely fails.
+class ForgivingDisplay {
+public:
+    ForgivingDisplay() {
+        if (set_handler)
+            usual = set_handler([](void*, void*) { return 0; });
+    }
+    ForgivingDisplay(const ForgivingDisplay&) = delete;
+    ~ForgivingDisplay() {
+        if (set_handler)
+            set_handler(usual);
+        SDL_UnloadObject(library);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using Setter = Handler (*)(Handler);
+
+    void* library =
+        std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? SDL_LoadObject("libX11.so.6") : nullptr;
+    Setter set_handler = reinterpret_cast<Setter>(library ? SDL_LoadFunction(library, "XSetErrorHandler") : nullptr);
+    Handler usual = nullptr;
+};
 
 Device::Shell shell_of(SDL_Window* window) {
     return {
@@ -78,6 +104,8 @@ Window::Window(std::string title, Vec2 size, bool fullscreen) : state(std::make_
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         fail("there is no display to open a window on");
 
+    const MutedErrors muted;
+    const ForgivingDisplay forgiving;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
