@@ -7,6 +7,10 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cd "$work"
 
+# Without a driver the game itself says so, in one line, rather than X11 ending it.
+LIBGL_DRIVERS_PATH=$work timeout 60 "$build/diggerton" --data data 2>complaint && exit 1
+[[ $(<complaint) == diggerton:*OpenGL* && $(wc -l <complaint) == 1 ]]
+
 # The pilot finds the first icon, and leaves data in which a click skips the intro.
 printf 'set skip_intro true\ngoto rm_new_menu\nstep 60\nentities obj_new_menu_car_icon\n' |
     "$build/pilot" --data data | tail -n 1 >icons.json

@@ -22,4 +22,3 @@ private:
     int original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
 };
-

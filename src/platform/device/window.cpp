@@ -54,7 +54,8 @@ private:
 
     void* library =
         std::string_view(SDL_GetCurrentVideoDriver()) == "x11" ? SDL_LoadObject("libX11.so.6") : nullptr;
-    Setter set_handler = reinterpret_cast<Setter>(library ? SDL_LoadFunction(library, "XSetErrorHandler") : nullptr);
+    Setter set_handler =
+        reinterpret_cast<Setter>(library ? SDL_LoadFunction(library, "XSetErrorHandler") : nullptr);
     Handler usual = nullptr;
 };
 
