@@ -14,6 +14,7 @@
 #include "platform/world/world.h"
 #include "stages/action/action_stage.h"
 #include "stages/gas_station/gas_station.h"
+#include "stages/drive/drive_stage.h"
 #include "text/language_screen.h"
 
 namespace {
@@ -37,6 +38,7 @@ constexpr SceneRow scenes[] = {
     {rm_change_lvl_difficulty, set_up_difficulty_screen},
     {rm_parental, set_up_older_parents_room},
     {rm_menu, set_up_test_menu},
+    {rm_game, set_up_drive, drive_scene_size},
     {rm_action, set_up_action_stage},
     {rm_gasStation, set_up_gas_station},
 };

@@ -19,6 +19,8 @@ public:
 
     /// May be called again while the last celebration still flies.
     void celebrate();
+    /// For an anchor that has climbed or sunk since.
+    void rise_below(const Entity& anchor) { yy = anchor.position.y; }
 
 private:
     friend class obj_popit;

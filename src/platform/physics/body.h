@@ -18,9 +18,17 @@ struct Circle {
 /// Three to eight corners of a convex shape, in any order.
 using Polygon = std::vector<Vec2>;
 
+/// A stretch of ground, solid only from above when it runs from left to right. Stretches that share their
+/// ends have no seam to catch on. It has no mass.
+struct Surface {
+    Vec2 from;
+    Vec2 to;
+    Vec2 before = from - (to - from); ///< where the stretch that leads to this one starts
+};
+
 /// One shape of a body, in scene units from the entity's origin; the entity's scale plays no part.
 struct Fixture {
-    std::variant<Circle, Rect, Polygon> shape;
+    std::variant<Circle, Rect, Polygon, Surface> shape;
     double density = 1; ///< a body with density 0 throughout is fixed
     double friction = 0.2;
     double restitution = 0.1;
@@ -73,6 +81,9 @@ public:
         return static_cast<Other*>(find_overlap(offset, is_a<Other>));
     }
     bool overlaps(const Body& other, Vec2 offset = {}) const;
+
+    /// Outlines, for developers.
+    void draw_shapes(Painter& painter) const;
 
     Vec2 position() const;
     double rotation() const;

@@ -13,7 +13,7 @@ void Body::place_owner() const {
 }
 
 Vec2 Body::position() const {
-    return body ? simulation->units(body->GetPosition()) : owner().position;
+    return body ? simulation->to_scene(body->GetPosition()) : owner().position;
 }
 
 double Body::rotation() const {
@@ -24,7 +24,7 @@ void Body::teleport(Vec2 position) {
     owner().position = position;
     if (!body)
         return;
-    body->SetTransform(simulation->metres(position), body->GetAngle());
+    body->SetTransform(simulation->to_world(position), body->GetAngle());
     body->SetAwake(true);
 }
 
@@ -98,7 +98,7 @@ void Body::make_kinematic() {
 
 void Body::apply_force(Vec2 force, Vec2 point) {
     if (body)
-        body->ApplyForce(plain(force), simulation->metres(point), true);
+        body->ApplyForce(plain(force), simulation->to_world(point), true);
 }
 
 void Body::apply_local_force(Vec2 force, Vec2 point) {
@@ -107,7 +107,7 @@ void Body::apply_local_force(Vec2 force, Vec2 point) {
 
 void Body::apply_impulse(Vec2 impulse, Vec2 point) {
     if (body)
-        body->ApplyLinearImpulse(plain(impulse), simulation->metres(point), true);
+        body->ApplyLinearImpulse(plain(impulse), simulation->to_world(point), true);
 }
 
 void Body::apply_local_impulse(Vec2 impulse, Vec2 point) {

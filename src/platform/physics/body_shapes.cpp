@@ -69,11 +69,17 @@ void Body::add(const Fixture& fixture) {
 
     b2CircleShape circle;
     b2PolygonShape polygon;
+    b2EdgeShape edge;
     b2FixtureDef definition;
     if (const Circle* round = std::get_if<Circle>(&fixture.shape)) {
         circle.m_radius = simulation->metres(round->radius);
         circle.m_p = simulation->metres(round->centre);
         definition.shape = round->radius > 0 ? &circle : nullptr;
+    } else if (const Surface* surface = std::get_if<Surface>(&fixture.shape)) {
+        const auto [from, to, before] = *surface;
+        edge.SetOneSided(simulation->metres(before), simulation->metres(from), simulation->metres(to),
+                         simulation->metres(to + (to - from)));
+        definition.shape = from != to ? &edge : nullptr;
     } else {
         const Rect* box = std::get_if<Rect>(&fixture.shape);
         std::vector<b2Vec2> corners;
@@ -91,7 +97,7 @@ void Body::add(const Fixture& fixture) {
 
     if (!body) {
         b2BodyDef placed;
-        placed.position = simulation->metres(owner().position);
+        placed.position = simulation->to_world(owner().position);
         placed.angle = float(to_radians(-owner().angle));
         placed.enabled = switched_on && owner().active();
         placed.userData.pointer = reinterpret_cast<std::uintptr_t>(this);

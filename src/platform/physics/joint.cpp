@@ -53,7 +53,7 @@ Joint Joint::wheel(Body& hull, Body& wheel, Vec2 anchor, Vec2 axis, Spring sprin
     if (!hull.body || !wheel.body)
         return {};
     b2WheelJointDef definition;
-    definition.Initialize(hull.body, wheel.body, hull.simulation->metres(anchor),
+    definition.Initialize(hull.body, wheel.body, hull.simulation->to_world(anchor),
                           Physics::Simulation::plain(axis));
     set_spring(definition, spring);
     definition.enableLimit = spring.frequency == 0;
@@ -67,7 +67,7 @@ Joint Joint::revolute(Body& first, Body& second, Vec2 anchor, std::optional<Angl
     if (!first.body || !second.body)
         return {};
     b2RevoluteJointDef definition;
-    definition.Initialize(first.body, second.body, first.simulation->metres(anchor));
+    definition.Initialize(first.body, second.body, first.simulation->to_world(anchor));
     Joint made(first, definition);
     made.set_limits(limits);
     made.set_motor(motor);
@@ -78,8 +78,8 @@ Joint Joint::distance(Body& first, Body& second, Vec2 first_anchor, Vec2 second_
     if (!first.body || !second.body)
         return {};
     b2DistanceJointDef definition;
-    definition.Initialize(first.body, second.body, first.simulation->metres(first_anchor),
-                          first.simulation->metres(second_anchor));
+    definition.Initialize(first.body, second.body, first.simulation->to_world(first_anchor),
+                          first.simulation->to_world(second_anchor));
     if (spring.frequency > 0) {
         set_spring(definition, spring);
         definition.minLength = 0;

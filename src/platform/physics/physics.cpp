@@ -19,6 +19,14 @@ void Physics::set_gravity(Vec2 gravity) {
         simulation->world.SetGravity(Simulation::plain(gravity));
 }
 
+void Physics::centre_on(Vec2 point) {
+    if (!simulation)
+        return;
+    const b2Vec2 shift = simulation->to_world(point);
+    simulation->world.ShiftOrigin(shift);
+    simulation->origin += simulation->units(shift);
+}
+
 int Physics::body_count() const {
     return simulation ? simulation->world.GetBodyCount() : 0;
 }
@@ -93,7 +101,7 @@ void Physics::Simulation::note_touches() {
         if (contact->GetManifold()->pointCount > 0) {
             b2WorldManifold manifold;
             contact->GetWorldManifold(&manifold);
-            point = units(manifold.points[0]);
+            point = to_scene(manifold.points[0]);
         }
         touches.push_back({a, b, {point}});
     }

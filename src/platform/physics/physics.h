@@ -23,6 +23,9 @@ public:
     void stop();
 
     void set_gravity(Vec2 gravity);
+    /// The solver is exact only near its centre. A scene that travels without end moves that along now and
+    /// then, which changes no position.
+    void centre_on(Vec2 point);
     int body_count() const;
 
     /// Simulates one frame, moves the entities to their bodies, then runs the contact handlers.

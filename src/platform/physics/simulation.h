@@ -18,12 +18,17 @@ struct Physics::Simulation final : b2ContactFilter, b2DestructionListener {
     b2Vec2 metres(Vec2 units) const { return plain(units / settings.pixels_per_metre); }
     Vec2 units(b2Vec2 metres) const { return Vec2{metres.x, metres.y} * settings.pixels_per_metre; }
 
+    /// For points, where the three above are for lengths and vectors.
+    b2Vec2 to_world(Vec2 point) const { return metres(point - origin); }
+    Vec2 to_scene(b2Vec2 point) const { return origin + units(point); }
+
     void step();
     /// The body is leaving: its contacts of this frame must not be told.
     void forget(const Body& body);
 
     PhysicsSettings settings;
     b2World world;
+    Vec2 origin; ///< of the library's world, in the scene
 
 private:
     struct Touch {

@@ -35,6 +35,7 @@ constexpr Strategy strategies[] = {
     {rm_change_lvl_difficulty, leave_parents_page},
     {rm_parental_roadmap, leave_parents_page},
     {rm_parental, leave_parents_page},
+    {rm_game, play_drive},
     {rm_action, play_action_stage},
     {rm_gasStation, play_gas_station},
 };

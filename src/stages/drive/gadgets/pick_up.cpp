@@ -1,0 +1,45 @@
+#include "stages/drive/gadgets/pick_up.h"
+
+namespace {
+
+constexpr ByDifficulty<double> dist_check{500, 160, 160};
+constexpr Frames flight_time = 20;
+constexpr Frames swells_until = 15;
+constexpr double swelling = 0.06;
+constexpr double shrinking = 0.11;
+constexpr double fading = 0.01;
+constexpr Vec2 pull{0.4, 0.2};
+
+} // namespace
+
+PickUp::PickUp(const Birth& birth, Sprite picture, double size) : OnTheRoad(birth) {
+    set_sprite(picture);
+    scale = uniform(size);
+}
+
+void PickUp::take(obj_car& car, By how) {
+    if (taken())
+        return;
+    fade_out = flight_time;
+    mt_enable = false;
+    on_taken(car, how);
+}
+
+void PickUp::on_touch_down() {
+    if (race_car)
+        take(*race_car, By::tap);
+}
+
+void PickUp::on_drive(obj_car& car) {
+    if (distance(car.box(), position) < dist_check[difficulty()])
+        take(car, By::driving_past);
+    if (!taken())
+        return;
+    position += scaled(car.position - position, pull);
+    scale = uniform(std::max(scale.x + (--fade_out > swells_until ? swelling : -shrinking), 0.0));
+    alpha -= fading;
+    if (fade_out == 1) {
+        on_absorbed(car);
+        remove();
+    }
+}

@@ -1,0 +1,135 @@
+#include "stages/drive/scenery/parallax.h"
+
+#include "frame/drawing/backdrop.h"
+#include "frame/drawing/loaded_sprites.h"
+#include "platform/graphics/painter.h"
+#include "stages/drive/cars/car.h"
+#include "stages/drive/depths.h"
+
+#include "assets/frame/effects.h"
+#include "assets/stages/drive.h"
+
+namespace {
+
+constexpr Sprite mountain_sprites[] = {spr_mountain_1, spr_mountain_2, spr_mountain_3};
+constexpr Sprite hill_sprites[] = {spr_BG2, spr_BG1};
+constexpr Sprite cloud_sprites[] = {spr_cloud_1,     spr_cloud_2,     spr_cloud_3,
+                                    spr_cloud_4,     spr_cloud_5,     spr_dustCloud_1,
+                                    spr_dustCloud_2, spr_dustCloud_3, spr_dustCloud_4};
+
+struct Mountain {
+    double x;
+    double dep;
+    double depth;
+    Sprite sprite;
+};
+
+constexpr Mountain mountains[] = {{0, 0.98, 105, spr_mountain_1},
+                                  {600, 0.97, 104, spr_mountain_2},
+                                  {1240, 0.99, 106, spr_mountain_3},
+                                  {1700, 0.995, 107, spr_mountain_2}};
+
+constexpr int hill_count = 4;
+constexpr double hill_spacing = 512;
+constexpr double hill_dep = 0.9;
+constexpr double hill_depths[] = {103, 102};
+constexpr double foot_below_scene = 20;
+constexpr double decor_overrun = 300;
+constexpr Vec2 sun_from_top_right{-300, 110};
+
+constexpr int cloud_layers = 6;
+constexpr int clouds_per_layer = 4;
+constexpr double cloud_overrun = 1024;
+
+/// The flat land under the hills, with the river that shows under bridges.
+class Meadow final : public ParallaxLayer {
+public:
+    using ParallaxLayer::ParallaxLayer;
+
+private:
+    void on_draw(Painter& painter) override {
+        const Rect band = game().sprites().hit_box(spr_drive_meadow).moved(position);
+        painter.sprite_stretched(spr_drive_meadow,
+                                 {view().left - 1, band.top, view().right + 1, std::max(band.bottom, view().bottom)});
+    }
+};
+
+} // namespace
+
+void ParallaxLayer::scroll(Vec2 camera_corner, double car_x) {
+    position = start_position + camera_corner * dep;
+    on_passed_by(car_x - position.x);
+}
+
+void obj_background::on_draw(Painter& painter) {
+    painter.clear(rgb(0x00ffff));
+}
+
+obj_ParalaxDecor::obj_ParalaxDecor(const Birth& birth, double dep, Sprite picture, std::span<const Sprite> sprArray)
+    : ParallaxLayer(birth, dep), sprArray(sprArray) {
+    set_sprite(picture);
+}
+
+obj_ParalaxDecor::obj_ParalaxDecor(const Birth& birth, OwnedSprite picture)
+    : ParallaxLayer(birth, 1), spr(std::move(picture)) {
+    set_sprite(spr);
+}
+
+void obj_ParalaxDecor::on_passed_by(double distance) {
+    if (sprArray.empty() || distance <= size().x + decor_overrun)
+        return;
+    // By the camera's width, so that on a wide display too it comes back out of sight.
+    start_position.x += view().width() + 1.5 * size().x;
+    set_sprite(random().pick(sprArray));
+}
+
+void obj_ParalaxDecor::on_draw(Painter& painter) {
+    if (overlaps(view()))
+        draw_self(painter);
+}
+
+obj_clodBGRace::obj_clodBGRace(const Birth& birth, int layer)
+    : ParallaxLayer(birth, 0.95 + layer / 200.0), spd(-0.3 + layer / 50.0) {
+    set_sprite(random().pick(cloud_sprites));
+    alpha = 1 - layer / 10.0;
+    scale = uniform(alpha);
+}
+
+void obj_clodBGRace::on_passed_by(double distance) {
+    if (distance > cloud_overrun)
+        start_position.x += 2 * world().scene_size().x + random().whole(100, 200);
+}
+
+void create_backdrop(Game& game) {
+    World& world = game.world();
+    const double foot = world.scene_size().y + foot_below_scene;
+    world.create<obj_background>({}, depths::sky_fill);
+    world.create<obj_ParalaxDecor>(world.scene_centre(), depths::sky,
+                                   loadSprite(game, spr_sky_png, Backdrop::full_scene_origin))
+        .scale.x = 2;
+    world.create<obj_ParalaxDecor>(Vec2{world.camera.size.x, 0} + sun_from_top_right, depths::sun, 1, spr_drive_sun);
+    for (const Mountain& row : mountains)
+        world.create<obj_ParalaxDecor>({row.x, foot}, row.depth, row.dep, row.sprite, mountain_sprites).scale =
+            uniform(row.dep);
+    world.create<Meadow>({0, foot}, depths::meadow, hill_dep);
+    for (int hill = 0; hill < hill_count; ++hill)
+        world.create<obj_ParalaxDecor>({hill * hill_spacing, foot}, hill_depths[hill % 2], hill_dep,
+                                       game.random().pick(hill_sprites), hill_sprites);
+}
+
+void create_clouds(Game& game, double car_y) {
+    World& world = game.world();
+    for (int layer = 0; layer < cloud_layers; ++layer) {
+        for (int made = 0; made < clouds_per_layer; ++made) {
+            const double x = game.random().whole(int(2 * world.scene_size().x)) - 300;
+            const double y = car_y - game.random().whole(200, 400);
+            world.create<obj_clodBGRace>({x, y}, depths::nearest_clouds + layer, layer);
+        }
+    }
+}
+
+void scroll_backdrop(World& world, Vec2 camera_corner) {
+    if (const auto* car = world.first<obj_car>())
+        for (ParallaxLayer& layer : world.all<ParallaxLayer>())
+            layer.scroll(camera_corner, car->position.x);
+}

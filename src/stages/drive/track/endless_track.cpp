@@ -1,0 +1,177 @@
+#include "stages/drive/track/endless_track.h"
+
+#include "frame/debug_output.h"
+#include "stages/drive/depths.h"
+#include "stages/drive/gadgets/bonus.h"
+#include "stages/drive/gadgets/shutters.h"
+#include "stages/drive/props/prop.h"
+#include "stages/drive/props/prop_kinds.h"
+#include "stages/drive/track/tunnel.h"
+#include "vehicles/race_progress.h"
+
+#include "assets/stages/drive.h"
+
+namespace {
+
+constexpr int first_chunk_pieces = 70;
+constexpr int closing_pieces = 5;
+constexpr int big_prop_piece = 3;
+constexpr double big_prop_lift = 10;
+constexpr int bonus_spacing = 23;
+constexpr int pieces_per_prop_row = 50;
+constexpr int most_prop_rows = 4;
+constexpr std::string_view obstacle_names[] = {"noone", "panel", "rope_bridge", "downhill", "bridge"};
+
+constexpr int board_stretch = 60;
+constexpr double board_spacing = 2000;
+constexpr int arc_points = 10;
+constexpr Vec2 arc_start{50, -220};
+constexpr Vec2 arc_size{1000, -350};
+
+constexpr int last_rope_bridge_start = 49;
+constexpr int beam_bridge_start = 10;
+constexpr int level_before_bridge = 2;
+
+constexpr int first_tunnel_start = 6;
+constexpr int last_tunnel_start = 15;
+constexpr int covered_pieces = 21;
+constexpr double shutter_drop = 45;
+constexpr double shutter_button_height = 265;
+
+bool angle_in_region(double angle, double low, double high) {
+    return angle <= low || angle >= high;
+}
+
+} // namespace
+
+EndlessTrack::EndlessTrack(Game& game, const Terrain& start) : TrackBuilder(game, start) {
+    while (count_ground < first_chunk_pieces)
+        if (const obj_ground& piece = lay(terrain.next_piece(), depths::ground); piece.numb % prop_spacing == 0)
+            place_prop(piece, 0);
+}
+
+void EndlessTrack::build_chunk() {
+    chunk_start = count_ground;
+    const double draw = random.real(0.3, 1);
+    sdm(game, joined("generate_undeground_road: ", draw));
+    if (draw > 0.5)
+        build_obstacle(choose_building_from_lvl(race_level(game, game.state().selectAssCar)));
+    else
+        sdm(game, "selected: noone");
+    lay_up_to(chunk_pieces);
+    close_chunk();
+}
+
+EndlessTrack::Obstacle EndlessTrack::choose_building_from_lvl(int level) {
+    const int open_kinds = std::min(level - 1, int(Obstacle::bridge));
+    return open_kinds < 1 ? Obstacle::noone : Obstacle(random.whole(1, open_kinds));
+}
+
+void EndlessTrack::build_obstacle(Obstacle obstacle) {
+    sdm(game, joined("selected: ", obstacle_names[int(obstacle)]));
+    switch (obstacle) {
+    case Obstacle::panel: return build_boards();
+    case Obstacle::downhill: return build_tunnel();
+    case Obstacle::bridge: return build_beam_bridge();
+    case Obstacle::noone:
+    case Obstacle::rope_bridge: return build_rope_bridge();
+    }
+}
+
+void EndlessTrack::build_boards() {
+    for (const Vec2 site : create_tossing_plate(board_stretch, board_spacing, piece_x(chunk_start + chunk_pieces)))
+        hang_star_arc(site);
+}
+
+void EndlessTrack::hang_star_arc(Vec2 board_site) {
+    for (int point = 0; point < arc_points; ++point) {
+        const double share = double(point) / arc_points;
+        const Vec2 at = board_site + arc_start + scaled(arc_size, {share, crv_star_arc(share)});
+        if (point + 1 < arc_points)
+            world.create<obj_star_race>(at, depths::star_arc);
+        else
+            world.create<obj_bonus>(at, depths::star_arc);
+    }
+}
+
+void EndlessTrack::build_rope_bridge() {
+    const int start = random.whole(-10, 60);
+    if (start < 1 || start > last_rope_bridge_start)
+        return;
+    lay_up_to(start);
+    lay_rope_bridge();
+}
+
+void EndlessTrack::build_beam_bridge() {
+    lay_up_to(beam_bridge_start - level_before_bridge);
+    for (int laid = 0; laid < level_before_bridge; ++laid)
+        lay_furnished(true);
+    for (const double end_x = lay_beam_bridge(); piece_x(count_ground) < end_x;)
+        lay_furnished(true);
+}
+
+std::optional<int> EndlessTrack::find_tunnel_site() const {
+    for (int start = first_tunnel_start; start <= last_tunnel_start; ++start)
+        if (angle_in_region(terrain.check_direction_part_road(start), 6, 355) &&
+            angle_in_region(terrain.check_direction_part_road(start + covered_pieces + 1), 9, 358))
+            return start;
+    return {};
+}
+
+void EndlessTrack::build_tunnel() {
+    using Kind = obj_lower_ground::Kind;
+    const std::optional<int> start = find_tunnel_site();
+    if (!start)
+        return sdm(game, "skip generation tunnel");
+    const auto hinge = [this] { return Vec2{piece_x(count_ground), terrain.rv + shutter_drop}; };
+    const auto lay_ramp = [this](Ramp ramp) {
+        create_downhill_or_uphill(world, count_ground, terrain.held_piece().end(), ramp);
+        count_ground += ramp_pieces;
+    };
+
+    lay_up_to(1);
+    const Vec2 button_at{piece_x(count_ground), terrain.rv - shutter_button_height};
+    lay_up_to(*start);
+    lay_ramp(Ramp::down);
+    obj_shutter& entrance = world.create<obj_shutter>(hinge(), depths::shutters, obj_shutter::End::entrance);
+    world.create<obj_downhill_up_shtr_btn>(button_at, depths::shutter_button, entrance);
+
+    for (int k = 0; k < covered_pieces; ++k) {
+        obj_ground& piece = lay_furnished();
+        piece.hollow = true;
+        generate_clone_hill(piece, k == 0 ? Kind::entrance : k + 1 == covered_pieces ? Kind::exit : Kind::inside);
+        for (int row = 0; row < prop_rows() && piece.numb % prop_spacing == 0; ++row)
+            place_prop(piece, row, random.pick(tunnel_props()), piece.profile.slope(), tunnel_drop);
+    }
+    entrance.partner = world.create<obj_shutter>(hinge(), depths::shutters, obj_shutter::End::exit);
+    lay_ramp(Ramp::up);
+}
+
+void EndlessTrack::close_chunk() {
+    for (int k = 0; k < closing_pieces; ++k) {
+        const obj_ground& piece = lay(terrain.held_piece(), depths::ground);
+        if (k != big_prop_piece)
+            continue;
+        const Sprite sprite = random.pick(big_props());
+        const double y = terrain.rv - game.sprites().size(sprite).y / 2 - big_prop_lift;
+        world.create<obj_box1>({piece.position.x, y}, depths::props, sprite);
+    }
+}
+
+obj_ground& EndlessTrack::lay_furnished(bool held) {
+    obj_ground& piece = lay_streamed(held);
+    for (int row = 0; row < prop_rows() && piece.numb % prop_spacing == 0; ++row)
+        place_prop(piece, row, true);
+    if (piece.numb % bonus_spacing == 0)
+        place_bonus(piece);
+    return piece;
+}
+
+void EndlessTrack::lay_up_to(int chunk_piece) {
+    while (count_ground < chunk_start + chunk_piece)
+        lay_furnished();
+}
+
+int EndlessTrack::prop_rows() const {
+    return std::min(chunk_start / pieces_per_prop_row + 1, most_prop_rows);
+}

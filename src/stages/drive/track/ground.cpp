@@ -1,0 +1,134 @@
+#include "stages/drive/track/ground.h"
+
+#include "frame/word.h"
+#include "stages/drive/depths.h"
+#include "stages/drive/drive_stage.h"
+#include "stages/drive/hud/level_bar.h"
+
+#include "assets/stages/drive.h"
+
+namespace {
+
+constexpr Sprite trees[] = {spr_decorTree0, spr_decorTree1, spr_decorTree2};
+constexpr Sprite bushes[] = {spr_decorBush0, spr_decorBush1, spr_decorBush2, spr_decorBush3};
+constexpr int farthest_tree_shift = 48;
+constexpr int farthest_bush = 32;
+constexpr double find_chance = 0.3;
+constexpr double shallowest_find = 170;
+constexpr double deepest_find = 260;
+constexpr double widest_reach = 400; ///< of anything that a piece draws
+
+constexpr double finish_overrun = 50;
+constexpr double no_boost_before_finish = 1000;
+constexpr double gate_reach = 400;
+constexpr double wall_step = 980;
+constexpr double gate_x = 48;
+
+} // namespace
+
+obj_climbWall::obj_climbWall(const Birth& birth) : Actor(birth) {
+    set_sprite(spr_climbWall);
+    body.add({box().moved(-position), 0, 0, 0, solid_group});
+}
+
+obj_ground::obj_ground(const Birth& birth, int numb, const Profile& profile)
+    : RoadPiece(birth, numb, profile, spr_road222), bush_dist(random().whole(-farthest_bush, farthest_bush)) {}
+
+void obj_ground::on_create() {
+    tree = random().pick(trees);
+    bush = random().pick(bushes);
+    tree_shift = random().whole(farthest_tree_shift);
+    variety = random().whole(game().sprites().frame_count(spr_road_find) - 1);
+    if (random().chance(find_chance))
+        find_depth = random().real(shallowest_find, deepest_find);
+    lay_segments<obj_road_c>(depth - 2);
+}
+
+void obj_ground::on_destroy() {
+    RoadPiece::on_destroy();
+    if (!wallId)
+        return;
+    wallId.remove();
+    if (obj_ground* next = ground_nearest(world(), position.x + segment_width + wall_step))
+        next->wall = true;
+}
+
+void obj_ground::on_drive(obj_car& car) {
+    RoadPiece::on_drive(car);
+    if (finish && car.position.x > position.x - no_boost_before_finish) {
+        car.bonusAcc = 0;
+        if (car.position.x > position.x + finish_overrun)
+            world().first<obj_control>()->cross_finish();
+    }
+    if (levelUP && car.position.x > position.x - gate_reach && !std::exchange(fire, true))
+        world().first<obj_control>()->reach_gate();
+    if (std::exchange(wall, false)) {
+        const Vec2 middle{position.x + segment_width, profile.middle() + 30};
+        wallId = create<obj_climbWall>(middle + polar(bush_dist, profile.slope()), depth - 1);
+    }
+}
+
+double obj_ground::verge_y() const {
+    return std::max(profile.start(), profile.middle()) + 20;
+}
+
+const double* obj_ground::Verge::draw_depth() const {
+    return piece.in_sight(widest_reach) ? &depths::verge : nullptr;
+}
+
+void obj_ground::draw_verge(Painter& painter) const {
+    const double slope = profile.slope();
+    if (!finish && !levelUP)
+        painter.sprite(tree, {position.x + tree_shift, verge_y()}, {.frame = double(variety)});
+    painter.sprite(bush, Vec2{position.x + segment_width, verge_y()} + polar(bush_dist, slope),
+                   {.frame = variety / 2.0, .angle = slope});
+}
+
+void obj_ground::draw_gate(Painter& painter) const {
+    const Vec2 foot{position.x + gate_x, verge_y()};
+    const double beside_pole = game().sprites().size(spr_race_finish).x / 2 + 10;
+    painter.sprite(spr_race_finish, foot + Vec2{0, 20}, {.frame = 0, .scale = {1, 1.5}});
+    painter.sprite(spr_race_finish, foot + Vec2{0, -100}, {.frame = 1});
+    if (finish) {
+        painter.sprite(spr_race_finish, foot + Vec2{beside_pole, -100}, {.frame = 2});
+        return;
+    }
+    painter.sprite(spr_race_finish_2, foot + Vec2{beside_pole - 2, -137});
+    if (const auto* bar = world().first<obj_pr_race>())
+        painter.sprite(bar->sprite_text, foot + Vec2{66, -207}, {.scale = uniform(1.24), .tint = rgb(0xffcc01)});
+}
+
+void obj_ground::on_draw(Painter& painter) {
+    if (!in_sight(widest_reach))
+        return;
+    if (finish || levelUP)
+        draw_gate(painter);
+    draw_tile(painter);
+    if (find_depth > 0 && !hollow)
+        painter.sprite(spr_road_find, {position.x + segment_width, profile.middle() + find_depth},
+                       {.frame = double(variety), .angle = profile.slope() / 2});
+    if (finish || start_line)
+        painter.sprite(spr_start_n_finish, {position.x + gate_x, verge_y() + 40});
+    if (state().debug && terrain_sample)
+        painter.text(joined("[", numb, ", ", *terrain_sample, "]"), {position.x, profile.start() - 150}, {},
+                     {.scale = uniform(1.3), .angle = -45, .tint = colours::black});
+}
+
+obj_ground* ground_at(const World& world, double x) {
+    return world.first<obj_ground>(
+        [x](const obj_ground& piece) { return x >= piece.position.x && x < piece.position.x + piece_width; });
+}
+
+obj_ground* ground_nearest(const World& world, double x) {
+    const auto away = [x](const obj_ground& piece) { return std::abs(piece.position.x + segment_width - x); };
+    obj_ground* nearest = nullptr;
+    for (obj_ground& piece : world.all<obj_ground>())
+        if (!nearest || away(piece) < away(*nearest))
+            nearest = &piece;
+    return nearest;
+}
+
+bool is_in_the_road(const World& world, const Rect& box) {
+    const obj_ground* piece = ground_at(world, box.centre().x);
+    return piece && box.bottom > piece->road_line(box.centre().x);
+}

@@ -1,0 +1,73 @@
+#include "stages/drive/track/terrain.h"
+
+#include <utility>
+
+namespace {
+
+constexpr double standard_hill_height = 450;
+constexpr double deepest_start = 750;
+constexpr double increase_value = 42;
+constexpr double crest = 135;
+
+} // namespace
+
+double noise(std::int64_t position, std::uint64_t seed) {
+    auto n = std::uint32_t(std::uint64_t(position) * (seed + 1));
+    n ^= n << 13;
+    const std::uint32_t mixed = (n * (n * n * 15731u + 789221u) + 1376312589u) & 0x7fffffffu;
+    return 1 - mixed / double(1 << 30);
+}
+
+double qcurve(double t) {
+    return t * t * t * (t * (6 * t - 15) + 10);
+}
+
+double nx_noise(int position, int period, double top, double bottom, std::uint64_t seed) {
+    const int cell = position / period;
+    const double value = mix(noise(cell, seed), noise(cell + 1, seed), qcurve(double(position % period) / period));
+    return mix(bottom, top, (value + 1) / 2);
+}
+
+double Profile::at(double along) const {
+    const double segments = along / segment_width;
+    return segments < 1 ? mix(start(), middle(), segments) : mix(middle(), end(), segments - 1);
+}
+
+Terrain::Terrain(std::uint64_t seed, double hill_height)
+    : hill_height(hill_height), current_lvl_max_hill_height(hill_height), seed(seed) {
+    rv = last_middle = height(0);
+}
+
+Terrain Terrain::story(std::uint64_t seed) {
+    return {seed, standard_hill_height};
+}
+
+Terrain Terrain::endless(std::uint64_t seed, int level) {
+    return {seed, std::clamp(standard_hill_height + increase_value * level, standard_hill_height, deepest_start)};
+}
+
+double Terrain::height(int sample) const {
+    return nx_noise(sample, 15, crest, hill_height, seed) + nx_noise(sample, 10, -100, 100, seed) +
+           nx_noise(sample, 4, -25, 25, seed);
+}
+
+Profile Terrain::next_piece() {
+    const Profile piece{{rv, height(gx + 1), height(gx + 2)}, last_middle};
+    gx += 2;
+    rv = piece.end();
+    last_middle = piece.middle();
+    hill_height = std::min(hill_height + 1, current_lvl_max_hill_height);
+    return piece;
+}
+
+Profile Terrain::held_piece() {
+    return {{rv, rv, rv}, std::exchange(last_middle, rv)};
+}
+
+void Terrain::deepen() {
+    current_lvl_max_hill_height += increase_value;
+}
+
+double Terrain::check_direction_part_road(int k) const {
+    return direction({0, probe_height(k)}, {piece_width, probe_height(k + 1)});
+}
