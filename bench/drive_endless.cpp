@@ -3,11 +3,11 @@
 //     drive_endless [MINUTES [FIRST_VEHICLE [LAST_VEHICLE]]]
 #include "pilot/pilot.h"
 #include "platform/physics/physics.h"
+#include "stages/drive/gadgets/balance_board.h"
 #include "stages/drive/gadgets/beam_bridge.h"
+#include "stages/drive/gadgets/rope_bridge.h"
 #include "stages/drive/props/debris.h"
 #include "stages/drive/track/tunnel.h"
-#include "stages/drive/gadgets/balance_board.h"
-#include "stages/drive/gadgets/rope_bridge.h"
 #include "vehicles/race_progress.h"
 
 #include <fmt/core.h>
@@ -57,7 +57,8 @@ struct Watch {
 
     void look(const World& world, const obj_car& car) {
         const auto rides_on = [&]<class Piece>(Piece*) {
-            return world.first<obj_wheel>([](const obj_wheel& wheel) { return wheel.body.overlapping<Piece>(); });
+            return world.first<obj_wheel>(
+                [](const obj_wheel& wheel) { return wheel.body.overlapping<Piece>(); });
         };
         throws.note(car.its_pushed());
         ropes.note(rides_on(static_cast<obj_rope_wood_plate*>(nullptr)));
@@ -90,7 +91,8 @@ void drive(Vehicle vehicle, int minutes) {
         pilot.log.clear();
         if (costs.size() % frame_rate == 0) {
             Peaks& peaks = thirds[(costs.size() - 1) * thirds.size() / frames];
-            peaks = {std::max(peaks.entities, world.count<Entity>()), std::max(peaks.bodies, world.physics().body_count()),
+            peaks = {std::max(peaks.entities, world.count<Entity>()),
+                     std::max(peaks.bodies, world.physics().body_count()),
                      std::max(peaks.kilobytes, mallinfo2().uordblks / 1024)};
         }
         started = cpu_milliseconds();
@@ -98,11 +100,12 @@ void drive(Vehicle vehicle, int minutes) {
     pilot.play_until([] { return false; }, int(frames));
     pilot.after_frame = {};
 
-    fmt::print("{}: {} throws, {} rope bridges, {} beam bridges, {} tunnels; {} stalls, {} restores\n", event[vehicle],
-               watch.throws.count, watch.ropes.count, watch.beams.count, watch.tunnels.count, watch.stalls,
-               car.recovery.restores);
-    fmt::print("  99th percentile {:.2f} ms, {:.2f} ms amid a house's debris (target {} ms)\n  peaks by thirds:",
-               percentile_99(costs), percentile_99(burst_costs), target_milliseconds);
+    fmt::print("{}: {} throws, {} rope bridges, {} beam bridges, {} tunnels; {} stalls, {} restores\n",
+               event[vehicle], watch.throws.count, watch.ropes.count, watch.beams.count, watch.tunnels.count,
+               watch.stalls, car.recovery.restores);
+    fmt::print(
+        "  99th percentile {:.2f} ms, {:.2f} ms amid a house's debris (target {} ms)\n  peaks by thirds:",
+        percentile_99(costs), percentile_99(burst_costs), target_milliseconds);
     for (const Peaks& peaks : thirds)
         fmt::print("  {} entities, {} bodies, {} kB;", peaks.entities, peaks.bodies, peaks.kilobytes);
     pilot.restart();
@@ -113,7 +116,9 @@ void drive(Vehicle vehicle, int minutes) {
 } // namespace
 
 int main(int count, char** arguments) {
-    const auto argument = [&](int index, int usual) { return index < count ? std::atoi(arguments[index]) : usual; };
+    const auto argument = [&](int index, int usual) {
+        return index < count ? std::atoi(arguments[index]) : usual;
+    };
     for (int index = argument(2, 0); index <= argument(3, playable_vehicle_count - 1); ++index)
         drive(vehicle_at(index), std::max(argument(1, 30), 1));
 }

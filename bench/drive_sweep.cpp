@@ -53,7 +53,9 @@ void drive(Pilot& pilot, Vehicle vehicle, bool with_tool, Tally& tally) {
 } // namespace
 
 int main(int count, char** arguments) {
-    const auto argument = [&](int index, int usual) { return index < count ? std::atoi(arguments[index]) : usual; };
+    const auto argument = [&](int index, int usual) {
+        return index < count ? std::atoi(arguments[index]) : usual;
+    };
     const int seeds = argument(1, 50);
     bool all_finished = true;
     fmt::print("vehicle      difficulty tool  finished stalls restores  mean s  most s  longest halt s\n");
@@ -68,9 +70,10 @@ int main(int count, char** arguments) {
                 for (int seed = 0; seed < seeds; ++seed)
                     drive(pilot, vehicle_at(index), with_tool, tally);
                 all_finished &= tally.finished == seeds;
-                fmt::print("{:12} {:10} {:5} {:8} {:6} {:8} {:7} {:7} {:15.1f}\n", event[vehicle_at(index)], difficulty,
-                           with_tool, tally.finished, tally.stalls, tally.restores, tally.total_time / seeds / frame_rate,
-                           tally.longest_time / frame_rate, double(tally.longest_halt) / frame_rate);
+                fmt::print("{:12} {:10} {:5} {:8} {:6} {:8} {:7} {:7} {:15.1f}\n", event[vehicle_at(index)],
+                           difficulty, with_tool, tally.finished, tally.stalls, tally.restores,
+                           tally.total_time / seeds / frame_rate, tally.longest_time / frame_rate,
+                           double(tally.longest_halt) / frame_rate);
                 std::fflush(stdout);
             }
         }

@@ -87,8 +87,8 @@ void RunningGear::disarm_watch() {
 }
 
 bool RunningGear::on_track() const {
-    return std::ranges::any_of(mounts,
-                               [](const Mount& mount) { return mount.carries && mount.wheel->overlap_test(); });
+    return std::ranges::any_of(
+        mounts, [](const Mount& mount) { return mount.carries && mount.wheel->overlap_test(); });
 }
 
 double RunningGear::total_mass() const {
@@ -100,7 +100,9 @@ double RunningGear::total_mass() const {
 
 double RunningGear::ride_height() const {
     const Placement frame{hull.position(), {1, 1}, -hull.rotation()};
-    const auto foot = [&](const Mount& mount) { return frame.undo(mount.wheel->position).y + mount.wheel->radius; };
+    const auto foot = [&](const Mount& mount) {
+        return frame.undo(mount.wheel->position).y + mount.wheel->radius;
+    };
     return (foot(mounts[0]) + foot(mounts[1])) / 2;
 }
 

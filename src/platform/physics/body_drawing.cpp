@@ -6,9 +6,12 @@ void Body::draw_shapes(Painter& painter) const {
     constexpr double width = 2;
     const Colour colour = enabled() ? colours::red : colours::grey;
     const auto placed = [this](b2Vec2 local) { return simulation->to_scene(body->GetWorldPoint(local)); };
-    const auto side = [&](b2Vec2 from, b2Vec2 to) { painter.line(placed(from), placed(to), width, {colour}); };
+    const auto side = [&](b2Vec2 from, b2Vec2 to) {
+        painter.line(placed(from), placed(to), width, {colour});
+    };
 
-    for (const b2Fixture* fixture = body ? body->GetFixtureList() : nullptr; fixture; fixture = fixture->GetNext()) {
+    for (const b2Fixture* fixture = body ? body->GetFixtureList() : nullptr; fixture;
+         fixture = fixture->GetNext()) {
         if (fixture->GetType() == b2Shape::e_circle) {
             const auto& circle = *static_cast<const b2CircleShape*>(fixture->GetShape());
             painter.circle(placed(circle.m_p), circle.m_radius * simulation->settings.pixels_per_metre,

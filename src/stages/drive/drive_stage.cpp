@@ -27,7 +27,8 @@
 
 namespace {
 
-constexpr PhysicsSettings road_physics{.pixels_per_metre = 50, .gravity = {0, 10}, .sub_steps = 3, .iterations = 8};
+constexpr PhysicsSettings road_physics{
+    .pixels_per_metre = 50, .gravity = {0, 10}, .sub_steps = 3, .iterations = 8};
 constexpr double seed_range = 1e11;
 constexpr double car_start_x = 512;
 constexpr double car_start_height = 100;

@@ -19,11 +19,6 @@ void play_drive(Child& child) {
     const auto* car = world.first<obj_car>();
     const auto* pedal = world.first<obj_raceAcc>();
     const auto* button = world.first<obj_RaceAct>();
-    if (child.game().state().is_inter_visible) {
-        const Vec2 display = child.game().device().display;
-        child.lift(pedal_finger);
-        child.tap(world.camera.to_scene({display.x - 50, 50}, display));
-    }
     if (!car || !pedal || !button)
         return;
 

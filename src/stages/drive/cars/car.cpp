@@ -110,7 +110,8 @@ void obj_car::on_bump(obj_box1& prop) {
 void obj_car::on_step() {
     accelerating = std::exchange(acc, false);
     accelerating || accR ? engine.play_move_sound() : engine.play_engine_sound();
-    exhaust.smoke_speed = boosting() ? Exhaust::top_rate : Exhaust::next_rate(exhaust.smoke_speed, accelerating);
+    exhaust.smoke_speed =
+        boosting() ? Exhaust::top_rate : Exhaust::next_rate(exhaust.smoke_speed, accelerating);
     skeleton().keep_playing(wanted_animation());
     smoke();
 
@@ -168,7 +169,8 @@ void obj_car::roll_out() {
     const double speed = gear.hull.velocity().x;
     gear.add_velocity({speed * (manners[kind].braking - 1), 0});
     // One that crosses the line in the air comes down first.
-    const bool at_rest = gear.hull.speed() < standstill && gear.on_track() && std::abs(gear.tilt()) < standstill;
+    const bool at_rest =
+        gear.hull.speed() < standstill && gear.on_track() && std::abs(gear.tilt()) < standstill;
     if (at_rest || ++rolling_out > longest_roll_out)
         stop_at_finish();
 }
@@ -210,7 +212,8 @@ bool obj_car::at_nose(const obj_box1& prop, double ahead, double behind) const {
 }
 
 bool obj_car::in_ram_zone(const obj_box1& prop) const {
-    return std::abs(prop.position.y - position.y) < 100 && at_nose(prop, 20, 150) && prop.box().top < box().bottom;
+    return std::abs(prop.position.y - position.y) < 100 && at_nose(prop, 20, 150) &&
+           prop.box().top < box().bottom;
 }
 
 void obj_car::lead_camera() {

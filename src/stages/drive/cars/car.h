@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/audio/engine_sounds.h"
+#include "platform/skeleton/skeleton.h"
 #include "stages/drive/cars/exhaust.h"
 #include "stages/drive/cars/recovery.h"
 #include "vehicles/running_gear.h"

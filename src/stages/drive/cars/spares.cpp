@@ -9,10 +9,13 @@ constexpr Chassis pickup{2, {1.8, 15}, 8, {{0, 10}, usual_radius}, {{0, 10}, usu
 /// Upside down, as the second hull stands.
 Polygon outline(Vehicle vehicle) {
     switch (vehicle) {
-    case Vehicle::mulcher: return {{88, 19}, {60, 76}, {-20, 76}, {-114, 10}, {-114, -40}, {-60, -54}, {76, -54}};
-    case Vehicle::destroyer: return {{87, 10}, {20, 40}, {-70, 122}, {-100, 110}, {-60, -60}, {-30, -74}, {87, -74}};
+    case Vehicle::mulcher:
+        return {{88, 19}, {60, 76}, {-20, 76}, {-114, 10}, {-114, -40}, {-60, -54}, {76, -54}};
+    case Vehicle::destroyer:
+        return {{87, 10}, {20, 40}, {-70, 122}, {-100, 110}, {-60, -60}, {-30, -74}, {87, -74}};
     case Vehicle::truck: return {{155, 80}, {-90, 106}, {-137, 50}, {-137, -40}, {-100, -56}, {110, -56}};
-    case Vehicle::air_platform: return {{135, 20}, {100, 88}, {-128, 88}, {-128, -36}, {-90, -56}, {120, -56}};
+    case Vehicle::air_platform:
+        return {{135, 20}, {100, 88}, {-128, 88}, {-128, -36}, {-90, -56}, {120, -56}};
     case Vehicle::loader: return {{90, 20}, {60, 90}, {-35, 114}, {-103, -37}, {90, -37}};
     default: return {};
     }

@@ -33,7 +33,8 @@ constexpr double tosses_until = 0.3;
 
 bool TossingCar::toss() {
     obj_box1* prop = world().nearest<obj_box1>(position);
-    if (!prop || !at_nose(*prop, 130, 250) || !(prop->big || std::abs(prop->position.y - position.y) < toss_height))
+    if (!prop || !at_nose(*prop, 130, 250) ||
+        !(prop->big || std::abs(prop->position.y - position.y) < toss_height))
         return false;
     snd_play(game(), snd_race_tossing_up);
     prop->toss();

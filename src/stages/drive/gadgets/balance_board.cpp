@@ -16,7 +16,8 @@ constexpr double lip = 140;
 
 constexpr Motor resting{false, -5, 100};
 constexpr double launch_speed = 120;
-constexpr ByVehicle<double> jump_max_motor_torque{{1350, 1350, 2400, 1350, 2000, 1350, 1350, 2000, 2000, 2000}};
+constexpr ByVehicle<double> jump_max_motor_torque{
+    {1350, 1350, 2400, 1350, 2000, 1350, 1350, 2000, 2000, 2000}};
 constexpr Frames launch_time = 90;
 constexpr double push_angle = 19;
 constexpr double dead_end = 40;
@@ -101,7 +102,8 @@ void obj_btn_panel_push::on_drive(obj_car& car) {
     PickUp::on_drive(car);
     const auto* bonus = taken() ? nullptr : world().nearest<obj_bonus>(position);
     if (bonus && std::abs(bonus->position.x - position.x) < too_near_a_bonus)
-        position.x = bonus->position.x + (bonus->position.x > position.x ? -clear_of_a_bonus : clear_of_a_bonus);
+        position.x =
+            bonus->position.x + (bonus->position.x > position.x ? -clear_of_a_bonus : clear_of_a_bonus);
 }
 
 obj_rot_panel& create_board(World& world, Vec2 site, double ground_under_axle) {

@@ -69,7 +69,8 @@ void obj_beam::draw_steel(Painter& painter) const {
         painter.sprite(spr_steel_start, position + polar(ramp_length, angle), {.scale = uniform(ramp_scale)});
     } else if (row.ramp == Ramp::end) {
         part.right -= ramp_length;
-        painter.sprite(spr_steel_start, far_end() - polar(ramp_length, angle), {.scale = {-ramp_scale, ramp_scale}});
+        painter.sprite(spr_steel_start, far_end() - polar(ramp_length, angle),
+                       {.scale = {-ramp_scale, ramp_scale}});
     }
     painter.sprite_part(spr_steel, part, position + polar(part.left, angle), {.angle = angle});
 }
@@ -86,7 +87,8 @@ void obj_beam::draw_support(Painter& painter) const {
     case none: return;
     case crest: return stand(end + Vec2{-33, 23}, spr_steel_middle_down_2v, end, {-0.9, 0.9});
     case brow: return stand(corner + Vec2{-33, 23}, spr_steel_middle_down_2v, corner, {0.9, 0.9});
-    case foot_of_climb: return stand(corner + Vec2{-28, 32}, spr_steel_middle_2v, corner + Vec2{2, -3}, {1, 1});
+    case foot_of_climb:
+        return stand(corner + Vec2{-28, 32}, spr_steel_middle_2v, corner + Vec2{2, -3}, {1, 1});
     case level: return stand(corner + Vec2{-27, 35}, spr_steel_base_1, corner + Vec2{60, 0}, {1, 1});
     case landing: return stand(corner + Vec2{-33, 35}, spr_steel_middle_2v, corner, {-1, 1});
     case on_the_road:
@@ -99,7 +101,8 @@ void obj_beam::draw_support(Painter& painter) const {
 void obj_beam::draw_leg(Painter& painter, Vec2 top) const {
     constexpr double foot_offset = 76;
     const double foot = tmp_rv + foot_below_road + 12;
-    painter.sprite_part(spr_steel_leg, Rect::at({}, {game().sprites().size(spr_steel_leg).x, foot - top.y}), top);
+    painter.sprite_part(spr_steel_leg, Rect::at({}, {game().sprites().size(spr_steel_leg).x, foot - top.y}),
+                        top);
     painter.sprite(spr_steel_bottom, {top.x + foot_offset, foot});
 }
 
@@ -123,7 +126,8 @@ Vec2 create_beam_bridge(World& world, Vec2 start, double road_height) {
             world.create<obj_bonus>(end + Vec2{row.gap_before / 2, -bonus_over_gap}, depths::bridge_bonus);
         if (row.sensor)
             world.create<obj_beam_sensor>(end + Vec2{sensor_lead, 0}, depths::beam_sensor);
-        end = world.create<obj_beam>(end + Vec2{row.gap_before, 0}, depths::bridges, row, road_height).far_end();
+        end = world.create<obj_beam>(end + Vec2{row.gap_before, 0}, depths::bridges, row, road_height)
+                  .far_end();
         if (row.bonus_after)
             world.create<obj_bonus>(end - Vec2{0, bonus_over_beam}, depths::bridge_bonus);
     }

@@ -75,12 +75,13 @@ void create_rope_bridge(Game& game, Vec2 left_post) {
     TrackPiece* previous = &world.create<obj_rope_stoika>(left_post, depths::bridges, 1);
     Vec2 knot = left_post;
     for (int index = 0; index < plank_count; ++index) {
-        auto& plank =
-            world.create<obj_rope_wood_plate>(left_post + Vec2{first_plank + plank_spacing * index, 0}, depths::planks);
+        auto& plank = world.create<obj_rope_wood_plate>(
+            left_post + Vec2{first_plank + plank_spacing * index, 0}, depths::planks);
         plank.set_joint_bridge(plank.position, *previous, knot);
         previous = &plank;
         knot = plank.far_end();
         if (index + 1 == plank_count)
-            plank.set_joint_bridge(knot, world.create<obj_rope_stoika>(right_post, depths::bridges, -1), right_post);
+            plank.set_joint_bridge(knot, world.create<obj_rope_stoika>(right_post, depths::bridges, -1),
+                                   right_post);
     }
 }

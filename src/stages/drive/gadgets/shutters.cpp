@@ -43,7 +43,8 @@ void obj_shutter::open() {
 void obj_shutter::on_drive(obj_car& car) {
     if (phase == Phase::turning && end == End::entrance)
         turn();
-    if (phase == Phase::armed && car.position.x + look_ahead * car.gear.hull.velocity().x >= position.x - opens_within)
+    if (phase == Phase::armed &&
+        car.position.x + look_ahead * car.gear.hull.velocity().x >= position.x - opens_within)
         open();
     const Input& input = game().input();
     if (const int by_keys = input.key(Key::right).held - input.key(Key::left).held)

@@ -80,7 +80,8 @@ void obj_raceUI::dismiss_hands() {
 }
 
 obj_raceAcc::obj_raceAcc(const Birth& birth)
-    : obj_raceUI(birth, spr_climbAcced, bottom_right, {-90, -95}), hint(first_hint[difficulty()], help_timer) {
+    : obj_raceUI(birth, spr_climbAcced, bottom_right, {-90, -95}),
+      hint(first_hint[difficulty()], help_timer) {
     scale = uniform(accelerator_touch_scale);
 }
 
@@ -121,7 +122,8 @@ void obj_RaceAct::operate(obj_car& car) {
         show_hint(voice::race_story::race_task3);
 }
 
-obj_raceDec::obj_raceDec(const Birth& birth) : obj_raceUI(birth, spr_pedals_button188, bottom_right, {-130, -160}) {}
+obj_raceDec::obj_raceDec(const Birth& birth)
+    : obj_raceUI(birth, spr_pedals_button188, bottom_right, {-130, -160}) {}
 
 void obj_raceDec::operate(obj_car& car) {
     car.accR = pressed();

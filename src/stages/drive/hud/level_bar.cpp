@@ -25,8 +25,8 @@ enum BarFrame { trough, cover, fill };
 } // namespace
 
 obj_pr_race::obj_pr_race(const Birth& birth)
-    : Actor(birth), current_lvl(race_level(game(), vehicle())), filled(wrap(load_car_progress(game(), vehicle()), 1)),
-      filling(crv_ease, curve_speed) {
+    : Actor(birth), current_lvl(race_level(game(), vehicle())),
+      filled(wrap(load_car_progress(game(), vehicle()), 1)), filling(crv_ease, curve_speed) {
     set_sprite(spr_progress_race);
     frame_speed = 0;
     render_text();
@@ -77,9 +77,9 @@ void obj_pr_race::level_up() {
 }
 
 void obj_pr_race::render_text() {
-    sprite_text =
-        render_to_fit(game(), joined("LEVEL ", current_lvl), text_size, notice_style, 0.8 * size().x, tallest_text)
-            .sprite;
+    sprite_text = render_to_fit(game(), joined("LEVEL ", current_lvl), text_size, notice_style,
+                                0.8 * size().x, tallest_text)
+                      .sprite;
 }
 
 void obj_pr_race::on_draw_overlay(Painter& painter) {

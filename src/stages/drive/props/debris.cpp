@@ -31,7 +31,8 @@ constexpr double intake_reach = 20;
 
 } // namespace
 
-obj_climbPart::obj_climbPart(const Birth& birth, const PropPart& part, const Entity& prop, Chips chips, Frames life)
+obj_climbPart::obj_climbPart(const Birth& birth, const PropPart& part, const Entity& prop, Chips chips,
+                             Frames life)
     : OnTheRoad(birth), start(life), chips(chips) {
     set_sprite(part.sprite);
     scale = prop.scale;
@@ -65,7 +66,8 @@ void obj_climbPart::be_drawn_into(obj_mulcherRace* drum) {
 
 bool obj_climbPart::left_behind(const obj_car& car) const {
     const Vec2 scene = world().scene_size();
-    return std::abs(position.x - car.position.x) > 2 * scene.x || std::abs(position.y - car.position.y) > 3 * scene.y;
+    return std::abs(position.x - car.position.x) > 2 * scene.x ||
+           std::abs(position.y - car.position.y) > 3 * scene.y;
 }
 
 void obj_climbPart::on_drive(obj_car&) {
@@ -87,13 +89,15 @@ void obj_climbPart::move_to_intake() {
         return remove();
     }
     // Carried along, or a driving mulcher would outrun what it draws in.
-    body.teleport(position + mulcher->gear.hull.velocity() + polar(suction_speed, direction(position, intake)));
+    body.teleport(position + mulcher->gear.hull.velocity() +
+                  polar(suction_speed, direction(position, intake)));
 }
 
 void scatter_debris(const obj_box1& prop, std::span<const PropPart> parts, Chips chips, bool blown_apart) {
     Random& random = prop.random();
     const obj_car& car = *prop.world().first<obj_car>();
-    const Vec2 carried{std::max(car.gear.hull.velocity().x, prop.body.velocity().x) * carried_share, -hop_speed};
+    const Vec2 carried{std::max(car.gear.hull.velocity().x, prop.body.velocity().x) * carried_share,
+                       -hop_speed};
     int alive = prop.world().count<obj_climbPart>();
     for (const PropPart& part : parts) {
         const Vec2 at = part.position_in(prop.placement());

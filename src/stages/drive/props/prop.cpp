@@ -66,7 +66,8 @@ bool obj_box1::take_hit() {
         dust.emplace(*this, depth - 5);
     for (PropPart& piece : part) {
         piece.angle += random().whole(-crack_turn, crack_turn);
-        dust->emit(prop_dust, piece.position_in(placement()), std::min(dust_per_part, most_dust / int(part.size())));
+        dust->emit(prop_dust, piece.position_in(placement()),
+                   std::min(dust_per_part, most_dust / int(part.size())));
     }
     draw_parts = true;
     return true;
@@ -152,7 +153,8 @@ void obj_box1::on_draw(Painter& painter) {
         draw_self(painter);
     else
         for (const PropPart& piece : part)
-            painter.sprite(piece.sprite, piece.position_in(placement()), {.scale = scale, .angle = angle + piece.angle});
+            painter.sprite(piece.sprite, piece.position_in(placement()),
+                           {.scale = scale, .angle = angle + piece.angle});
     if (state().debug)
         painter.rectangle(box().grown(60), {.colour = colours::yellow, .outline = 1});
 }

@@ -8,17 +8,24 @@ namespace {
 
 constexpr Sprite for_mulcher[] = {spr_box1,     spr_b2,       spr_b3,    spr_b4,    spr_b5,    spr_dry_tree_4,
                                   spr_toilet_1, spr_toilet_2, spr_car_1, spr_car_2, spr_car_3, spr_garbage_1};
-constexpr Sprite for_destroyer[] = {spr_box1,       spr_b2,        spr_b3,       spr_b4,       spr_b5,     spr_stone_1, spr_stone_2, spr_stone_3,
-                                    spr_dry_tree_4, spr_garbage_1, spr_toilet_1, spr_toilet_2, spr_wall_1, spr_car_1,   spr_car_2,   spr_car_3};
-constexpr Sprite for_rams[] = {spr_toilet_1, spr_toilet_2, spr_box1, spr_b2, spr_b3, spr_b4, spr_b5, spr_garbage_1};
-constexpr Sprite for_platform[] = {spr_toilet_1, spr_toilet_2, spr_box1, spr_b2, spr_b3, spr_b4, spr_b5, spr_garbage_1, spr_dry_tree_4};
-constexpr Sprite for_tossers[] = {spr_box1,       spr_b2,        spr_b3,       spr_b4,       spr_b5,    spr_stone_1, spr_stone_2, spr_stone_3,
-                                  spr_dry_tree_4, spr_garbage_1, spr_toilet_1, spr_toilet_2, spr_car_1, spr_car_2,   spr_car_3};
+constexpr Sprite for_destroyer[] = {spr_box1,       spr_b2,        spr_b3,       spr_b4,
+                                    spr_b5,         spr_stone_1,   spr_stone_2,  spr_stone_3,
+                                    spr_dry_tree_4, spr_garbage_1, spr_toilet_1, spr_toilet_2,
+                                    spr_wall_1,     spr_car_1,     spr_car_2,    spr_car_3};
+constexpr Sprite for_rams[] = {spr_toilet_1, spr_toilet_2, spr_box1, spr_b2,
+                               spr_b3,       spr_b4,       spr_b5,   spr_garbage_1};
+constexpr Sprite for_platform[] = {spr_toilet_1, spr_toilet_2, spr_box1,      spr_b2,        spr_b3,
+                                   spr_b4,       spr_b5,       spr_garbage_1, spr_dry_tree_4};
+constexpr Sprite for_tossers[] = {spr_box1,     spr_b2,       spr_b3,      spr_b4,         spr_b5,
+                                  spr_stone_1,  spr_stone_2,  spr_stone_3, spr_dry_tree_4, spr_garbage_1,
+                                  spr_toilet_1, spr_toilet_2, spr_car_1,   spr_car_2,      spr_car_3};
 constexpr Sprite for_others[] = {spr_b5};
-constexpr ByVehicle<std::span<const Sprite>> itemArray{{for_mulcher, for_destroyer, for_rams, for_platform, for_tossers,
-                                                        for_tossers, for_rams, for_others, for_others, for_others}};
+constexpr ByVehicle<std::span<const Sprite>> itemArray{{for_mulcher, for_destroyer, for_rams, for_platform,
+                                                        for_tossers, for_tossers, for_rams, for_others,
+                                                        for_others, for_others}};
 
-constexpr Sprite itemsForGenerateDownhill[] = {spr_box1, spr_b2, spr_b3, spr_b4, spr_b5, spr_baryer, spr_konus_0};
+constexpr Sprite itemsForGenerateDownhill[] = {spr_box1, spr_b2,     spr_b3,     spr_b4,
+                                               spr_b5,   spr_baryer, spr_konus_0};
 constexpr Sprite landmarks[] = {spr_litehouse, spr_container, spr_helicopter, spr_house, spr_antenna};
 
 constexpr Sprite wood[] = {spr_box1, spr_b2, spr_b3, spr_b4, spr_b5, spr_dry_tree_4, spr_toilet_2};

@@ -49,8 +49,8 @@ public:
 private:
     void on_draw(Painter& painter) override {
         const Rect band = game().sprites().hit_box(spr_drive_meadow).moved(position);
-        painter.sprite_stretched(spr_drive_meadow,
-                                 {view().left - 1, band.top, view().right + 1, std::max(band.bottom, view().bottom)});
+        painter.sprite_stretched(spr_drive_meadow, {view().left - 1, band.top, view().right + 1,
+                                                    std::max(band.bottom, view().bottom)});
     }
 };
 
@@ -65,7 +65,8 @@ void obj_background::on_draw(Painter& painter) {
     painter.clear(rgb(0x00ffff));
 }
 
-obj_ParalaxDecor::obj_ParalaxDecor(const Birth& birth, double dep, Sprite picture, std::span<const Sprite> sprArray)
+obj_ParalaxDecor::obj_ParalaxDecor(const Birth& birth, double dep, Sprite picture,
+                                   std::span<const Sprite> sprArray)
     : ParallaxLayer(birth, dep), sprArray(sprArray) {
     set_sprite(picture);
 }
@@ -104,13 +105,15 @@ void create_backdrop(Game& game) {
     World& world = game.world();
     const double foot = world.scene_size().y + foot_below_scene;
     world.create<obj_background>({}, depths::sky_fill);
-    world.create<obj_ParalaxDecor>(world.scene_centre(), depths::sky,
-                                   loadSprite(game, spr_sky_png, Backdrop::full_scene_origin))
+    world
+        .create<obj_ParalaxDecor>(world.scene_centre(), depths::sky,
+                                  loadSprite(game, spr_sky_png, Backdrop::full_scene_origin))
         .scale.x = 2;
-    world.create<obj_ParalaxDecor>(Vec2{world.camera.size.x, 0} + sun_from_top_right, depths::sun, 1, spr_drive_sun);
+    world.create<obj_ParalaxDecor>(Vec2{world.camera.size.x, 0} + sun_from_top_right, depths::sun, 1,
+                                   spr_drive_sun);
     for (const Mountain& row : mountains)
-        world.create<obj_ParalaxDecor>({row.x, foot}, row.depth, row.dep, row.sprite, mountain_sprites).scale =
-            uniform(row.dep);
+        world.create<obj_ParalaxDecor>({row.x, foot}, row.depth, row.dep, row.sprite, mountain_sprites)
+            .scale = uniform(row.dep);
     world.create<Meadow>({0, foot}, depths::meadow, hill_dep);
     for (int hill = 0; hill < hill_count; ++hill)
         world.create<obj_ParalaxDecor>({hill * hill_spacing, foot}, hill_depths[hill % 2], hill_dep,

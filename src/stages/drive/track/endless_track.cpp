@@ -46,7 +46,8 @@ bool angle_in_region(double angle, double low, double high) {
 
 EndlessTrack::EndlessTrack(Game& game, const Terrain& start) : TrackBuilder(game, start) {
     while (count_ground < first_chunk_pieces)
-        if (const obj_ground& piece = lay(terrain.next_piece(), depths::ground); piece.numb % prop_spacing == 0)
+        if (const obj_ground& piece = lay(terrain.next_piece(), depths::ground);
+            piece.numb % prop_spacing == 0)
             place_prop(piece, 0);
 }
 
@@ -79,7 +80,8 @@ void EndlessTrack::build_obstacle(Obstacle obstacle) {
 }
 
 void EndlessTrack::build_boards() {
-    for (const Vec2 site : create_tossing_plate(board_stretch, board_spacing, piece_x(chunk_start + chunk_pieces)))
+    for (const Vec2 site :
+         create_tossing_plate(board_stretch, board_spacing, piece_x(chunk_start + chunk_pieces)))
         hang_star_arc(site);
 }
 
@@ -139,7 +141,9 @@ void EndlessTrack::build_tunnel() {
     for (int k = 0; k < covered_pieces; ++k) {
         obj_ground& piece = lay_furnished();
         piece.hollow = true;
-        generate_clone_hill(piece, k == 0 ? Kind::entrance : k + 1 == covered_pieces ? Kind::exit : Kind::inside);
+        generate_clone_hill(piece, k == 0                    ? Kind::entrance
+                                   : k + 1 == covered_pieces ? Kind::exit
+                                                             : Kind::inside);
         for (int row = 0; row < prop_rows() && piece.numb % prop_spacing == 0; ++row)
             place_prop(piece, row, random.pick(tunnel_props()), piece.profile.slope(), tunnel_drop);
     }

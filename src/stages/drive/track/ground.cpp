@@ -32,7 +32,8 @@ obj_climbWall::obj_climbWall(const Birth& birth) : Actor(birth) {
 }
 
 obj_ground::obj_ground(const Birth& birth, int numb, const Profile& profile)
-    : RoadPiece(birth, numb, profile, spr_road222), bush_dist(random().whole(-farthest_bush, farthest_bush)) {}
+    : RoadPiece(birth, numb, profile, spr_road222), bush_dist(random().whole(-farthest_bush, farthest_bush)) {
+}
 
 void obj_ground::on_create() {
     tree = random().pick(trees);
@@ -95,7 +96,8 @@ void obj_ground::draw_gate(Painter& painter) const {
     }
     painter.sprite(spr_race_finish_2, foot + Vec2{beside_pole - 2, -137});
     if (const auto* bar = world().first<obj_pr_race>())
-        painter.sprite(bar->sprite_text, foot + Vec2{66, -207}, {.scale = uniform(1.24), .tint = rgb(0xffcc01)});
+        painter.sprite(bar->sprite_text, foot + Vec2{66, -207},
+                       {.scale = uniform(1.24), .tint = rgb(0xffcc01)});
 }
 
 void obj_ground::on_draw(Painter& painter) {

@@ -19,9 +19,9 @@ public:
     const int bush_dist; ///< how far along the road from its middle its bush and its props stand
     bool start_line = false;
     bool finish = false;
-    bool levelUP = false; ///< it shows the gate of a new level
-    bool wall = false;    ///< the wall is to be built here
-    bool hollow = false;  ///< a tunnel runs under it, so nothing lies buried here
+    bool levelUP = false;              ///< it shows the gate of a new level
+    bool wall = false;                 ///< the wall is to be built here
+    bool hollow = false;               ///< a tunnel runs under it, so nothing lies buried here
     std::optional<int> terrain_sample; ///< shown to developers
 
 private:
@@ -49,9 +49,9 @@ private:
     Sprite tree;
     Sprite bush;
     int tree_shift = 0;
-    int variety = 0;    ///< picks the frames of its pictures
+    int variety = 0;       ///< picks the frames of its pictures
     double find_depth = 0; ///< of what lies buried under it; 0 for nothing
-    bool fire = false;  ///< its gate has been reached
+    bool fire = false;     ///< its gate has been reached
     Handle<obj_climbWall> wallId;
     Verge verge{*this};
 };

@@ -14,7 +14,8 @@ void obj_road_c::on_draw(Painter& painter) {
         return;
     const Vec2 hang{0, game().sprites().size(grass).y};
     const double u = wrap(position.x, piece_width) / piece_width;
-    const Vertex strip[] = {{position, {u, 0}}, {position + hang, {u, 1}}, {end, {u + 0.5, 0}}, {end + hang, {u + 0.5, 1}}};
+    const Vertex strip[] = {
+        {position, {u, 0}}, {position + hang, {u, 1}}, {end, {u + 0.5, 0}}, {end + hang, {u + 0.5, 1}}};
     painter.strip(strip, grass);
 }
 

@@ -40,7 +40,8 @@ protected:
     void lay_segments(double segment_depth) {
         const Profile line = profile.lowered(road_line_drop);
         rd = {create<Segment>({position.x, line.start()}, segment_depth, line.before, line.middle()),
-              create<Segment>({position.x + segment_width, line.middle()}, segment_depth, line.start(), line.end())};
+              create<Segment>({position.x + segment_width, line.middle()}, segment_depth, line.start(),
+                              line.end())};
     }
     /// From `top` to `bottom` below the heights, and `overlap` wider than the piece.
     RoadMesh mesh(double top, double bottom, double overlap = 0) const;

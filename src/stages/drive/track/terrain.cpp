@@ -24,7 +24,8 @@ double qcurve(double t) {
 
 double nx_noise(int position, int period, double top, double bottom, std::uint64_t seed) {
     const int cell = position / period;
-    const double value = mix(noise(cell, seed), noise(cell + 1, seed), qcurve(double(position % period) / period));
+    const double value =
+        mix(noise(cell, seed), noise(cell + 1, seed), qcurve(double(position % period) / period));
     return mix(bottom, top, (value + 1) / 2);
 }
 
@@ -43,7 +44,8 @@ Terrain Terrain::story(std::uint64_t seed) {
 }
 
 Terrain Terrain::endless(std::uint64_t seed, int level) {
-    return {seed, std::clamp(standard_hill_height + increase_value * level, standard_hill_height, deepest_start)};
+    return {seed,
+            std::clamp(standard_hill_height + increase_value * level, standard_hill_height, deepest_start)};
 }
 
 double Terrain::height(int sample) const {

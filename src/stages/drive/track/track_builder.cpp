@@ -76,7 +76,8 @@ void TrackBuilder::place_prop(const obj_ground& piece, int row, Sprite sprite, d
     // One that started inside the road would fall through it.
     const double half_height = game.sprites().size(sprite).y * obj_box1::usual_scale / 2;
     const double resting = piece.road_line(x) - half_height / std::cos(to_radians(slope));
-    world.create<obj_box1>({x, std::min(piece.profile.middle() + shift, resting) + drop}, depths::props, sprite, angle);
+    world.create<obj_box1>({x, std::min(piece.profile.middle() + shift, resting) + drop}, depths::props,
+                           sprite, angle);
 }
 
 void TrackBuilder::place_bonus(const obj_ground& piece) {
@@ -89,7 +90,8 @@ std::vector<Vec2> TrackBuilder::create_tossing_plate(int pieces, double spacing,
     for (int j = first_board_step; j < pieces - 4; j += 3) {
         const double rise = (terrain.probe_height(j) - terrain.probe_height(j + 3)) / 3;
         const double x = piece_x(count_ground + j + 2);
-        if (rise > 0 && rise < steepest_board_rise && x <= last_x && (sites.empty() || x - sites.back().x > spacing))
+        if (rise > 0 && rise < steepest_board_rise && x <= last_x &&
+            (sites.empty() || x - sites.back().x > spacing))
             sites.push_back(create_balance_board(j));
     }
     return sites;
@@ -105,7 +107,8 @@ Vec2 TrackBuilder::create_balance_board(int j) {
 
     const Vec2 site{piece_x(count_ground + j + 2), under_low_end};
     obj_rot_panel& board = create_board(world, site, under_axle + road_line_drop);
-    world.create<obj_btn_panel_push>({site.x - board_button_lead, terrain.probe_height(j - 1) - floating_height},
-                                     depths::board_button, board);
+    world.create<obj_btn_panel_push>(
+        {site.x - board_button_lead, terrain.probe_height(j - 1) - floating_height}, depths::board_button,
+        board);
     return site;
 }

@@ -22,7 +22,8 @@ void obj_darkness::on_draw(Painter& painter) {
         painter.strip(vert_buff, spr_darkness);
 }
 
-obj_lower_ground::obj_lower_ground(const Birth& birth, int index, const Profile& profile, Sprite tile, Kind kind)
+obj_lower_ground::obj_lower_ground(const Birth& birth, int index, const Profile& profile, Sprite tile,
+                                   Kind kind)
     : RoadPiece(birth, index - numbering_shift, profile, tile), kind(kind) {}
 
 void obj_lower_ground::on_create() {
@@ -51,7 +52,8 @@ void obj_lower_ground::on_draw(Painter& painter) {
     if (kind == Kind::entrance)
         painter.sprite(spr_entrance_downhill, {position.x, profile.start() + roof});
     if (kind == Kind::exit)
-        painter.sprite(spr_entrance_downhill, {position.x + piece_width, profile.end() + roof}, {.scale = {-1, 1}});
+        painter.sprite(spr_entrance_downhill, {position.x + piece_width, profile.end() + roof},
+                       {.scale = {-1, 1}});
     draw_tile(painter, overlap);
 }
 
@@ -67,8 +69,8 @@ void create_downhill_or_uphill(World& world, int index, double surface_height, R
         if (ramp == Ramp::up && k == 0)
             tile = spr_downhill_grass_up;
         const Profile profile{{height(2 * k), height(2 * k + 1), height(2 * k + 2)}, height(2 * k - 1)};
-        world.create<obj_lower_ground>({piece_x(index + k), height(0)}, depths::tunnel, index + k, profile, tile,
-                                       Kind::ramp);
+        world.create<obj_lower_ground>({piece_x(index + k), height(0)}, depths::tunnel, index + k, profile,
+                                       tile, Kind::ramp);
     }
 }
 
