@@ -13,8 +13,8 @@
 #include "menus/parents/settings.h"
 #include "platform/world/world.h"
 #include "stages/action/action_stage.h"
-#include "stages/gas_station/gas_station.h"
 #include "stages/drive/drive_stage.h"
+#include "stages/gas_station/gas_station.h"
 #include "text/language_screen.h"
 
 namespace {
