@@ -68,6 +68,7 @@ void Renderer::draw(const Cutout& cutout, const Axes& axes, Ink ink) {
                         magnified * cutout.area.width() * cutout.area.height() > large_picture;
     const Mixing mixing = blend == Blend::erase ? Mixing::erase : covers ? Mixing::replace : Mixing::over;
     const bool shrinks = cutout.texture->load && magnified < density * density * shrunk_below * shrunk_below;
+    cutout.texture->was_shrunk |= shrinks;
     target().add(quad_of(cutout, axes, ink), {&cutout, shading, mixing, shrinks});
 }
 

@@ -28,6 +28,9 @@ struct Texture {
     std::vector<Patch> patches;
     DrawList pending;
 
+    /// It has been drawn much smaller than it is, and so is likely to need mipmaps.
+    bool was_shrunk = false;
+
     /// The GPU's name for it; 0 while it has no pixels.
     unsigned name = 0;
 };

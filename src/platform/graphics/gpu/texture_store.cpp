@@ -14,18 +14,29 @@ namespace {
 constexpr int last_mipmap = 2;
 constexpr double longest_canvas_side = 4096;
 constexpr std::size_t comfortable_bytes = 48 << 20;
+constexpr Frames settling_time = seconds(1);
 constexpr Frames long_unused = seconds(3);
+
+/// Software OpenGL keeps textures on the heap, and fresh memory costs it several times what the decoding
+/// does. So what one scene frees is kept for the next, and the rest is given back once that has settled.
+void keep_freed_memory() {
+#ifdef __GLIBC__
+    constexpr int largest_texture = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, largest_texture);
+    mallopt(M_TRIM_THRESHOLD, 4 * largest_texture);
+#endif
+}
+
+void give_back_freed_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
 TextureStore::TextureStore() {
-#ifdef __GLIBC__
-    // Left to itself, the allocator raises this limit and then keeps the memory of every freed page.
-    constexpr int large_block = 2 << 20;
-    mallopt(M_MMAP_THRESHOLD, large_block);
-    // That also fixes this one, which must stay above what the driver frees and takes again every frame.
-    mallopt(M_TRIM_THRESHOLD, 4 * large_block);
-#endif
+    keep_freed_memory();
 }
 
 void TextureStore::make_resident(std::span<const std::shared_ptr<Texture>> textures) {
@@ -49,8 +60,10 @@ void TextureStore::bind(const Texture& texture, int unit, bool shrinks) {
     resident.last_used = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    if (shrinks && !std::exchange(resident.has_mipmaps, true))
+    if (shrinks && !std::exchange(resident.has_mipmaps, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last_mipmap);
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
     if (std::exchange(resident.reads_mipmaps, shrinks) != shrinks)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
@@ -75,15 +88,14 @@ void TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted)
         if (texture->name)
             residents.at(texture->name).last_used = frame;
 
-    const bool new_scene = std::exchange(scene_ended, false);
-    if (new_scene || bytes() > comfortable_bytes)
-        drop_unused_since(new_scene ? frame : frame - long_unused);
+    if (++scene_age == 1)
+        drop_unused_since(frame);
+    else if (bytes() > comfortable_bytes)
+        drop_unused_since(frame - long_unused);
     else
         drop_orphans();
-#ifdef __GLIBC__
-    if (new_scene)
-        malloc_trim(0);
-#endif
+    if (scene_age == settling_time)
+        give_back_freed_memory();
 }
 
 std::size_t TextureStore::bytes() const {
@@ -108,7 +120,8 @@ void TextureStore::allocate(const std::shared_ptr<Texture>& texture, int width, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last_mipmap);
+    // The driver makes room for all these levels at once.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture->was_shrunk ? last_mipmap : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     residents[texture->name] = {texture, width, height, frame};
 }

@@ -20,7 +20,7 @@ public:
     /// Makes room before `wanted` is loaded. A scene's first frame drops all other loaded textures, and
     /// later ones drop the long unused when much is held.
     void begin_frame(std::span<const std::shared_ptr<Texture>> wanted);
-    void end_scene() { scene_ended = true; }
+    void end_scene() { scene_age = 0; }
     std::size_t bytes() const;
 
 private:
@@ -42,5 +42,5 @@ private:
     std::map<unsigned, Resident> residents;
     double density = normal_density;
     std::int64_t frame = 0;
-    bool scene_ended = false;
+    std::int64_t scene_age = 0;
 };
