@@ -19,6 +19,7 @@ constexpr Vec2 fuel_inset{1, -2}; ///< from the box's bottom-left corner
 /// rise, and all is cut to the tank's round corners.
 constexpr Shader liquid_distortion{"liquid_distortion", R"(
 uniform Picture distort_tex;
+uniform Picture fuel; // all of it, of which only a part is being drawn
 uniform float time, strength, R_or_G, spec;
 uniform vec4 size; // the part of the ripples that is used: left, top, right, bottom
 uniform vec4 tank; // its centre and half its size
@@ -33,8 +34,9 @@ vec4 shade() {
     if (at.y > froth)
         at.y = mix(0.25, 0.75, fract(2.0 * at.y + time * 4.0));
 
-    vec4 colour = sprite_at(vec2(clamp(at.x + 0.05, 0.02, 0.98), at.y));
-    colour.rgb = clamp(colour.rgb * (1.0 - frame_position.y * vec3(0.1, 0.5, 0.9)) - 2.0 * ripple / spec, 0.0, colour.a);
+    vec4 colour = picture_at(fuel, vec2(clamp(at.x + 0.05, 0.02, 0.98), at.y));
+    vec3 deepening = 1.0 - frame_position.y * vec3(0.1, 0.6, 0.9);
+    colour.rgb = clamp(colour.rgb * deepening - 2.0 * ripple / spec, 0.0, colour.a);
     vec2 beyond = max(abs(scene_position - tank.xy) - tank.zw + radius, 0.0);
     return colour * clamp(radius - length(beyond), 0.0, 1.0);
 })"};
@@ -81,6 +83,7 @@ void obj_gasFuel::draw_fuel(Painter& painter) const {
 
     const Painter::Scope distorted = painter.shader(liquid_distortion);
     painter.set_sampler("distort_tex", spr_flag_distort_spec);
+    painter.set_sampler("fuel", liquid);
     painter.set_uniform("time", {time});
     painter.set_uniform("strength", {0.06});
     painter.set_uniform("size", {0, 0.5, 0.5, 1});
