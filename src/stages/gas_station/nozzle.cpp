@@ -39,11 +39,12 @@ obj_fuelGun::obj_fuelGun(const Birth& birth) : mtObj(birth), glide(crv_return, g
 void obj_fuelGun::on_create() {
     set_sprite(spr_gun);
     angle = locked_angle;
-    mt_enable = difficulty() == Difficulty::hard;
+    mt_enable = false;
 }
 
 void obj_fuelGun::unlock() {
-    if (difficulty() == Difficulty::hard)
+    mt_enable = difficulty() == Difficulty::hard;
+    if (mt_enable)
         phase = Phase::ready;
     else
         lift(Phase::flying);
