@@ -55,7 +55,8 @@ TEST(GasStation, EveryVehicleIsServedOnEveryLevelAndDisplay) {
                 SCOPED_TRACE(testing::Message() << "vehicle " << index << ", level " << int(level));
                 station.enter(level, vehicle_at(index));
                 ASSERT_TRUE(station.finish());
-                EXPECT_EQ(station.the<obj_gasStationBody>().given(), customer_of(vehicle_at(index))->tank.fuel);
+                EXPECT_EQ(station.the<obj_gasStationBody>().given(),
+                          customer_of(vehicle_at(index))->tank.fuel);
                 EXPECT_EQ(station.count_logged(Log::Kind::sound, "snd_all_wrong"), 0);
                 EXPECT_THAT(station.missing(), IsEmpty());
             }
@@ -70,7 +71,8 @@ TEST(GasStation, EachStepIsReportedOnceWithItsTwin) {
         ASSERT_TRUE(station.finish());
         for (const char* step :
              {"card_match", "hose_match", "petrol_first_tap", "petrol_last_tap", "wash_use", "tree_use"})
-            EXPECT_EQ(station.count_logged(Log::Kind::analytics, step), 2) << step << ", level " << int(level);
+            EXPECT_EQ(station.count_logged(Log::Kind::analytics, step), 2)
+                << step << ", level " << int(level);
     }
 }
 
