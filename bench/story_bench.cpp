@@ -7,22 +7,22 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double mebibyte = 1 << 20;
 constexpr Frames longest_story = seconds(1800);
 /// A scene's first frames load its pictures, behind the curtain.
 constexpr Frames entering = 3;
 
-double milliseconds_since(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double milliseconds_on(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 double resident_mebibytes() {
@@ -51,9 +51,12 @@ std::vector<Costs> play_story(bool with_pixels) {
     pilot.render = with_pixels;
     std::vector<Costs> scenes;
     Frames in_scene = 0;
-    Clock::time_point last = Clock::now();
+    // Logic is timed by the processor's clock, which a busy machine disturbs less. Pixels are filled by
+    // many threads at once, so only the wall clock tells their cost.
+    const clockid_t clock = with_pixels ? CLOCK_MONOTONIC : CLOCK_THREAD_CPUTIME_ID;
+    double last = milliseconds_on(clock);
     pilot.after_frame = [&] {
-        const double taken = milliseconds_since(last);
+        const double taken = milliseconds_on(clock) - last;
         if (scenes.empty() || scenes.back().scene != pilot.scene().name) {
             scenes.push_back({pilot.scene().name});
             in_scene = 0;
@@ -66,7 +69,7 @@ std::vector<Costs> play_story(bool with_pixels) {
         costs.draw_calls = std::max(costs.draw_calls, pilot.game().graphics().draw_calls());
         costs.resident = std::max(costs.resident, resident_mebibytes());
         pilot.log.clear();
-        last = Clock::now();
+        last = milliseconds_on(clock);
     };
     pilot.play(longest_story, rm_mulcher_minigame);
     pilot.play(longest_story, rm_new_menu);
@@ -80,8 +83,8 @@ double launch_milliseconds(const std::string& program) {
     const std::string command =
         fmt::format("cd '{}' && LD_PRELOAD=./libfirst_picture.so exec ./{} --data '{}' 2>/dev/null",
                     executable_folder(), program, data.path());
-    const Clock::time_point start = Clock::now();
-    return std::system(command.c_str()) == 0 ? milliseconds_since(start) : 0;
+    const double start = milliseconds_on(CLOCK_MONOTONIC);
+    return std::system(command.c_str()) == 0 ? milliseconds_on(CLOCK_MONOTONIC) - start : 0;
 }
 
 void print_launch() {
@@ -110,8 +113,9 @@ double package_mebibytes() {
 
 int main() {
     print_launch();
-    std::vector<Costs> unseen = play_story(false);
+    // This one first, so that its memory is a fresh program's.
     std::vector<Costs> drawn = play_story(true);
+    std::vector<Costs> unseen = play_story(false);
 
     fmt::print("{:<22}{:>8}{:>11}{:>11}{:>11}{:>11}{:>11}{:>7}{:>10}\n", "scene (times in ms)", "frames",
                "logic 99%", "whole 50%", "whole 99%", "worst", "entering", "draws", "resident");
