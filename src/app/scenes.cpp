@@ -15,6 +15,7 @@
 #include "stages/action/action_stage.h"
 #include "stages/drive/drive_stage.h"
 #include "stages/gas_station/gas_station.h"
+#include "stages/service/service_stage.h"
 #include "text/language_screen.h"
 
 namespace {
@@ -41,6 +42,7 @@ constexpr SceneRow scenes[] = {
     {rm_game, set_up_drive, drive_scene_size},
     {rm_action, set_up_action_stage},
     {rm_gasStation, set_up_gas_station},
+    {rm_Service, set_up_service_stage},
 };
 // clang-format on
 

@@ -38,6 +38,7 @@ constexpr Strategy strategies[] = {
     {rm_game, play_drive},
     {rm_action, play_action_stage},
     {rm_gasStation, play_gas_station},
+    {rm_Service, play_service_stage},
 };
 
 } // namespace

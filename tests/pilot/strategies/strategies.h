@@ -13,3 +13,4 @@ void leave_parents_page(Child& child);
 void play_drive(Child& child);
 void play_action_stage(Child& child);
 void play_gas_station(Child& child);
+void play_service_stage(Child& child);

@@ -1,0 +1,123 @@
+#include "stages/service/tool_item.h"
+
+#include "assets/frame/audio.h"
+#include "assets/frame/motion.h"
+#include "assets/vehicles.h"
+#include "frame/ads/banner.h"
+#include "frame/audio/sounds.h"
+#include "frame/audio/voice.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
+#include "stages/service/scenario.h"
+
+namespace {
+
+constexpr double flight_speed = 0.05;
+constexpr double growth = 0.05;
+constexpr double snap_to_rest = 30;
+constexpr double before_creation_depth = 5;
+
+constexpr double home_margin = 10;
+constexpr double home_zone = 200;      ///< above and right of the button
+constexpr double home_sidestep = 50;   ///< an item that reaches in less far goes below the button
+
+} // namespace
+
+obj_srvItem::obj_srvItem(const Birth& birth, Sprite picture, double menuScale)
+    : mtObj(birth), menuScale(menuScale), rest_depth(depth - before_creation_depth),
+      back(crv_ease, flight_speed) {
+    set_sprite(picture);
+    scale = uniform(menuScale);
+    frame_speed = 0;
+}
+
+ServiceScenario* obj_srvItem::car() const {
+    return world().first<ServiceScenario>();
+}
+
+Vec2 obj_srvItem::rest_place() const {
+    return {tool_slider(world()).position.x, start_position.y};
+}
+
+bool obj_srvItem::can_be_picked_up() const {
+    return !back.moving() && !tool_slider(world()).moving() &&
+           !world().first<obj_srvItem>([](const obj_srvItem& item) { return item.drag; });
+}
+
+void obj_srvItem::on_touch_down() {
+    if (!can_be_picked_up())
+        return;
+    snd_stop(game(), tap_snd);
+    tap_snd = snd_play(game(), Sound{"snd_assembly_tap_part"});
+    remove_help(game());
+    if (car())
+        car()->hint.stop();
+    drag = true;
+    depth = rest_depth - 1;
+    on_picked_up();
+}
+
+void obj_srvItem::release() {
+    if (!drag || tool_slider(world()).moving())
+        return;
+    drag = false;
+    depth = rest_depth;
+    if (car())
+        car()->hint.restart();
+    on_let_go();
+    if (at_least(distance(position, rest_place()), snap_to_rest))
+        back.start(position, rest_place());
+}
+
+void obj_srvItem::on_step() {
+    if (game().device().paused)
+        release();
+    if (removed())
+        return;
+    if (drag) {
+        const Vec2 from = position;
+        follow_finger();
+        scale = uniform(std::min(scale.x + growth, held_scale));
+        return work(from);
+    }
+    scale = uniform(menuScale);
+    if (back.moving()) {
+        back.redirect(back.source(), rest_place());
+        back.step(position);
+    } else {
+        position = rest_place();
+    }
+}
+
+void obj_srvItem::follow_finger() {
+    position = touch();
+    const Rect camera = view();
+    const Rect area = extent();
+    position.x += std::max(0.0, camera.left - area.left) - std::max(0.0, area.right - camera.right);
+    position.y += std::max(0.0, camera.top - area.top) - std::max(0.0, area.bottom - camera.bottom);
+
+    if (const auto banner = banner_rect(game()); banner && extent().overlaps(*banner))
+        position.y -= extent().bottom - banner->top;
+    keep_clear_of_home_button();
+}
+
+void obj_srvItem::keep_clear_of_home_button() {
+    const obj_home_btn* home = world().first<obj_home_btn>();
+    if (!home)
+        return;
+    const Rect button = home->box();
+    const Rect item = box();
+    const Rect zone{button.left, button.top - home_zone, button.right + home_zone, button.bottom};
+    if (!zone.contains(Vec2{item.right, item.top}))
+        return;
+    const double overlap = item.right - button.left + home_margin;
+    position += overlap >= home_sidestep ? Vec2{-overlap, 0} : Vec2{0, button.bottom - item.top};
+}
+
+void SparePart::on_let_go() {
+    if (car() && car()->fit(*this))
+        return remove();
+    snd_stop(game(), wrong_snd);
+    wrong_snd = snd_play(game(), snd_all_wrong);
+    dism_voice(game());
+}

@@ -1,0 +1,65 @@
+#include "stages/service/washed_scenario.h"
+
+#include "frame/word.h"
+#include "platform/graphics/painter.h"
+#include "platform/input/input.h"
+#include "stages/service/water_drops.h"
+#include "vehicles/part_layout.h"
+
+namespace {
+
+constexpr double stain_alpha = 0.3;
+constexpr double drops_in_front = 5;
+constexpr Vec2 scrub_stroke{50, 0};
+
+} // namespace
+
+WashedScenario::WashedScenario(const Birth& birth, Vehicle kind, const Traits& traits,
+                               std::string_view follow_bone, std::span<const Smear> stains)
+    : ServiceScenario(birth, kind, traits), follow_bone(follow_bone), stains(stains) {}
+
+Vec2 WashedScenario::anchor() const {
+    return {position.x, bone_position(follow_bone).y};
+}
+
+void WashedScenario::on_soaped() {
+    draw_dirt = false;
+    for (const Vec2 offset : scr_returnStruct(game(), vehicle()).drops) {
+        create<obj_water_drop>(placement().apply(offset), depth - drops_in_front);
+        create<obj_shining_star>(placement().apply(offset), depth - drops_in_front);
+    }
+}
+
+void WashedScenario::send_off() {
+    idle_for(seconds(1));
+    drive_off();
+}
+
+void WashedScenario::hint_scrub(obj_srvItem& tool) const {
+    const Vec2 left = world().scene_centre() - scrub_stroke;
+    const Vec2 right = world().scene_centre() + scrub_stroke;
+    hint_drag(tool, {left, right, left, right});
+}
+
+void WashedScenario::on_draw(Painter& painter) {
+    ServiceScenario::on_draw(painter);
+    if (draw_dirt)
+        for (const Smear& stain : stains)
+            painter.sprite(stain.sprite, anchor() + stain.offset, {.alpha = stain_alpha});
+    if (game().input().control())
+        draw_pointer_offsets(painter);
+}
+
+// For developers who place stains and drops.
+void WashedScenario::draw_pointer_offsets(Painter& painter) const {
+    const Vec2 pointer = game().input().pointer();
+    const auto write = [&](Vec2 offset, double below) {
+        painter.text(joined("posX", offset.x, " posY", offset.y), pointer + Vec2{0, below}, {.size = 18},
+                     {.tint = colours::black});
+    };
+    write(pointer - position, 50);
+    if (scale.x == 1)
+        return;
+    write((pointer - position) * 1.098, 90);
+    write(pointer - bone_position(follow_bone), 130);
+}
