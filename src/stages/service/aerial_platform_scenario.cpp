@@ -60,7 +60,8 @@ private:
 
 class Electrode final : public MaskedTool {
 public:
-    explicit Electrode(const Birth& birth) : MaskedTool(birth, spr_weld_electrod, 0.5, spr_weldMask, {80, -50}) {}
+    explicit Electrode(const Birth& birth)
+        : MaskedTool(birth, spr_weld_electrod, 0.5, spr_weldMask, {80, -50}) {}
 };
 
 } // namespace

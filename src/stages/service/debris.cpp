@@ -66,8 +66,8 @@ bool obj_servGarbige::advance() {
 void obj_servGarbige::fall() {
     const bool landed = advance();
     const double toss = source == target ? 0 : toss_share * crv_service_toss.channel("lift")(curv_pos);
-    position.y = std::max(mix(source.y, target.y, crv_service_toss(curv_pos)) - toss,
-                          std::min(highest_y, source.y));
+    position.y =
+        std::max(mix(source.y, target.y, crv_service_toss(curv_pos)) - toss, std::min(highest_y, source.y));
     scale = uniform(1 - curv_pos / 2);
     if (landed) {
         snd_play(game(), snd_service_trash);

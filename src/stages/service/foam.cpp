@@ -58,6 +58,7 @@ void Foam::draw(Painter& painter) const {
         return;
     for (const Bubble& bubble : bubles)
         if (bubble.growth > 0)
-            painter.sprite(spr_foam, bubble.position,
-                           {.frame = double(bubble.shape), .scale = uniform(eased(Ease::back, bubble.growth))});
+            painter.sprite(
+                spr_foam, bubble.position,
+                {.frame = double(bubble.shape), .scale = uniform(eased(Ease::back, bubble.growth))});
 }

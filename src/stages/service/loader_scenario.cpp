@@ -113,7 +113,8 @@ void obj_servLoader::on_debris_cleared() {
 
 bool obj_servLoader::fit(const SparePart& part) {
     for (Axle& hub : hubs) {
-        if (!hub.empty() || part.sprite() != wheel_for(hub) || !is_near(part.position, hub.centre, Hub::reach))
+        if (!hub.empty() || part.sprite() != wheel_for(hub) ||
+            !is_near(part.position, hub.centre, Hub::reach))
             continue;
         insp(game());
         if (&hub == &hubs.back())

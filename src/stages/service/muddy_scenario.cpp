@@ -82,7 +82,8 @@ void obj_servMulch::on_create() {
         riders.push_back({branch, twig.offset});
     }
     for (const Smear& blob : row.blobs)
-        riders.push_back({create<obj_servDirt>(anchor() + blob.offset, depth - 1, *this, blob.sprite), blob.offset});
+        riders.push_back(
+            {create<obj_servDirt>(anchor() + blob.offset, depth - 1, *this, blob.sprite), blob.offset});
 }
 
 void obj_servMulch::on_late_step() {

@@ -106,8 +106,9 @@ void ServiceScenario::on_key_down(Key key) {
 void ServiceScenario::on_draw(Painter& painter) {
     if (!traits.has_own_shadow) {
         const Rect body = box();
-        painter.sprite_stretched(spr_service_shadow,
-                                 Rect::around({body.centre().x, body.bottom - shadow_lift}, {body.width() * 1.1, shadow_height}));
+        painter.sprite_stretched(
+            spr_service_shadow,
+            Rect::around({body.centre().x, body.bottom - shadow_lift}, {body.width() * 1.1, shadow_height}));
     }
     draw_self(painter);
 }

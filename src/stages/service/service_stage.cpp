@@ -38,8 +38,8 @@ ServiceScenario& make(World& world, Vec2 at) {
 struct Arrival {
     Cue greeting;
     ServiceScenario& (*make)(World&, Vec2) = nullptr;
-    Vec2 start{};           ///< from the scene's bottom-right corner
-    double off_centre = 0;  ///< where it stops
+    Vec2 start{};          ///< from the scene's bottom-right corner
+    double off_centre = 0; ///< where it stops
     bool bucket = false;
 };
 

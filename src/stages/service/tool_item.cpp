@@ -18,8 +18,8 @@ constexpr double snap_to_rest = 30;
 constexpr double before_creation_depth = 5;
 
 constexpr double home_margin = 10;
-constexpr double home_zone = 200;      ///< above and right of the button
-constexpr double home_sidestep = 50;   ///< an item that reaches in less far goes below the button
+constexpr double home_zone = 200;    ///< above and right of the button
+constexpr double home_sidestep = 50; ///< an item that reaches in less far goes below the button
 
 } // namespace
 

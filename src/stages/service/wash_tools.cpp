@@ -130,7 +130,8 @@ void WaterHose::turn_off() {
 void WaterHose::on_draw(Painter& painter) {
     const auto ahead = [this](double way) { return position + polar(way, angle); };
     const Vec2 tap{view().left, world().scene_centre().y + 0.4 * state().game_h};
-    const Vec2 rope[] = {ahead(-20), ahead(30), ahead(50), ahead(140), tap + Vec2{20, 0}, tap, tap - Vec2{50, 0}};
+    const Vec2 rope[] = {ahead(-20),        ahead(30), ahead(50),        ahead(140),
+                         tap + Vec2{20, 0}, tap,       tap - Vec2{50, 0}};
     draw_bezier(painter, rope, {.steps = 40});
     draw_self(painter);
 }

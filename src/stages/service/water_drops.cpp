@@ -59,7 +59,8 @@ void obj_water_drop::on_step() {
 }
 
 void obj_water_drop::drip() {
-    life_counter = std::clamp(Frames((world().scene_size().y - position.y) / fall_per_frame), 1, longest_fall);
+    life_counter =
+        std::clamp(Frames((world().scene_size().y - position.y) / fall_per_frame), 1, longest_fall);
     drips.emit(falling_drop(life_counter), {position.x, box().bottom});
 }
 

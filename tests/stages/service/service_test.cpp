@@ -18,8 +18,9 @@ using testing::IsEmpty;
 using enum Log::Kind;
 
 constexpr Frames patience = seconds(120);
-constexpr Scene mini_games[] = {rm_mulcher_minigame, rm_destroy, rm_truck_minigame,      rm_airPlatform,
-                                rm_loader,           rm_tractor_minigame, rm_minigame_road_roller};
+constexpr Scene mini_games[] = {rm_mulcher_minigame,    rm_destroy, rm_truck_minigame,
+                                rm_airPlatform,         rm_loader,  rm_tractor_minigame,
+                                rm_minigame_road_roller};
 
 void enter(Pilot& pilot, Vehicle vehicle, int level = 1) {
     if (!start_up_is_over(pilot.game()))
@@ -49,7 +50,8 @@ Item* play_until_offered(Pilot& pilot) {
 /// Waits for the hand, and does what it shows.
 void follow_hint(Pilot& pilot) {
     const World& world = pilot.world();
-    ASSERT_TRUE(pilot.step_until([&] { return has_left(pilot) || world.exists<obj_help_hand>(); }, seconds(20)));
+    ASSERT_TRUE(
+        pilot.step_until([&] { return has_left(pilot) || world.exists<obj_help_hand>(); }, seconds(20)));
     if (has_left(pilot))
         return;
     const std::vector<Vec2> way = world.first<obj_help_hand>()->point_array;
@@ -87,8 +89,8 @@ TEST(ServiceStage, EveryVehicleReachesItsMiniGameOnEveryLevelAndDisplay) {
 TEST(ServiceStage, EachStepIsReportedOnceBesideTheBanner) {
     const std::pair<Vehicle, std::vector<std::string>> stories[] = {
         {Vehicle::roller,
-         {"branch_tap_first", "branch_tap_last", "blowoff_first", "blowoff_last", "soap_start", "soap_success",
-          "water_start", "water_success", "towel_start", "towel_success"}},
+         {"branch_tap_first", "branch_tap_last", "blowoff_first", "blowoff_last", "soap_start",
+          "soap_success", "water_start", "water_success", "towel_start", "towel_success"}},
         {Vehicle::truck, {"wheel_tap_first", "wheel_tap_last", "match_wheel_first", "match_wheel_last"}},
         {Vehicle::loader, {"wheel_tap_first", "wheel_tap_last", "match_wheel_first", "match_wheel_last"}},
         {Vehicle::destroyer, {"glass_tap", "glass_match"}},

@@ -1,0 +1,35 @@
+// How each vehicle is put together, from the tables in content/vehicles/ (see docs/vehicles.md).
+#pragma once
+
+#include "frame/run/difficulty.h"
+#include "frame/run/vehicle.h"
+#include "platform/math/geometry.h"
+
+#include <vector>
+
+class Game;
+
+/// Lengths are at the vehicle's scale 1.
+struct PartRow {
+    Sprite sprite;
+    Vec2 offset; ///< from the vehicle's origin to the part's
+    double depth = 0;
+    int group = 0;
+    /// Tool points are subtracted from the part's position.
+    std::vector<Vec2> weld;
+    std::vector<Vec2> screw;
+};
+
+struct PartLayout {
+    Sprite silhouette;
+    std::vector<PartRow> partall; ///< group by group
+    std::vector<Vec2> drops;      ///< from the vehicle's origin to the places of water drops
+    double xShift = 0;
+};
+
+/// The layout that the assembly offers on a difficulty level.
+PartLayout scr_returnDifStruct(const Game& game, Vehicle vehicle, Difficulty level);
+/// The layout that is the same on every level.
+PartLayout scr_returnStruct(const Game& game, Vehicle vehicle);
+/// The destroyer as it comes in for a new rope and ball.
+PartLayout repair_layout(const Game& game, Difficulty level);
