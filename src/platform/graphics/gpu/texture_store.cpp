@@ -13,7 +13,8 @@ namespace {
 /// Smaller copies than this would mix a page's pictures with their neighbours.
 constexpr int last_mipmap = 2;
 constexpr double longest_canvas_side = 4096;
-constexpr std::size_t comfortable_bytes = 48 << 20;
+/// At one pixel to a unit; it grows with the density, as the pages do.
+constexpr double comfortable_bytes = 32 << 20;
 constexpr Frames settling_time = seconds(1);
 constexpr Frames long_unused = seconds(3);
 
@@ -90,7 +91,7 @@ void TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted)
 
     if (++scene_age == 1)
         drop_unused_since(frame);
-    else if (bytes() > comfortable_bytes)
+    else if (double(bytes()) > comfortable_bytes * density * density)
         drop_unused_since(frame - long_unused);
     else
         drop_orphans();
