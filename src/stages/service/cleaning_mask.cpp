@@ -54,6 +54,18 @@ const Entity& CleaningMask::shaped_like(const WashedScenario& vehicle, Sprite sh
     return *this;
 }
 
+std::vector<Vec2> CleaningMask::work_left() const {
+    if (spng)
+        return foam.bare_cells();
+    std::vector<Vec2> places;
+    for (const Foam::Bubble& bubble : foam.bubbles())
+        places.push_back(bubble.position - rinse_point);
+    if (ganch)
+        for (const obj_water_drop& drop : world().all<obj_water_drop>())
+            places.push_back(drop.position);
+    return places;
+}
+
 void CleaningMask::on_step() {
     if (!car)
         return remove();

@@ -22,7 +22,8 @@ public:
 
     CleaningMask(const Birth& birth, WashedScenario& car, const Traits& traits);
 
-    const Foam& soap() const { return foam; }
+    /// Every place at which the tool whose turn it is would still get something done.
+    std::vector<Vec2> work_left() const;
 
 private:
     void on_step() override;

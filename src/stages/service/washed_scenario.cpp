@@ -3,6 +3,7 @@
 #include "frame/word.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
+#include "stages/service/cleaning_mask.h"
 #include "stages/service/water_drops.h"
 #include "vehicles/part_layout.h"
 
@@ -11,6 +12,13 @@ namespace {
 constexpr double stain_alpha = 0.3;
 constexpr double drops_in_front = 5;
 constexpr Vec2 scrub_stroke{50, 0};
+constexpr double scrub_reach = 30;
+
+/// The scene's centre while there is work at it, and after that the nearest place that has some.
+Vec2 scrub_place(Vec2 centre, const std::vector<Vec2>& work) {
+    const auto nearest = std::ranges::min_element(work, {}, [&](Vec2 place) { return distance(place, centre); });
+    return nearest == work.end() || distance(*nearest, centre) < scrub_reach ? centre : *nearest;
+}
 
 } // namespace
 
@@ -36,8 +44,10 @@ void WashedScenario::send_off() {
 }
 
 void WashedScenario::hint_scrub(obj_srvItem& tool) const {
-    const Vec2 left = world().scene_centre() - scrub_stroke;
-    const Vec2 right = world().scene_centre() + scrub_stroke;
+    const CleaningMask* mask = world().first<CleaningMask>();
+    const Vec2 middle = scrub_place(world().scene_centre(), mask ? mask->work_left() : std::vector<Vec2>{});
+    const Vec2 left = middle - scrub_stroke;
+    const Vec2 right = middle + scrub_stroke;
     hint_drag(tool, {left, right, left, right});
 }
 

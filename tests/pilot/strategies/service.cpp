@@ -8,8 +8,7 @@
 #include "stages/service/loader_scenario.h"
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/truck_scenario.h"
-#include "stages/service/wash_tools.h"
-#include "stages/service/water_drops.h"
+#include "stages/service/tool_item.h"
 
 namespace {
 
@@ -53,12 +52,8 @@ Vec2 next_to_clean(Child& child, const obj_srvItem& tool) {
     if (const auto* blob = world.nearest<obj_servDirt>(tool.position))
         return blob->blowing_place();
     const auto* mask = world.first<CleaningMask>();
-    if (mask && world.exists<SoapBrush>())
-        return child.random().pick(mask->soap().bare_cells());
-    if (const auto* hose = world.first<WaterHose>(); hose && !mask->soap().bubbles().empty())
-        return child.random().pick(mask->soap().bubbles()).position - (hose->jet_end() - hose->position);
-    const auto* drop = world.nearest<obj_water_drop>(tool.position);
-    return drop ? drop->position : world.scene_centre();
+    const std::vector<Vec2> work = mask ? mask->work_left() : std::vector<Vec2>{};
+    return work.empty() ? world.scene_centre() : child.random().pick(work);
 }
 
 } // namespace

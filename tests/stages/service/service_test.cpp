@@ -1,10 +1,10 @@
 #include "assets/vehicles.h"
+#include "frame/dialogs/home_button.h"
 #include "frame/help/help_hand.h"
 #include "frame/scenes/scene_change.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 #include "stages/service/bucket.h"
-#include "stages/service/cleaning_mask.h"
 #include "stages/service/loader_scenario.h"
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/truck_scenario.h"
@@ -108,19 +108,15 @@ TEST(ServiceStage, EachStepIsReportedOnceBesideTheBanner) {
     }
 }
 
-TEST(ServiceStage, TheHandAloneLeadsThroughEveryRepairAndIntoTheWash) {
+TEST(ServiceStage, TheHandAloneLeadsThroughEveryService) {
     Pilot pilot;
     for (int level = 0; level < 3; ++level) {
         for (int index = 0; index < playable_vehicle_count; ++index) {
             SCOPED_TRACE(testing::Message() << "vehicle " << index << ", level " << level);
             enter(pilot, vehicle_at(index), level);
-            const auto done = [&] {
-                const auto* mask = pilot.world().first<CleaningMask>();
-                return has_left(pilot) || (mask && !mask->soap().bubbles().empty());
-            };
-            for (int hints = 0; hints < 20 && !done(); ++hints)
+            for (int hints = 0; hints < 80 && !has_left(pilot); ++hints)
                 follow_hint(pilot);
-            ASSERT_TRUE(done());
+            ASSERT_TRUE(has_left(pilot));
         }
     }
 }
@@ -237,16 +233,23 @@ TEST(ServiceStage, HomeWorksAtEveryStepWithAToolInHand) {
 }
 
 TEST(ServiceStage, TheChildFinishesWhatAToddlerLeaves) {
-    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         Pilot pilot({.seed = seed});
         for (int index = 0; index < playable_vehicle_count; ++index) {
             SCOPED_TRACE(testing::Message() << "vehicle " << index << ", seed " << seed);
+            RunState& state = pilot.game().state();
+            state.ad_enable = seed % 2 == 0;
             enter(pilot, vehicle_at(index), int(seed % 3));
-            for (int turn = 0; turn < 8 && !has_left(pilot); ++turn) {
+            // Otherwise the toddler is home within seconds.
+            pilot.world().remove_all<obj_home_btn>();
+            for (int turn = 0; turn < 12 && !has_left(pilot); ++turn) {
                 pilot.mash(seconds(2));
-                pilot.play_until([&] { return has_left(pilot); }, seconds(2));
+                pilot.play_until([&] { return has_left(pilot); }, seconds(3));
             }
             ASSERT_TRUE(has_left(pilot) || finish(pilot));
+            EXPECT_EQ(state.tran_progress[vehicle_at(index)], 5);
+            // The toddler's last touches must not reach into the next vehicle's visit.
+            pilot.step(seconds(1));
         }
     }
 }
