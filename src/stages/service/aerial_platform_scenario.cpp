@@ -102,7 +102,6 @@ void obj_servAirPlat::on_basket_cut() {
     skeleton().empty_slot(basket_slot);
     const Vec2 hanging_at = position + joint - Vec2{game().sprites().size(spr_brPlatform).x / 2, 0};
     auto& wreck = create<obj_servGarbige>(hanging_at, depth - 1, *this, spr_brPlatform);
-    wreck.toss_share = 1.0 / 3;
     wreck.drop_by(world().first<obj_servBuscket>()->position.y - position.y + basket_sinks_further);
 
     put_on_slider<SparePart>(world(), basket_rest_y - world().scene_centre().y, spr_airPlBuscket);

@@ -48,7 +48,7 @@ void obj_srvItem::on_touch_down() {
     if (!can_be_picked_up())
         return;
     snd_stop(game(), tap_snd);
-    tap_snd = snd_play(game(), Sound{"snd_assembly_tap_part"});
+    tap_snd = snd_play(game(), snd_assembly_tap_part);
     remove_help(game());
     if (car())
         car()->hint.stop();

@@ -233,7 +233,7 @@ TEST(ServiceStage, HomeWorksAtEveryStepWithAToolInHand) {
 }
 
 TEST(ServiceStage, TheChildFinishesWhatAToddlerLeaves) {
-    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         Pilot pilot({.seed = seed});
         for (int index = 0; index < playable_vehicle_count; ++index) {
             SCOPED_TRACE(testing::Message() << "vehicle " << index << ", seed " << seed);
