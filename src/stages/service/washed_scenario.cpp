@@ -16,7 +16,8 @@ constexpr double scrub_reach = 30;
 
 /// The scene's centre while there is work at it, and after that the nearest place that has some.
 Vec2 scrub_place(Vec2 centre, const std::vector<Vec2>& work) {
-    const auto nearest = std::ranges::min_element(work, {}, [&](Vec2 place) { return distance(place, centre); });
+    const auto nearest =
+        std::ranges::min_element(work, {}, [&](Vec2 place) { return distance(place, centre); });
     return nearest == work.end() || distance(*nearest, centre) < scrub_reach ? centre : *nearest;
 }
 

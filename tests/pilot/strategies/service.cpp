@@ -7,8 +7,8 @@
 #include "stages/service/dirt.h"
 #include "stages/service/loader_scenario.h"
 #include "stages/service/muddy_scenario.h"
-#include "stages/service/truck_scenario.h"
 #include "stages/service/tool_item.h"
+#include "stages/service/truck_scenario.h"
 
 namespace {
 
