@@ -2,6 +2,7 @@
 
 #include "assets/frame/audio.h"
 #include "assets/stages/gas_station.h"
+#include "assets/vehicles.h"
 #include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
@@ -72,7 +73,7 @@ void obj_GSActionItem::on_touch_down() {
         world().first<obj_GSActionItem>([](const auto& item) { return item.drag; }))
         return;
     snd_stop(game(), tap_snd);
-    tap_snd = snd_play(game(), Sound{"snd_assembly_tap_part"});
+    tap_snd = snd_play(game(), snd_assembly_tap_part);
     glide.stop();
     drag = true;
     depth = resting_depth - 1;
