@@ -85,13 +85,21 @@ void TextureStore::drop_orphans() {
 
 void TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted) {
     ++frame;
-    for (const auto& texture : wanted)
+    std::size_t absent = 0;
+    for (const auto& texture : wanted) {
         if (texture->name)
             residents.at(texture->name).last_used = frame;
+        else if (texture->load)
+            ++absent;
+    }
 
+    const bool crowded = double(bytes()) > comfortable_bytes * density * density;
+    // A picture that is mostly new is as good as a new scene, as when the map follows the intro.
+    if (crowded && absent * 2 > wanted.size())
+        end_scene();
     if (++scene_age == 1)
         drop_unused_since(frame);
-    else if (double(bytes()) > comfortable_bytes * density * density)
+    else if (crowded)
         drop_unused_since(frame - long_unused);
     else
         drop_orphans();
