@@ -15,7 +15,8 @@ constexpr double wheel_slip = 1.15;
 
 } // namespace
 
-RunningGear::RunningGear(Actor& vehicle, const Chassis& chassis) : hull(vehicle), vehicle(vehicle) {
+RunningGear::RunningGear(Actor& vehicle, const Chassis& chassis)
+    : hull(vehicle), vehicle(vehicle), mass_offset(chassis.centre_of_mass) {
     const Rect box = vehicle.box().moved(-vehicle.position);
     const Vec2 front = Vec2{box.right, box.bottom} - axle_inset + chassis.front.shift;
     const Vec2 back = Vec2{box.left + axle_inset.x, box.bottom - axle_inset.y} + chassis.back.shift;

@@ -31,6 +31,9 @@ public:
     double tilt() const { return angle_between(0, hull.rotation()); }
     Vec2 heading() const { return polar(1, -hull.rotation()); }
 
+    /// Where a force must act if it is not to tip the vehicle onto its nose.
+    Vec2 centre_of_mass() const { return hull.position() + rotated(mass_offset, -hull.rotation()); }
+
     // These take the wheels along.
     void place(Vec2 position, double rotation);
     void add_velocity(Vec2 change);
@@ -53,5 +56,6 @@ private:
 
     Actor& vehicle;
     std::vector<Mount> mounts;
+    Vec2 mass_offset;
     double slack_height = 0;
 };

@@ -86,7 +86,7 @@ void obj_car::accelerate(bool held) {
         return;
     acc = true;
     if (!boosting())
-        gear.hull.apply_impulse({manners[kind].help_impulse, 0}, position);
+        gear.hull.apply_impulse({manners[kind].help_impulse, 0}, gear.centre_of_mass());
 }
 
 void obj_car::start_boost_sound() {
@@ -141,7 +141,7 @@ void obj_car::boost() {
     // In the air it pushes only onwards: it is strong enough to fly the vehicle away.
     const Vec2 thrust = gear.heading() * (accForce * boost_factor);
     if (gear.on_track())
-        gear.hull.apply_force(thrust, position);
+        gear.hull.apply_force(thrust, gear.centre_of_mass());
     else if (!its_pushed())
         gear.add_velocity({std::max(thrust.x, 0.0) / gear.total_mass() / frame_rate, 0});
     for (obj_box1& prop : world().all<obj_box1>())

@@ -65,7 +65,7 @@ void RamCar::surge() {
     if (std::exchange(kick_armed, false))
         gear.hull.apply_force(kick, position + kick_point);
     if (gear.on_track())
-        gear.hull.apply_local_force({accForce, 0});
+        gear.hull.apply_force(gear.heading() * accForce, gear.centre_of_mass());
 }
 
 void RamCar::ram_props() {
@@ -100,7 +100,7 @@ void obj_truckRace::part_the_wind() {
     if (!boost_sound)
         boost_sound = snd_loop(game(), snd_all_caterpillars_move3);
     const double a = ram_angle();
-    gear.hull.apply_impulse(wind_push, position + polar(20, a + 20));
+    gear.hull.apply_impulse(wind_push, gear.centre_of_mass() + polar(20, a + 20));
     for (const Streak& streak : streaks) {
         const double heading = streak.start_angle + a + 90;
         ps_wind_depth_car.emit({.sprite = particle_shapes::square,

@@ -22,6 +22,8 @@ constexpr double flight_share = 0.6;
 constexpr double steepest_flight = 30;
 constexpr double steepest_stand = 58;
 constexpr double righting = 0.014;
+/// Without a boost it is drawn back down, so that a crest is a hop and not a flight.
+constexpr double downforce = 0.45;
 
 } // namespace
 
@@ -131,4 +133,6 @@ void Recovery::keep_upright() {
     const double flight = to_degrees(std::atan2(velocity.y, std::max(velocity.x, 1.0)));
     const double wanted = std::clamp(flight * flight_share, -steepest_flight, steepest_flight);
     car.gear.hull.set_spin(car.gear.hull.spin() + (wanted - tilt) * righting);
+    if (!car.boosting())
+        car.gear.add_velocity({0, downforce});
 }

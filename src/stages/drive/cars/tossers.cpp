@@ -32,7 +32,12 @@ constexpr double tosses_until = 0.3;
 } // namespace
 
 bool TossingCar::toss() {
-    obj_box1* prop = world().nearest<obj_box1>(position);
+    // One that is already up is left to fall, or a held button would juggle it for ever.
+    obj_box1* prop = nullptr;
+    for (obj_box1& other : world().all<obj_box1>())
+        if (!other.in_flight() &&
+            (!prop || distance(other.position, position) < distance(prop->position, position)))
+            prop = &other;
     if (!prop || !at_nose(*prop, 130, 250) ||
         !(prop->big || std::abs(prop->position.y - position.y) < toss_height))
         return false;

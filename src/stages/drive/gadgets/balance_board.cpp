@@ -9,13 +9,15 @@
 namespace {
 
 constexpr double axle_height = 60;
-constexpr double board_mass = 6;
-constexpr Vec2 heavy_end{-12, 0};
+constexpr double board_mass = 2;
+constexpr double board_density = 0.35;
+constexpr Vec2 heavy_end{-30, 0};
 /// An unseen lip runs on under the road, to scoop up the back wheel along with the front one.
 constexpr double lip = 140;
 
 constexpr Motor resting{false, -5, 100};
-constexpr double launch_speed = 120;
+/// In radians a second. Any faster, and its end would pass through a wheel between two steps.
+constexpr double launch_speed = 4.5;
 constexpr ByVehicle<double> jump_max_motor_torque{
     {1350, 1350, 2400, 1350, 2000, 1350, 1350, 2000, 2000, 2000}};
 constexpr Frames launch_time = 90;
@@ -43,7 +45,7 @@ obj_rot_panel::obj_rot_panel(const Birth& birth, obj_sup_panel& pivot) : OnTheRo
     const Rect plank = box().moved(-position);
     pave({{plank.left - lip, plank.top}, {plank.right, plank.top}});
     // Only its top is solid, so nothing can wedge under it. This gives it its weight.
-    body.add({.shape = plank, .density = 2, .sensor = true});
+    body.add({.shape = plank, .density = board_density, .sensor = true});
     body.set_mass(board_mass, heavy_end);
     self_joint = Joint::revolute(pivot.body, body, position, AngleLimits{-max_angle, max_angle}, resting);
     body.set_rotation(-max_angle);

@@ -27,6 +27,7 @@ public:
     /// A hit that always counts.
     bool take_hit();
     void toss();
+    bool in_flight() const { return dem; }
     void meet_car(obj_car& car);
 
     /// With debris, a sound and, in endless mode, stars.

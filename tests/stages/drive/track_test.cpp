@@ -1,0 +1,106 @@
+#include "stages/drive/drive_game.h"
+#include "stages/drive/gadgets/balance_board.h"
+#include "stages/drive/gadgets/beam_bridge.h"
+#include "stages/drive/gadgets/bonus.h"
+#include "stages/drive/gadgets/shutters.h"
+#include "stages/drive/track/ground.h"
+#include "stages/drive/track/tunnel.h"
+
+TEST(DriveTerrain, NoiseGivesTheKnownHeights) {
+    EXPECT_DOUBLE_EQ(noise(0, 98'765'432'109), -0.2817909838631749);
+    EXPECT_DOUBLE_EQ(noise(1, 1), 0.29363288078457117);
+    EXPECT_NEAR(Terrain::story(7).rv, 372.1059529413469, 1e-9);
+    EXPECT_NEAR(Terrain::endless(7, 1).rv, 399.0235636024736, 1e-9);
+    EXPECT_NEAR(Terrain::endless(7, 8).rv, 564.3746005208232, 1e-9);
+}
+
+TEST(DriveTrack, StoryFitsVehicleAndDifficulty) {
+    struct Row {
+        Vehicle vehicle;
+        int difficulty, length, beams, bonuses;
+    };
+    DriveGame game;
+    for (const Row row : {Row{Vehicle::loader, 0, 155, 0, 4},
+                          {Vehicle::roller, 2, 240, 0, 0},
+                          {Vehicle::truck, 0, 135, 13, 6},
+                          {Vehicle::air_platform, 2, 210, 26, 4},
+                          {Vehicle::tractor, 5, 70, 0, 0}}) {
+        game.start_story(row.vehicle, row.difficulty);
+        EXPECT_EQ(game.control().finish_position_x, piece_x(row.length - 4));
+        EXPECT_EQ(game.world().count<obj_beam>(), row.beams);
+        EXPECT_EQ(game.world().count<obj_bonus>(), row.bonuses);
+    }
+}
+
+TEST(DriveTrack, WallKeepsTheVehicleOnWhatIsLeftOfTheRoad) {
+    DriveGame game;
+    game.start_story(Vehicle::truck);
+    game.play_until([&] { return game.car().position.x > 15000; }, seconds(90));
+    ASSERT_EQ(game.world().count<obj_climbWall>(), 1);
+    const obj_climbWall& wall = *game.world().first<obj_climbWall>();
+    EXPECT_GT(wall.position.x, game.car().position.x - left_behind_distance);
+    EXPECT_TRUE(wall.contains(
+        {wall.position.x, ground_at(game.world(), wall.position.x)->road_line(wall.position.x)}));
+}
+
+TEST(DriveGadgets, BoardThrowsTheVehicleThroughItsStars) {
+    DriveGame game;
+    game.start_endless(Vehicle::roller, 2);
+    ASSERT_TRUE(game.play_until([&] { return game.car().its_pushed(); }, seconds(300)));
+    const int stars = game.world().count<obj_star_race>();
+    EXPECT_TRUE(game.play_until([&] { return std::abs(game.car().gear.tilt()) > 170; }, 30));
+    game.play(seconds(3));
+    EXPECT_LE(game.world().count<obj_star_race>(), stars - 5);
+    EXPECT_EQ(game.car().recovery.restores, 0);
+}
+
+TEST(DriveGadgets, FallIntoTheJumpOpensTheRoadBelow) {
+    DriveGame game;
+    game.start_story(Vehicle::truck);
+    const obj_beam_sensor& sensor = *game.world().first<obj_beam_sensor>();
+    game.car().gear.place(sensor.position + Vec2{520, -200}, 0);
+    game.step(seconds(2));
+    EXPECT_TRUE(sensor.is_collided);
+    game.hold_accelerator();
+    const double beyond = sensor.position.x + 4000;
+    EXPECT_TRUE(game.step_until([&] { return game.car().position.x > beyond; }, seconds(20)));
+    EXPECT_EQ(game.car().recovery.restores, 0);
+}
+
+TEST(DriveGadgets, TappedButtonOpensTheTunnelWhichLeadsBackUp) {
+    DriveGame game;
+    game.start_endless(Vehicle::destroyer, 4);
+    const World& world = game.world();
+    const auto button_in_view = [&] {
+        const auto* button = world.first<obj_downhill_up_shtr_btn>();
+        return button && button->position.x < world.camera.view().right - 200;
+    };
+    ASSERT_TRUE(game.play_until(button_in_view, seconds(600)));
+    game.down(2, game.on_display(world.first<obj_downhill_up_shtr_btn>()->position));
+    game.step();
+    const obj_shutter& entrance = *world.first<obj_shutter>();
+    EXPECT_TRUE(entrance.is_triggered());
+    EXPECT_FALSE(entrance.is_open());
+
+    const double middle = entrance.position.x + 2000;
+    const double beyond = entrance.partner->position.x + 1200;
+    const auto depth_below_road = [&] {
+        const Vec2 at = game.car().position;
+        return at.y - ground_at(world, at.x)->road_line(at.x);
+    };
+    ASSERT_TRUE(game.play_until([&] { return game.car().position.x > middle; }, seconds(60)));
+    EXPECT_GT(depth_below_road(), 0);
+    ASSERT_TRUE(game.play_until([&] { return game.car().position.x > beyond; }, seconds(60)));
+    EXPECT_LT(depth_below_road(), 0);
+}
+
+TEST(DriveGadgets, TappedBonusBoostsOnceItHasFlownIn) {
+    DriveGame game;
+    game.start_story(Vehicle::loader);
+    game.tap(game.world().create<obj_bonus>(game.car().position + Vec2{600, -200}));
+    EXPECT_FALSE(game.car().boosting());
+    game.step(20);
+    EXPECT_NEAR(game.car().bonusAcc, seconds(5), 5);
+    EXPECT_GT(game.events("tap_bonus"), 0);
+    EXPECT_EQ(game.count_logged(Log::Kind::sound, "snd_nitro_boost"), 0);
+}
