@@ -129,6 +129,8 @@ void obj_new_menu_controller::create_icons() {
     for (Icon& icon : world().all<Icon>()) {
         if (icon.role.kind == IconKind::to_playground)
             playground_icon = icon;
+        if (icon.role.kind == IconKind::story && icon.role.index_button == next_entry(progress()))
+            next_icon = icon;
         if (!icon.role.lock && !icon.role.is_finish())
             wave.add(icon);
     }
@@ -227,12 +229,8 @@ void obj_new_menu_controller::step_hint() {
 }
 
 void obj_new_menu_controller::point_at_next_entry() {
-    const int next = next_entry(progress());
-    if (next > last_hinted_entry)
-        return;
-    for (const Icon& icon : world().all<Icon>())
-        if (icon.role.kind == IconKind::story && icon.role.index_button == next)
-            set_help(game(), icon.start_position + hand_offset, {.replace = true});
+    if (const Icon* icon = next_icon.get(); icon && icon->role.index_button <= last_hinted_entry)
+        set_help(game(), icon->start_position + hand_offset, {.replace = true});
 }
 
 void obj_new_menu_controller::go_on_by_itself() {
@@ -284,4 +282,6 @@ void obj_new_menu_controller::nudge_playground() {
 void obj_new_menu_controller::on_draw(Painter& painter) {
     painter.sprite(sprite_road, {strip.shift_x(), 0});
     painter.sprite(sprite_road, {strip.shift_x() + MapScreens::spacing, 0});
+    if (const Icon* icon = next_icon.get(); icon && !icon->role.lock)
+        painter.sprite(spr_next_entry_halo, icon->position, {.frame = double(age)});
 }

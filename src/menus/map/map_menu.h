@@ -58,6 +58,7 @@ private:
     Sprite sprite_road;
     Handle<obj_new_menu_decor> temp_object; ///< the playground
     Handle<obj_new_menu_car_icon> playground_icon;
+    Handle<obj_new_menu_car_icon> next_icon; ///< none once every story has ended
 
     IdleHint hint{0};
     HintWave wave;
