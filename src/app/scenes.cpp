@@ -12,6 +12,8 @@
 #include "menus/parents/older_room.h"
 #include "menus/parents/settings.h"
 #include "platform/world/world.h"
+#include "minigames/mulcher/conveyor_game.h"
+#include "minigames/mulcher/repair/repair_break.h"
 #include "stages/action/action_stage.h"
 #include "stages/drive/drive_stage.h"
 #include "stages/gas_station/gas_station.h"
@@ -41,6 +43,8 @@ constexpr SceneRow scenes[] = {
     {rm_menu, set_up_test_menu},
     {rm_game, set_up_drive, drive_scene_size},
     {rm_action, set_up_action_stage},
+    {rm_mulcher_minigame, set_up_mulcher_game},
+    {rm_mulcher_service, set_up_mulcher_repair},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
 };

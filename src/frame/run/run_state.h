@@ -15,6 +15,16 @@ struct MulcherBreak {
     bool magnet_voice_played = false;
 };
 
+/// The kinds of plank in the mulcher's game, and of the pedals that are held for them.
+enum class Wood { white, brown, mix, noone };
+
+struct Plank {
+    Wood kind = Wood::noone;
+    Sprite picture; ///< its origin is at its right end
+    double width = 0;
+    bool last = false; ///< of its level
+};
+
 /// A piece of scrap that lay in the mulcher's game when the machine broke down.
 struct SavedScrap {
     Vec2 position;
@@ -55,6 +65,7 @@ struct RunState {
     bool play_voice = true; ///< the bulldozer and the roller still owe their first endless tutorial
     MulcherBreak returned_with_assembly;
     std::vector<SavedScrap> saved_list_metall;
+    std::vector<Plank> list_wood; ///< on the mulcher's conveyor, the one at its mouth first
     bool help_show_mulcher = false; ///< the mulcher's guided help is done
 
     // Scene changes.

@@ -14,3 +14,6 @@ void play_drive(Child& child);
 void play_action_stage(Child& child);
 void play_gas_station(Child& child);
 void play_service_stage(Child& child);
+
+void play_mulcher_game(Child& child);
+void play_mulcher_repair(Child& child);

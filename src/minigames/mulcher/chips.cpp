@@ -1,0 +1,87 @@
+#include "minigames/mulcher/chips.h"
+
+#include "minigames/mulcher/pedal_rules.h"
+#include "assets/minigames/mulcher.h"
+#include "platform/world/entity.h"
+
+namespace {
+
+constexpr Emitter at_the_saws{{340, 330, 364, 378}};
+constexpr Emitter behind{{93, 336, 106, 388}};
+
+constexpr int spark_count = 15;
+constexpr ParticleType pt_sparks_part{
+    .sprite = particle_shapes::line,
+    .size = {0.1},
+    .colour = {colours::white, colours::white, Colour{128, 255, 255}},
+    .alpha = {1, 1, 0},
+    .speed = {5},
+    .direction = {-94, 84},
+    .oriented_along_motion = true,
+    .life = {10, 20},
+};
+
+constexpr ParticleType back_chips(Sprite pictures) {
+    return {.sprite = pictures,
+            .frames = ParticleFrames::random,
+            .size = {0.5, 0.8},
+            .alpha = {0.43, 1, 0},
+            .speed = {10},
+            .direction = {158, 201},
+            .gravity = 0.1,
+            .gravity_direction = 248,
+            .oriented_along_motion = true,
+            .life = {10, 20}};
+}
+
+constexpr ParticleType front_chips(Sprite pictures) {
+    return {.sprite = pictures,
+            .frames = ParticleFrames::random,
+            .size = {0.5, 0.6},
+            .alpha = {0, 1, 0},
+            .speed = {3, 4},
+            .direction = {0, 360},
+            .oriented_along_motion = true,
+            .life = {5, 10}};
+}
+
+struct ChipColour {
+    Wood kind;
+    ParticleType front;
+    ParticleType back;
+};
+
+constexpr ChipColour chip_colours[] = {
+    {Wood::white, front_chips(spr_mulcher_white_particles_front), back_chips(spr_mulcher_white_particles_back)},
+    {Wood::brown, front_chips(spr_mulcher_brown_particles_front), back_chips(spr_mulcher_brown_particles_back)},
+};
+
+/// Of each colour in the plank.
+struct ChipCount {
+    int front;
+    int back;
+};
+
+constexpr ChipCount count_for(const Bite& bite) {
+    if (bite.kind == Wood::mix)
+        return bite.matched ? ChipCount{5, 2} : ChipCount{2, 1};
+    return bite.matched ? ChipCount{10, 3} : ChipCount{3, 1};
+}
+
+} // namespace
+
+Chips::Chips(Entity& machine) : ps_mulcher(machine, machine.depth - 50), mulcher_part_sys(machine, machine.depth - 1) {}
+
+void Chips::spray(const Bite& bite) {
+    const ChipCount count = count_for(bite);
+    for (const ChipColour& colour : chip_colours) {
+        if (!Pedals::of(bite.kind).cover(colour.kind))
+            continue;
+        mulcher_part_sys.burst(colour.front, at_the_saws, count.front);
+        mulcher_part_sys.burst(colour.back, behind, count.back);
+    }
+}
+
+void Chips::strike_sparks() {
+    ps_mulcher.burst(pt_sparks_part, at_the_saws, spark_count);
+}

@@ -1,0 +1,21 @@
+// The chips and sparks that fly from the mulcher.
+#pragma once
+
+#include "frame/run/run_state.h"
+#include "platform/particles/particle_system.h"
+
+struct Bite;
+
+/// A member of the machine.
+class Chips {
+public:
+    explicit Chips(Entity& machine);
+
+    /// One frame's worth, at the saws and out of the back: a shower for the right pedals, else a trickle.
+    void spray(const Bite& bite);
+    void strike_sparks();
+
+private:
+    ParticleSystem ps_mulcher;
+    ParticleSystem mulcher_part_sys;
+};

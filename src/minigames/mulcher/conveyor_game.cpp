@@ -1,0 +1,121 @@
+#include "minigames/mulcher/conveyor_game.h"
+
+#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/controls.h"
+#include "minigames/mulcher/conveyor.h"
+#include "minigames/mulcher/help.h"
+#include "minigames/mulcher/lamp.h"
+#include "minigames/mulcher/machine.h"
+#include "minigames/mulcher/magnet.h"
+#include "minigames/mulcher/scoreboard.h"
+#include "minigames/mulcher/wear.h"
+#include "minigames/mulcher/wood_drawer.h"
+#include "assets/minigames/mulcher.h"
+#include "assets/voice/mini_game.h"
+#include "frame/ads/banner.h"
+#include "frame/analytics/events.h"
+#include "frame/audio/voice.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/drawing/backdrop.h"
+#include "frame/scenes/scene_change.h"
+#include "frame/scenes/screen_fit.h"
+#include "frame/touch/dispatcher.h"
+
+namespace {
+
+void set_multi_touch(World& world, bool on) {
+    if (obj_mtPool* dispatcher = world.first<obj_mtPool>())
+        dispatcher->mt_singleMode = !on;
+}
+
+} // namespace
+
+void set_up_mulcher_game(Game& game) {
+    setup_view_uw(game);
+    game.state().help_gui = false;
+    World& world = game.world();
+    const Rect view = world.camera.view();
+    // The banner lies between the controls, and takes the place of the bottom panel.
+    const bool advertising = scr_check_ad_enable(game);
+    const double squeeze = advertising ? 0.9 : 1;
+    const double controls_y = view.bottom - 81;
+
+    world.create<obj_mulcher_controller>();
+    create_home_button(game).depth = -180;
+    world.create<obj_mulcher_magnet_btn>({view.left + 234 * squeeze, controls_y}, -150);
+    world.create<obj_mulcher_right_btn>({view.right - 95, controls_y}, -100);
+    world.create<obj_mulcher_saw_wear>({view.right - 290, view.bottom - 100}, -100);
+    world.create<obj_mulcher_platform>({387, 372}, -10);
+    if (game.progress().difficulty() == Difficulty::hard) {
+        if (advertising)
+            world.create<obj_mulcher_saw_lives>(view.corner() + Vec2{284.7, 39}, -820);
+        else
+            world.create<obj_mulcher_saw_lives>({view.right - 379, view.bottom - 63}, -160);
+    }
+    world.create<obj_wood_drawer>({365, 370}, -999);
+    world.create<obj_mulcher_decor>({-58, 410}, 0, spr_mulcher_trash_slivers);
+    world.create<obj_mulcher_magnet>({view.right + 80, -13}, 30);
+    world.create<obj_mulcher_left_btn>({view.left + 95 * squeeze, controls_y}, -100);
+}
+
+void obj_mulcher_controller::on_create() {
+    mulcher_lvl = progress()[saved::mulcher_minigame_lvl];
+    create<obj_mulcher_minigame>({view().left - 200, 331}, depth - 10);
+    if (state().endless)
+        score_board = create<obj_mulcher_scoreboard>({280, 177}, -150, mulcher_lvl);
+    create<Backdrop>(world().scene_centre(), 50, mulcher_minigame_bg_mulcher_png);
+    create<obj_mulcher_lighter>({576, 384}, 40);
+    create_wear_panel();
+    create<obj_mulcher_help>({}, 16000);
+    first_frame.start(1);
+}
+
+void obj_mulcher_controller::create_wear_panel() {
+    const Rect area = view();
+    if (scr_check_ad_enable(game())) {
+        create<obj_mulcher_decor>(area.corner(), -800, spr_under_plate_top).scale = uniform(top_panel_scale);
+        const double middle = (game().sprites().size(spr_under_plate_top).y - 15) / 2 * top_panel_scale;
+        create<obj_mulcher_progressbar>(area.corner() + Vec2{15.6, middle}, -820);
+    } else {
+        constexpr double overhang = 208;
+        auto& panel = create<obj_mulcher_decor>({area.left - overhang, area.bottom + 77}, -150, spr_under_plate);
+        panel.scale.x = (area.width() + 2 * overhang) / panel.size().x;
+        create<obj_mulcher_progressbar>({area.left + 366, area.bottom - 64}, -160);
+    }
+}
+
+void obj_mulcher_controller::begin() {
+    set_multi_touch(world(), true);
+    start_voice = play_file(game(), voice::mini_game::mulcher_game_start);
+    lower_music(game());
+}
+
+bool obj_mulcher_controller::is_introducing() const {
+    return file_is_playing(game(), start_voice);
+}
+
+void obj_mulcher_controller::level_up() {
+    ++mulcher_lvl;
+    if (state().endless)
+        send_event(game(), "funnel", {"endless", rm_mulcher_minigame, "lvl", mulcher_lvl});
+    pulse_board();
+}
+
+void obj_mulcher_controller::pulse_board() {
+    if (score_board)
+        score_board->announce(mulcher_lvl);
+}
+
+void obj_mulcher_controller::on_scene_end() {
+    set_multi_touch(world(), false);
+    if (state().endless) {
+        progress().set(saved::mulcher_minigame_lvl, mulcher_lvl);
+        progress().save_setting();
+    }
+    restore_music(game());
+}
+
+void obj_mulcher_controller::on_key_down(Key key) {
+    if (key == Key::s)
+        room_goto_f(game(), rm_mulcher_service);
+}

@@ -1,0 +1,37 @@
+#include "minigames/mulcher/repair/repair_break.h"
+
+#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/repair/service_mulcher.h"
+#include "minigames/mulcher/repair/tool_column.h"
+#include "minigames/mulcher/repair/trash.h"
+#include "assets/vehicles.h"
+#include "assets/voice/mini_game.h"
+#include "frame/audio/voice.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/drawing/backdrop.h"
+#include "frame/scenes/screen_fit.h"
+
+void set_up_mulcher_repair(Game& game) {
+    setup_view_uw(game);
+    game.state().help_gui = false;
+    game.world().create<obj_mulch_service_controller>();
+    create_home_button(game);
+}
+
+void obj_mulch_service_controller::on_create() {
+    constexpr Vec2 garage_origin{990, 550};
+    create<Backdrop>(view().centre(), depth, spr_bg_garage_png, garage_origin);
+    create<obj_service_mulcher>({view().right + 300, 360}, -2);
+    create<obj_mulcher_menu_selector>(view().corner(), -11);
+    create<obj_mulcher_trash>({960, 520}, -10);
+    first_frame.start(1);
+}
+
+void obj_mulch_service_controller::begin() {
+    play_file(game(), voice::mini_game::mulcher_game_fix_start);
+    lower_music(game());
+}
+
+void obj_mulch_service_controller::on_scene_end() {
+    restore_music(game());
+}

@@ -1,0 +1,44 @@
+// The mulcher in the garage, which takes the repair from step to step.
+#pragma once
+
+#include "frame/actor.h"
+#include "frame/audio/engine_sounds.h"
+#include "frame/help/blink.h"
+#include "frame/motion/slide.h"
+
+class obj_service_mulcher final : public Actor {
+public:
+    explicit obj_service_mulcher(const Birth& birth);
+
+    Blink highlight; ///< on the saws, while a tool is held
+
+    Vec2 wrench_point() const { return position + Vec2{220, -5}; }
+    Vec2 fitting_point() const { return position + Vec2{167.11, 41}; }
+    Vec2 pouring_point() const { return position + Vec2{219.11, -15}; }
+    Vec2 help_point() const { return position + Vec2{176, 35}; }
+
+    // What the three tools do.
+    void loosen_blades();
+    void fit_new_blades();
+    void spin_blades();
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+
+    void drive();
+    void start_screwdrivers(std::function<void()> afterwards);
+    void throw_old_blades();
+    void spin();
+    void turn_blades();
+    void throw_oil_can();
+
+    Slide route;
+    EngineSounds engine;
+    bool repaired = false;
+    bool rotate_blades = false;
+    double curv_pos_rotating = 0;
+    double blade_turn = 0;
+    SoundInstance mulcher_shnek_snd;
+};

@@ -1,0 +1,42 @@
+#include "minigames/mulcher/repair/tool_column.h"
+
+#include "minigames/mulcher/repair/tool.h"
+#include "assets/frame/motion.h"
+#include "platform/graphics/painter.h"
+
+namespace {
+
+constexpr double width = 190;
+constexpr double slide_speed = 0.1;
+
+} // namespace
+
+obj_mulcher_menu_selector::obj_mulcher_menu_selector(const Birth& birth) : Actor(birth), slide(crv_ease, slide_speed) {
+    position.x -= width;
+}
+
+void obj_mulcher_menu_selector::show_up() {
+    slide.start(position.x, start_position.x);
+    for (const RepairTool role : {RepairTool::wrench, RepairTool::blades, RepairTool::oil})
+        create<obj_service_mulcher_item>({position.x + width / 2, waiting_place(int(role)).y}, depth - 1, role);
+}
+
+void obj_mulcher_menu_selector::hide() {
+    slide.start(position.x, start_position.x - width);
+}
+
+Vec2 obj_mulcher_menu_selector::waiting_place(int tools_ahead) const {
+    return {start_position.x + width / 2, tools_ahead == 0 ? view().centre().y : view().bottom + view().height() / 2 * tools_ahead};
+}
+
+void obj_mulcher_menu_selector::on_step() {
+    const bool coming_in = slide.moving() && slide.target() == start_position.x;
+    slide.step(position.x);
+    if (coming_in)
+        for (obj_service_mulcher_item& tool : world().all<obj_service_mulcher_item>())
+            tool.position.x = position.x + width / 2;
+}
+
+void obj_mulcher_menu_selector::on_draw(Painter& painter) {
+    painter.rectangle(Rect::at(position, {width, view().height()}), {colours::black, 0.5});
+}
