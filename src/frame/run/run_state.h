@@ -65,7 +65,7 @@ struct RunState {
     bool play_voice = true; ///< the bulldozer and the roller still owe their first endless tutorial
     MulcherBreak returned_with_assembly;
     std::vector<SavedScrap> saved_list_metall;
-    std::vector<Plank> list_wood; ///< on the mulcher's conveyor, the one at its mouth first
+    std::vector<Plank> list_wood;   ///< on the mulcher's conveyor, the one at its mouth first
     bool help_show_mulcher = false; ///< the mulcher's guided help is done
 
     // Scene changes.

@@ -1,7 +1,7 @@
 #include "minigames/mulcher/chips.h"
 
-#include "minigames/mulcher/pedal_rules.h"
 #include "assets/minigames/mulcher.h"
+#include "minigames/mulcher/pedal_rules.h"
 #include "platform/world/entity.h"
 
 namespace {
@@ -52,8 +52,10 @@ struct ChipColour {
 };
 
 constexpr ChipColour chip_colours[] = {
-    {Wood::white, front_chips(spr_mulcher_white_particles_front), back_chips(spr_mulcher_white_particles_back)},
-    {Wood::brown, front_chips(spr_mulcher_brown_particles_front), back_chips(spr_mulcher_brown_particles_back)},
+    {Wood::white, front_chips(spr_mulcher_white_particles_front),
+     back_chips(spr_mulcher_white_particles_back)},
+    {Wood::brown, front_chips(spr_mulcher_brown_particles_front),
+     back_chips(spr_mulcher_brown_particles_back)},
 };
 
 /// Of each colour in the plank.
@@ -70,7 +72,8 @@ constexpr ChipCount count_for(const Bite& bite) {
 
 } // namespace
 
-Chips::Chips(Entity& machine) : ps_mulcher(machine, machine.depth - 50), mulcher_part_sys(machine, machine.depth - 1) {}
+Chips::Chips(Entity& machine)
+    : ps_mulcher(machine, machine.depth - 50), mulcher_part_sys(machine, machine.depth - 1) {}
 
 void Chips::spray(const Bite& bite) {
     const ChipCount count = count_for(bite);

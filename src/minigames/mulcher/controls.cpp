@@ -1,12 +1,12 @@
 #include "minigames/mulcher/controls.h"
 
+#include "assets/minigames/mulcher.h"
 #include "minigames/mulcher/common.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/help.h"
 #include "minigames/mulcher/levels.h"
 #include "minigames/mulcher/machine.h"
 #include "minigames/mulcher/magnet.h"
-#include "assets/minigames/mulcher.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 
@@ -54,11 +54,14 @@ void Pedal::on_step() {
         the<obj_mulcher_help>(*this).reset_counter(colour());
 }
 
-obj_mulcher_left_btn::obj_mulcher_left_btn(const Birth& birth) : Pedal(birth, spr_button_pedal_brown, Wood::brown) {}
+obj_mulcher_left_btn::obj_mulcher_left_btn(const Birth& birth)
+    : Pedal(birth, spr_button_pedal_brown, Wood::brown) {}
 
-obj_mulcher_right_btn::obj_mulcher_right_btn(const Birth& birth) : Pedal(birth, spr_mulcher_right_btn, Wood::white) {}
+obj_mulcher_right_btn::obj_mulcher_right_btn(const Birth& birth)
+    : Pedal(birth, spr_mulcher_right_btn, Wood::white) {}
 
-obj_mulcher_magnet_btn::obj_mulcher_magnet_btn(const Birth& birth) : obj_mulcher_UI(birth, spr_mulcher_bnt_magnet, Wood::noone) {}
+obj_mulcher_magnet_btn::obj_mulcher_magnet_btn(const Birth& birth)
+    : obj_mulcher_UI(birth, spr_mulcher_bnt_magnet, Wood::noone) {}
 
 void obj_mulcher_magnet_btn::on_create() {
     if (has_magnet(difficulty(), the<obj_mulcher_controller>(*this).mulcher_lvl))

@@ -23,8 +23,10 @@ constexpr double audible_activity = 0.1;
 void obj_mulcher_platform::on_create() {
     set_sprite(spr_mulcher_platform);
     scale.x = 1.5;
-    frames[0] = create<obj_mulcher_decor>(position + Vec2{257, 10}, depth - 8000, spr_mulcher_conveyor_frame_1);
-    frames[1] = create<obj_mulcher_decor>(position + Vec2{526, 46}, depth - 8000, spr_mulcher_conveyor_frame_2);
+    frames[0] =
+        create<obj_mulcher_decor>(position + Vec2{257, 10}, depth - 8000, spr_mulcher_conveyor_frame_1);
+    frames[1] =
+        create<obj_mulcher_decor>(position + Vec2{526, 46}, depth - 8000, spr_mulcher_conveyor_frame_2);
 }
 
 void obj_mulcher_platform::move_conveyor() {
@@ -56,6 +58,7 @@ void obj_mulcher_platform::on_draw(Painter& painter) {
     for (int slat = 0; slat < slat_count; ++slat) {
         const double along = shift + slat_spacing * slat;
         if (along > 0)
-            painter.sprite(spr_mulcher_move_part, position + Vec2{along, std::max(dip_length - along, 0.0) - slat_lift});
+            painter.sprite(spr_mulcher_move_part,
+                           position + Vec2{along, std::max(dip_length - along, 0.0) - slat_lift});
     }
 }

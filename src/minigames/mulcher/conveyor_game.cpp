@@ -1,15 +1,5 @@
 #include "minigames/mulcher/conveyor_game.h"
 
-#include "minigames/mulcher/common.h"
-#include "minigames/mulcher/controls.h"
-#include "minigames/mulcher/conveyor.h"
-#include "minigames/mulcher/help.h"
-#include "minigames/mulcher/lamp.h"
-#include "minigames/mulcher/machine.h"
-#include "minigames/mulcher/magnet.h"
-#include "minigames/mulcher/scoreboard.h"
-#include "minigames/mulcher/wear.h"
-#include "minigames/mulcher/wood_drawer.h"
 #include "assets/minigames/mulcher.h"
 #include "assets/voice/mini_game.h"
 #include "frame/ads/banner.h"
@@ -20,6 +10,16 @@
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "frame/touch/dispatcher.h"
+#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/controls.h"
+#include "minigames/mulcher/conveyor.h"
+#include "minigames/mulcher/help.h"
+#include "minigames/mulcher/lamp.h"
+#include "minigames/mulcher/machine.h"
+#include "minigames/mulcher/magnet.h"
+#include "minigames/mulcher/scoreboard.h"
+#include "minigames/mulcher/wear.h"
+#include "minigames/mulcher/wood_drawer.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ void obj_mulcher_controller::create_wear_panel() {
         create<obj_mulcher_progressbar>(area.corner() + Vec2{15.6, middle}, -820);
     } else {
         constexpr double overhang = 208;
-        auto& panel = create<obj_mulcher_decor>({area.left - overhang, area.bottom + 77}, -150, spr_under_plate);
+        auto& panel =
+            create<obj_mulcher_decor>({area.left - overhang, area.bottom + 77}, -150, spr_under_plate);
         panel.scale.x = (area.width() + 2 * overhang) / panel.size().x;
         create<obj_mulcher_progressbar>({area.left + 366, area.bottom - 64}, -160);
     }

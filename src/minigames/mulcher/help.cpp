@@ -1,13 +1,13 @@
 #include "minigames/mulcher/help.h"
 
+#include "assets/voice/mini_game.h"
+#include "frame/audio/voice.h"
+#include "frame/help/help_hand.h"
 #include "minigames/mulcher/common.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/machine.h"
 #include "minigames/mulcher/wood_drawer.h"
-#include "assets/voice/mini_game.h"
-#include "frame/audio/voice.h"
-#include "frame/help/help_hand.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ void obj_mulcher_help::hint() {
         point_at_pedals(row.current_width_wood_sprite > nearly_eaten ? row.current_mode : row.next_mode);
 
     if (!the<obj_mulcher_controller>(*this).is_introducing())
-        help_voice = play_file(game(), blocked ? voice::mini_game::mulcher_game_magnet : voice::mini_game::mulcher_game_info);
+        help_voice = play_file(game(), blocked ? voice::mini_game::mulcher_game_magnet
+                                               : voice::mini_game::mulcher_game_info);
 }
 
 void obj_mulcher_help::point_at_pedals(Wood kind) {

@@ -18,9 +18,18 @@ struct PictureSet {
 
 /// In the order of `Wood`.
 constexpr PictureSet picture_sets[] = {
-    {{spr_birch_short_1, spr_birch_short_2}, {spr_birch_middle, spr_birch_middle}, spr_birch_half, spr_birch_long},
-    {{spr_tree_short_1, spr_tree_short_2}, {spr_tree_middle, spr_branches_brown}, spr_tree_half, spr_tree_long},
-    {{spr_mix_tree_short_1, spr_mix_tree_short_2}, {spr_mix_tree_middle, spr_branches_mix_birch}, spr_mix_tree_half, spr_mix_tree_long},
+    {{spr_birch_short_1, spr_birch_short_2},
+     {spr_birch_middle, spr_birch_middle},
+     spr_birch_half,
+     spr_birch_long},
+    {{spr_tree_short_1, spr_tree_short_2},
+     {spr_tree_middle, spr_branches_brown},
+     spr_tree_half,
+     spr_tree_long},
+    {{spr_mix_tree_short_1, spr_mix_tree_short_2},
+     {spr_mix_tree_middle, spr_branches_mix_birch},
+     spr_mix_tree_half,
+     spr_mix_tree_long},
 };
 
 struct LevelRow {

@@ -1,5 +1,12 @@
 #include "minigames/mulcher/machine.h"
 
+#include "assets/frame/motion.h"
+#include "assets/minigames/mulcher.h"
+#include "assets/vehicles.h"
+#include "frame/analytics/events.h"
+#include "frame/audio/sound_manager.h"
+#include "frame/debug_output.h"
+#include "frame/scenes/scene_change.h"
 #include "minigames/mulcher/common.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/conveyor.h"
@@ -8,13 +15,6 @@
 #include "minigames/mulcher/scrap.h"
 #include "minigames/mulcher/wear.h"
 #include "minigames/mulcher/wood_drawer.h"
-#include "assets/frame/motion.h"
-#include "assets/minigames/mulcher.h"
-#include "assets/vehicles.h"
-#include "frame/analytics/events.h"
-#include "frame/audio/sound_manager.h"
-#include "frame/debug_output.h"
-#include "frame/scenes/scene_change.h"
 #include "platform/input/input.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -116,7 +116,9 @@ void obj_mulcher_minigame::leave() {
 
     send_funnel(game(), "go_to_mulcher_service");
     const auto& controller = the<obj_mulcher_controller>(*this);
-    state().returned_with_assembly = {true, controller.mulcher_lvl, the<obj_wood_drawer>(*this).lvl_create_wood, lives, controller.magnet_voice_played};
+    state().returned_with_assembly = {true, controller.mulcher_lvl,
+                                      the<obj_wood_drawer>(*this).lvl_create_wood, lives,
+                                      controller.magnet_voice_played};
     state().saved_list_metall.clear();
     for (const obj_mulcher_metal& piece : world().all<obj_mulcher_metal>())
         state().saved_list_metall.push_back(piece.record());
@@ -150,7 +152,9 @@ void obj_mulcher_minigame::work() {
 }
 
 bool obj_mulcher_minigame::meet_scrap() {
-    const auto gap = [&](const Entity& piece) { return std::abs(piece.position.x - position.x - mouth_offset); };
+    const auto gap = [&](const Entity& piece) {
+        return std::abs(piece.position.x - position.x - mouth_offset);
+    };
     obj_mulcher_metal* nearest = nullptr;
     for (obj_mulcher_metal& piece : world().all<obj_mulcher_metal>())
         if (!piece.magnet && (!nearest || gap(piece) < gap(*nearest)))
@@ -172,7 +176,8 @@ void obj_mulcher_minigame::grind(const Bite& bite) {
     double speed = wrong_speed;
     if (bite.matched) {
         speed = game().input().key(Key::keypad_1).held ? developer_speed : right_speed * distruction_factor;
-        conveyor.speed = {right_belt.shift_speed * distruction_factor, right_belt.rot_speed * distruction_factor};
+        conveyor.speed = {right_belt.shift_speed * distruction_factor,
+                          right_belt.rot_speed * distruction_factor};
         lamp.show_green();
     } else {
         conveyor.speed = wrong_belt;

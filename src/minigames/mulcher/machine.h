@@ -1,11 +1,11 @@
 // The mulcher at the conveyor: it drives in, grinds the front plank, and backs out when its saw breaks.
 #pragma once
 
-#include "minigames/mulcher/chips.h"
-#include "minigames/mulcher/pedal_rules.h"
 #include "frame/actor.h"
 #include "frame/audio/engine_sounds.h"
 #include "frame/motion/slide.h"
+#include "minigames/mulcher/chips.h"
+#include "minigames/mulcher/pedal_rules.h"
 
 namespace mulcher_animation {
 inline constexpr std::string_view waiting = "idle_0";

@@ -1,13 +1,13 @@
 #include "minigames/mulcher/magnet.h"
 
-#include "minigames/mulcher/common.h"
-#include "minigames/mulcher/controls.h"
-#include "minigames/mulcher/conveyor_game.h"
-#include "minigames/mulcher/levels.h"
 #include "assets/frame/motion.h"
 #include "assets/minigames/mulcher.h"
 #include "frame/audio/sound_manager.h"
 #include "frame/helpers.h"
+#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/controls.h"
+#include "minigames/mulcher/conveyor_game.h"
+#include "minigames/mulcher/levels.h"
 #include "platform/graphics/painter.h"
 
 namespace {
@@ -33,7 +33,8 @@ constexpr ParticleType pt_mulcher_magnet{
 
 } // namespace
 
-obj_mulcher_magnet::obj_mulcher_magnet(const Birth& birth) : Actor(birth), arrival(crv_ease_out, drive_speed) {}
+obj_mulcher_magnet::obj_mulcher_magnet(const Birth& birth)
+    : Actor(birth), arrival(crv_ease_out, drive_speed) {}
 
 void obj_mulcher_magnet::on_create() {
     set_sprite(spr_mulcher_magnet);

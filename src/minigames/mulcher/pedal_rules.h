@@ -12,11 +12,13 @@ struct Pedals {
         return {kind == Wood::brown || kind == Wood::mix, kind == Wood::white || kind == Wood::mix};
     }
     constexpr Wood colour() const {
-        return mulch_red ? (mulch_yellow ? Wood::mix : Wood::brown) : (mulch_yellow ? Wood::white : Wood::noone);
+        return mulch_red ? (mulch_yellow ? Wood::mix : Wood::brown)
+                         : (mulch_yellow ? Wood::white : Wood::noone);
     }
     /// Every pedal that the kind asks for is down.
     constexpr bool cover(Wood kind) const {
-        return kind != Wood::noone && (mulch_red || !of(kind).mulch_red) && (mulch_yellow || !of(kind).mulch_yellow);
+        return kind != Wood::noone && (mulch_red || !of(kind).mulch_red) &&
+               (mulch_yellow || !of(kind).mulch_yellow);
     }
 };
 

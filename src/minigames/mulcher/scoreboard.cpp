@@ -1,5 +1,9 @@
 #include "minigames/mulcher/scoreboard.h"
 
+#include "assets/minigames/mulcher.h"
+#include "assets/voice/mini_game.h"
+#include "frame/audio/voice.h"
+#include "frame/word.h"
 #include "minigames/mulcher/common.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/levels.h"
@@ -8,10 +12,6 @@
 #include "minigames/mulcher/scrap.h"
 #include "minigames/mulcher/scrap_truck.h"
 #include "minigames/mulcher/wood_drawer.h"
-#include "assets/minigames/mulcher.h"
-#include "assets/voice/mini_game.h"
-#include "frame/audio/voice.h"
-#include "frame/word.h"
 #include "platform/graphics/painter.h"
 #include "text/drawing.h"
 #include "text/rendering.h"
@@ -28,7 +28,8 @@ constexpr double leg_offset = 93;
 
 } // namespace
 
-obj_mulcher_scoreboard::obj_mulcher_scoreboard(const Birth& birth, int level) : Actor(birth), mulch_lvl(level) {
+obj_mulcher_scoreboard::obj_mulcher_scoreboard(const Birth& birth, int level)
+    : Actor(birth), mulch_lvl(level) {
     set_sprite(spr_mulcher_scoreboard);
     sprite_lvl_refresh();
 }
@@ -83,7 +84,8 @@ void obj_mulcher_scoreboard::bring_next_level() {
 
 void obj_mulcher_scoreboard::on_draw(Painter& painter) {
     for (const double offset : {-leg_offset, leg_offset})
-        painter.sprite(spr_mulcher_scoreboard_leg_1, {position.x + offset, box().top + 2}, {.scale = {1, 1.46}});
+        painter.sprite(spr_mulcher_scoreboard_leg_1, {position.x + offset, box().top + 2},
+                       {.scale = {1, 1.46}});
     draw_self(painter);
     painter.sprite(spr_lvl, position + Vec2{0, -1}, {.scale = uniform(text_scale), .tint = caption_colour});
 }

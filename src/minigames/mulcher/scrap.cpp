@@ -1,13 +1,16 @@
 #include "minigames/mulcher/scrap.h"
 
-#include "minigames/mulcher/common.h"
-#include "minigames/mulcher/magnet.h"
 #include "assets/frame/motion.h"
 #include "assets/minigames/mulcher.h"
+#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/magnet.h"
 
 namespace {
 
-constexpr Sprite pictures[] = {spr_mulcher_copter, spr_mulcher_frame_velo, spr_mulcher_lighter_metal, spr_mulcher_pan, spr_mulcher_pipe, spr_mulcher_radiator, spr_mulcher_saw, spr_mulcher_skates, spr_mulcher_speaker, spr_mulcher_wheel_broren_velo};
+constexpr Sprite pictures[] = {
+    spr_mulcher_copter,  spr_mulcher_frame_velo,       spr_mulcher_lighter_metal, spr_mulcher_pan,
+    spr_mulcher_pipe,    spr_mulcher_radiator,         spr_mulcher_saw,           spr_mulcher_skates,
+    spr_mulcher_speaker, spr_mulcher_wheel_broren_velo};
 
 constexpr int greatest_tilt = 20;
 constexpr double flight_speed = 0.055;
@@ -61,7 +64,8 @@ bool obj_mulcher_metal::drop_towards(std::span<const Vec2, 2> points) {
     depth = start_depth;
     moved_to_car = true;
     const Vec2 goal = points[move_to_pos];
-    position = {mix(position.x, goal.x, cur_pos_truck), mix(position.y, goal.y + sinks_into_the_bed, crv_ease_in(cur_pos_truck))};
+    position = {mix(position.x, goal.x, cur_pos_truck),
+                mix(position.y, goal.y + sinks_into_the_bed, crv_ease_in(cur_pos_truck))};
     cur_pos_truck += drop_speed;
     return true;
 }

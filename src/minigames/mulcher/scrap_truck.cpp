@@ -1,10 +1,10 @@
 #include "minigames/mulcher/scrap_truck.h"
 
+#include "assets/frame/motion.h"
+#include "assets/vehicles.h"
 #include "minigames/mulcher/common.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/scrap.h"
-#include "assets/frame/motion.h"
-#include "assets/vehicles.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 

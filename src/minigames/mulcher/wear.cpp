@@ -1,11 +1,11 @@
 #include "minigames/mulcher/wear.h"
 
-#include "minigames/mulcher/common.h"
-#include "minigames/mulcher/controls.h"
-#include "minigames/mulcher/machine.h"
 #include "assets/frame/motion.h"
 #include "assets/minigames/mulcher.h"
 #include "frame/ads/banner.h"
+#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/controls.h"
+#include "minigames/mulcher/machine.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/sprites.h"
 
@@ -36,7 +36,8 @@ void obj_mulcher_saw_wear::on_late_step() {
         the<obj_mulcher_progressbar>(*this).wear += 1 / steps_for_service[difficulty()];
 }
 
-obj_mulcher_progressbar::obj_mulcher_progressbar(const Birth& birth) : Actor(birth), easing(crv_ease, easing_speed) {}
+obj_mulcher_progressbar::obj_mulcher_progressbar(const Birth& birth)
+    : Actor(birth), easing(crv_ease, easing_speed) {}
 
 void obj_mulcher_progressbar::on_create() {
     set_sprite(spr_mulcher_progress_circle);
@@ -46,7 +47,8 @@ void obj_mulcher_progressbar::on_create() {
     const double room = view().right - right_margin[difficulty()] - position.x - end_gap * scale.x;
     const double value_shift = room < picture_width * stretch_of_a_long_bar ? 0 : room / 20;
     position.x += value_shift;
-    bar_length = scr_check_ad_enable(game()) ? picture_width * stretch_in_top_panel[difficulty()] * scale.x : room - 2 * value_shift;
+    bar_length = scr_check_ad_enable(game()) ? picture_width * stretch_in_top_panel[difficulty()] * scale.x
+                                             : room - 2 * value_shift;
 }
 
 void obj_mulcher_progressbar::on_step() {
@@ -67,10 +69,13 @@ void obj_mulcher_progressbar::on_draw(Painter& painter) {
     const Vec2 bar_start = position + Vec2{end_gap * size, 0};
     const double fill = (bar_length - (fill_inset_left + fill_inset_right) * size) * std::min(wear, 1.0);
 
-    painter.sprite(spr_mulcher_progress_bar, bar_start, {.scale = stretched_to(spr_mulcher_progress_bar, bar_length)});
-    painter.sprite(spr_mulcher_progress_line, bar_start + Vec2{fill_inset_left, 1} * size, {.scale = stretched_to(spr_mulcher_progress_line, fill), .angle = 180});
+    painter.sprite(spr_mulcher_progress_bar, bar_start,
+                   {.scale = stretched_to(spr_mulcher_progress_bar, bar_length)});
+    painter.sprite(spr_mulcher_progress_line, bar_start + Vec2{fill_inset_left, 1} * size,
+                   {.scale = stretched_to(spr_mulcher_progress_line, fill), .angle = 180});
     draw_self(painter);
-    painter.sprite(spr_mulcher_progress_circle_broken, bar_start + Vec2{bar_length + end_gap * size, 0}, {.scale = scale});
+    painter.sprite(spr_mulcher_progress_circle_broken, bar_start + Vec2{bar_length + end_gap * size, 0},
+                   {.scale = scale});
 }
 
 void obj_mulcher_progressbar::on_key_down(Key key) {
@@ -81,5 +86,6 @@ void obj_mulcher_progressbar::on_key_down(Key key) {
 void obj_mulcher_saw_lives::on_draw(Painter& painter) {
     const double size = panel_scale(game());
     for (int place = 0; place < full; ++place)
-        painter.sprite(place < num ? spr_mulcher_icon_saw : spr_mulcher_icon_saw_broken, position + Vec2{life_spacing * size * place, 0}, {.scale = uniform(size)});
+        painter.sprite(place < num ? spr_mulcher_icon_saw : spr_mulcher_icon_saw_broken,
+                       position + Vec2{life_spacing * size * place, 0}, {.scale = uniform(size)});
 }

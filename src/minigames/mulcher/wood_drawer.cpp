@@ -1,5 +1,8 @@
 #include "minigames/mulcher/wood_drawer.h"
 
+#include "frame/ads/ad_break.h"
+#include "frame/debug_output.h"
+#include "frame/run/story.h"
 #include "minigames/mulcher/common.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/conveyor.h"
@@ -9,9 +12,6 @@
 #include "minigames/mulcher/machine.h"
 #include "minigames/mulcher/scrap.h"
 #include "minigames/mulcher/wear.h"
-#include "frame/ads/ad_break.h"
-#include "frame/debug_output.h"
-#include "frame/run/story.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/sprites.h"
 
@@ -100,7 +100,8 @@ void obj_wood_drawer::create_woods(const PlankOrder& order, bool last) {
     const double width = game().sprites().size(order.picture).x;
     if (order.with_metal) {
         const double height = order.kind == Wood::white ? 45 : 53;
-        create<obj_mulcher_metal>({row_start() + get_all_length() + width / 2, position.y - height}, scrap_depth);
+        create<obj_mulcher_metal>({row_start() + get_all_length() + width / 2, position.y - height},
+                                  scrap_depth);
     }
     planks().push_back({order.kind, order.picture, width, last});
 }
@@ -213,5 +214,6 @@ std::size_t obj_wood_drawer::draw_at_the_saws(Painter& painter, double& row_end,
 
 void obj_wood_drawer::on_key_down(Key key) {
     if (key == Key::m && planks().size() > 1)
-        create<obj_mulcher_metal>(position + Vec2{current_width_wood_sprite + planks()[1].width / 2, -50}, scrap_depth);
+        create<obj_mulcher_metal>(position + Vec2{current_width_wood_sprite + planks()[1].width / 2, -50},
+                                  scrap_depth);
 }

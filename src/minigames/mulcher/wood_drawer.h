@@ -14,7 +14,7 @@ public:
     using Actor::Actor;
 
     Wood current_mode = Wood::noone;
-    Wood next_mode = Wood::noone; ///< at a level's last plank, that plank's own kind
+    Wood next_mode = Wood::noone;         ///< at a level's last plank, that plank's own kind
     double current_width_wood_sprite = 0; ///< what the machine has left of the front plank
     int lvl_create_wood = 1;
 

@@ -43,14 +43,16 @@ void play_mulcher_game(Child& child) {
     const auto& right = *world.first<obj_mulcher_right_btn>();
 
     const Pedals wanted = Pedals::of(left.lock_btn || row->sliding_in() ? Wood::noone : row->current_mode);
-    if (work_pedal(child, left_thumb, left, wanted.mulch_red) || work_pedal(child, right_thumb, right, wanted.mulch_yellow))
+    if (work_pedal(child, left_thumb, left, wanted.mulch_red) ||
+        work_pedal(child, right_thumb, right, wanted.mulch_yellow))
         return;
     if (scrap_is_under_the_magnet(world) && !world.first<obj_mulcher_magnet>()->is_active())
         child.tap(world.first<obj_mulcher_magnet_btn>()->position);
 }
 
 void play_mulcher_repair(Child& child) {
-    const auto* tool = child.world().first<obj_service_mulcher_item>(std::mem_fn(&obj_service_mulcher_item::on_offer));
+    const auto* tool =
+        child.world().first<obj_service_mulcher_item>(std::mem_fn(&obj_service_mulcher_item::on_offer));
     if (!tool)
         return;
     // A tool that is still gliding to its place would slip from under the finger.

@@ -1,15 +1,15 @@
 #include "minigames/mulcher/repair/repair_break.h"
 
-#include "minigames/mulcher/common.h"
-#include "minigames/mulcher/repair/service_mulcher.h"
-#include "minigames/mulcher/repair/tool_column.h"
-#include "minigames/mulcher/repair/trash.h"
 #include "assets/vehicles.h"
 #include "assets/voice/mini_game.h"
 #include "frame/audio/voice.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/drawing/backdrop.h"
 #include "frame/scenes/screen_fit.h"
+#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/repair/service_mulcher.h"
+#include "minigames/mulcher/repair/tool_column.h"
+#include "minigames/mulcher/repair/trash.h"
 
 void set_up_mulcher_repair(Game& game) {
     setup_view_uw(game);

@@ -1,8 +1,5 @@
 #include "minigames/mulcher/repair/tool.h"
 
-#include "minigames/mulcher/common.h"
-#include "minigames/mulcher/repair/service_mulcher.h"
-#include "minigames/mulcher/repair/tool_column.h"
 #include "assets/frame/audio.h"
 #include "assets/minigames/mulcher.h"
 #include "assets/vehicles.h"
@@ -12,6 +9,9 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/drawing/outlines.h"
 #include "frame/help/help_hand.h"
+#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/repair/service_mulcher.h"
+#include "minigames/mulcher/repair/tool_column.h"
 #include "platform/graphics/painter.h"
 
 namespace {
@@ -75,7 +75,8 @@ void obj_service_mulcher_item::wait_in_column() {
     position = mix(position, the<obj_mulcher_menu_selector>(*this).waiting_place(tools_ahead), return_rate);
 
     if (!is_lock && hint.due())
-        help_hand = set_help(game(), std::vector{position, the<obj_service_mulcher>(*this).help_point()}, {.replace = true, .target = this, .draw = true});
+        help_hand = set_help(game(), std::vector{position, the<obj_service_mulcher>(*this).help_point()},
+                             {.replace = true, .target = this, .draw = true});
 }
 
 void obj_service_mulcher_item::on_touch_down() {
@@ -176,6 +177,7 @@ void obj_service_mulcher_item::on_draw(Painter& painter) {
     if (is_lock)
         return painter.sprite(sprite(), position, {.paint = shd_desaturate});
     for (const Vec2 step : neighbours)
-        painter.sprite(sprite(), position + step * outline_width, {.angle = angle, .alpha = outline_alpha(), .paint = shd_colf});
+        painter.sprite(sprite(), position + step * outline_width,
+                       {.angle = angle, .alpha = outline_alpha(), .paint = shd_colf});
     draw_self(painter);
 }

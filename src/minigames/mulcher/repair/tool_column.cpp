@@ -1,7 +1,7 @@
 #include "minigames/mulcher/repair/tool_column.h"
 
-#include "minigames/mulcher/repair/tool.h"
 #include "assets/frame/motion.h"
+#include "minigames/mulcher/repair/tool.h"
 #include "platform/graphics/painter.h"
 
 namespace {
@@ -11,14 +11,16 @@ constexpr double slide_speed = 0.1;
 
 } // namespace
 
-obj_mulcher_menu_selector::obj_mulcher_menu_selector(const Birth& birth) : Actor(birth), slide(crv_ease, slide_speed) {
+obj_mulcher_menu_selector::obj_mulcher_menu_selector(const Birth& birth)
+    : Actor(birth), slide(crv_ease, slide_speed) {
     position.x -= width;
 }
 
 void obj_mulcher_menu_selector::show_up() {
     slide.start(position.x, start_position.x);
     for (const RepairTool role : {RepairTool::wrench, RepairTool::blades, RepairTool::oil})
-        create<obj_service_mulcher_item>({position.x + width / 2, waiting_place(int(role)).y}, depth - 1, role);
+        create<obj_service_mulcher_item>({position.x + width / 2, waiting_place(int(role)).y}, depth - 1,
+                                         role);
 }
 
 void obj_mulcher_menu_selector::hide() {
@@ -26,7 +28,8 @@ void obj_mulcher_menu_selector::hide() {
 }
 
 Vec2 obj_mulcher_menu_selector::waiting_place(int tools_ahead) const {
-    return {start_position.x + width / 2, tools_ahead == 0 ? view().centre().y : view().bottom + view().height() / 2 * tools_ahead};
+    return {start_position.x + width / 2,
+            tools_ahead == 0 ? view().centre().y : view().bottom + view().height() / 2 * tools_ahead};
 }
 
 void obj_mulcher_menu_selector::on_step() {

@@ -1,7 +1,7 @@
 #include "minigames/mulcher/repair/trash.h"
 
-#include "minigames/mulcher/common.h"
 #include "assets/minigames/mulcher.h"
+#include "minigames/mulcher/common.h"
 #include "platform/input/input.h"
 
 namespace {
@@ -25,7 +25,8 @@ void obj_mulcher_fly_object::on_step() {
     curv_pos += flight_speed;
     const Vec2 target = the<obj_mulcher_trash>(*this).position + opening;
     position = {mix(start_position.x, target.x, crv_mulcher_toss.channel("x")(curv_pos)),
-                mix(start_position.y, target.y, curv_pos) + arc_height * crv_mulcher_toss.channel("y")(curv_pos)};
+                mix(start_position.y, target.y, curv_pos) +
+                    arc_height * crv_mulcher_toss.channel("y")(curv_pos)};
     if (sprite() == spr_mulcher_oil) {
         angle = mix(angle, 0, 0.2);
         // It set off in front of the skip, and has to come down inside it.
