@@ -1,0 +1,196 @@
+#include "minigames/mulcher/controls.h"
+#include "minigames/mulcher/conveyor_game.h"
+#include "minigames/mulcher/lamp.h"
+#include "minigames/mulcher/machine.h"
+#include "minigames/mulcher/repair/tool.h"
+#include "minigames/mulcher/scrap.h"
+#include "minigames/mulcher/scrap_truck.h"
+#include "minigames/mulcher/wear.h"
+#include "minigames/mulcher/wood_drawer.h"
+#include "frame/audio/voice.h"
+#include "frame/help/help_hand.h"
+#include "frame/touch/dispatcher.h"
+#include "pilot/pilot.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+class MulcherGame : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    template <class T>
+    T& the() { return *pilot.world().first<T>(); }
+    RunState& state() { return pilot.game().state(); }
+
+    void start(Difficulty difficulty, int level, bool endless) {
+        pilot.go_to(rm_mulcher_service);
+        pilot.set("dif_lvl", int(difficulty));
+        pilot.set("mulcher_minigame_lvl", level);
+        pilot.go_to(rm_mulcher_minigame, Vehicle::mulcher, endless);
+        pilot.step(seconds(2));
+    }
+
+    /// Starts the conveyor, and leaves it to run with no pedal until the machine gives up.
+    bool neglect_the_saw() {
+        return pilot.step_until([&] {
+            pilot.step(seconds(1));
+            if (the<obj_mulcher_minigame>().now_colide_with_metal)
+                pilot.tap(the<obj_mulcher_magnet_btn>());
+            else if (!the<obj_mulcher_lighter>().is_red())
+                pilot.tap(the<obj_mulcher_left_btn>());
+            return the<obj_mulcher_minigame>().broked();
+        }, 200);
+    }
+
+    std::vector<double> scrap_on_planks() {
+        std::vector<double> places;
+        for (const obj_mulcher_metal& piece : pilot.world().all<obj_mulcher_metal>())
+            if (!piece.magnet)
+                places.push_back(piece.position.x);
+        return places;
+    }
+
+    Pilot pilot;
+};
+
+TEST_F(MulcherGame, TheStoryEndsOnEveryLevelAndIsSaved) {
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+        start(difficulty, 1, false);
+        ASSERT_TRUE(pilot.play(seconds(200)));
+        ASSERT_EQ(pilot.scene(), rm_new_menu);
+        EXPECT_TRUE(the<obj_mtPool>().mt_singleMode);
+        EXPECT_EQ(pilot.count_logged(voice, "mulcher_end"), int(difficulty) + 1);
+    }
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 1);
+    EXPECT_EQ(pilot.game().progress()[saved::mulcher_minigame_lvl], 1);
+}
+
+TEST_F(MulcherGame, TheTutorialWaitsForItsPedalAndWearsNothing) {
+    start(Difficulty::hard, 1, true);
+    const double whole = the<obj_wood_drawer>().current_width_wood_sprite;
+    pilot.tap(the<obj_mulcher_right_btn>());
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }));
+    EXPECT_EQ(the<obj_wood_drawer>().current_width_wood_sprite, whole);
+
+    pilot.tap(the<obj_help_hand>().position);
+    pilot.step(seconds(5));
+    EXPECT_LT(the<obj_wood_drawer>().current_width_wood_sprite, whole);
+    EXPECT_EQ(the<obj_mulcher_progressbar>().wear, 0);
+    EXPECT_TRUE(pilot.play_until([&] { return state().help_show_mulcher; }, seconds(30)));
+}
+
+TEST_F(MulcherGame, TheMagnetComesWithItsLevelAndTheTruckClearsIt) {
+    start(Difficulty::hard, 4, true);
+    EXPECT_FALSE(the<obj_mulcher_magnet_btn>().has_shape());
+    ASSERT_TRUE(pilot.play_until([&] { return pilot.world().exists<obj_truck_final_mulcher>(); }, seconds(300)));
+    EXPECT_EQ(pilot.count_logged(voice, "mulcher_game_magnet"), 1);
+    ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_truck_final_mulcher>(); }));
+    EXPECT_EQ(pilot.world().count<obj_mulcher_metal>(), scrap_on_planks().size());
+
+    pilot.press();
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    EXPECT_EQ(pilot.game().progress()[saved::mulcher_minigame_lvl], 6);
+}
+
+TEST_F(MulcherGame, ScrapAtTheMouthWearsOnceAndTheHandLeadsToTheMagnet) {
+    start(Difficulty::low, 12, true);
+    pilot.tap(the<obj_mulcher_left_btn>());
+    ASSERT_TRUE(pilot.step_until([&] { return the<obj_mulcher_minigame>().now_colide_with_metal; }));
+    const double worn = the<obj_mulcher_progressbar>().wear;
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.count_logged(voice, "mulcher_game_magnet") == 2; }));
+    EXPECT_NEAR(the<obj_mulcher_progressbar>().wear, worn + 0.25, 0.01);
+
+    pilot.tap(the<obj_help_hand>().position);
+    pilot.step(2);
+    EXPECT_FALSE(the<obj_mulcher_minigame>().now_colide_with_metal);
+}
+
+TEST_F(MulcherGame, EachRepairResumesTheGameUntilTheLivesAreGone) {
+    start(Difficulty::hard, 8, true);
+    for (int lives = 2; lives >= 0; --lives) {
+        ASSERT_TRUE(neglect_the_saw());
+        const std::vector<double> scrap = scrap_on_planks();
+        const std::size_t planks = state().list_wood.size();
+        ASSERT_TRUE(pilot.settle_in(rm_mulcher_service));
+        ASSERT_TRUE(pilot.play(seconds(60), rm_mulcher_minigame));
+        EXPECT_EQ(the<obj_mulcher_saw_lives>().num, lives);
+        EXPECT_EQ(the<obj_mulcher_controller>().mulcher_lvl, 8);
+        EXPECT_EQ(the<obj_mulcher_progressbar>().wear, 0);
+        EXPECT_EQ(state().list_wood.size(), planks);
+        EXPECT_EQ(scrap_on_planks(), scrap);
+    }
+    ASSERT_TRUE(neglect_the_saw());
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    EXPECT_FALSE(state().returned_with_assembly.returned);
+}
+
+TEST_F(MulcherGame, GoingHomeAtAnyMomentOfABreakdownLeavesNoSavedGame) {
+    for (const Frames delay : {0, 15, 40, 48, 120, 400}) {
+        SCOPED_TRACE(delay);
+        start(Difficulty::hard, 2, true);
+        the<obj_mulcher_progressbar>().wear = 1;
+        pilot.play(delay, rm_new_menu);
+        pilot.press();
+        ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+        EXPECT_FALSE(state().returned_with_assembly.returned);
+    }
+}
+
+TEST_F(MulcherGame, AReturnWithNoPlanksMakesALevel) {
+    start(Difficulty::low, 2, true);
+    the<obj_mulcher_progressbar>().wear = 1;
+    ASSERT_TRUE(pilot.settle_in(rm_mulcher_service));
+    state().list_wood.clear();
+    EXPECT_TRUE(pilot.play_until([&] {
+        const auto* controller = pilot.world().first<obj_mulcher_controller>();
+        return controller && controller->mulcher_lvl == 3;
+    }, seconds(90)));
+}
+
+TEST_F(MulcherGame, AToolWorksOnlyWithinItsReach) {
+    pilot.go_to(rm_mulcher_service);
+    pilot.step(seconds(3));
+    const Handle<obj_service_mulcher_item> wrench = the<obj_service_mulcher_item>();
+    for (const double miss : {152, 148}) {
+        ASSERT_TRUE(wrench);
+        pilot.drag(wrench->position, wrench->drop_point() - Vec2{miss, 0});
+        pilot.step(seconds(2));
+    }
+    EXPECT_FALSE(wrench);
+}
+
+TEST_F(MulcherGame, TheHintsEndBeforeTheyAreRepeated) {
+    pilot.go_to(rm_mulcher_service);
+    for (const char* language : {"ar", "de", "en", "es", "fa", "fr", "it", "pl", "pt", "ru", "tr"}) {
+        state().local = language;
+        for (const char* name : {"mulcher_game_info", "mulcher_game_magnet"}) {
+            const double length = file_frames(pilot.game(), play_file(pilot.game(), Cue{"mini_game", name}));
+            EXPECT_TRUE(length > 0 && length < seconds(5)) << language << ' ' << name << ' ' << length;
+        }
+        off_voice(pilot.game());
+    }
+}
+
+TEST(MulcherToddler, LeavesNothingThatAChildCannotFinish) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        Pilot pilot({.seed = seed});
+        const Scene scene = seed % 2 ? rm_mulcher_minigame : rm_mulcher_service;
+        pilot.go_to(scene);
+        for (int round = 0; round < 12 && pilot.scene() == scene; ++round)
+            pilot.mash(seconds(1));
+        if (pilot.scene() == scene) {
+            EXPECT_TRUE(pilot.play(seconds(240)));
+        }
+        EXPECT_THAT(pilot.missing(), IsEmpty());
+    }
+}
+
+} // namespace
