@@ -1,3 +1,6 @@
+#include "frame/audio/voice.h"
+#include "frame/help/help_hand.h"
+#include "frame/touch/dispatcher.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/lamp.h"
@@ -7,9 +10,6 @@
 #include "minigames/mulcher/scrap_truck.h"
 #include "minigames/mulcher/wear.h"
 #include "minigames/mulcher/wood_drawer.h"
-#include "frame/audio/voice.h"
-#include "frame/help/help_hand.h"
-#include "frame/touch/dispatcher.h"
 #include "pilot/pilot.h"
 
 #include <gmock/gmock.h>
@@ -24,7 +24,9 @@ protected:
     void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
 
     template <class T>
-    T& the() { return *pilot.world().first<T>(); }
+    T& the() {
+        return *pilot.world().first<T>();
+    }
     RunState& state() { return pilot.game().state(); }
 
     void start(Difficulty difficulty, int level, bool endless) {
@@ -37,14 +39,16 @@ protected:
 
     /// Starts the conveyor, and leaves it to run with no pedal until the machine gives up.
     bool neglect_the_saw() {
-        return pilot.step_until([&] {
-            pilot.step(seconds(1));
-            if (the<obj_mulcher_minigame>().now_colide_with_metal)
-                pilot.tap(the<obj_mulcher_magnet_btn>());
-            else if (!the<obj_mulcher_lighter>().is_red())
-                pilot.tap(the<obj_mulcher_left_btn>());
-            return the<obj_mulcher_minigame>().broked();
-        }, 200);
+        return pilot.step_until(
+            [&] {
+                pilot.step(seconds(1));
+                if (the<obj_mulcher_minigame>().now_colide_with_metal)
+                    pilot.tap(the<obj_mulcher_magnet_btn>());
+                else if (!the<obj_mulcher_lighter>().is_red())
+                    pilot.tap(the<obj_mulcher_left_btn>());
+                return the<obj_mulcher_minigame>().broked();
+            },
+            200);
     }
 
     std::vector<double> scrap_on_planks() {
@@ -89,7 +93,8 @@ TEST_F(MulcherGame, TheTutorialWaitsForItsPedalAndWearsNothing) {
 TEST_F(MulcherGame, TheMagnetComesWithItsLevelAndTheTruckClearsIt) {
     start(Difficulty::hard, 4, true);
     EXPECT_FALSE(the<obj_mulcher_magnet_btn>().has_shape());
-    ASSERT_TRUE(pilot.play_until([&] { return pilot.world().exists<obj_truck_final_mulcher>(); }, seconds(300)));
+    ASSERT_TRUE(
+        pilot.play_until([&] { return pilot.world().exists<obj_truck_final_mulcher>(); }, seconds(300)));
     EXPECT_EQ(pilot.count_logged(voice, "mulcher_game_magnet"), 1);
     ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_truck_final_mulcher>(); }));
     EXPECT_EQ(pilot.world().count<obj_mulcher_metal>(), scrap_on_planks().size());
@@ -148,10 +153,12 @@ TEST_F(MulcherGame, AReturnWithNoPlanksMakesALevel) {
     the<obj_mulcher_progressbar>().wear = 1;
     ASSERT_TRUE(pilot.settle_in(rm_mulcher_service));
     state().list_wood.clear();
-    EXPECT_TRUE(pilot.play_until([&] {
-        const auto* controller = pilot.world().first<obj_mulcher_controller>();
-        return controller && controller->mulcher_lvl == 3;
-    }, seconds(90)));
+    EXPECT_TRUE(pilot.play_until(
+        [&] {
+            const auto* controller = pilot.world().first<obj_mulcher_controller>();
+            return controller && controller->mulcher_lvl == 3;
+        },
+        seconds(90)));
 }
 
 TEST_F(MulcherGame, AToolWorksOnlyWithinItsReach) {

@@ -9,14 +9,19 @@ namespace {
 using enum Wood;
 
 TEST(MulcherRules, ABiteMatchesItsPlankOrNearItsEndTheNext) {
-    constexpr struct { Wood held, front, next; double width_left; bool matched; } rows[] = {
+    constexpr struct {
+        Wood held, front, next;
+        double width_left;
+        bool matched;
+    } rows[] = {
         {brown, brown, white, 200, true}, {white, brown, white, 50, false}, {white, brown, white, 40, true},
         {brown, brown, white, 40, true},  {mix, white, mix, 200, false},    {mix, white, mix, 40, true},
         {mix, white, brown, 40, false},   {brown, mix, white, 200, false},  {noone, brown, white, 40, false},
     };
     for (const auto& row : rows) {
         Pedals pedals = Pedals::of(row.held);
-        EXPECT_EQ(judge_bite(pedals, row.front, row.next, row.width_left).matched, row.matched) << "row " << &row - rows;
+        EXPECT_EQ(judge_bite(pedals, row.front, row.next, row.width_left).matched, row.matched)
+            << "row " << &row - rows;
     }
 }
 
