@@ -15,6 +15,7 @@
 #include "minigames/mulcher/repair/repair_break.h"
 #include "platform/world/world.h"
 #include "stages/action/action_stage.h"
+#include "stages/assembly/assembly_stage.h"
 #include "stages/drive/drive_stage.h"
 #include "stages/gas_station/gas_station.h"
 #include "stages/service/service_stage.h"
@@ -41,6 +42,7 @@ constexpr SceneRow scenes[] = {
     {rm_change_lvl_difficulty, set_up_difficulty_screen},
     {rm_parental, set_up_older_parents_room},
     {rm_menu, set_up_test_menu},
+    {rm_assamble, set_up_assembly},
     {rm_game, set_up_drive, drive_scene_size},
     {rm_action, set_up_action_stage},
     {rm_mulcher_minigame, set_up_mulcher_game},

@@ -37,6 +37,7 @@ constexpr Strategy strategies[] = {
     {rm_parental, leave_parents_page},
     {rm_game, play_drive},
     {rm_action, play_action_stage},
+    {rm_assamble, play_assembly},
     {rm_mulcher_minigame, play_mulcher_game},
     {rm_mulcher_service, play_mulcher_repair},
     {rm_gasStation, play_gas_station},

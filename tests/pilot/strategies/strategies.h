@@ -10,6 +10,7 @@ void play_menu(Child& child);
 void play_dress_up(Child& child);
 void leave_parents_page(Child& child);
 
+void play_assembly(Child& child);
 void play_drive(Child& child);
 void play_action_stage(Child& child);
 void play_gas_station(Child& child);

@@ -1,0 +1,69 @@
+#include "stages/assembly/assembled_vehicle.h"
+
+#include "assets/frame/motion.h"
+#include "assets/stages/assembly.h"
+#include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
+#include "vehicles/engines.h"
+
+namespace {
+
+constexpr double least_floor = 5; ///< below the vehicle, or it is stood on the scene's edge
+constexpr double headroom = 10;
+constexpr Frames idle_time = 60;
+constexpr double drive_distance = -1000;
+constexpr double drive_speed = 0.02;
+constexpr Vec2 shadow_margin{60, 22};
+
+} // namespace
+
+obj_carAss::obj_carAss(const Birth& birth, Sprite silhouette, double vehicle_scale)
+    : Actor(birth), silhouette(silhouette), engine(game(), engine_of(vehicle())),
+      drive(crv_drive_in, drive_speed) {
+    set_sprite(carArrayAnim[vehicle()]);
+    frame_speed = 0;
+    scale = uniform(vehicle_scale);
+    if (std::ranges::count(skeleton().slot_names(), "shadow") > 0)
+        skeleton().empty_slot("shadow");
+    // Over the banner, the destroyer's head would be cut off.
+    position.y += std::max(0.0, view().top + headroom - game().sprites().hit_box(silhouette).top * scale.y -
+                                    position.y);
+    if (const double overhang = box().bottom - world().scene_size().y; overhang > -least_floor)
+        position.y -= overhang;
+}
+
+void obj_carAss::come_alive() {
+    frame_speed = 1;
+    skeleton().play("idle_0");
+    skeleton().set_skin("skin_1");
+    engine.play_engine_sound();
+    idling.start(idle_time);
+}
+
+void obj_carAss::drive_off() {
+    engine.play_move_sound();
+    drive.start_by(position.x, drive_distance);
+}
+
+void obj_carAss::on_step() {
+    if (!drive.step(position.x))
+        return;
+    engine.play_engine_sound();
+    on_gone();
+}
+
+void obj_carAss::on_animation_end() {
+    if (drive.moving())
+        skeleton().keep_playing("action_0");
+}
+
+void obj_carAss::on_draw(Painter& painter) {
+    const Rect body = box();
+    const Vec2 ground{body.centre().x, body.bottom};
+    painter.sprite_stretched(spr_workshop_shadow,
+                             Rect::around(ground, Vec2{body.width(), 0} + shadow_margin * 2));
+    if (ready())
+        draw_self(painter);
+    else
+        painter.sprite(silhouette, position, {.scale = scale});
+}

@@ -1,0 +1,67 @@
+#include "stages/assembly/slider.h"
+
+#include "assets/frame/motion.h"
+#include "assets/stages/assembly.h"
+#include "stages/assembly/slider_part.h"
+
+namespace {
+
+// From the camera's left edge.
+constexpr double out_x = -156;
+constexpr double in_x = 64;
+
+constexpr double slide_speed = 0.1;
+constexpr double parts_inset = 40;
+constexpr double row_margin = 35; ///< a touch this far above or below a part still takes it
+
+} // namespace
+
+obj_sliderAssRm::obj_sliderAssRm(const Birth& birth) : mtObj(birth), slide(crv_drive_in, slide_speed) {
+    set_sprite(spr_assSlider);
+    position.x = state().view_delta_w + out_x;
+}
+
+void obj_sliderAssRm::slide_in() {
+    slide_to(in_x);
+}
+
+void obj_sliderAssRm::slide_out() {
+    slide_to(out_x);
+}
+
+void obj_sliderAssRm::slide_to(double from_camera_edge) {
+    slide.start(position.x, state().view_delta_w + from_camera_edge);
+}
+
+bool obj_sliderAssRm::stands_in() const {
+    return !slide.moving() && same(position.x, state().view_delta_w + in_x);
+}
+
+double obj_sliderAssRm::parts_x() const {
+    return position.x + parts_inset;
+}
+
+// Late, so that its parts ride along even while they glide.
+void obj_sliderAssRm::on_late_step() {
+    if (!slide.moving())
+        return;
+    const bool arrived = slide.step(position.x);
+    for (obj_itemAss& part : world().all<obj_itemAss>()) {
+        if (!part.in_slider())
+            continue;
+        part.position.x = parts_x();
+        if (arrived)
+            part.glide_home();
+    }
+}
+
+void obj_sliderAssRm::on_touch_down() {
+    if (slide.moving())
+        return;
+    obj_itemAss* part = world().first<obj_itemAss>([this](const obj_itemAss& candidate) {
+        const Rect row = candidate.box().grown(row_margin);
+        return touch().y > row.top && touch().y < row.bottom;
+    });
+    if (part && obj_itemAss::any_may_be_taken(world()))
+        hand_touch_to(*part);
+}

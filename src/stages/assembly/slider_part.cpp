@@ -1,0 +1,185 @@
+#include "stages/assembly/slider_part.h"
+
+#include "assets/frame/audio.h"
+#include "assets/frame/motion.h"
+#include "assets/vehicles.h"
+#include "frame/analytics/events.h"
+#include "frame/audio/sounds.h"
+#include "frame/audio/voice.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/drawing/outlines.h"
+#include "frame/help/help_hand.h"
+#include "frame/touch/blocker.h"
+#include "frame/touch/drag_limits.h"
+#include "stages/assembly/mount.h"
+#include "stages/assembly/slider.h"
+
+namespace {
+
+// How far in front of the slider.
+constexpr double resting_lead = 10;
+constexpr double lifted_lead = 50;
+
+constexpr double glide_speed = 0.1;
+constexpr Frames frames_before_following = 3;
+constexpr double drop_radius = 80;
+constexpr double arrival_radius = 1;
+constexpr double outline_width = 3;
+constexpr double thin_outline_width = 1;
+
+/// How far `box` must move to lie inside `bounds`; the left and the top edge win.
+Vec2 push_inside(const Rect& box, const Rect& bounds) {
+    return {std::max(std::min(0.0, bounds.right - box.right), bounds.left - box.left),
+            std::max(std::min(0.0, bounds.bottom - box.bottom), bounds.top - box.top)};
+}
+
+} // namespace
+
+obj_itemAss::obj_itemAss(const Birth& birth, Sprite part, obj_sliderAssRm& slider, double slider_scale,
+                         double vehicle_scale)
+    : mtObj(birth), scalestart(slider_scale), slider(slider), scl(vehicle_scale),
+      glide(crv_return, glide_speed) {
+    set_sprite(part);
+    frame_speed = 0;
+    scale = uniform(scalestart);
+    depth = slider.depth - resting_lead;
+}
+
+bool obj_itemAss::any_may_be_taken(const World& world) {
+    return !world.exists<FixingTool>() &&
+           !world.first<obj_itemAss>([](auto& part) { return !part.in_slider(); });
+}
+
+bool obj_itemAss::fits(const obj_assamblePrt& mount) const {
+    return mount.outlined() && mount.sprite() == sprite();
+}
+
+obj_assamblePrt* obj_itemAss::last_open_mount() const {
+    obj_assamblePrt* last = nullptr;
+    for (obj_assamblePrt& mount : world().all<obj_assamblePrt>())
+        last = fits(mount) ? &mount : last;
+    return last;
+}
+
+void obj_itemAss::glide_home() {
+    handling = Handling::resting;
+    scale = uniform(scalestart);
+    glide.start(position, {slider->parts_x(), pos});
+}
+
+void obj_itemAss::on_touch_down() {
+    on_handled();
+    if (!any_may_be_taken(world()))
+        return;
+    snd_stop(game(), tap_snd);
+    tap_snd = snd_play(game(), snd_assembly_tap_part);
+    handling = Handling::dragged;
+    depth = slider->depth - lifted_lead;
+    glide.stop();
+    cnt = 0;
+    taken_at = position;
+}
+
+void obj_itemAss::on_global_touch_up() {
+    on_handled();
+    if (handling == Handling::dragged)
+        drop();
+}
+
+void obj_itemAss::on_step() {
+    if (is_blocked(*this))
+        return;
+    switch (handling) {
+    case Handling::resting:
+        if (glide.step(position))
+            depth = slider->depth - resting_lead;
+        break;
+    case Handling::dragged: follow_finger(); break;
+    case Handling::flying_in: fly_in(); break;
+    }
+}
+
+void obj_itemAss::follow_finger() {
+    if (!held() || game().device().paused)
+        return drop();
+    on_handled();
+    remove_help(game());
+    if (++cnt <= frames_before_following)
+        return;
+
+    position = touch();
+    position += push_inside(box(), view());
+    if (const auto* home = world().first<obj_home_btn>())
+        keep_clear_of(home->box(), home->position.y);
+    if (const Rect banner = measured_banner_corner(game()); state().ad_enable && state().banner_height > 0)
+        keep_clear_of(banner, banner.centre().y);
+    grow_towards_mount();
+}
+
+/// Steps above or below: to the side of `divider` that it is on, unless only the other is in view.
+void obj_itemAss::keep_clear_of(const Rect& obstacle, double divider) {
+    if (!overlaps(obstacle))
+        return;
+    const double up = obstacle.top - box().bottom;
+    const double down = obstacle.bottom - box().top;
+    const auto [first, second] = position.y < divider ? std::pair(up, down) : std::pair(down, up);
+    position.y += view().grown(tolerance).contains(box().moved({0, first})) ? first : second;
+}
+
+void obj_itemAss::grow_towards_mount() {
+    const auto* mount = world().first<obj_assamblePrt>([this](auto& candidate) { return fits(candidate); });
+    if (!mount)
+        return;
+    const double way = std::max(1.0, distance(taken_at, mount->position));
+    const double nearness = 1 - distance(position, mount->position) / way;
+    scale = uniform(nearness < scalestart ? scalestart : std::min(nearness, scl));
+}
+
+void obj_itemAss::drop() {
+    // A large part is held back by the camera's edges, so the finger's own place counts as well.
+    lerp_dist_inst = world().first<obj_assamblePrt>([this](auto& mount) {
+        return fits(mount) &&
+               std::min(distance(position, mount.position), distance(touch(), mount.position)) < drop_radius;
+    });
+    if (lerp_dist_inst) {
+        handling = Handling::flying_in;
+        lerp_dist_inst->await_part();
+        return;
+    }
+    glide_home();
+    answer_wrong_drop();
+}
+
+void obj_itemAss::answer_wrong_drop() {
+    constexpr std::string_view sprite_prefix = "spr_";
+    snd_stop(game(), wrong_snd);
+    if (!is_voice_play(game()))
+        wrong_snd = snd_play(game(), snd_all_wrong);
+    dismorale = dism_voice(game());
+    const std::string mistake = joined("mistake_detail_", sprite().name.substr(sprite_prefix.size()));
+    send_event(game(), "other", {"racing_script", vehicle(), "assamble", mistake, ++wrongCount});
+}
+
+void obj_itemAss::fly_in() {
+    position = mix(position, lerp_dist_inst->position, 0.5);
+    scale = mix(scale, uniform(scl), 0.5);
+    if (distance(position, lerp_dist_inst->position) >= arrival_radius)
+        return;
+
+    snd_stop(game(), wrong_snd);
+    if (file_is_playing(game(), dismorale))
+        off_voice(game());
+    insp(game());
+    if (world().count<obj_itemAss>() == 1 && !is_voice_play(game()))
+        insp_voice(game());
+    remove_help(game());
+    remove();
+    on_mounted(*lerp_dist_inst);
+}
+
+void obj_itemAss::on_draw(Painter& painter) {
+    if (handling == Handling::flying_in)
+        return draw_self(painter);
+    draw_outline(painter, *this,
+                 sprite() == spr_airPlArrow_2 && in_slider() ? thin_outline_width : outline_width);
+}
