@@ -62,13 +62,15 @@ protected:
     Pilot pilot;
 };
 
-TEST_F(MulcherGame, TheStoryEndsOnEveryLevelAndIsSaved) {
+TEST_F(MulcherGame, TheStoryEndsOnEveryLevelAndLeadsToTheDestroyer) {
     for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
         start(difficulty, 1, false);
         ASSERT_TRUE(pilot.play(seconds(200)));
         ASSERT_EQ(pilot.scene(), rm_new_menu);
         EXPECT_TRUE(the<obj_mtPool>().mt_singleMode);
         EXPECT_EQ(pilot.count_logged(voice, "mulcher_end"), int(difficulty) + 1);
+        ASSERT_TRUE(pilot.settle_in(rm_assamble));
+        EXPECT_EQ(state().selectAssCar, Vehicle::destroyer);
     }
     pilot.restart();
     pilot.go_to(rm_new_menu);
