@@ -1,0 +1,107 @@
+#include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
+#include "pilot/pilot.h"
+#include "stages/assembly/assembled_vehicle.h"
+#include "stages/assembly/mount.h"
+#include "stages/assembly/slider.h"
+#include "stages/assembly/slider_part.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+
+class Workshop : public Pilot {
+public:
+    using Pilot::Pilot;
+
+    void open(Vehicle vehicle, int level, bool repair = false) {
+        go_to(rm_lang);
+        set("dif_lvl", level);
+        game().state().after_fix = repair;
+        go_to(rm_assamble, vehicle);
+        step(30);
+    }
+    obj_itemAss& part() const { return *world().first<obj_itemAss>(); }
+    int stage_of(Vehicle vehicle) const { return game().state().tran_progress[vehicle]; }
+};
+
+class EveryAssembly : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(EveryAssembly, IsFinishedByTheChild) {
+    constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
+    const auto [level, display] = GetParam();
+    Workshop shop({.display = displays[display]});
+    for (int index = 0; index < vehicle_count; ++index) {
+        shop.open(vehicle_at(index), level);
+        ASSERT_TRUE(shop.play(seconds(180), rm_gasStation)) << "vehicle " << index;
+        EXPECT_EQ(shop.stage_of(vehicle_at(index)), 1);
+    }
+    shop.open(Vehicle::destroyer, level, true);
+    EXPECT_EQ(shop.world().count<obj_itemAss>(), level == 0 ? 1 : 2);
+    ASSERT_TRUE(shop.play(seconds(60), rm_action));
+    EXPECT_EQ(shop.stage_of(Vehicle::destroyer), 0);
+    EXPECT_EQ(shop.count_logged(Log::Kind::sound, "snd_all_wrong"), 0);
+    EXPECT_THAT(shop.missing(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelsAndDisplays, EveryAssembly,
+                         testing::Combine(testing::Range(0, 3), testing::Range(0, 3)));
+
+TEST(Assembly, CopyingTheHandBuildsTheHardTruck) {
+    Workshop shop;
+    shop.open(Vehicle::truck, 2);
+    while (shop.step_until([&] { return shop.world().exists<obj_help_hand>(); }, seconds(20)) &&
+           shop.scene() == rm_assamble) {
+        const std::vector<Vec2> shown = shop.world().first<obj_help_hand>()->point_array;
+        const Handle<obj_itemAss> part = shop.part();
+        shop.drag(shown.front(), shown.back());
+        shop.step(15);
+        ASSERT_FALSE(part) << part->sprite().name;
+    }
+    EXPECT_EQ(shop.scene(), rm_gasStation);
+}
+
+TEST(Assembly, AWrongDropGlidesBackAndThePartCanBeTakenByItsRow) {
+    Workshop shop;
+    shop.open(Vehicle::mulcher, 1);
+    obj_itemAss& part = shop.part();
+    const Vec2 rest = part.position;
+    shop.drag({2, rest.y}, {950, 500});
+    EXPECT_GT(distance(part.position, rest), 100);
+    shop.step(12);
+    EXPECT_EQ(part.position, rest);
+    EXPECT_TRUE(part.last_open_mount());
+}
+
+TEST(Assembly, TheSliderStaysPutWhenAPartIsMountedAsItArrives) {
+    Workshop shop;
+    shop.go_to(rm_assamble, Vehicle::truck);
+    shop.step(7);
+    shop.drag(shop.part().position, shop.part().last_open_mount()->position, 5);
+    ASSERT_TRUE(shop.step_until([&] { return shop.world().exists<FixingTool>(); }, 20));
+    EXPECT_TRUE(shop.step_until([&] { return shop.world().first<obj_sliderAssRm>()->stands_in(); }));
+}
+
+TEST(Assembly, ARepairLeftByHomeAsItEndsIsNoFinishedAssembly) {
+    Workshop shop;
+    shop.open(Vehicle::destroyer, 1, true);
+    ASSERT_TRUE(shop.play_until([&] { return shop.world().first<obj_carAss>()->ready(); }, seconds(60)));
+    shop.step(100);
+    shop.tap(*shop.world().first<obj_home_btn>());
+    ASSERT_TRUE(shop.settle_in(rm_new_menu));
+    EXPECT_EQ(shop.stage_of(Vehicle::destroyer), 0);
+}
+
+TEST(Assembly, HomeWorksAtEveryMoment) {
+    Workshop shop;
+    for (Frames moment = 0; moment < 700; moment += 41) {
+        shop.open(Vehicle::loader, 1);
+        shop.play(moment);
+        shop.press();
+        ASSERT_TRUE(shop.settle_in(rm_new_menu, seconds(5))) << moment;
+    }
+}
+
+} // namespace

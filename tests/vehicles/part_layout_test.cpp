@@ -1,0 +1,79 @@
+#include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
+#include "platform/skeleton/skeleton.h"
+#include "vehicles/part_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Scene easel{"easel"};
+constexpr Vec2 easel_size{1000, 800};
+constexpr std::string_view driver_slots[] = {"Arm_1", "Arm_2", "Body", "Head"};
+
+class Picture final : public Entity {
+public:
+    using Entity::Entity;
+    std::function<void(Painter&)> paint;
+
+private:
+    void on_draw(Painter& painter) override {
+        painter.clear(colours::white);
+        paint(painter);
+    }
+};
+
+void paint_parts(Painter& painter, const Sprites& sprites, PartLayout layout) {
+    constexpr int wheel_shine_frame = 3;
+    std::ranges::stable_sort(layout.partall, std::greater{}, &PartRow::depth);
+    for (const PartRow& row : layout.partall)
+        for (const double frame : {0, wheel_shine_frame})
+            if (frame < sprites.frame_count(row.sprite))
+                painter.sprite(row.sprite, easel_size / 2 + row.offset, {.frame = frame});
+}
+
+/// Of the pixels that either picture covers.
+double share_that_differs(const Image& a, const Image& b) {
+    constexpr int noticeable = 60;
+    int covered = 0;
+    int different = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            const Colour p = a.at(x, y);
+            const Colour q = b.at(x, y);
+            covered += p != colours::white || q != colours::white;
+            different += std::max({std::abs(p.red - q.red), std::abs(p.green - q.green),
+                                   std::abs(p.blue - q.blue)}) > noticeable;
+        }
+    }
+    return double(different) / covered;
+}
+
+TEST(PartLayouts, TheAssembledPartsCoincideWithTheSkeletonsFirstFrame) {
+    Pilot pilot({.display = easel_size});
+    pilot.world().define_scene(easel, easel_size, [] {});
+    pilot.go_to(easel);
+    Picture& picture = pilot.world().create<Picture>();
+    for (int index = 0; index < vehicle_count; ++index) {
+        const Vehicle vehicle = vehicle_at(index);
+        Skeleton skeleton(pilot.game().sprites().skeleton_data(carArrayAnim[vehicle]), pilot.game().log());
+        skeleton.play("idle_0");
+        // The shadow is no part, and the driver gets in when all is done.
+        for (const std::string_view slot : skeleton.slot_names())
+            if (slot == "shadow" || std::ranges::count(driver_slots, slot) > 0)
+                skeleton.empty_slot(slot);
+        picture.paint = [&](Painter& painter) { painter.skeleton(skeleton, easel_size / 2); };
+        const Image whole = pilot.shot();
+
+        for (const Difficulty level : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+            picture.paint = [&](Painter& painter) {
+                paint_parts(painter, pilot.game().sprites(),
+                            scr_returnDifStruct(pilot.game(), vehicle, level));
+            };
+            EXPECT_LT(share_that_differs(whole, pilot.shot()), 0.003)
+                << event[vehicle] << ", level " << int(level);
+        }
+    }
+}
+
+} // namespace
