@@ -22,6 +22,7 @@ public:
     /// Until the track is touched again.
     void disarm_watch();
     bool on_track() const;
+    bool front_on_track() const { return mounts.front().wheel->overlap_test(); }
 
     double total_mass() const;
     /// How far below the hull's origin the wheels end, as the springs are now and when they are slack.

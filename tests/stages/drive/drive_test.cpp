@@ -4,6 +4,7 @@
 #include "platform/physics/physics.h"
 #include "stages/drive/cars/spares.h"
 #include "stages/drive/drive_game.h"
+#include "stages/drive/gadgets/shutters.h"
 #include "stages/drive/hud/level_bar.h"
 #include "stages/drive/hud/progress_star.h"
 #include "stages/drive/props/debris.h"
@@ -37,6 +38,7 @@ TEST_P(DriveEachVehicle, AcceleratorAloneReachesTheFinish) {
     game.start_story(GetParam());
     game.hold_accelerator();
     EXPECT_TRUE(game.step_until([&] { return game.control().finished(); }, seconds(300)));
+    EXPECT_EQ(game.car().recovery.restores, 0);
 }
 
 TEST_P(DriveEachVehicle, ToolBurstsWhatStandsBeforeIt) {
@@ -129,6 +131,15 @@ TEST(Drive, VehicleThatDroppedThroughTheRoadIsPutBackOnIt) {
     EXPECT_LT(distance(game.car().position, start), piece_width);
 }
 
+TEST(Drive, VehicleStaysPutAtTheFinishHoweverLongTheWait) {
+    DriveGame game;
+    game.start_story(Vehicle::loader);
+    game.control().ending = seconds(20);
+    game.step(seconds(10));
+    EXPECT_GT(game.events("finish_cross"), 0);
+    EXPECT_EQ(game.car().recovery.restores, 0);
+}
+
 TEST(Drive, UnusedThingsAreSafeToPlace) {
     DriveGame game;
     game.start_story(Vehicle::crane);
@@ -139,12 +150,15 @@ TEST(Drive, UnusedThingsAreSafeToPlace) {
     world.create<obj_pickup>({2000, 0});
     world.create<obj_decFrontBush>();
     world.create<obj_temp_drawer>();
+    world.first<obj_smoke>()->puff();
+    const obj_shutter& unpaired = world.create<obj_shutter>({3000, -500}, 0, obj_shutter::End::exit);
     const obj_raceDec& pedal = world.create<obj_raceDec>({}, -600);
     game.game().state().debug = true;
     game.step();
     game.down(0, game.on_display(pedal.box().centre()));
     game.step(seconds(2));
     EXPECT_LT(game.car().position.x, 300);
+    EXPECT_NEAR(unpaired.body.rotation(), 140, 0.01);
     EXPECT_THAT(game.missing(), IsEmpty());
 }
 

@@ -55,6 +55,10 @@ constexpr double low_gear_speed = 11;
 constexpr double shown_suspension = 0.3;
 constexpr Frames longest_roll_out = seconds(3);
 
+constexpr double ram_ahead = 20;
+constexpr double ram_behind = 150;
+constexpr double ram_height = 100;
+
 constexpr Vec2 camera_lead{260, -90};
 constexpr Vec2 camera_ease{0.48, 0.4};
 
@@ -179,6 +183,7 @@ void obj_car::stop_at_finish() {
     send_race_step(game(), "finish_cross");
     gear.set_velocity({});
     gear.set_enabled(false);
+    gear.disarm_watch();
     create<obj_particle_controller>(position, depths::celebration, *this).celebrate();
 }
 
@@ -212,7 +217,7 @@ bool obj_car::at_nose(const obj_box1& prop, double ahead, double behind) const {
 }
 
 bool obj_car::in_ram_zone(const obj_box1& prop) const {
-    return std::abs(prop.position.y - position.y) < 100 && at_nose(prop, 20, 150) &&
+    return std::abs(prop.position.y - position.y) < ram_height && at_nose(prop, ram_ahead, ram_behind) &&
            prop.box().top < box().bottom;
 }
 

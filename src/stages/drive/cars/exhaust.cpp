@@ -58,6 +58,10 @@ double Exhaust::next_rate(double rate, bool accelerating) {
     return approach(rate, accelerating ? top_rate : 1, rate_change);
 }
 
+const ParticleType& Exhaust::grey_puff() {
+    return part_vihlop2;
+}
+
 void Exhaust::emit(ParticleType type, Vec2 at, bool trailing) {
     type.direction.least += car.angle;
     type.direction.most += car.angle;

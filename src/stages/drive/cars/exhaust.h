@@ -11,6 +11,7 @@ public:
     static constexpr double top_rate = 15;
     /// The rate a frame later, with the accelerator held or not.
     static double next_rate(double rate, bool accelerating);
+    static const ParticleType& grey_puff();
 
     double smoke_speed = 1;
 

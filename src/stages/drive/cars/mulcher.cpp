@@ -14,6 +14,8 @@ constexpr std::string_view driving_drum = "action_2";
 constexpr std::string_view standing_drum = "action_3";
 constexpr double suction_reach = 200;
 constexpr double suction_height = 180;
+constexpr double grip_ahead = 30;
+constexpr double grip_behind = 170;
 constexpr Frames spray_per_piece = 2;
 
 /// In the order of `Chips`.
@@ -85,7 +87,8 @@ bool obj_mulcherRace::draw_in_debris() {
 bool obj_mulcherRace::draw_in_props() {
     bool any = false;
     for (obj_box1& prop : world().all<obj_box1>())
-        if (at_nose(prop, 30, 170) && (prop.big || std::abs(prop.position.y - position.y) < suction_height))
+        if (at_nose(prop, grip_ahead, grip_behind) &&
+            (prop.big || std::abs(prop.position.y - position.y) < suction_height))
             any = prop.mulching = true;
     return any;
 }

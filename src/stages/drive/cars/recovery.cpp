@@ -25,6 +25,11 @@ constexpr double righting = 0.014;
 /// Without a boost it is drawn back down, so that a crest is a hop and not a flight.
 constexpr double downforce = 0.45;
 
+// The back wheel's torque could hold the nose up for good, and so could a prop under it.
+constexpr Frames longest_wheelie = seconds(0.5);
+constexpr Frames crush_interval = seconds(0.4); ///< of the props in a heap that it rides on
+constexpr double nose_drop = 0.4;
+
 } // namespace
 
 Frames Recovery::Headway::count(double x, bool trying) {
@@ -39,6 +44,7 @@ void Recovery::step(bool accelerating) {
     airborne = car.gear.on_track() ? 0 : airborne + 1;
     watch_for_upset();
     watch_headway(accelerating);
+    watch_for_wheelie(accelerating);
     if (airborne > 0 && airborne % fall_check_interval == 0 && is_below_all_track())
         restore();
 
@@ -62,6 +68,14 @@ void Recovery::watch_headway(bool accelerating) {
         crawl.stuck_for = stall.stuck_for = 0;
     if (stall.count(x, accelerating) > longest_stall)
         restore();
+}
+
+void Recovery::watch_for_wheelie(bool accelerating) {
+    nose_up = car.gear.front_on_track() || poise != Poise::free ? 0 : nose_up + 1;
+    if (nose_up > longest_wheelie && airborne == 0)
+        car.gear.hull.set_spin(car.gear.hull.spin() + nose_drop);
+    if (nose_up >= shove_after && nose_up % crush_interval == 0 && accelerating)
+        shove_prop();
 }
 
 bool Recovery::shove_prop() {

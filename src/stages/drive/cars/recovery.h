@@ -33,6 +33,7 @@ private:
 
     void watch_for_upset();
     void watch_headway(bool accelerating);
+    void watch_for_wheelie(bool accelerating);
     bool shove_prop();
     bool is_below_all_track() const;
     void stabilization_car();
@@ -44,6 +45,7 @@ private:
     double turn_left = 0;
     Frames angle_counter_restore = 0;
     Frames airborne = 0;
+    Frames nose_up = 0; ///< since the front wheel left the track
     Headway crawl{200};
     Headway stall{60};
 };

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double toss_ahead = 130;
+constexpr double toss_behind = 250;
 constexpr double toss_height = 150;
 
 struct ForkSpeeds {
@@ -38,7 +40,7 @@ bool TossingCar::toss() {
         if (!other.in_flight() &&
             (!prop || distance(other.position, position) < distance(prop->position, position)))
             prop = &other;
-    if (!prop || !at_nose(*prop, 130, 250) ||
+    if (!prop || !at_nose(*prop, toss_ahead, toss_behind) ||
         !(prop->big || std::abs(prop->position.y - position.y) < toss_height))
         return false;
     snd_play(game(), snd_race_tossing_up);

@@ -13,6 +13,9 @@ constexpr double curve_speed = 0.03;
 constexpr double opens_within = 1068;
 constexpr Frames look_ahead = seconds(0.6);
 constexpr Vec2 second_gear{30, 60};
+constexpr double shut_exit_rotation = 180;
+constexpr double unpaired_rotation = 140;
+constexpr double quarter_turn = 90;
 constexpr double button_scale = 0.7;
 
 } // namespace
@@ -23,9 +26,14 @@ obj_shutter::obj_shutter(const Birth& birth, End end) : OnTheRoad(birth), end(en
     if (end == End::entrance) {
         pave({{lid.left, lid.top}, {lid.right, lid.top}});
     } else {
-        angle = -180;
+        angle = -unpaired_rotation;
         pave({{lid.right, lid.bottom}, {lid.left, lid.bottom}});
     }
+}
+
+void obj_shutter::pair_with(obj_shutter& exit) {
+    partner = exit;
+    exit.body.set_rotation(shut_exit_rotation);
 }
 
 void obj_shutter::arm() {
@@ -60,7 +68,8 @@ void obj_shutter::turn() {
 }
 
 void obj_shutter::turn_to(double share) {
-    body.set_rotation(end == End::entrance ? 90 * share : 180 - 90 * share);
+    body.set_rotation(end == End::entrance ? quarter_turn * share
+                                           : shut_exit_rotation - quarter_turn * share);
     phase = share < 1 ? Phase::turning : Phase::open;
     // Standing up, it would wall in a vehicle that has jumped the entrance.
     if (phase == Phase::open)

@@ -11,6 +11,8 @@ public:
 
     Handle<obj_shutter> partner; ///< the exit's, which the entrance's turns with itself
 
+    /// Shuts the exit's lid, which stands ajar until it has an entrance to open it.
+    void pair_with(obj_shutter& exit);
     void open();
     /// Opens as the vehicle comes near.
     void arm();

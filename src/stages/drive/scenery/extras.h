@@ -2,13 +2,14 @@
 #pragma once
 
 #include "frame/drawing/backdrop.h"
+#include "platform/particles/particle_system.h"
 
 class obj_finalRace final : public Backdrop {
 public:
     explicit obj_finalRace(const Birth& birth);
 };
 
-/// Follows how hard the engine works. It shows nothing: the vehicles make their own exhaust.
+/// Follows how hard the engine works. The vehicles make their own exhaust, so it smokes only when told to.
 class obj_smoke final : public Actor {
 public:
     using Actor::Actor;
@@ -16,8 +17,12 @@ public:
     bool acc = false;
     double smoke_speed = 1;
 
+    void puff();
+
 private:
     void on_step() override;
+
+    ParticleSystem smoke{*this, depth + 1};
 };
 
 /// A bush in front of the road, which comes round again as another.

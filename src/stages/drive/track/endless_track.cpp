@@ -147,7 +147,7 @@ void EndlessTrack::build_tunnel() {
         for (int row = 0; row < prop_rows() && piece.numb % prop_spacing == 0; ++row)
             place_prop(piece, row, random.pick(tunnel_props()), piece.profile.slope(), tunnel_drop);
     }
-    entrance.partner = world.create<obj_shutter>(hinge(), depths::shutters, obj_shutter::End::exit);
+    entrance.pair_with(world.create<obj_shutter>(hinge(), depths::shutters, obj_shutter::End::exit));
     lay_ramp(Ramp::up);
 }
 
