@@ -41,7 +41,7 @@ void draw_bezier(Painter& painter, std::span<const Vec2> control_points, const H
                                 {point + side, {1, 0}, hose.colour, hose.alpha},
                                 {last - last_side, {0, 1}, hose.colour, hose.alpha},
                                 {last + last_side, {1, 1}, hose.colour, hose.alpha}};
-        painter.strip(piece, spr_rrope);
+        painter.strip(piece, hose.slice ? hose.slice : spr_rrope);
         last = point;
         last_side = side;
     }

@@ -11,6 +11,7 @@ struct Hose {
     std::span<const double> arr;
     Colour colour;
     double alpha = 1;
+    Sprite slice{}; ///< its picture from edge to edge; dark rubber if there is none
 };
 
 /// There are one to ten control points.

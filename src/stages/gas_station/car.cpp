@@ -142,7 +142,7 @@ void obj_gasStationCar::on_key_up(Key key) {
 
 void obj_gasStationCar::on_late_step() {
     for (obj_cleaner& cleaner : world().all<obj_cleaner>())
-        cleaner.position = dirt_point();
+        cleaner.position = dirt_point() + customer.stain_shift;
     for (obj_elka& freshener : world().all<obj_elka>())
         freshener.position = freshener_point();
     for (Sequence& cap : world().all<Sequence>())

@@ -31,7 +31,7 @@ constexpr Customer customers[playable_vehicle_count] = {
     measured({260, 0,    "bone3",         {35, -55},  {-10, -142}, {190, -26}, {99, 34},   built_in,    tracks}),
     measured({210, -35,  "truck_5",       {0, -64},   {-50, -147}, {250, 40},  {-24, 31},  barrel,      wheels}),
     measured({210, 0,    "aer_7",         {-20, -40}, {-55, -115}, {290, 35},  {8, 45},    long_barrel, wheels}),
-    measured({175, 0,    "bone6",         {50, -80},  {0, -175},   {200, -29}, {165, -38}, built_in,    forklift}),
+    measured({175, 0,    "bone6",         {50, -80},  {0, -175},   {200, -29}, {165, -38}, built_in,    forklift, {62, 72}}),
     measured({280, -35,  "loader_part_2", {133, -31}, {73, -105},  {250, -63}, {4, 62},    barrel,      diesel}),
     measured({280, 0,    "bone",          {59, -165}, {17, -258},  {185, -75}, {178, 54},  barrel,      tracks}),
 };

@@ -27,6 +27,7 @@ struct Customer {
     Vec2 cap;     ///< from the origin
     Tank tank;
     Engine engine;
+    Vec2 stain_shift{}; ///< keeps the mud out of its eyes
 };
 
 /// Null for a vehicle that has no stages.

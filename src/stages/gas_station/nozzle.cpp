@@ -54,10 +54,14 @@ void obj_fuelGun::withdraw() {
     phase = Phase::turning_out;
 }
 
+void obj_fuelGun::come_forward() {
+    depth = fixture<obj_gasStationCar>(*this).depth - before_vehicle;
+}
+
 void obj_fuelGun::lift(Phase how) {
     phase = how;
     blink.active_blink = false;
-    depth = fixture<obj_gasStationCar>(*this).depth - before_vehicle;
+    come_forward();
     snd_play(game(), snd_fueling_pick_up_gun);
 }
 
@@ -113,6 +117,8 @@ void obj_fuelGun::move_to(Vec2 point) {
 }
 
 void obj_fuelGun::tilt_up() {
+    // A long vehicle would hide what the child has to take.
+    come_forward();
     if (same(angle, ready_angle)) {
         blink.active_blink = true;
         return;
@@ -178,8 +184,6 @@ void obj_fuelGun::on_draw(Painter& painter) {
 }
 
 void obj_fuelGun::on_key_up(Key key) {
-    if (!game().device().is_desktop())
-        return;
     if (key == Key::left)
         ++angle;
     if (key == Key::right) {

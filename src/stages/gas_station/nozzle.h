@@ -31,6 +31,7 @@ private:
     void on_late_step() override;
     void on_draw(Painter& painter) override;
 
+    void come_forward();
     void lift(Phase how);
     void move_to(Vec2 point);
     void tilt_up();

@@ -11,6 +11,7 @@ constexpr double tilt_speed = 2;
 constexpr double cutting_angle = -45;
 constexpr Vec2 work_point{0.5, 0.25}; ///< in shares of its size
 constexpr Vec2 mask_offset{-80, -50};
+constexpr double mask_headroom = 60;
 constexpr int sparks_per_frame = 10;
 
 constexpr ParticleType spark{
@@ -70,7 +71,9 @@ void obj_srvCut::on_key_up(Key key) {
 
 void obj_srvCut::on_draw(Painter& painter) {
     draw_self(painter);
-    painter.sprite(spr_cutMsk, position + mask_offset);
+    // On a wide display the cut begins at the very top.
+    const Vec2 mask = position + mask_offset;
+    painter.sprite(spr_cutMsk, {mask.x, std::max(mask.y, view().top + mask_headroom)});
 }
 
 void obj_srvCut::on_destroy() {

@@ -21,6 +21,8 @@ struct MuddyVehicle {
 
 namespace {
 
+constexpr double branches_in_front = 2; ///< of the mud too, since they are taken off first
+
 template <class Mask>
 void lay(WashedScenario& car, Vec2 at, double depth) {
     car.create<Mask>(at, depth, car);
@@ -77,7 +79,7 @@ obj_servMulch::obj_servMulch(const Birth& birth, const MuddyVehicle& row)
 
 void obj_servMulch::on_create() {
     for (const Smear& twig : row.branches) {
-        Branch& branch = create<Branch>(anchor() + twig.offset, depth - 1, *this, twig.sprite);
+        Branch& branch = create<Branch>(anchor() + twig.offset, depth - branches_in_front, *this, twig.sprite);
         branch.angle = twig.angle;
         riders.push_back({branch, twig.offset});
     }

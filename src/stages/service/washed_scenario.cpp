@@ -63,6 +63,7 @@ void WashedScenario::on_draw(Painter& painter) {
 
 // For developers who place stains and drops.
 void WashedScenario::draw_pointer_offsets(Painter& painter) const {
+    constexpr double to_table = 1.098;
     const Vec2 pointer = game().input().pointer();
     const auto write = [&](Vec2 offset, double below) {
         painter.text(joined("posX", offset.x, " posY", offset.y), pointer + Vec2{0, below}, {.size = 18},
@@ -71,6 +72,6 @@ void WashedScenario::draw_pointer_offsets(Painter& painter) const {
     write(pointer - position, 50);
     if (scale.x == 1)
         return;
-    write((pointer - position) * 1.098, 90);
+    write((pointer - position) * to_table, 90);
     write(pointer - bone_position(follow_bone), 130);
 }

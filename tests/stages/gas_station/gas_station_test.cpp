@@ -8,6 +8,7 @@
 #include "stages/gas_station/nozzle.h"
 #include "stages/gas_station/pump.h"
 #include "stages/gas_station/side_menu.h"
+#include "stages/gas_station/tank_view.h"
 
 #include <gmock/gmock.h>
 
@@ -111,7 +112,8 @@ TEST(GasStation, WrongDropsGlideBackAndFiveTapsFillTheTank) {
     EXPECT_EQ(nozzle.position, nozzle.start_position);
     EXPECT_EQ(station.count_logged(Log::Kind::sound, "snd_all_wrong"), 2);
 
-    // Back in its holder it is behind the pump, and must still be within a finger's reach.
+    // Back in its holder it must be in sight, and within a finger's reach.
+    EXPECT_LT(nozzle.depth, station.the<obj_gasStationCar>().depth);
     station.drag(nozzle.position, cap - Vec2{0, 95});
     ASSERT_TRUE(station.step_until([&] { return nozzle.fueling(); }));
     EXPECT_EQ(pump.given(), 0);
@@ -164,6 +166,23 @@ TEST(GasStation, AToddlerCannotStrandIt) {
             station.play_until([&] { return station.stage() > 1; }, seconds(2));
         }
         EXPECT_TRUE(station.stage() > 1 || station.finish()) << seed << " in " << station.scene().name;
+    }
+}
+
+TEST(GasStation, TheDevelopersKeysWorkOnTheDesktopOnly) {
+    for (const DeviceKind device : {DeviceKind::android, DeviceKind::desktop}) {
+        Station station({.device = device});
+        station.enter(hard);
+        ASSERT_TRUE(station.await_menu());
+        for (const Key key : {Key::down, Key::up, Key::left, Key::right, Key::space}) {
+            station.key(key, true);
+            station.step();
+            station.key(key, false);
+            station.step();
+        }
+        const bool desktop = device == DeviceKind::desktop;
+        EXPECT_EQ(station.world().exists<obj_gasFuel>(), desktop);
+        EXPECT_EQ(station.stage(), desktop ? 2 : 1);
     }
 }
 

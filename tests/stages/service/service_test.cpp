@@ -254,6 +254,19 @@ TEST(ServiceStage, TheChildFinishesWhatAToddlerLeaves) {
     }
 }
 
+TEST(ServiceStage, SpaceSkipsItOnTheDesktopOnly) {
+    for (const DeviceKind device : {DeviceKind::android, DeviceKind::desktop}) {
+        Pilot pilot({.device = device});
+        enter(pilot, Vehicle::tractor);
+        pilot.step(seconds(3));
+        pilot.key(Key::space, true);
+        pilot.step(seconds(1));
+        const bool skipped = device == DeviceKind::desktop;
+        EXPECT_EQ(has_left(pilot), skipped);
+        EXPECT_EQ(pilot.game().state().tran_progress[Vehicle::tractor], skipped ? 5 : 4);
+    }
+}
+
 TEST(ServiceStage, AVehicleWithNoServiceIsGreetedAndCanGoHome) {
     Pilot pilot;
     enter(pilot, Vehicle::mixer);
