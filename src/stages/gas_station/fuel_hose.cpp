@@ -40,10 +40,15 @@ void FuelHose::draw(Painter& painter, const Placement& nozzle, Vec2 outlet) cons
     // Too near the pump, the last bend would fold into a kink.
     Vec2 last_bend = from_nozzle(210, -182);
     last_bend.x = std::min(last_bend.x, outlet.x - room_to_bend);
-    const Vec2 points[] = {nozzle.position,        from_nozzle(30, -94),
-                           from_nozzle(50, -94),   from_nozzle(140, -62),
-                           from_nozzle(240, -122), from_nozzle(200, -152),
-                           last_bend, outlet + Vec2{0, 108},
-                           outlet + Vec2{0, 58},   outlet};
+    const Vec2 points[] = {nozzle.position,
+                           from_nozzle(30, -94),
+                           from_nozzle(50, -94),
+                           from_nozzle(140, -62),
+                           from_nozzle(240, -122),
+                           from_nozzle(200, -152),
+                           last_bend,
+                           outlet + Vec2{0, 108},
+                           outlet + Vec2{0, 58},
+                           outlet};
     draw_bezier(painter, points, {.steps = samples, .width = hose_width, .arr = arr});
 }

@@ -79,7 +79,8 @@ obj_servMulch::obj_servMulch(const Birth& birth, const MuddyVehicle& row)
 
 void obj_servMulch::on_create() {
     for (const Smear& twig : row.branches) {
-        Branch& branch = create<Branch>(anchor() + twig.offset, depth - branches_in_front, *this, twig.sprite);
+        Branch& branch =
+            create<Branch>(anchor() + twig.offset, depth - branches_in_front, *this, twig.sprite);
         branch.angle = twig.angle;
         riders.push_back({branch, twig.offset});
     }
