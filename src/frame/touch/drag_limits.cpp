@@ -12,11 +12,6 @@ Rect camera_corner(const Game& game, Vec2 size) {
     return Rect::between(corner - size - (game.device().is_ios() ? ios_margin : Vec2{}), corner);
 }
 
-Vec2 push_into(const Rect& area, const Rect& box) {
-    return {std::max(std::min(0.0, area.right - box.right), area.left - box.left),
-            std::max(std::min(0.0, area.bottom - box.bottom), area.top - box.top)};
-}
-
 Vec2 push_off_button(const Rect& button, const Rect& box) {
     constexpr double beyond = 200;
     constexpr double gap = 10;
@@ -45,10 +40,19 @@ Rect measured_banner_corner(const Game& game) {
     return camera_corner(game, banner_size(game, game.world().scene_size()));
 }
 
+Vec2 push_into(const Rect& area, const Rect& box) {
+    return {std::max(std::min(0.0, area.right - box.right), area.left - box.left),
+            std::max(std::min(0.0, area.bottom - box.bottom), area.top - box.top)};
+}
+
+void keep_off_home_button(Actor& dragged) {
+    if (const auto* home = dragged.world().first<obj_home_btn>())
+        dragged.position += push_off_button(home->box(), dragged.box());
+}
+
 void keep_in_reach(Actor& dragged, std::optional<Rect> banner) {
     if (banner && dragged.overlaps(*banner))
         dragged.position.y -= dragged.box().bottom - banner->top;
     dragged.position += push_into(dragged.view(), dragged.box());
-    if (const auto* home = dragged.world().first<obj_home_btn>())
-        dragged.position += push_off_button(home->box(), dragged.box());
+    keep_off_home_button(dragged);
 }

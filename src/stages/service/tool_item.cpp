@@ -6,8 +6,8 @@
 #include "frame/ads/banner.h"
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
-#include "frame/dialogs/home_button.h"
 #include "frame/help/help_hand.h"
+#include "frame/touch/drag_limits.h"
 #include "stages/service/scenario.h"
 
 namespace {
@@ -16,10 +16,6 @@ constexpr double flight_speed = 0.05;
 constexpr double growth = 0.05;
 constexpr double snap_to_rest = 30;
 constexpr double before_creation_depth = 5;
-
-constexpr double home_margin = 10;
-constexpr double home_zone = 200;    ///< above and right of the button
-constexpr double home_sidestep = 50; ///< an item that reaches in less far goes below the button
 
 } // namespace
 
@@ -91,27 +87,10 @@ void obj_srvItem::on_step() {
 
 void obj_srvItem::follow_finger() {
     position = touch();
-    const Rect camera = view();
-    const Rect area = extent();
-    position.x += std::max(0.0, camera.left - area.left) - std::max(0.0, area.right - camera.right);
-    position.y += std::max(0.0, camera.top - area.top) - std::max(0.0, area.bottom - camera.bottom);
-
+    position += push_into(view(), extent());
     if (const auto banner = banner_rect(game()); banner && extent().overlaps(*banner))
         position.y -= extent().bottom - banner->top;
-    keep_clear_of_home_button();
-}
-
-void obj_srvItem::keep_clear_of_home_button() {
-    const obj_home_btn* home = world().first<obj_home_btn>();
-    if (!home)
-        return;
-    const Rect button = home->box();
-    const Rect item = box();
-    const Rect zone{button.left, button.top - home_zone, button.right + home_zone, button.bottom};
-    if (!zone.contains(Vec2{item.right, item.top}))
-        return;
-    const double overlap = item.right - button.left + home_margin;
-    position += overlap >= home_sidestep ? Vec2{-overlap, 0} : Vec2{0, button.bottom - item.top};
+    keep_off_home_button(*this);
 }
 
 void SparePart::on_let_go() {

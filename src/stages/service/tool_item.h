@@ -36,7 +36,6 @@ private:
     void on_global_touch_up() override { release(); }
 
     void follow_finger();
-    void keep_clear_of_home_button();
     Vec2 rest_place() const;
 
     double menuScale;
