@@ -129,11 +129,17 @@ bool obj_controlAss::is_due(const obj_assamblePrt& mount) const {
 }
 
 void obj_controlAss::open_group() {
+    std::vector<obj_assamblePrt*> due;
     for (obj_assamblePrt& mount : world().all<obj_assamblePrt>())
         if (is_due(mount))
-            offer(mount);
-    if (!world().exists<obj_itemAss>())
+            due.push_back(&mount);
+    if (due.empty())
         return complete();
+    // The ball needs a rope to hang from.
+    if (repair)
+        std::ranges::stable_partition(due, [](auto* mount) { return mount->sprite() == spr_destrRope; });
+    for (obj_assamblePrt* mount : due)
+        offer(*mount);
     arrange_slider();
     slider->slide_in();
 }

@@ -26,12 +26,8 @@ constexpr double drop_radius = 80;
 constexpr double arrival_radius = 1;
 constexpr double outline_width = 3;
 constexpr double thin_outline_width = 1;
-
-/// How far `box` must move to lie inside `bounds`; the left and the top edge win.
-Vec2 push_inside(const Rect& box, const Rect& bounds) {
-    return {std::max(std::min(0.0, bounds.right - box.right), bounds.left - box.left),
-            std::max(std::min(0.0, bounds.bottom - box.bottom), bounds.top - box.top)};
-}
+constexpr double android_banner_margin = 20;
+constexpr double fly_in_share = 0.5; ///< of the way that is left, each frame
 
 } // namespace
 
@@ -108,16 +104,24 @@ void obj_itemAss::follow_finger() {
         return;
 
     position = touch();
-    position += push_inside(box(), view());
+    position += push_into(view(), box());
     if (const auto* home = world().first<obj_home_btn>())
-        keep_clear_of(home->box(), home->position.y);
-    if (const Rect banner = measured_banner_corner(game()); state().ad_enable && state().banner_height > 0)
-        keep_clear_of(banner, banner.centre().y);
+        move_rectangle_limit(home->box(), home->position.y);
+    keep_off_banner();
     grow_towards_mount();
 }
 
+void obj_itemAss::keep_off_banner() {
+    if (!state().ad_enable || state().banner_height <= 0)
+        return;
+    Rect banner = measured_banner_corner(game());
+    if (game().device().is_android())
+        banner.left -= android_banner_margin;
+    move_rectangle_limit(banner, banner.centre().y);
+}
+
 /// Steps above or below: to the side of `divider` that it is on, unless only the other is in view.
-void obj_itemAss::keep_clear_of(const Rect& obstacle, double divider) {
+void obj_itemAss::move_rectangle_limit(const Rect& obstacle, double divider) {
     if (!overlaps(obstacle))
         return;
     const double up = obstacle.top - box().bottom;
@@ -161,8 +165,8 @@ void obj_itemAss::answer_wrong_drop() {
 }
 
 void obj_itemAss::fly_in() {
-    position = mix(position, lerp_dist_inst->position, 0.5);
-    scale = mix(scale, uniform(scl), 0.5);
+    position = mix(position, lerp_dist_inst->position, fly_in_share);
+    scale = mix(scale, uniform(scl), fly_in_share);
     if (distance(position, lerp_dist_inst->position) >= arrival_radius)
         return;
 

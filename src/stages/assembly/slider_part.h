@@ -40,7 +40,8 @@ private:
 
     bool fits(const obj_assamblePrt& mount) const;
     void follow_finger();
-    void keep_clear_of(const Rect& obstacle, double divider);
+    void keep_off_banner();
+    void move_rectangle_limit(const Rect& obstacle, double divider);
     void grow_towards_mount();
     void drop();
     void answer_wrong_drop();

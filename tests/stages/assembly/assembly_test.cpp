@@ -10,7 +10,9 @@
 
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 class Workshop : public Pilot {
 public:
@@ -40,6 +42,7 @@ TEST_P(EveryAssembly, IsFinishedByTheChild) {
     }
     shop.open(Vehicle::destroyer, level, true);
     EXPECT_EQ(shop.world().count<obj_itemAss>(), level == 0 ? 1 : 2);
+    EXPECT_EQ(shop.part().sprite().name, level == 0 ? "spr_destrBall_rope" : "spr_destrRope");
     ASSERT_TRUE(shop.play(seconds(60), rm_action));
     EXPECT_EQ(shop.stage_of(Vehicle::destroyer), 0);
     EXPECT_EQ(shop.count_logged(Log::Kind::sound, "snd_all_wrong"), 0);
@@ -73,6 +76,43 @@ TEST(Assembly, AWrongDropGlidesBackAndThePartCanBeTakenByItsRow) {
     shop.step(12);
     EXPECT_EQ(part.position, rest);
     EXPECT_TRUE(part.last_open_mount());
+}
+
+TEST(Assembly, ADraggedPartKeepsInViewAndOffTheHomeButtonAndAPauseDropsIt) {
+    Workshop shop;
+    shop.open(Vehicle::mulcher, 1);
+    obj_itemAss& part = shop.part();
+    const Vec2 rest = part.position;
+    const Rect home = shop.world().first<obj_home_btn>()->box();
+    shop.down(0, shop.on_display(rest));
+    shop.step(5);
+    shop.move(0, shop.on_display(home.centre()));
+    shop.step(2);
+    EXPECT_NEAR(part.box().top, home.bottom, 1);
+    EXPECT_NEAR(part.box().right, shop.world().camera.view().right, 1);
+
+    shop.pause();
+    shop.step(20);
+    shop.resume();
+    shop.step(20);
+    EXPECT_EQ(part.position, rest);
+}
+
+TEST(Assembly, SpeaksTheTaskThenTheFactAndReportsEachStepOnce) {
+    Workshop shop({.services_file = example_services()});
+    shop.open(Vehicle::destroyer, 0);
+    shop.step(seconds(10));
+    EXPECT_THAT(shop.logged(Log::Kind::voice),
+                IsSupersetOf({HasSubstr("assembly_destroyer_task"), HasSubstr("assembly_crusher_info")}));
+    shop.tap(shop.part());
+    shop.tap(shop.part());
+    ASSERT_TRUE(shop.play(seconds(180), rm_gasStation));
+
+    const auto events = [&](std::string_view text) { return shop.count_logged(Log::Kind::analytics, text); };
+    EXPECT_EQ(events(R"("mistake_detail_destr_all_controll":)"), 2);
+    EXPECT_EQ(events(R"({"rm_assamble":{"spr_destroyerAnim":"finish")"), 1);
+    for (const std::string step : {"enter", "assamble_match_first", "assamble_match_last"})
+        EXPECT_EQ(events(R"({"assamble":")" + step), 2) << step << ", with its first-session twin";
 }
 
 TEST(Assembly, TheSliderStaysPutWhenAPartIsMountedAsItArrives) {
