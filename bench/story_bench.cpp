@@ -3,6 +3,7 @@
 #include "pilot/pilot.h"
 #include "platform/device/window.h"
 #include "platform/graphics/graphics.h"
+#include "resident_memory.h"
 #include "temporary_folder.h"
 
 #include <fmt/core.h>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double mebibyte = 1 << 20;
 constexpr Frames longest_story = seconds(1800);
 /// A scene's first frames load its pictures, behind the curtain.
 constexpr Frames entering = 3;
@@ -23,13 +23,6 @@ double milliseconds_on(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double resident_mebibytes() {
-    long total = 0;
-    long resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return double(resident * sysconf(_SC_PAGESIZE)) / mebibyte;
 }
 
 struct Costs {

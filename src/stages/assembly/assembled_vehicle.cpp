@@ -1,10 +1,10 @@
 #include "stages/assembly/assembled_vehicle.h"
 
 #include "assets/frame/motion.h"
-#include "assets/stages/assembly.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 #include "vehicles/engines.h"
+#include "vehicles/ground_shadow.h"
 
 namespace {
 
@@ -13,7 +13,6 @@ constexpr double headroom = 10;
 constexpr Frames idle_time = 60;
 constexpr double drive_distance = -1000;
 constexpr double drive_speed = 0.02;
-constexpr Vec2 shadow_margin{60, 22};
 
 } // namespace
 
@@ -23,8 +22,6 @@ obj_carAss::obj_carAss(const Birth& birth, Sprite silhouette, double vehicle_sca
     set_sprite(carArrayAnim[vehicle()]);
     frame_speed = 0;
     scale = uniform(vehicle_scale);
-    if (std::ranges::count(skeleton().slot_names(), "shadow") > 0)
-        skeleton().empty_slot("shadow");
     // Over the banner, the destroyer's head would be cut off.
     position.y += std::max(0.0, view().top + headroom - game().sprites().hit_box(silhouette).top * scale.y -
                                     position.y);
@@ -58,10 +55,7 @@ void obj_carAss::on_animation_end() {
 }
 
 void obj_carAss::on_draw(Painter& painter) {
-    const Rect body = box();
-    const Vec2 ground{body.centre().x, body.bottom};
-    painter.sprite_stretched(spr_workshop_shadow,
-                             Rect::around(ground, Vec2{body.width(), 0} + shadow_margin * 2));
+    draw_ground_shadow(painter, *this, ready());
     if (ready())
         draw_self(painter);
     else

@@ -16,6 +16,8 @@
 #include "stages/gas_station/riders.h"
 #include "stages/gas_station/side_menu.h"
 #include "stages/gas_station/tank_view.h"
+#include "vehicles/engines.h"
+#include "vehicles/ground_shadow.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ void obj_gasStationCar::drive_by(double distance) {
 
 void obj_gasStationCar::on_step() {
     if (drive.moving() && drive.elapsed() == 0)
-        run_engine(customer.engine.driving);
+        run_engine(engine_of(vehicle()).move);
     if (drive.step(position.x))
         arrive();
     if (frame_speed != 0 && --until_puff == 0)
@@ -75,7 +77,7 @@ void obj_gasStationCar::on_step() {
 void obj_gasStationCar::arrive() {
     skeleton().play("idle_1");
     if (position.x >= 0) {
-        run_engine(customer.engine.standing);
+        run_engine(engine_of(vehicle()).idle);
         idling.start(idling_time);
         return;
     }
@@ -151,21 +153,12 @@ void obj_gasStationCar::on_late_step() {
 
 void obj_gasStationCar::on_draw(Painter& painter) {
     constexpr double cap_blink_strength = 1.5;
-    draw_shadow(painter);
+    draw_ground_shadow(painter, *this);
     draw_self(painter);
     helpTree.scr_draw_blinck(painter, spr_flavour_blink, 1, freshener_point());
     helpFuel.scr_draw_blinck(painter, spr_cap, cap_blink_strength, cap_point());
     if (game().input().control())
         draw_measures(painter);
-}
-
-void obj_gasStationCar::draw_shadow(Painter& painter) const {
-    constexpr Vec2 half_size{0.56, 0.035}; // in shares of the vehicle's length
-    if (std::ranges::count(skeleton().slot_names(), "shadow") > 0)
-        return;
-    const Rect body = box();
-    painter.sprite_stretched(spr_gas_shadow,
-                             Rect::around({body.centre().x, body.bottom}, half_size * 2 * body.width()));
 }
 
 void obj_gasStationCar::draw_measures(Painter& painter) const {

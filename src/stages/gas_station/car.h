@@ -39,7 +39,6 @@ private:
     void run_engine(Sound loop);
     void puff();
     void play_at_cap(Sprite sequence);
-    void draw_shadow(Painter& painter) const;
     void draw_measures(Painter& painter) const;
 
     const Customer& customer;

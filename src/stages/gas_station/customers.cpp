@@ -9,11 +9,6 @@ constexpr Tank built_in{spr_destroyer_bac_1, {84, 72}, false, 50};
 constexpr Tank barrel{spr_truckFTanck2, {110, 67}, true, 200};
 constexpr Tank long_barrel{spr_airPlFuel2, {133, 55}, true, 200};
 
-constexpr Engine wheels{snd_all_wheels_move, snd_all_wheels_idle};
-constexpr Engine tracks{snd_all_caterpillars_move, snd_all_caterpillars_idle};
-constexpr Engine forklift{snd_all_loader_move, snd_all_loader_idle};
-constexpr Engine diesel{snd_tractor_move, snd_tractor_stay};
-
 /// Turns a row as the measuring aid reads it into scene units.
 constexpr Customer measured(Customer row) {
     constexpr double unit = 0.91;
@@ -27,13 +22,13 @@ constexpr Customer measured(Customer row) {
 // clang-format off
 constexpr Customer customers[playable_vehicle_count] = {
     //        up   shift bone             dirt        freshener    exhaust     fuel cap
-    measured({210, 0,    "bone2",         {60, -50},  {15, -125},  {140, -70}, {70, -13},  built_in,    tracks}),
-    measured({260, 0,    "bone3",         {35, -55},  {-10, -142}, {190, -26}, {99, 34},   built_in,    tracks}),
-    measured({210, -35,  "truck_5",       {0, -64},   {-50, -147}, {250, 40},  {-24, 31},  barrel,      wheels}),
-    measured({210, 0,    "aer_7",         {-20, -40}, {-55, -115}, {290, 35},  {8, 45},    long_barrel, wheels}),
-    measured({175, 0,    "bone6",         {50, -80},  {0, -175},   {200, -29}, {165, -38}, built_in,    forklift, {62, 72}}),
-    measured({280, -35,  "loader_part_2", {133, -31}, {73, -105},  {250, -63}, {4, 62},    barrel,      diesel}),
-    measured({280, 0,    "bone",          {59, -165}, {17, -258},  {185, -75}, {178, 54},  barrel,      tracks}),
+    measured({210, 0,    "bone2",         {60, -50},  {15, -125},  {140, -70}, {70, -13},  built_in}),
+    measured({260, 0,    "bone3",         {35, -55},  {-10, -142}, {190, -26}, {99, 34},   built_in}),
+    measured({210, -35,  "truck_5",       {0, -64},   {-50, -147}, {250, 40},  {-24, 31},  barrel}),
+    measured({210, 0,    "aer_7",         {-20, -40}, {-55, -115}, {290, 35},  {8, 45},    long_barrel}),
+    measured({175, 0,    "bone6",         {50, -80},  {0, -175},   {200, -29}, {165, -38}, built_in, {62, 72}}),
+    measured({280, -35,  "loader_part_2", {133, -31}, {73, -105},  {250, -63}, {4, 62},    barrel}),
+    measured({280, 0,    "bone",          {59, -165}, {17, -258},  {185, -75}, {178, 54},  barrel}),
 };
 // clang-format on
 

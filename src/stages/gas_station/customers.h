@@ -11,11 +11,6 @@ struct Tank {
     double fuel;  ///< what it holds, in the counter's units
 };
 
-struct Engine {
-    Sound driving;
-    Sound standing;
-};
-
 /// Offsets are in scene units.
 struct Customer {
     double above_bottom; ///< its origin's height over the scene's bottom edge
@@ -26,7 +21,6 @@ struct Customer {
     Vec2 smoke;   ///< from the origin
     Vec2 cap;     ///< from the origin
     Tank tank;
-    Engine engine;
     Vec2 stain_shift{}; ///< keeps the mud out of its eyes
 };
 

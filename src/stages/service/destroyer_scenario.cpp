@@ -18,7 +18,6 @@ constexpr ServiceScenario::Traits destroyer{
     .idle_sound = snd_all_caterpillars_idle,
     .driving_animation = "action_1",
     .scale = 0.85,
-    .has_own_shadow = true,
 };
 
 constexpr double tap_reach = 120;

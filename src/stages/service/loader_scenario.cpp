@@ -21,7 +21,6 @@ constexpr ServiceScenario::Traits loader{
     .banner_lift = 60,
     .help_timer = seconds(6),
     .drives_off_animated = true,
-    .has_own_shadow = true,
 };
 
 // clang-format off

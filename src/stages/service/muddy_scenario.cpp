@@ -36,7 +36,7 @@ constexpr ServiceScenario::Traits playground_vehicle(Scene mini_game) {
 constexpr MuddyVehicle mulcher{
     Vehicle::mulcher,
     {.mini_game = rm_mulcher_minigame, .move_sound = snd_all_caterpillars_move,
-     .idle_sound = snd_all_caterpillars_idle, .has_own_shadow = true},
+     .idle_sound = snd_all_caterpillars_idle},
     "bone2",
     {{{spr_servBranch, {-245, -82}}, {spr_servBranch2, {-10, -205}, -15}, {spr_servBranch3, {100, -100}}}},
     {{{spr_bigDirt1, {-200, 75}}, {spr_bigDirt2, {140, -35}}, {spr_bigDirt3, {-83, -20}}, {spr_bigDirt4, {-20, -167}}}},

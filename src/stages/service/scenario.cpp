@@ -12,13 +12,12 @@
 #include "platform/skeleton/skeleton.h"
 #include "stages/service/tool_item.h"
 #include "vehicles/fixing_tools.h"
+#include "vehicles/ground_shadow.h"
 
 namespace {
 
 constexpr double curve_speed = 0.02;
 constexpr Frames settling_time = 60;
-constexpr double shadow_height = 40;
-constexpr double shadow_lift = 6;
 
 // The frames of a part's picture that show its empty place.
 constexpr int silhouette_frame = 1;
@@ -104,12 +103,7 @@ void ServiceScenario::on_key_down(Key key) {
 }
 
 void ServiceScenario::on_draw(Painter& painter) {
-    if (!traits.has_own_shadow) {
-        const Rect body = box();
-        painter.sprite_stretched(
-            spr_service_shadow,
-            Rect::around({body.centre().x, body.bottom - shadow_lift}, {body.width() * 1.1, shadow_height}));
-    }
+    draw_ground_shadow(painter, *this);
     draw_self(painter);
 }
 

@@ -22,7 +22,6 @@ public:
         double banner_lift = 85;
         Frames help_timer = seconds(8);
         bool drives_off_animated = false; ///< otherwise it leaves in its standing pose
-        bool has_own_shadow = false;
     };
 
     ServiceScenario(const Birth& birth, Vehicle kind, const Traits& traits);
