@@ -1,10 +1,10 @@
 #include "minigames/mulcher/controls.h"
 
 #include "assets/minigames/mulcher.h"
-#include "minigames/mulcher/common.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/help.h"
 #include "minigames/mulcher/levels.h"
+#include "minigames/mulcher/lookup.h"
 #include "minigames/mulcher/machine.h"
 #include "minigames/mulcher/magnet.h"
 #include "platform/graphics/painter.h"

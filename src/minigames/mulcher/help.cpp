@@ -3,9 +3,9 @@
 #include "assets/voice/mini_game.h"
 #include "frame/audio/voice.h"
 #include "frame/help/help_hand.h"
-#include "minigames/mulcher/common.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/conveyor_game.h"
+#include "minigames/mulcher/lookup.h"
 #include "minigames/mulcher/machine.h"
 #include "minigames/mulcher/wood_drawer.h"
 

@@ -7,11 +7,12 @@
 #include "frame/audio/sound_manager.h"
 #include "frame/debug_output.h"
 #include "frame/scenes/scene_change.h"
-#include "minigames/mulcher/common.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/conveyor.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/lamp.h"
+#include "minigames/mulcher/lookup.h"
+#include "minigames/mulcher/saws.h"
 #include "minigames/mulcher/scrap.h"
 #include "minigames/mulcher/wear.h"
 #include "minigames/mulcher/wood_drawer.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+constexpr double drive_speed = 0.02;
 constexpr double move_to_x = 232;
 constexpr double mouth_offset = 120;
 constexpr double scrap_stops_within = 50;
@@ -30,6 +32,7 @@ constexpr double wear_of_a_hit = 0.25;
 constexpr double right_speed = 3;
 constexpr double wrong_speed = 0.5;
 constexpr double developer_speed = 40;
+constexpr double developer_factor_step = 0.25;
 constexpr int last_slow_level = 7;
 constexpr double factor_per_level = 0.18;
 constexpr double greatest_factor = 3.75;
@@ -219,7 +222,9 @@ void obj_mulcher_minigame::obey_developer_keys() {
     if (held(Key::keypad_1))
         pedals = Pedals::of(the<obj_wood_drawer>(*this).current_mode);
     if (held(Key::up) || held(Key::down)) {
-        distruction_factor += 0.25 * (held(Key::up) - held(Key::down));
+        // These lie beside the pedals' keys, so a slip must not stop or reverse the belt.
+        const double change = developer_factor_step * (held(Key::up) - held(Key::down));
+        distruction_factor = std::max(distruction_factor + change, 1.0);
         sd(game(), distruction_factor);
     }
     if (held(Key::space)) {

@@ -4,14 +4,15 @@
 #include "assets/minigames/mulcher.h"
 #include "frame/audio/sound_manager.h"
 #include "frame/helpers.h"
-#include "minigames/mulcher/common.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/levels.h"
+#include "minigames/mulcher/lookup.h"
 #include "platform/graphics/painter.h"
 
 namespace {
 
+constexpr double drive_speed = 0.02;
 constexpr double to_x = obj_mulcher_magnet::hanging_point.x;
 constexpr double wheel_offsets[] = {-63, 0, 63};
 constexpr double wheel_turn = 800; ///< over the whole way in

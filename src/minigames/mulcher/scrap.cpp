@@ -2,7 +2,7 @@
 
 #include "assets/frame/motion.h"
 #include "assets/minigames/mulcher.h"
-#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/lookup.h"
 #include "minigames/mulcher/magnet.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "assets/frame/motion.h"
 #include "assets/vehicles.h"
-#include "minigames/mulcher/common.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/scrap.h"
 #include "platform/graphics/painter.h"
@@ -10,6 +9,7 @@
 
 namespace {
 
+constexpr double drive_speed = 0.02;
 constexpr double move_to_x = 455;
 
 } // namespace

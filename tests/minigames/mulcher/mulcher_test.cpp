@@ -1,5 +1,7 @@
 #include "frame/audio/voice.h"
 #include "frame/help/help_hand.h"
+#include "frame/scenes/curtain.h"
+#include "frame/serviced_game.h"
 #include "frame/touch/dispatcher.h"
 #include "minigames/mulcher/controls.h"
 #include "minigames/mulcher/conveyor_game.h"
@@ -59,6 +61,28 @@ protected:
         return places;
     }
 
+    /// Holds one pedal at a time, as with a mouse, until the scene changes.
+    bool grind_with_one_finger() {
+        constexpr Frames glance = 10;
+        const obj_mulcher_UI* held = nullptr;
+        for (Frames frame = 0; frame < seconds(300) && pilot.scene() == rm_mulcher_minigame;
+             frame += glance) {
+            const obj_mulcher_UI* wanted = &the<obj_mulcher_left_btn>();
+            if (the<obj_wood_drawer>().current_mode == Wood::white)
+                wanted = &the<obj_mulcher_right_btn>();
+            if (held && (held != wanted || !held->pressed)) {
+                pilot.up(0);
+                held = nullptr;
+            } else if (!held) {
+                pilot.down(0, pilot.on_display(wanted->position));
+                held = wanted;
+            }
+            pilot.step(glance);
+        }
+        pilot.up(0);
+        return pilot.scene() != rm_mulcher_minigame;
+    }
+
     Pilot pilot;
 };
 
@@ -76,6 +100,21 @@ TEST_F(MulcherGame, TheStoryEndsOnEveryLevelAndLeadsToTheDestroyer) {
     pilot.go_to(rm_new_menu);
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 1);
     EXPECT_EQ(pilot.game().progress()[saved::mulcher_minigame_lvl], 1);
+}
+
+// Mixed planks then go through slowly, so each must be shorter than what a new saw can grind.
+TEST_F(MulcherGame, OneFingerIsEnoughForTheStory) {
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+        start(difficulty, 1, false);
+        ASSERT_TRUE(grind_with_one_finger());
+        for (int repairs = 0; pilot.scene() != rm_new_menu; ++repairs) {
+            ASSERT_EQ(difficulty, Difficulty::medium);
+            ASSERT_LT(repairs, 16);
+            ASSERT_TRUE(pilot.play(seconds(60), rm_mulcher_minigame));
+            ASSERT_TRUE(grind_with_one_finger());
+        }
+        ASSERT_TRUE(pilot.settle_in(rm_assamble));
+    }
 }
 
 TEST_F(MulcherGame, TheTutorialWaitsForItsPedalAndWearsNothing) {
@@ -185,6 +224,42 @@ TEST_F(MulcherGame, TheHintsEndBeforeTheyAreRepeated) {
         }
         off_voice(pilot.game());
     }
+}
+
+TEST(MulcherAdvertising, TheNextLevelWaitsForTheBreakAndIsPlayedWithTwoFingers) {
+    ServicedGame run;
+    run.set("mulcher_minigame_lvl", 2);
+    run.set("dif_lvl", int(Difficulty::low));
+    run.go_to(rm_mulcher_minigame, Vehicle::mulcher, true);
+    ASSERT_TRUE(run.await_chance());
+    const auto& controller = *run.world().first<obj_mulcher_controller>();
+    ASSERT_TRUE(run.play_until([&] { return run.world().exists<Curtain>(); }, seconds(60)));
+    ASSERT_TRUE(run.await_interstitial());
+    run.step(seconds(3));
+    EXPECT_EQ(controller.mulcher_lvl, 2);
+
+    run.tap_close_box();
+    ASSERT_TRUE(run.step_until([&] { return !run.world().exists<Curtain>(); }));
+    EXPECT_EQ(controller.mulcher_lvl, 3);
+    EXPECT_FALSE(run.world().first<obj_mtPool>()->mt_singleMode);
+    ASSERT_TRUE(run.step_until([&] { return !run.game().state().list_wood.empty(); }));
+    ASSERT_TRUE(run.play_until([&] { return run.game().state().list_wood.empty(); }, seconds(60)));
+    EXPECT_LT(run.world().first<obj_mulcher_progressbar>()->wear, 0.5);
+    EXPECT_THAT(run.missing(), IsEmpty());
+}
+
+TEST(MulcherKeyboard, TheArrowsWorkBothPedalsEvenAfterASlipOntoTheDownKey) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    pilot.go_to(rm_mulcher_minigame, Vehicle::mulcher, true);
+    pilot.key(Key::down, true);
+    pilot.step(seconds(1));
+    pilot.key(Key::down, false);
+    const auto& row = *pilot.world().first<obj_wood_drawer>();
+    EXPECT_TRUE(pilot.step_until([&] {
+        pilot.key(Key::left, row.current_mode != Wood::white);
+        pilot.key(Key::right, row.current_mode != Wood::brown);
+        return pilot.game().state().help_show_mulcher;
+    }));
 }
 
 TEST(MulcherToddler, LeavesNothingThatAChildCannotFinish) {

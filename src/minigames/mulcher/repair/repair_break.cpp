@@ -6,7 +6,7 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/drawing/backdrop.h"
 #include "frame/scenes/screen_fit.h"
-#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/music.h"
 #include "minigames/mulcher/repair/service_mulcher.h"
 #include "minigames/mulcher/repair/tool_column.h"
 #include "minigames/mulcher/repair/trash.h"

@@ -6,10 +6,11 @@
 #include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
 #include "frame/scenes/scene_change.h"
-#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/lookup.h"
 #include "minigames/mulcher/repair/tool.h"
 #include "minigames/mulcher/repair/tool_column.h"
 #include "minigames/mulcher/repair/trash.h"
+#include "minigames/mulcher/saws.h"
 #include "platform/skeleton/skeleton.h"
 #include "vehicles/fixing_tools.h"
 
@@ -28,6 +29,7 @@ constexpr Blade blades[] = {
     {small_saw_slot, "bone10", spr_saw_small_broken, {230, 43}, 1},
 };
 
+constexpr double drive_speed = 0.02;
 constexpr double screwdriver_depth = -20;
 constexpr Frames screwdriver_gap = 20;
 constexpr double spin_speed = 0.007;

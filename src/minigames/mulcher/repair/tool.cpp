@@ -9,7 +9,8 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/drawing/outlines.h"
 #include "frame/help/help_hand.h"
-#include "minigames/mulcher/common.h"
+#include "frame/touch/drag_limits.h"
+#include "minigames/mulcher/lookup.h"
 #include "minigames/mulcher/repair/service_mulcher.h"
 #include "minigames/mulcher/repair/tool_column.h"
 #include "platform/graphics/painter.h"
@@ -92,10 +93,7 @@ void obj_service_mulcher_item::on_touch_down() {
 
 void obj_service_mulcher_item::follow_finger() {
     position = touch();
-    const Rect shape = box();
-    const Rect room = view();
-    position.x += std::max(room.left - shape.left, 0.0) - std::max(shape.right - room.right, 0.0);
-    position.y += std::max(room.top - shape.top, 0.0) - std::max(shape.bottom - room.bottom, 0.0);
+    position += push_into(view(), box());
     keep_off_home_button();
     keep_off_banner();
     if (distance(position, drop_point()) < snap_reach)

@@ -1,7 +1,7 @@
 #include "minigames/mulcher/repair/trash.h"
 
 #include "assets/minigames/mulcher.h"
-#include "minigames/mulcher/common.h"
+#include "minigames/mulcher/lookup.h"
 #include "platform/input/input.h"
 
 namespace {
