@@ -11,7 +11,7 @@ namespace {
 constexpr double least_floor = 5; ///< below the vehicle, or it is stood on the scene's edge
 constexpr double headroom = 10;
 constexpr Frames idle_time = 60;
-constexpr double drive_distance = -1000;
+constexpr double drive_distance = 1000; ///< or more, where a wide display would still show its tail
 constexpr double drive_speed = 0.02;
 
 } // namespace
@@ -39,7 +39,7 @@ void obj_carAss::come_alive() {
 
 void obj_carAss::drive_off() {
     engine.play_move_sound();
-    drive.start_by(position.x, drive_distance);
+    drive.start_by(position.x, -std::max(drive_distance, box().right - view().left));
 }
 
 void obj_carAss::on_step() {

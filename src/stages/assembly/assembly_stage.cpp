@@ -10,6 +10,7 @@
 #include "frame/audio/voice.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/help/help_hand.h"
+#include "frame/helpers.h"
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
@@ -58,6 +59,9 @@ constexpr double slider_depth = -2;
 constexpr double new_ball_setback = 5;
 
 constexpr double widest_slider_part = 180;
+// The share of the vehicle's own reduction by which its parts are smaller in the slider too.
+constexpr double slider_shrinking = 1 / 3.0;
+constexpr ByDifficulty<double> repair_slider_shrinking{0, 1 / 1.5, 1 / 1.5};
 constexpr double slider_gap = 40;
 constexpr double long_part_gap = 25;
 constexpr Sprite long_parts[] = {spr_truckRama, spr_airPlBalka, spr_loaderRama,
@@ -69,10 +73,6 @@ constexpr double arrival_gap = 190;
 
 double layout_share(const Game& game) {
     return scr_check_ad_enable(game) ? share_above_banner : 1;
-}
-
-bool is_among(std::span<const Sprite> sprites, Sprite sprite) {
-    return std::ranges::count(sprites, sprite) > 0;
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void obj_controlAss::stand_vehicle() {
 }
 
 bool obj_controlAss::is_due(const obj_assamblePrt& mount) const {
-    return repair ? group == 0 && is_among(repair_parts, mount.sprite()) : mount.group() == group;
+    return repair ? group == 0 && is_among(mount.sprite(), repair_parts) : mount.group() == group;
 }
 
 void obj_controlAss::open_group() {
@@ -146,7 +146,7 @@ void obj_controlAss::open_group() {
 
 void obj_controlAss::offer(obj_assamblePrt& mount) {
     mount.outline();
-    const double shrinking = !repair ? 1 / 3.0 : difficulty() == Difficulty::low ? 0 : 1 / 1.5;
+    const double shrinking = repair ? repair_slider_shrinking[difficulty()] : slider_shrinking;
     const double fitting = std::min(1.0, widest_slider_part / game().sprites().size(mount.sprite()).x);
     const Vec2 place{slider->parts_x(), first_arrival_y + arrival_gap * world().count<obj_itemAss>()};
     auto& part = create<obj_itemAss>(place, 0, mount.sprite(), *slider,
@@ -160,7 +160,7 @@ void obj_controlAss::arrange_slider() {
     double bottom = repair ? 0 : slider_gap;
     for (obj_itemAss& part : world().all<obj_itemAss>()) {
         const double half_height = game().sprites().size(part.sprite()).y * part.scalestart / 2;
-        const double plus_shif = is_among(long_parts, part.sprite()) ? long_part_gap : 0;
+        const double plus_shif = is_among(part.sprite(), long_parts) ? long_part_gap : 0;
         part.pos = bottom + slider_gap + plus_shif + half_height;
         bottom = part.pos + half_height * part.scalestart + plus_shif;
         part.glide_home();

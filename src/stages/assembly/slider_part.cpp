@@ -29,6 +29,12 @@ constexpr double thin_outline_width = 1;
 constexpr double android_banner_margin = 20;
 constexpr double fly_in_share = 0.5; ///< of the way that is left, each frame
 
+/// As analytics know it. One sprite's name lacks the usual prefix, and is reported whole.
+std::string_view part_name(Sprite part) {
+    constexpr std::string_view prefix = "spr_";
+    return part.name.substr(part.name.starts_with(prefix) ? prefix.size() : 0);
+}
+
 } // namespace
 
 obj_itemAss::obj_itemAss(const Birth& birth, Sprite part, obj_sliderAssRm& slider, double slider_scale,
@@ -155,12 +161,11 @@ void obj_itemAss::drop() {
 }
 
 void obj_itemAss::answer_wrong_drop() {
-    constexpr std::string_view sprite_prefix = "spr_";
     snd_stop(game(), wrong_snd);
     if (!is_voice_play(game()))
         wrong_snd = snd_play(game(), snd_all_wrong);
     dismorale = dism_voice(game());
-    const std::string mistake = joined("mistake_detail_", sprite().name.substr(sprite_prefix.size()));
+    const std::string mistake = joined("mistake_detail_", part_name(sprite()));
     send_event(game(), "other", {"racing_script", vehicle(), "assamble", mistake, ++wrongCount});
 }
 

@@ -1,3 +1,6 @@
+#include "assets/vehicles.h"
+#include "frame/ads/banner.h"
+#include "frame/analytics/events.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/help/help_hand.h"
 #include "pilot/pilot.h"
@@ -27,6 +30,9 @@ public:
     }
     obj_itemAss& part() const { return *world().first<obj_itemAss>(); }
     int stage_of(Vehicle vehicle) const { return game().state().tran_progress[vehicle]; }
+    int times_reported(const EventPath& path) const {
+        return count_logged(Log::Kind::analytics, event_parameters(path));
+    }
 };
 
 class EveryAssembly : public testing::TestWithParam<std::tuple<int, int>> {};
@@ -113,6 +119,68 @@ TEST(Assembly, SpeaksTheTaskThenTheFactAndReportsEachStepOnce) {
     EXPECT_EQ(events(R"({"rm_assamble":{"spr_destroyerAnim":"finish")"), 1);
     for (const std::string step : {"enter", "assamble_match_first", "assamble_match_last"})
         EXPECT_EQ(events(R"({"assamble":")" + step), 2) << step << ", with its first-session twin";
+}
+
+TEST(Assembly, EachStepIsReportedOnceWithItsTwinAndEachMistakeWithItsCount) {
+    Workshop shop({.services_file = example_services()});
+    shop.open(Vehicle::mulcher, 0);
+    ASSERT_TRUE(shop.play_until(
+        [&] { return shop.world().exists<obj_itemAss>() && shop.part().sprite() == spd_mulcherGearsAss; },
+        seconds(30)));
+    for (const int count : {1, 2}) {
+        shop.step(15);
+        shop.tap(shop.part());
+        EXPECT_EQ(shop.times_reported({"racing_script", Vehicle::mulcher, "assamble",
+                                       "mistake_detail_spd_mulcherGearsAss", count}),
+                  1);
+    }
+    ASSERT_TRUE(shop.play(seconds(60), rm_gasStation));
+    shop.open(Vehicle::destroyer, 1, true);
+    ASSERT_TRUE(shop.play(seconds(60), rm_action));
+
+    for (const char* root : {"racing_script", "first_sesion_racing_script"})
+        for (const EventPath& path : {EventPath{root, Vehicle::mulcher, "assamble", "enter"},
+                                      {root, Vehicle::mulcher, "assamble", "assamble_match_first"},
+                                      {root, Vehicle::mulcher, "assamble", "assamble_match_last"},
+                                      {root, Vehicle::destroyer, "building", "repair", "enter"},
+                                      {root, Vehicle::destroyer, "repair", "detail_first"},
+                                      {root, Vehicle::destroyer, "repair", "detail_last"}})
+            EXPECT_EQ(shop.times_reported(path), 1) << event_parameters(path);
+    EXPECT_EQ(shop.times_reported({rm_assamble, spr_mulcherAnim, "finish"}), 1);
+    EXPECT_EQ(shop.times_reported({rm_assamble, spr_destroyerAnim, "finish"}), 0);
+    EXPECT_EQ(shop.count_logged(Log::Kind::analytics, "mistake_detail"), 2);
+}
+
+TEST(Assembly, APartDraggedOntoTheBannerStaysAboveIt) {
+    Workshop shop({.display = {1680, 720}, .services_file = example_services()});
+    shop.open(Vehicle::truck, 1);
+    ASSERT_TRUE(shop.step_until([&] { return banner_rect(shop.game()).has_value(); }));
+    const Rect banner = *banner_rect(shop.game());
+    shop.down(0, shop.on_display(shop.part().position));
+    shop.step(5);
+    shop.move(0, shop.on_display(banner.centre()));
+    shop.step(5);
+    EXPECT_GT(shop.part().box().right, banner.left);
+    EXPECT_LE(shop.part().box().bottom, banner.top + 1);
+}
+
+TEST(Assembly, EveryVehicleIsFinishedBesideABannerAndWithAdvertisingOff) {
+    Workshop beside_banner({.display = {1680, 720}, .services_file = example_services()});
+    Workshop without_ads({.display = {1680, 720}});
+    without_ads.go_to(rm_lang);
+    without_ads.game().state().ad_enable = false;
+    for (Workshop* shop : {&beside_banner, &without_ads}) {
+        for (int index = 0; index < playable_vehicle_count; ++index) {
+            shop->open(vehicle_at(index), 2);
+            ASSERT_EQ(scr_check_ad_enable(shop->game()), shop == &beside_banner);
+            ASSERT_TRUE(
+                shop->play_until([&] { return shop->stage_of(vehicle_at(index)) == 1; }, seconds(180)))
+                << "vehicle " << index;
+            EXPECT_LE(shop->world().first<obj_carAss>()->box().right, shop->world().camera.view().left + 1);
+            ASSERT_TRUE(shop->play(seconds(60), rm_gasStation));
+        }
+        EXPECT_EQ(shop->count_logged(Log::Kind::sound, "snd_all_wrong"), 0);
+    }
 }
 
 TEST(Assembly, TheSliderStaysPutWhenAPartIsMountedAsItArrives) {
