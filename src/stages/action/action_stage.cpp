@@ -18,7 +18,7 @@
 namespace {
 
 constexpr double sky_depth = 10;
-constexpr double cloud_depth = -4;
+constexpr double cloud_depth = 5; ///< behind every cartoon: a lifted one has its faces at their height
 
 constexpr Vec2 hint_place{0.8, 0.7}; ///< in shares of the scene's size
 constexpr Frames hint_gap = 250;

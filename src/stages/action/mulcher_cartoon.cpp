@@ -60,9 +60,9 @@ constexpr Varying idle_exhaust_speed{0.5, 1};
 
 struct CloudLayer {
     int count;
-    double in_front, alpha, scale, spd, lay;
+    double behind, alpha, scale, spd, lay;
 };
-constexpr CloudLayer cloud_layers[] = {{10, 2, 0.3, 0.2, -0.2, 0.95}, {5, 3, 0.9, 0.4, -0.5, 0.75}};
+constexpr CloudLayer cloud_layers[] = {{10, 3, 0.3, 0.2, -0.2, 0.95}, {5, 2, 0.9, 0.4, -0.5, 0.75}};
 
 } // namespace
 
@@ -87,7 +87,7 @@ void obj_anim_mulcher::make_clouds() {
         for (int made = 0; made < layer.count; ++made) {
             const double x = left_edge + random().whole(2 * int(world().scene_size().x));
             obj_cloud& cloud =
-                create<obj_cloud>({x, double(random().whole(-band, band))}, depth - layer.in_front);
+                create<obj_cloud>({x, double(random().whole(-band, band))}, depth + layer.behind);
             cloud.alpha = layer.alpha;
             cloud.scale = uniform(layer.scale);
             cloud.spd = layer.spd;
