@@ -36,7 +36,8 @@ void set_up_language_screen(Game& game) {
 void obj_langMain::on_create() {
     const Vec2 first{startxbtn, state().view_delta_h + obj_home_btn::usual_inset + grid_step.y};
     for (int index = 0; index < int(supp.size()); ++index) {
-        const Vec2 cell{double(index % columns), double(index / columns)};
+        const auto row = index / columns;
+        const Vec2 cell{double(index % columns), double(row)};
         create<obj_langBtn>(first + scaled(cell, grid_step), button_depth, supp[index]);
     }
 }

@@ -52,7 +52,8 @@ void set_up_test_menu(Game& game) {
     create_home_button(game);
 
     for (int index = 0; const Jump& jump : jumps) {
-        const Vec2 place{double(index % columns), double(index / columns)};
+        const auto row = index / columns;
+        const Vec2 place{double(index % columns), double(row)};
         world.create<JumpButton>(first_cell + scaled(cell, place), 0, jump);
         ++index;
     }

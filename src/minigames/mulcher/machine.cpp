@@ -144,11 +144,10 @@ void obj_mulcher_minigame::work() {
         carry_scrap(row.slide_step());
     }
 
-    if (row.sliding_in() || now_colide_with_metal)
-        stand_still();
-    else if (start_lck_btn || the<obj_mulcher_left_btn>(*this).lock_btn)
+    const bool held_up = row.sliding_in() || now_colide_with_metal;
+    if (!held_up && (start_lck_btn || the<obj_mulcher_left_btn>(*this).lock_btn))
         sound_grinding({});
-    else if (bite.matched || state().help_show_mulcher)
+    else if (!held_up && (bite.matched || state().help_show_mulcher))
         grind(bite);
     else
         stand_still();

@@ -144,7 +144,7 @@ struct Skeleton::State {
 };
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, const Log& log)
-    : state(std::make_unique<State>(*this, data ? std::move(data) : std::make_shared<SkeletonData>(), log)) {
+    : state(new State{*this, data ? std::move(data) : std::make_shared<SkeletonData>(), log}) {
     state->changes.resize(state->data->slots.size());
     if (!state->data->animations.empty())
         state->playhead = Playhead(&state->data->animations.front());

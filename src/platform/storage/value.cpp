@@ -155,7 +155,7 @@ double Value::number(double fallback) const {
 }
 
 int Value::whole(int fallback) const {
-    constexpr double limit = std::numeric_limits<int>::max() / 2;
+    constexpr double limit = std::numeric_limits<int>::max() / 2.0;
     const double real = number(fallback);
     return std::isnan(real) ? fallback : int(std::clamp(std::floor(real), -limit, limit));
 }

@@ -137,7 +137,8 @@ void obj_controlAss::open_group() {
         return complete();
     // The ball needs a rope to hang from.
     if (repair)
-        std::ranges::stable_partition(due, [](auto* mount) { return mount->sprite() == spr_destrRope; });
+        std::stable_partition(due.begin(), due.end(),
+                              [](auto* mount) { return mount->sprite() == spr_destrRope; });
     for (obj_assamblePrt* mount : due)
         offer(*mount);
     arrange_slider();

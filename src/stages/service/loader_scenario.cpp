@@ -10,8 +10,6 @@
 #include "stages/service/service_stage.h"
 #include "stages/service/tool_item.h"
 
-#include <ranges>
-
 namespace {
 
 constexpr ServiceScenario::Traits loader{
@@ -135,12 +133,12 @@ void obj_servLoader::on_screws_done() {
 }
 
 void obj_servLoader::show_hint() {
-    for (const Axle& hub : hubs | std::views::reverse)
+    for (const Axle& hub : {hubs[1], hubs[0]})
         if (hub.broken())
             return hint_tap(position + hub.centre);
 
     // On the low level either wheel may have gone on either hub, so the hand goes by the hub that is free.
-    for (const Axle& hub : hubs | std::views::reverse) {
+    for (const Axle& hub : {hubs[1], hubs[0]}) {
         SparePart* wheel = nullptr;
         for (SparePart& part : world().all<SparePart>())
             if (part.sprite() == wheel_for(hub))
