@@ -144,7 +144,8 @@ struct Skeleton::State {
 };
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, const Log& log)
-    : state(new State{*this, data ? std::move(data) : std::make_shared<SkeletonData>(), log}) {
+    : state(new State{*this, data ? std::move(data) : std::make_shared<SkeletonData>(), log,
+                      Playhead(nullptr)}) {
     state->changes.resize(state->data->slots.size());
     if (!state->data->animations.empty())
         state->playhead = Playhead(&state->data->animations.front());
