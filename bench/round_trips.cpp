@@ -1,11 +1,13 @@
 // Goes through every scene 100 times, with pixels now and then, and prints what is held after the second
-// trip and after the last.
+// trip and after every twentieth.
 #include "pilot/pilot.h"
 #include "pilot/reports.h"
 #include "platform/graphics/graphics.h"
 #include "resident_memory.h"
 
 #include <fmt/core.h>
+
+#include <malloc.h>
 
 int main() {
     constexpr int trips = 100;
@@ -19,8 +21,9 @@ int main() {
         }
         pilot.step(seconds(10));
         pilot.log.clear();
-        if (trip == 2 || trip == trips)
-            fmt::print("trip {:3}: {:.0f} MiB resident, {}\n", trip, resident_mebibytes(),
+        if (trip == 2 || trip % 20 == 0)
+            fmt::print("trip {:3}: {:.0f} MiB resident, {:.1f} MiB of the heap in use, {}\n", trip,
+                       resident_mebibytes(), double(mallinfo2().uordblks) / mebibyte,
                        report_stats(pilot).json());
     }
 }
