@@ -19,7 +19,11 @@ int main() {
             pilot.play(seconds(5));
             pilot.shot();
         }
-        pilot.step(seconds(10));
+        pilot.step(seconds(8));
+        // Freed memory is given back only once a scene has been drawn for a while.
+        pilot.render = true;
+        pilot.step(seconds(2));
+        pilot.render = false;
         pilot.log.clear();
         if (trip == 2 || trip % 20 == 0)
             fmt::print("trip {:3}: {:.0f} MiB resident, {:.1f} MiB of the heap in use, {}\n", trip,
