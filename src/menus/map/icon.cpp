@@ -16,8 +16,10 @@
 
 namespace {
 
-constexpr double tap_travel = 30;
 constexpr int first_race_flag = 5; ///< in "visited_room"
+
+constexpr int level_text_size = 15;
+constexpr double level_text_room = 80;
 
 constexpr double press_shrink = 0.05;
 constexpr double press_easing = 0.2;
@@ -64,7 +66,7 @@ void obj_new_menu_car_icon::on_create() {
         is_opened = progress().flag(saved::visited_room, visited_flag());
     if (role.kind == IconKind::endless_race)
         spr_endless_rece_lvl =
-            _text_to_sprite(game(), joined(race_level(game(), entry().vehicle)), 15, notice_style, 80);
+            _text_to_sprite(game(), joined(race_level(game(), entry().vehicle)), level_text_size, notice_style, level_text_room);
     if (role.kind == IconKind::coming_soon)
         add_coming_soon_label();
 }
@@ -136,8 +138,7 @@ void obj_new_menu_car_icon::on_touch_down() {
     if (tap_lock || behind_popup())
         return;
     if (!role.lock) {
-        press = true;
-        press_point = touch();
+        tap.press(touch());
         snd_play(game(), snd_system_click_button);
     } else if (!std::exchange(lock_wiggle.running, true)) {
         snd_play(game(), snd_all_wrong);
@@ -145,7 +146,7 @@ void obj_new_menu_car_icon::on_touch_down() {
 }
 
 void obj_new_menu_car_icon::on_global_touch_up() {
-    if (std::exchange(press, false) && !tap_lock && is_below(distance(press_point, touch()), tap_travel))
+    if (tap.release(touch()) && !tap_lock)
         act();
 }
 

@@ -1,6 +1,7 @@
 // An icon on the map's road: it shows whether it is open, and starts what it stands for.
 #pragma once
 
+#include "frame/touch/tap_watch.h"
 #include "frame/touch/receiver.h"
 
 class obj_new_menu_controller;
@@ -25,12 +26,13 @@ public:
 
     const IconRole role;
     bool tap_lock = false;
-    bool press = false; ///< a finger went down on it while it was open
     bool pulse = false;
     bool is_new_btn = false;   ///< it wears the "new" sign
     bool up_scale_eff = false; ///< it swells, for the hint
 
     const RoadEntry& entry() const;
+    /// A finger went down on it while it was open.
+    bool press() const { return tap.held(); }
 
 private:
     void on_create() override;
@@ -53,7 +55,7 @@ private:
     const double start_scale;
     double drawn_scale; ///< the hit box keeps the layout's
     bool toUp = false;
-    Vec2 press_point;
+    TapWatch tap;
     bool is_opened = false; ///< this free game was played before
     OwnedSprite spr_endless_rece_lvl;
     Handle<obj_text_only> comming_soon_text_id;

@@ -61,8 +61,8 @@ void set_up_menu_scene(Game& game, void (*build)(Game&)) {
         build(game);
 }
 
-bool any_icon(const World& world, bool Icon::*flag) {
-    return world.first<Icon>([flag](const Icon& icon) { return icon.*flag; });
+bool any_icon(const World& world, auto flag) {
+    return world.first<Icon>([flag](const Icon& icon) { return std::invoke(flag, icon); });
 }
 
 template <class Piece>

@@ -21,7 +21,10 @@ constexpr double leaving_blocker_depth = -11;
 constexpr double panel_scale = 0.7;
 constexpr Vec2 question_offset{0, -40};
 constexpr Colour ink = rgb(0xc66504);
-constexpr double tap_travel = 30;
+
+constexpr int question_text_size = 100;
+constexpr int answer_text_size = 50;
+constexpr double answer_text_room = 0.9; ///< of the button's width
 
 constexpr int highest_addend = 9;
 constexpr int lowest_offer = 2;
@@ -61,7 +64,7 @@ void obj_captcha::on_create() {
     val1 = random().whole(1, highest_addend);
     val2 = random().whole(1, highest_addend);
     offer_answers();
-    sprite_text = _text_to_sprite(game(), joined(val1, " + ", val2, " = _"), 100, notice_style);
+    sprite_text = _text_to_sprite(game(), joined(val1, " + ", val2, " = _"), question_text_size, notice_style);
 }
 
 void obj_captcha::offer_answers() {
@@ -109,13 +112,13 @@ void obj_captcha::on_step() {
 }
 
 void obj_captcha::on_global_touch_down() {
-    if (!press_point)
-        press_point = touch();
+    if (!tap.held())
+        tap.press(touch());
 }
 
 void obj_captcha::on_global_touch_up() {
-    const std::optional<Vec2> pressed_at = std::exchange(press_point, {});
-    if (pressed_at && is_below(distance(*pressed_at, touch()), tap_travel) && !contains(*pressed_at))
+    const std::optional<Vec2> pressed_at = tap.release(touch());
+    if (pressed_at && !contains(*pressed_at))
         dismiss();
 }
 
@@ -126,7 +129,7 @@ void obj_captcha::on_draw(Painter& painter) {
 
 obj_captcha_btn::obj_captcha_btn(const Birth& birth, int numb) : obj_button(birth), numb(numb) {
     set_sprite(spr_captcha_btn);
-    sprite_text = _text_to_sprite(game(), joined(numb), 50, notice_style, 0.9 * size().x);
+    sprite_text = _text_to_sprite(game(), joined(numb), answer_text_size, notice_style, answer_text_room * size().x);
     scale = uniform(answer_scale);
 }
 

@@ -1,6 +1,7 @@
 // The parents' button of a menu, and the sum that keeps a child out of the settings behind it.
 #pragma once
 
+#include "frame/touch/tap_watch.h"
 #include "frame/dialogs/gate.h"
 #include "frame/touch/push_button.h"
 
@@ -47,7 +48,7 @@ private:
 
     MenuLock lock_menu;
     OwnedSprite sprite_text;
-    std::optional<Vec2> press_point;
+    TapWatch tap;
 };
 
 class obj_captcha_btn final : public obj_button {

@@ -33,7 +33,7 @@ constexpr Colour grey_caption = rgb(0x575757);
 
 obj_parental_btn_new::obj_parental_btn_new(const Birth& birth, Setting type)
     : mtObj(birth), type(type), text(text_method_draw(game(), caption_keys[int(type)],
-                                                      {.size = 20, .max_height = 25, .max_width = 400})) {
+                                                      {.size = 20, .max_height = 25, .max_width = 400})), tap(tap_travel) {
     set_sprite(spr_parental_btn_new);
     set_frame(int(type));
     frame_speed = 0;
@@ -45,19 +45,18 @@ bool obj_parental_btn_new::is_deseture() const {
 }
 
 void obj_parental_btn_new::on_step() {
-    drawn_scale = mix(drawn_scale, pressed && mt_over ? pressed_scale : 1, press_easing);
+    drawn_scale = mix(drawn_scale, tap.held() && mt_over ? pressed_scale : 1, press_easing);
 }
 
 void obj_parental_btn_new::on_touch_down() {
     if (world().exists<obj_block>() || scene_is_changing(game()))
         return;
-    pressed = true;
-    press_point = touch();
+    tap.press(touch());
     snd_play(game(), snd_system_click_button);
 }
 
 void obj_parental_btn_new::on_global_touch_up() {
-    if (std::exchange(pressed, false) && is_below(distance(press_point, touch()), tap_travel))
+    if (tap.release(touch()))
         act();
 }
 

@@ -1,6 +1,7 @@
 // A row of the parents' settings.
 #pragma once
 
+#include "frame/touch/tap_watch.h"
 #include "frame/touch/receiver.h"
 #include "text/rendering.h"
 
@@ -26,7 +27,6 @@ private:
     void toggle(bool& is_on, saved::Flag key);
 
     Caption text;
-    bool pressed = false;
-    Vec2 press_point;
+    TapWatch tap;
     double drawn_scale = 1;
 };

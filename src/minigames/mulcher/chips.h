@@ -1,7 +1,6 @@
 // The chips and sparks that fly from the mulcher.
 #pragma once
 
-#include "frame/run/run_state.h"
 #include "platform/particles/particle_system.h"
 
 struct Bite;

@@ -23,6 +23,19 @@
 
 namespace {
 
+// Depths of what lies over the machine, from back to front.
+constexpr double pedal_depth = -100;
+constexpr double panel_depth = -150;
+constexpr double on_panel_depth = -160;
+constexpr double home_button_depth = -180;
+constexpr double top_panel_depth = -800;
+constexpr double on_top_panel_depth = -820;
+
+constexpr double pedal_inset = 95;
+constexpr double magnet_button_inset = 234;
+constexpr double controls_above_bottom = 81;
+constexpr double squeeze_beside_banner = 0.9;
+
 void set_multi_touch(World& world, bool on) {
     if (obj_mtPool* dispatcher = world.first<obj_mtPool>())
         dispatcher->mt_singleMode = !on;
@@ -37,32 +50,32 @@ void set_up_mulcher_game(Game& game) {
     const Rect view = world.camera.view();
     // The banner lies between the controls, and takes the place of the bottom panel.
     const bool advertising = scr_check_ad_enable(game);
-    const double squeeze = advertising ? 0.9 : 1;
-    const double controls_y = view.bottom - 81;
+    const double squeeze = advertising ? squeeze_beside_banner : 1;
+    const double controls_y = view.bottom - controls_above_bottom;
 
     world.create<obj_mulcher_controller>();
-    create_home_button(game).depth = -180;
-    world.create<obj_mulcher_magnet_btn>({view.left + 234 * squeeze, controls_y}, -150);
-    world.create<obj_mulcher_right_btn>({view.right - 95, controls_y}, -100);
-    world.create<obj_mulcher_saw_wear>({view.right - 290, view.bottom - 100}, -100);
+    create_home_button(game).depth = home_button_depth;
+    world.create<obj_mulcher_magnet_btn>({view.left + magnet_button_inset * squeeze, controls_y}, panel_depth);
+    world.create<obj_mulcher_right_btn>({view.right - pedal_inset, controls_y}, pedal_depth);
+    world.create<obj_mulcher_saw_wear>({view.right - 290, view.bottom - 100}, pedal_depth);
     world.create<obj_mulcher_platform>({387, 372}, -10);
     if (game.progress().difficulty() == Difficulty::hard) {
         if (advertising)
-            world.create<obj_mulcher_saw_lives>(view.corner() + Vec2{284.7, 39}, -820);
+            world.create<obj_mulcher_saw_lives>(view.corner() + Vec2{284.7, 39}, on_top_panel_depth);
         else
-            world.create<obj_mulcher_saw_lives>({view.right - 379, view.bottom - 63}, -160);
+            world.create<obj_mulcher_saw_lives>({view.right - 379, view.bottom - 63}, on_panel_depth);
     }
     world.create<obj_wood_drawer>({365, 370}, -999);
     world.create<obj_mulcher_decor>({-58, 410}, 0, spr_mulcher_trash_slivers);
     world.create<obj_mulcher_magnet>({view.right + 80, -13}, 30);
-    world.create<obj_mulcher_left_btn>({view.left + 95 * squeeze, controls_y}, -100);
+    world.create<obj_mulcher_left_btn>({view.left + pedal_inset * squeeze, controls_y}, pedal_depth);
 }
 
 void obj_mulcher_controller::on_create() {
     mulcher_lvl = progress()[saved::mulcher_minigame_lvl];
     create<obj_mulcher_minigame>({view().left - 200, 331}, depth - 10);
     if (state().endless)
-        score_board = create<obj_mulcher_scoreboard>({280, 177}, -150, mulcher_lvl);
+        score_board = create<obj_mulcher_scoreboard>({280, 177}, panel_depth, mulcher_lvl);
     create<Backdrop>(world().scene_centre(), 50, mulcher_minigame_bg_mulcher_png);
     create<obj_mulcher_lighter>({576, 384}, 40);
     create_wear_panel();
@@ -73,15 +86,15 @@ void obj_mulcher_controller::on_create() {
 void obj_mulcher_controller::create_wear_panel() {
     const Rect area = view();
     if (scr_check_ad_enable(game())) {
-        create<obj_mulcher_decor>(area.corner(), -800, spr_under_plate_top).scale = uniform(top_panel_scale);
+        create<obj_mulcher_decor>(area.corner(), top_panel_depth, spr_under_plate_top).scale = uniform(top_panel_scale);
         const double middle = (game().sprites().size(spr_under_plate_top).y - 15) / 2 * top_panel_scale;
-        create<obj_mulcher_progressbar>(area.corner() + Vec2{15.6, middle}, -820);
+        create<obj_mulcher_progressbar>(area.corner() + Vec2{15.6, middle}, on_top_panel_depth);
     } else {
         constexpr double overhang = 208;
         auto& panel =
-            create<obj_mulcher_decor>({area.left - overhang, area.bottom + 77}, -150, spr_under_plate);
+            create<obj_mulcher_decor>({area.left - overhang, area.bottom + 77}, panel_depth, spr_under_plate);
         panel.scale.x = (area.width() + 2 * overhang) / panel.size().x;
-        create<obj_mulcher_progressbar>({area.left + 366, area.bottom - 64}, -160);
+        create<obj_mulcher_progressbar>({area.left + 366, area.bottom - 64}, on_panel_depth);
     }
 }
 

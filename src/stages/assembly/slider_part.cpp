@@ -73,8 +73,7 @@ void obj_itemAss::on_touch_down() {
     on_handled();
     if (!any_may_be_taken(world()))
         return;
-    snd_stop(game(), tap_snd);
-    tap_snd = snd_play(game(), snd_assembly_tap_part);
+    tap_snd.play(game(), snd_assembly_tap_part);
     handling = Handling::dragged;
     depth = slider->depth - lifted_lead;
     glide.stop();

@@ -1,6 +1,7 @@
 // A part that waits in the slider, and that the child drags to its outline on the vehicle.
 #pragma once
 
+#include "frame/audio/solo_sound.h"
 #include "frame/motion/slide.h"
 #include "frame/touch/receiver.h"
 
@@ -55,7 +56,7 @@ private:
     Vec2 taken_at;
     Handle<obj_assamblePrt> lerp_dist_inst;
     int wrongCount = 0;
-    SoundInstance tap_snd;
+    SoloSound tap_snd;
     SoundInstance wrong_snd;
     SoundInstance dismorale;
 };

@@ -72,8 +72,7 @@ void obj_GSActionItem::on_touch_down() {
     if (!fixture<obj_gasStationMenu>(*this).offering() ||
         world().first<obj_GSActionItem>([](const auto& item) { return item.drag; }))
         return;
-    snd_stop(game(), tap_snd);
-    tap_snd = snd_play(game(), snd_assembly_tap_part);
+    tap_snd.play(game(), snd_assembly_tap_part);
     glide.stop();
     drag = true;
     depth = resting_depth - 1;
@@ -130,8 +129,7 @@ void obj_GSActionItem::use() {
 }
 
 void obj_GSActionItem::refuse() {
-    snd_stop(game(), wrong_snd);
-    wrong_snd = snd_play(game(), snd_all_wrong);
+    wrong_snd.play(game(), snd_all_wrong);
     if (!is_voice_play(game()))
         dism_voice(game());
     glide_home();

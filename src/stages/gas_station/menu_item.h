@@ -1,6 +1,7 @@
 // A thing in the side menu, which the child drags to where it is needed.
 #pragma once
 
+#include "frame/audio/solo_sound.h"
 #include "frame/motion/slide.h"
 #include "frame/touch/receiver.h"
 
@@ -39,6 +40,6 @@ private:
     double shown_scale;
     bool drag = false;
     Glide glide;
-    SoundInstance tap_snd;
-    SoundInstance wrong_snd;
+    SoloSound tap_snd;
+    SoloSound wrong_snd;
 };

@@ -80,8 +80,7 @@ void obj_fuelGun::on_global_touch_up() {
         insp_voice(game());
         return seat();
     }
-    snd_stop(game(), wrong_snd);
-    wrong_snd = snd_play(game(), snd_all_wrong);
+    wrong_snd.play(game(), snd_all_wrong);
     dism_voice(game());
     glide_home();
 }

@@ -2,6 +2,7 @@
 // there.
 #pragma once
 
+#include "frame/audio/solo_sound.h"
 #include "frame/help/blink.h"
 #include "frame/motion/slide.h"
 #include "frame/touch/receiver.h"
@@ -48,5 +49,5 @@ private:
     Glide glide;
     FuelHose hose;
     Blink blink;
-    SoundInstance wrong_snd;
+    SoloSound wrong_snd;
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr ServiceScenario::Traits aerial_platform{rm_airPlatform, snd_all_wheels_move, snd_all_wheels_idle};
+constexpr ServiceScenario::Traits aerial_platform{.mini_game = rm_airPlatform};
 
 constexpr std::string_view basket_slot = "aer_5";
 constexpr Placement broken_basket_on_bone{{66, -3}, {1, 1}, -90};

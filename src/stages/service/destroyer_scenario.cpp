@@ -14,8 +14,6 @@ namespace {
 
 constexpr ServiceScenario::Traits destroyer{
     .mini_game = rm_destroy,
-    .move_sound = snd_all_caterpillars_move,
-    .idle_sound = snd_all_caterpillars_idle,
     .driving_animation = "action_1",
     .scale = 0.85,
 };

@@ -4,7 +4,6 @@
 #include "assets/vehicles.h"
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
-#include "frame/help/help_hand.h"
 #include "platform/graphics/painter.h"
 #include "stages/service/debris.h"
 #include "stages/service/service_stage.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr ServiceScenario::Traits loader{
     .mini_game = rm_loader,
-    .move_sound = snd_all_loader_move,
-    .idle_sound = snd_all_loader_idle,
     .banner_lift = 60,
     .help_timer = seconds(6),
     .drives_off_animated = true,
@@ -39,12 +36,11 @@ constexpr double way_out = 1000;
 } // namespace
 
 obj_servLoader::obj_servLoader(const Birth& birth)
-    : ServiceScenario(birth, Vehicle::loader, loader), hubs(loader_hubs) {}
+    : WheelChange(loader_hubs, birth, Vehicle::loader, loader) {}
 
 void obj_servLoader::on_create() {
     mt_global = difficulty() == Difficulty::low;
-    for (Hub& hub : hubs)
-        hub.break_wheel(skeleton());
+    break_wheels();
 }
 
 void obj_servLoader::on_step() {
@@ -57,23 +53,17 @@ void obj_servLoader::on_settled() {
         hint.restart(1);
 }
 
-bool obj_servLoader::any_broken() const {
-    return std::ranges::any_of(hubs, &Hub::broken);
-}
-
 Sprite obj_servLoader::wheel_for(const Axle& hub) const {
     return difficulty() == Difficulty::low ? spr_loaderWheel : hub.new_wheel;
 }
 
 void obj_servLoader::on_touch_down() {
-    if (touches_blocked() || !stands_still() || !any_broken() || !tap.press(touch()))
-        return;
-    remove_help(game());
-    hint.stop();
+    if (stands_still() && any_broken())
+        begin_tap();
 }
 
 void obj_servLoader::on_global_touch_up() {
-    const bool tapped = tap.release(touch());
+    const bool tapped = tap.release(touch()).has_value();
     if (touches_blocked())
         return;
     if (tapped)
@@ -82,22 +72,12 @@ void obj_servLoader::on_global_touch_up() {
 }
 
 void obj_servLoader::take_wheels_off() {
-    bool any_taken = false;
-    for (Axle& hub : hubs) {
-        if (!hub.broken() || (difficulty() != Difficulty::low && !is_near(touch(), hub.centre, Hub::reach)))
-            continue;
+    unscrew_tapped([this](const Axle& hub) {
         auto& wheel = create<obj_servGarbige>(position + hub.centre, depth - 1, *this, hub.broken_wheel);
         wheel.angle = ang;
         wheel.delay = unscrewing_time;
         wheel.roll_out();
-        turn_screw(hub.centre + Hub::screw_start, depth - 2);
-        hub.state = Hub::State::empty;
-        any_taken = true;
-    }
-    if (!any_taken)
-        return;
-    praise(game());
-    send_service_step(game(), ++whill_tap == 1 ? "wheel_tap_first" : "wheel_tap_last");
+    });
 }
 
 void obj_servLoader::on_debris_cleared() {
@@ -116,10 +96,9 @@ bool obj_servLoader::fit(const SparePart& part) {
         insp(game());
         if (&hub == &hubs.back())
             insp_voice(game());
-        hub.fit_wheel(skeleton());
-        turn_screw(hub.fitting_screw, fitting_screw_depth);
+        mount(hub, hub.fitting_screw, fitting_screw_depth);
         tool_slider(world()).slide_out();
-        send_service_step(game(), ++rst == 1 ? "match_wheel_first" : "match_wheel_last");
+        report_fitting();
         return true;
     }
     return false;
@@ -128,7 +107,7 @@ bool obj_servLoader::fit(const SparePart& part) {
 void obj_servLoader::on_screws_done() {
     if (world().exists<SparePart>())
         tool_slider(world()).slide_in();
-    else if (rst == std::ssize(hubs))
+    else if (all_fitted())
         drive_off(way_out);
 }
 

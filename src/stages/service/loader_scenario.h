@@ -4,18 +4,18 @@
 #include "stages/service/scenario.h"
 #include "stages/service/wheel_change.h"
 
-class obj_servLoader final : public ServiceScenario {
+struct LoaderHub : Hub {
+    Sprite broken_wheel;
+    Sprite new_wheel; ///< above the low level, where each hub takes only its own
+    Vec2 fitting_screw;
+};
+
+/// Its hubs are the left one, then the right.
+class obj_servLoader final : public WheelChange<ServiceScenario, std::array<LoaderHub, 2>> {
 public:
+    using Axle = LoaderHub;
+
     explicit obj_servLoader(const Birth& birth);
-
-    struct Axle : Hub {
-        Sprite broken_wheel;
-        Sprite new_wheel; ///< above the low level, where each hub takes only its own
-        Vec2 fitting_screw;
-    };
-
-    /// Left, then right.
-    const std::array<Axle, 2>& wheel_hubs() const { return hubs; }
 
 private:
     void on_create() override;
@@ -30,13 +30,8 @@ private:
     void on_screws_done() override;
     void show_hint() override;
 
-    bool any_broken() const;
-    Sprite wheel_for(const Axle& hub) const;
+    Sprite wheel_for(const LoaderHub& hub) const;
     void take_wheels_off();
 
-    std::array<Axle, 2> hubs;
-    TapWatch tap;
     double ang = 0; ///< of the broken wheels
-    int whill_tap = 0;
-    int rst = 0; ///< wheels fitted
 };

@@ -29,14 +29,13 @@ void lay(WashedScenario& car, Vec2 at, double depth) {
 }
 
 constexpr ServiceScenario::Traits playground_vehicle(Scene mini_game) {
-    return {mini_game, snd_all_caterpillars_move, snd_all_caterpillars_idle, "action", "idle", "glass", 0.72};
+    return {.mini_game = mini_game, .engine_like = Vehicle::roller, .driving_animation = "action", .standing_animation = "idle", .skin = "glass", .scale = 0.72};
 }
 
 // clang-format off
 constexpr MuddyVehicle mulcher{
     Vehicle::mulcher,
-    {.mini_game = rm_mulcher_minigame, .move_sound = snd_all_caterpillars_move,
-     .idle_sound = snd_all_caterpillars_idle},
+    {.mini_game = rm_mulcher_minigame},
     "bone2",
     {{{spr_servBranch, {-245, -82}}, {spr_servBranch2, {-10, -205}, -15}, {spr_servBranch3, {100, -100}}}},
     {{{spr_bigDirt1, {-200, 75}}, {spr_bigDirt2, {140, -35}}, {spr_bigDirt3, {-83, -20}}, {spr_bigDirt4, {-20, -167}}}},

@@ -2,6 +2,7 @@
 
 #include "assets/frame/motion.h"
 #include "assets/stages/service.h"
+#include "vehicles/engines.h"
 #include "frame/ads/banner.h"
 #include "frame/audio/sounds.h"
 #include "frame/help/help_hand.h"
@@ -26,7 +27,7 @@ constexpr int outline_frame = 2;
 } // namespace
 
 ServiceScenario::ServiceScenario(const Birth& birth, Vehicle kind, const Traits& traits)
-    : mtObj(birth), hint(0, traits.help_timer), traits(traits), drive(crv_ease, curve_speed) {
+    : mtObj(birth), hint(0, traits.help_timer), traits(traits), engine(engine_of(traits.engine_like.value_or(kind))), drive(crv_ease, curve_speed) {
     set_sprite(carArrayAnim[kind]);
     scale = uniform(traits.scale);
     position.y -= std::max(0.0, box().bottom - (world().scene_size().y - traits.above_bottom));
@@ -55,8 +56,8 @@ void ServiceScenario::on_step() {
     if (removed())
         return;
     idle();
-    keep_loop(move_snd, traits.move_sound, moving());
-    keep_loop(engine_snd, traits.idle_sound, cnt_stop > 0);
+    keep_loop(move_snd, engine.move, moving());
+    keep_loop(engine_snd, engine.idle, cnt_stop > 0);
     if (hint.due())
         show_hint();
 }
@@ -91,8 +92,8 @@ void ServiceScenario::keep_loop(std::optional<SoundInstance>& loop, Sound sound,
 }
 
 void ServiceScenario::on_destroy() {
-    keep_loop(move_snd, traits.move_sound, false);
-    keep_loop(engine_snd, traits.idle_sound, false);
+    keep_loop(move_snd, engine.move, false);
+    keep_loop(engine_snd, engine.idle, false);
 }
 
 void ServiceScenario::on_key_down(Key key) {

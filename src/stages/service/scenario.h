@@ -1,6 +1,7 @@
 // What stands for the vehicle in the garage: it drives in, leads the child through its repair, and leaves.
 #pragma once
 
+#include "frame/audio/engine_sounds.h"
 #include "frame/help/idle_hint.h"
 #include "frame/motion/slide.h"
 #include "frame/touch/receiver.h"
@@ -12,8 +13,7 @@ class ServiceScenario : public mtObj {
 public:
     struct Traits {
         Scene mini_game;
-        Sound move_sound;
-        Sound idle_sound;
+        std::optional<Vehicle> engine_like = std::nullopt; ///< whose engine is heard, if not its own
         std::string_view driving_animation = "action_0";
         std::string_view standing_animation = "idle_0";
         std::string_view skin = "skin_1";
@@ -74,6 +74,7 @@ private:
     void keep_loop(std::optional<SoundInstance>& loop, Sound sound, bool wanted) const;
 
     Traits traits;
+    EngineSounds::Files engine;
     Slide drive;
     bool leaving = false;
     Frames cnt_stop = 0;

@@ -43,8 +43,7 @@ bool obj_srvItem::can_be_picked_up() const {
 void obj_srvItem::on_touch_down() {
     if (!can_be_picked_up())
         return;
-    snd_stop(game(), tap_snd);
-    tap_snd = snd_play(game(), snd_assembly_tap_part);
+    tap_snd.play(game(), snd_assembly_tap_part);
     remove_help(game());
     if (car())
         car()->hint.stop();
@@ -96,7 +95,6 @@ void obj_srvItem::follow_finger() {
 void SparePart::on_let_go() {
     if (car() && car()->fit(*this))
         return remove();
-    snd_stop(game(), wrong_snd);
-    wrong_snd = snd_play(game(), snd_all_wrong);
+    wrong_snd.play(game(), snd_all_wrong);
     dism_voice(game());
 }

@@ -1,6 +1,7 @@
 // A tool or a new part: it rests on the slider, follows the finger, and flies back when it is let go.
 #pragma once
 
+#include "frame/audio/solo_sound.h"
 #include "frame/touch/receiver.h"
 #include "stages/service/tool_slider.h"
 
@@ -41,7 +42,7 @@ private:
     double menuScale;
     double rest_depth;
     Glide back;
-    SoundInstance tap_snd;
+    SoloSound tap_snd;
 };
 
 /// Makes an item on the slider, `below_middle` under the middle of the scene.
@@ -59,5 +60,5 @@ public:
 private:
     void on_let_go() override;
 
-    SoundInstance wrong_snd;
+    SoloSound wrong_snd;
 };

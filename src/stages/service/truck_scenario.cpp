@@ -2,7 +2,6 @@
 
 #include "assets/stages/service.h"
 #include "assets/vehicles.h"
-#include "frame/help/help_hand.h"
 #include "platform/graphics/painter.h"
 #include "stages/service/bucket.h"
 #include "stages/service/cleaning_mask.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr ServiceScenario::Traits truck{
     .mini_game = rm_truck_minigame,
-    .move_sound = snd_all_wheels_move,
-    .idle_sound = snd_all_wheels_idle,
     .above_bottom = 80,
     .banner_lift = 40,
     .help_timer = seconds(7),
@@ -61,11 +58,10 @@ private:
 } // namespace
 
 obj_servTruck::obj_servTruck(const Birth& birth)
-    : WashedScenario(birth, Vehicle::truck, truck, "truck_5", truck_stains), hubs(truck_hubs) {}
+    : WheelChange(truck_hubs, birth, Vehicle::truck, truck, "truck_5", truck_stains) {}
 
 void obj_servTruck::on_settled() {
-    for (Hub& hub : hubs)
-        hub.break_wheel(skeleton());
+    break_wheels();
     sink_left = sink_depth;
 }
 
@@ -83,19 +79,8 @@ void obj_servTruck::on_step() {
     }
 }
 
-bool obj_servTruck::any_broken() const {
-    return std::ranges::any_of(hubs, &Hub::broken);
-}
-
-void obj_servTruck::on_touch_down() {
-    if (touches_blocked() || !tap.press(touch()))
-        return;
-    remove_help(game());
-    hint.stop();
-}
-
 void obj_servTruck::on_global_touch_up() {
-    const bool tapped = tap.release(touch());
+    const bool tapped = tap.release(touch()).has_value();
     if (touches_blocked())
         return;
     hint.restart();
@@ -105,24 +90,11 @@ void obj_servTruck::on_global_touch_up() {
 
 void obj_servTruck::take_wheels_off() {
     bring_bucket(world());
-    bool any_taken = false;
-    for (Hub& hub : hubs) {
-        if (!hub.broken() || (difficulty() != Difficulty::low && !is_near(touch(), hub.centre, Hub::reach)))
-            continue;
+    unscrew_tapped([this](const Hub& hub) {
         auto& wheel = create<obj_servGarbige>(position + hub.centre, depth - 1, *this, spr_brTruckWheel);
         wheel.delay = unscrewing_time;
         wheel.throw_away();
-        turn_screw(hub.centre + Hub::screw_start, depth - 2);
-        hub.state = Hub::State::empty;
-        any_taken = true;
-    }
-    if (!any_taken)
-        return;
-    praise(game());
-    if (++whill_tap == 1)
-        send_service_step(game(), "wheel_tap_first");
-    if (whill_tap == std::ssize(hubs))
-        send_service_step(game(), "wheel_tap_last");
+    });
 }
 
 void obj_servTruck::on_debris_cleared() {
@@ -147,18 +119,15 @@ bool obj_servTruck::fit(const SparePart& part) {
         return false;
     praise(game());
     tool_slider(world()).slide_out();
-    if (rst == 1)
-        send_service_step(game(), "match_wheel_first");
-    if (rst == std::ssize(hubs))
-        send_service_step(game(), "match_wheel_last");
+    report_fitting();
     return true;
 }
 
 bool obj_servTruck::fit_rear_pair(Vec2 at) {
     if (!is_near(at, pair_centre, Hub::reach))
         return false;
-    mount(hubs[0]);
-    mount(hubs[1]);
+    screw_on(hubs[0]);
+    screw_on(hubs[1]);
     return true;
 }
 
@@ -166,24 +135,22 @@ bool obj_servTruck::fit_single_wheel(Vec2 at) {
     for (Hub& hub : hubs) {
         const bool takes_single = difficulty() == Difficulty::hard || &hub == &hubs.back();
         if (hub.empty() && takes_single && is_near(at, hub.centre, Hub::reach)) {
-            mount(hub);
+            screw_on(hub);
             return true;
         }
     }
     return false;
 }
 
-void obj_servTruck::mount(Hub& hub) {
-    hub.fit_wheel(skeleton());
-    turn_screw(hub.centre + Hub::screw_start, fitting_screw_depth);
-    ++rst;
+void obj_servTruck::screw_on(Hub& hub) {
+    mount(hub, hub.centre + Hub::screw_start, fitting_screw_depth);
 }
 
 void obj_servTruck::on_screws_done() {
     if (world().exists<SparePart>())
         tool_slider(world()).slide_in();
     else
-        wash_due = rst == std::ssize(hubs);
+        wash_due = all_fitted();
 }
 
 void obj_servTruck::begin_washing() {

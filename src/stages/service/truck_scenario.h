@@ -4,18 +4,17 @@
 #include "stages/service/washed_scenario.h"
 #include "stages/service/wheel_change.h"
 
-class obj_servTruck final : public WashedScenario {
+/// Its hubs are the two at the rear, then the front one.
+class obj_servTruck final : public WheelChange<WashedScenario, std::array<Hub, 3>> {
 public:
     explicit obj_servTruck(const Birth& birth);
 
-    /// The two at the rear, then the front one.
-    const std::array<Hub, 3>& wheel_hubs() const { return hubs; }
     bool sinking() const { return sink_left > 0; }
 
 private:
     void on_step() override;
     void on_draw(Painter& painter) override;
-    void on_touch_down() override;
+    void on_touch_down() override { begin_tap(); }
     void on_global_touch_up() override;
     void on_settled() override;
     void on_debris_cleared() override;
@@ -24,16 +23,11 @@ private:
     void begin_washing() override;
     void show_hint() override;
 
-    bool any_broken() const;
     void take_wheels_off();
     bool fit_rear_pair(Vec2 at);
     bool fit_single_wheel(Vec2 at);
-    void mount(Hub& hub);
+    void screw_on(Hub& hub);
 
-    std::array<Hub, 3> hubs;
-    TapWatch tap;
     int sink_left = 0;
-    int whill_tap = 0;
-    int rst = 0; ///< wheels fitted
     bool wash_due = false;
 };

@@ -1,44 +1,76 @@
-// What the truck's and the loader's wheel changes share: their hubs, and telling a tap from a drag.
+// What the truck's and the loader's services share: broken wheels are tapped off, and new ones fitted.
 #pragma once
 
-#include "platform/assets.h"
+#include "frame/help/help_hand.h"
+#include "frame/touch/tap_watch.h"
+#include "stages/service/hub.h"
+#include "stages/service/service_stage.h"
 
-#include <optional>
-#include <utility>
-
-class Skeleton;
-
-struct Hub {
-    enum class State { sound, broken, empty };
-    struct Slot {
-        std::string_view name;
-        std::string_view attachment;
-    };
-
-    /// A tap or a wheel counts within this distance.
-    static constexpr double reach = 30;
-    /// Where a screwdriver starts, from the centre.
-    static constexpr Vec2 screw_start{50, 50};
-
-    Vec2 centre; ///< from the vehicle's origin
-    std::array<Slot, 3> slots;
-    State state = State::sound;
-
-    bool broken() const { return state == State::broken; }
-    bool empty() const { return state == State::empty; }
-
-    /// Hides the wheel in the skeleton; the scenario draws the broken one.
-    void break_wheel(Skeleton& skeleton);
-    void fit_wheel(Skeleton& skeleton);
-};
-
-class TapWatch {
+/// `Scenario` is the kind of service it is part of, and `Hubs` an array of `Hub` or of a kind of it.
+template <class Scenario, class Hubs>
+class WheelChange : public Scenario {
 public:
-    /// False while an earlier press is still held.
-    bool press(Vec2 at);
-    /// Forgets the press, and answers whether there was one that has not travelled.
-    bool release(Vec2 at);
+    const Hubs& wheel_hubs() const { return hubs; }
+
+protected:
+    template <class... Arguments>
+    explicit WheelChange(const Hubs& hubs, const Arguments&... for_scenario)
+        : Scenario(for_scenario...), hubs(hubs) {}
+
+    bool any_broken() const { return std::ranges::any_of(hubs, &Hub::broken); }
+    bool all_fitted() const { return rst == std::ssize(hubs); }
+
+    void break_wheels() {
+        for (Hub& hub : hubs)
+            hub.break_wheel(this->skeleton());
+    }
+
+    void begin_tap() {
+        if (this->touches_blocked() || tap.held())
+            return;
+        tap.press(this->touch());
+        remove_help(this->game());
+        this->hint.stop();
+    }
+
+    /// Unscrews the broken wheel under the finger; on the low level, all of them. `discard` is given each hub.
+    void unscrew_tapped(const auto& discard) {
+        bool any_taken = false;
+        for (auto& hub : hubs) {
+            const bool meant =
+                this->difficulty() == Difficulty::low || this->is_near(this->touch(), hub.centre, Hub::reach);
+            if (!hub.broken() || !meant)
+                continue;
+            discard(hub);
+            this->turn_screw(hub.centre + Hub::screw_start, this->depth - 2);
+            hub.state = Hub::State::empty;
+            any_taken = true;
+        }
+        if (!any_taken)
+            return;
+        praise(this->game());
+        report(++whill_tap, "wheel_tap_first", "wheel_tap_last");
+    }
+
+    void mount(Hub& hub, Vec2 screw, double screw_depth) {
+        hub.fit_wheel(this->skeleton());
+        this->turn_screw(screw, screw_depth);
+        ++rst;
+    }
+
+    void report_fitting() { report(rst, "match_wheel_first", "match_wheel_last"); }
+
+    Hubs hubs;
+    TapWatch tap;
 
 private:
-    std::optional<Vec2> pressed;
+    void report(int count, std::string_view first, std::string_view last) {
+        if (count == 1)
+            send_service_step(this->game(), first);
+        if (count == std::ssize(hubs))
+            send_service_step(this->game(), last);
+    }
+
+    int whill_tap = 0; ///< taps that took a wheel off
+    int rst = 0;       ///< wheels fitted
 };

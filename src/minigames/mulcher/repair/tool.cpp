@@ -86,8 +86,7 @@ void obj_service_mulcher_item::on_touch_down() {
     phase = Phase::held;
     hint.restart();
     help_hand.remove();
-    snd_stop(game(), tap_snd);
-    tap_snd = snd_play(game(), snd_assembly_tap_part);
+    tap_snd.play(game(), snd_assembly_tap_part);
     the<obj_service_mulcher>(*this).highlight.active_blink = true;
 }
 

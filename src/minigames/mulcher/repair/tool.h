@@ -1,6 +1,7 @@
 // A tool of the repair, which the child drags from the column onto the mulcher.
 #pragma once
 
+#include "frame/audio/solo_sound.h"
 #include "frame/help/idle_hint.h"
 #include "frame/touch/receiver.h"
 
@@ -42,7 +43,7 @@ private:
     double distance_to_blades = 0; ///< from the drop point, when it was dropped
     IdleHint hint{270};
     Handle<obj_help_hand> help_hand;
-    SoundInstance tap_snd;
+    SoloSound tap_snd;
     SoundInstance wrong_snd;
 };
 

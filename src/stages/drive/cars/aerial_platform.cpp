@@ -19,11 +19,15 @@ constexpr Vec2 basket_from_worker{-10, -15};
 constexpr double shortest_arm = 200;
 constexpr double closed_arm = 273;
 constexpr double piston_travel = 0.23;
+constexpr double piston_lean = 45;
+constexpr double worker_distance = 190;
+constexpr double worker_direction = 26;
+constexpr Frames cross_fade = seconds(0.5);
 
 } // namespace
 
 void obj_demWorker::follow(const Entity& car) {
-    position = car.position + polar(190, 26 + car.angle + ddr);
+    position = car.position + polar(worker_distance, worker_direction + car.angle + ddr);
 }
 
 void obj_demWorker::swing(double curve_speed) {
@@ -44,8 +48,8 @@ void obj_demWorker::swing(double curve_speed) {
 void obj_airPRace::on_create() {
     obj_car::on_create();
     skeleton().set_skin("skin_2");
-    skeleton().set_cross_fade("idle_2", "action_2", seconds(0.5));
-    skeleton().set_cross_fade("action_2", "idle_2", seconds(0.5));
+    skeleton().set_cross_fade("idle_2", "action_2", cross_fade);
+    skeleton().set_cross_fade("action_2", "idle_2", cross_fade);
     worker = create<obj_demWorker>(position, depth + 1);
     worker->follow(*this);
 }
@@ -75,8 +79,8 @@ void obj_airPRace::on_draw(Painter& painter) {
         painter.sprite(sprite, origin + offset * crane_scale,
                        {.frame = double(frame), .scale = {size, size - squeeze}, .angle = turn});
     };
-    draw(spr_porshen, 0, piston_base, angle - 45, std::clamp(-worker->ddr / 100, 0.0, piston_travel));
-    draw(spr_mufta, 0, piston_base, angle - 45);
+    draw(spr_porshen, 0, piston_base, angle - piston_lean, std::clamp(-worker->ddr / 100, 0.0, piston_travel));
+    draw(spr_mufta, 0, piston_base, angle - piston_lean);
     draw(spr_crane, 3, arm_base + telescope, dir);
     draw(spr_crane, 2, arm_base + telescope / 2, dir);
     draw(spr_crane, 1, arm_base, dir);

@@ -1,5 +1,6 @@
 #include "stages/drive/cars/car.h"
 
+#include "vehicles/engines.h"
 #include "frame/audio/sounds.h"
 #include "frame/effects/celebration.h"
 #include "platform/graphics/painter.h"
@@ -21,23 +22,19 @@ namespace {
 struct Manner {
     std::string_view act;
     std::string_view idl;
-    EngineSounds::Files engine;
     double help_impulse = 0;
     bool has_shadow = false;
     double braking = 0.7; ///< what is left of its speed after a frame of the roll-out
 };
 
-constexpr EngineSounds::Files wheels{snd_all_wheels_idle, snd_all_wheels_move, {}, {}};
-constexpr EngineSounds::Files tracks{snd_all_caterpillars_idle, snd_all_caterpillars_move, {}, {}};
-
 constexpr ByVehicle<Manner> manners{{
-    {"action_1", "idle_1", tracks, 0.5, true},
-    {"action_1", "idle_1", tracks, 0.1, true},
-    {"action_1", "idle_1", wheels},
-    {"action_2", "idle_2", wheels, 0.2, false, 0.5},
-    {"action_2", "idle_2", {snd_all_loader_idle, snd_all_loader_move, {}, {}}, 0.3, true},
-    {"action", "idle", {snd_tractor_stay, snd_tractor_move, {}, {}}},
-    {"action", "idle", tracks},
+    {"action_1", "idle_1", 0.5, true},
+    {"action_1", "idle_1", 0.1, true},
+    {"action_1", "idle_1"},
+    {"action_2", "idle_2", 0.2, false, 0.5},
+    {"action_2", "idle_2", 0.3, true},
+    {"action", "idle"},
+    {"action", "idle"},
 }};
 
 // In scene units a frame. The beam bridge's jump needs 20.
@@ -67,7 +64,7 @@ constexpr Vec2 camera_ease{0.48, 0.4};
 obj_car::obj_car(const Birth& birth, Vehicle kind) : obj_car(birth, kind, chassis_of[kind]) {}
 
 obj_car::obj_car(const Birth& birth, Vehicle kind, const Chassis& chassis)
-    : Actor(birth), gear(dressed(kind), chassis), kind(kind), engine(game(), manners[kind].engine) {}
+    : Actor(birth), gear(dressed(kind), chassis), kind(kind), engine(game(), engine_of(kind)) {}
 
 Actor& obj_car::dressed(Vehicle as) {
     set_sprite(carArrayAnim[as]);

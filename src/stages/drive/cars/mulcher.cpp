@@ -17,6 +17,20 @@ constexpr double suction_height = 180;
 constexpr double grip_ahead = 30;
 constexpr double grip_behind = 170;
 constexpr Frames spray_per_piece = 2;
+constexpr Frames drum_cross_fade = seconds(0.2);
+constexpr int dust_per_spray = 5;
+
+/// A point of the machine, as seen from its origin while it stands level.
+struct Bearing {
+    double distance;
+    double direction;
+
+    Vec2 on(const Entity& car) const { return car.position + polar(distance, direction + car.angle); }
+};
+
+constexpr Bearing mouth{89.5, 333.5};
+constexpr Bearing chute_bottom{144, 207};
+constexpr Bearing chute_top{129, 180};
 
 /// In the order of `Chips`.
 constexpr std::array<Sprite, 2> chip_sprites[] = {{spr_flinder, spr_flinder2},
@@ -37,8 +51,8 @@ constexpr ParticleType chip{.frames = ParticleFrames::random,
 
 void obj_mulcherRace::on_create() {
     obj_car::on_create();
-    skeleton().set_cross_fade(driving_drum, standing_drum, seconds(0.2));
-    skeleton().set_cross_fade(standing_drum, driving_drum, seconds(0.2));
+    skeleton().set_cross_fade(driving_drum, standing_drum, drum_cross_fade);
+    skeleton().set_cross_fade(standing_drum, driving_drum, drum_cross_fade);
 }
 
 std::string_view obj_mulcherRace::wanted_animation() const {
@@ -48,7 +62,7 @@ std::string_view obj_mulcherRace::wanted_animation() const {
 }
 
 Vec2 obj_mulcherRace::intake() const {
-    return position + polar(89.5, 333.5 + angle);
+    return mouth.on(*this);
 }
 
 void obj_mulcherRace::swallow(Chips chips) {
@@ -94,8 +108,8 @@ bool obj_mulcherRace::draw_in_props() {
 }
 
 void obj_mulcherRace::spray(Chips chips) {
-    const Vec2 low = position + polar(144, 207 + angle);
-    const Vec2 high = position + polar(129, 180 + angle);
+    const Vec2 low = chute_bottom.on(*this);
+    const Vec2 high = chute_top.on(*this);
     const Emitter line{{low.x, low.y, high.x, high.y}, Emitter::Shape::line};
 
     ParticleType type = chip;
@@ -105,5 +119,5 @@ void obj_mulcherRace::spray(Chips chips) {
     }
     type = prop_dust;
     type.direction = chip.direction;
-    sowdust.burst(type, line, 5);
+    sowdust.burst(type, line, dust_per_spray);
 }

@@ -40,6 +40,9 @@ constexpr Vec2 sun_from_top_right{-300, 110};
 constexpr int cloud_layers = 6;
 constexpr int clouds_per_layer = 4;
 constexpr double cloud_overrun = 1024;
+constexpr double leftmost_cloud = -300;
+constexpr int lowest_cloud = 200; ///< above the vehicle
+constexpr int highest_cloud = 400;
 
 /// The flat land under the hills, with the river that shows under bridges.
 class Meadow final : public ParallaxLayer {
@@ -124,8 +127,8 @@ void create_clouds(Game& game, double car_y) {
     World& world = game.world();
     for (int layer = 0; layer < cloud_layers; ++layer) {
         for (int made = 0; made < clouds_per_layer; ++made) {
-            const double x = game.random().whole(int(2 * world.scene_size().x)) - 300;
-            const double y = car_y - game.random().whole(200, 400);
+            const double x = game.random().whole(int(2 * world.scene_size().x)) + leftmost_cloud;
+            const double y = car_y - game.random().whole(lowest_cloud, highest_cloud);
             world.create<obj_clodBGRace>({x, y}, depths::nearest_clouds + layer, layer);
         }
     }

@@ -9,6 +9,13 @@ constexpr double deepest_start = 750;
 constexpr double increase_value = 42;
 constexpr double crest = 135;
 
+// The land is hills, with swells on them, with bumps on those. Periods are in samples.
+constexpr int hill_period = 15;
+constexpr int swell_period = 10;
+constexpr int bump_period = 4;
+constexpr double swell_height = 100;
+constexpr double bump_height = 25;
+
 } // namespace
 
 double noise(std::int64_t position, std::uint64_t seed) {
@@ -49,8 +56,8 @@ Terrain Terrain::endless(std::uint64_t seed, int level) {
 }
 
 double Terrain::height(int sample) const {
-    return nx_noise(sample, 15, crest, hill_height, seed) + nx_noise(sample, 10, -100, 100, seed) +
-           nx_noise(sample, 4, -25, 25, seed);
+    return nx_noise(sample, hill_period, crest, hill_height, seed) + nx_noise(sample, swell_period, -swell_height, swell_height, seed) +
+           nx_noise(sample, bump_period, -bump_height, bump_height, seed);
 }
 
 Profile Terrain::next_piece() {
