@@ -65,8 +65,8 @@ void obj_new_menu_car_icon::on_create() {
     if (role.is_free_play())
         is_opened = progress().flag(saved::visited_room, visited_flag());
     if (role.kind == IconKind::endless_race)
-        spr_endless_rece_lvl =
-            _text_to_sprite(game(), joined(race_level(game(), entry().vehicle)), level_text_size, notice_style, level_text_room);
+        spr_endless_rece_lvl = _text_to_sprite(game(), joined(race_level(game(), entry().vehicle)),
+                                               level_text_size, notice_style, level_text_room);
     if (role.kind == IconKind::coming_soon)
         add_coming_soon_label();
 }

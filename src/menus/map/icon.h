@@ -1,8 +1,8 @@
 // An icon on the map's road: it shows whether it is open, and starts what it stands for.
 #pragma once
 
-#include "frame/touch/tap_watch.h"
 #include "frame/touch/receiver.h"
+#include "frame/touch/tap_watch.h"
 
 class obj_new_menu_controller;
 class obj_text_only;

@@ -64,7 +64,8 @@ void obj_captcha::on_create() {
     val1 = random().whole(1, highest_addend);
     val2 = random().whole(1, highest_addend);
     offer_answers();
-    sprite_text = _text_to_sprite(game(), joined(val1, " + ", val2, " = _"), question_text_size, notice_style);
+    sprite_text =
+        _text_to_sprite(game(), joined(val1, " + ", val2, " = _"), question_text_size, notice_style);
 }
 
 void obj_captcha::offer_answers() {
@@ -129,7 +130,8 @@ void obj_captcha::on_draw(Painter& painter) {
 
 obj_captcha_btn::obj_captcha_btn(const Birth& birth, int numb) : obj_button(birth), numb(numb) {
     set_sprite(spr_captcha_btn);
-    sprite_text = _text_to_sprite(game(), joined(numb), answer_text_size, notice_style, answer_text_room * size().x);
+    sprite_text =
+        _text_to_sprite(game(), joined(numb), answer_text_size, notice_style, answer_text_room * size().x);
     scale = uniform(answer_scale);
 }
 

@@ -1,9 +1,9 @@
 // The parents' button of a menu, and the sum that keeps a child out of the settings behind it.
 #pragma once
 
-#include "frame/touch/tap_watch.h"
 #include "frame/dialogs/gate.h"
 #include "frame/touch/push_button.h"
+#include "frame/touch/tap_watch.h"
 
 /// Tells a menu to ignore taps, or to take them again.
 using MenuLock = std::function<void(bool locked)>;

@@ -33,7 +33,8 @@ constexpr Colour grey_caption = rgb(0x575757);
 
 obj_parental_btn_new::obj_parental_btn_new(const Birth& birth, Setting type)
     : mtObj(birth), type(type), text(text_method_draw(game(), caption_keys[int(type)],
-                                                      {.size = 20, .max_height = 25, .max_width = 400})), tap(tap_travel) {
+                                                      {.size = 20, .max_height = 25, .max_width = 400})),
+      tap(tap_travel) {
     set_sprite(spr_parental_btn_new);
     set_frame(int(type));
     frame_speed = 0;

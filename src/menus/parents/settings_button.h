@@ -1,8 +1,8 @@
 // A row of the parents' settings.
 #pragma once
 
-#include "frame/touch/tap_watch.h"
 #include "frame/touch/receiver.h"
+#include "frame/touch/tap_watch.h"
 #include "text/rendering.h"
 
 /// In the order of the button's frames.

@@ -55,7 +55,8 @@ void set_up_mulcher_game(Game& game) {
 
     world.create<obj_mulcher_controller>();
     create_home_button(game).depth = home_button_depth;
-    world.create<obj_mulcher_magnet_btn>({view.left + magnet_button_inset * squeeze, controls_y}, panel_depth);
+    world.create<obj_mulcher_magnet_btn>({view.left + magnet_button_inset * squeeze, controls_y},
+                                         panel_depth);
     world.create<obj_mulcher_right_btn>({view.right - pedal_inset, controls_y}, pedal_depth);
     world.create<obj_mulcher_saw_wear>({view.right - 290, view.bottom - 100}, pedal_depth);
     world.create<obj_mulcher_platform>({387, 372}, -10);
@@ -86,7 +87,8 @@ void obj_mulcher_controller::on_create() {
 void obj_mulcher_controller::create_wear_panel() {
     const Rect area = view();
     if (scr_check_ad_enable(game())) {
-        create<obj_mulcher_decor>(area.corner(), top_panel_depth, spr_under_plate_top).scale = uniform(top_panel_scale);
+        create<obj_mulcher_decor>(area.corner(), top_panel_depth, spr_under_plate_top).scale =
+            uniform(top_panel_scale);
         const double middle = (game().sprites().size(spr_under_plate_top).y - 15) / 2 * top_panel_scale;
         create<obj_mulcher_progressbar>(area.corner() + Vec2{15.6, middle}, on_top_panel_depth);
     } else {

@@ -1,6 +1,5 @@
 #include "stages/action/jobs.h"
 
-#include "assets/frame/audio.h"
 #include "assets/stages/action.h"
 #include "assets/vehicles.h"
 #include "assets/voice/action.h"

@@ -1,7 +1,6 @@
 #include "stages/gas_station/customers.h"
 
 #include "assets/stages/gas_station.h"
-#include "assets/vehicles.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "stages/service/muddy_scenario.h"
 
 #include "assets/stages/service.h"
-#include "assets/vehicles.h"
 #include "frame/touch/blocker.h"
 #include "stages/service/bucket.h"
 #include "stages/service/cleaning_mask.h"
@@ -29,7 +28,12 @@ void lay(WashedScenario& car, Vec2 at, double depth) {
 }
 
 constexpr ServiceScenario::Traits playground_vehicle(Scene mini_game) {
-    return {.mini_game = mini_game, .engine_like = Vehicle::roller, .driving_animation = "action", .standing_animation = "idle", .skin = "glass", .scale = 0.72};
+    return {.mini_game = mini_game,
+            .engine_like = Vehicle::roller,
+            .driving_animation = "action",
+            .standing_animation = "idle",
+            .skin = "glass",
+            .scale = 0.72};
 }
 
 // clang-format off

@@ -1,8 +1,6 @@
 #include "stages/service/scenario.h"
 
 #include "assets/frame/motion.h"
-#include "assets/stages/service.h"
-#include "vehicles/engines.h"
 #include "frame/ads/banner.h"
 #include "frame/audio/sounds.h"
 #include "frame/help/help_hand.h"
@@ -12,6 +10,7 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 #include "stages/service/tool_item.h"
+#include "vehicles/engines.h"
 #include "vehicles/fixing_tools.h"
 #include "vehicles/ground_shadow.h"
 
@@ -27,7 +26,8 @@ constexpr int outline_frame = 2;
 } // namespace
 
 ServiceScenario::ServiceScenario(const Birth& birth, Vehicle kind, const Traits& traits)
-    : mtObj(birth), hint(0, traits.help_timer), traits(traits), engine(engine_of(traits.engine_like.value_or(kind))), drive(crv_ease, curve_speed) {
+    : mtObj(birth), hint(0, traits.help_timer), traits(traits),
+      engine(engine_of(traits.engine_like.value_or(kind))), drive(crv_ease, curve_speed) {
     set_sprite(carArrayAnim[kind]);
     scale = uniform(traits.scale);
     position.y -= std::max(0.0, box().bottom - (world().scene_size().y - traits.above_bottom));

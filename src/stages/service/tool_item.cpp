@@ -4,7 +4,6 @@
 #include "assets/frame/motion.h"
 #include "assets/vehicles.h"
 #include "frame/ads/banner.h"
-#include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
 #include "frame/help/help_hand.h"
 #include "frame/touch/drag_limits.h"

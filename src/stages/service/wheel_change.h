@@ -33,7 +33,8 @@ protected:
         this->hint.stop();
     }
 
-    /// Unscrews the broken wheel under the finger; on the low level, all of them. `discard` is given each hub.
+    /// Unscrews the broken wheel under the finger; on the low level, all of them. `discard` is given each
+    /// hub.
     void unscrew_tapped(const auto& discard) {
         bool any_taken = false;
         for (auto& hub : hubs) {

@@ -79,7 +79,8 @@ void obj_airPRace::on_draw(Painter& painter) {
         painter.sprite(sprite, origin + offset * crane_scale,
                        {.frame = double(frame), .scale = {size, size - squeeze}, .angle = turn});
     };
-    draw(spr_porshen, 0, piston_base, angle - piston_lean, std::clamp(-worker->ddr / 100, 0.0, piston_travel));
+    draw(spr_porshen, 0, piston_base, angle - piston_lean,
+         std::clamp(-worker->ddr / 100, 0.0, piston_travel));
     draw(spr_mufta, 0, piston_base, angle - piston_lean);
     draw(spr_crane, 3, arm_base + telescope, dir);
     draw(spr_crane, 2, arm_base + telescope / 2, dir);

@@ -1,6 +1,5 @@
 #include "stages/drive/cars/car.h"
 
-#include "vehicles/engines.h"
 #include "frame/audio/sounds.h"
 #include "frame/effects/celebration.h"
 #include "platform/graphics/painter.h"
@@ -13,9 +12,9 @@
 #include "stages/drive/hud/distance_line.h"
 #include "stages/drive/props/prop.h"
 #include "stages/drive/race_events.h"
+#include "vehicles/engines.h"
 
 #include "assets/stages/drive.h"
-#include "assets/vehicles.h"
 
 namespace {
 

@@ -56,7 +56,8 @@ Terrain Terrain::endless(std::uint64_t seed, int level) {
 }
 
 double Terrain::height(int sample) const {
-    return nx_noise(sample, hill_period, crest, hill_height, seed) + nx_noise(sample, swell_period, -swell_height, swell_height, seed) +
+    return nx_noise(sample, hill_period, crest, hill_height, seed) +
+           nx_noise(sample, swell_period, -swell_height, swell_height, seed) +
            nx_noise(sample, bump_period, -bump_height, bump_height, seed);
 }
 
