@@ -1,6 +1,7 @@
 #include "minigames/mulcher/repair/tool_column.h"
 
 #include "assets/frame/motion.h"
+#include "assets/vehicles.h"
 #include "minigames/mulcher/repair/tool.h"
 #include "platform/graphics/painter.h"
 
@@ -41,5 +42,6 @@ void obj_mulcher_menu_selector::on_step() {
 }
 
 void obj_mulcher_menu_selector::on_draw(Painter& painter) {
-    painter.rectangle(Rect::at(position, {width, view().height()}), {colours::black, 0.5});
+    const double rack_reach = game().sprites().hit_box(spr_gasStSlider).right;
+    painter.sprite(spr_gasStSlider, {position.x + width - rack_reach, view().centre().y});
 }

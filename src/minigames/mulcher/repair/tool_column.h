@@ -1,4 +1,4 @@
-// The dark column at the left edge, which brings the repair's tools.
+// The rack at the left edge, which brings the repair's tools.
 #pragma once
 
 #include "frame/actor.h"
