@@ -8,6 +8,7 @@
 namespace {
 
 constexpr double time_step = 0.005;
+constexpr double ripple_strength = 0.06;
 constexpr double full_alpha = 0.6;
 constexpr double fade_in = 0.025;
 constexpr double fade_out = 0.01;
@@ -85,7 +86,7 @@ void obj_gasFuel::draw_fuel(Painter& painter) const {
     painter.set_sampler("distort_tex", spr_flag_distort_spec);
     painter.set_sampler("fuel", liquid);
     painter.set_uniform("time", {time});
-    painter.set_uniform("strength", {0.06});
+    painter.set_uniform("strength", {ripple_strength});
     painter.set_uniform("size", {0, 0.5, 0.5, 1});
     painter.set_uniform("R_or_G", {-1});
     painter.set_uniform("spec", {-20});

@@ -22,6 +22,7 @@ constexpr std::string_view hose_running = "idle_0";
 constexpr std::string_view hose_shut = "idle_1";
 constexpr Hose garden_hose{.steps = 40, .width = 16, .slice = spr_garden_hose};
 constexpr double hose_overhang = 15;
+constexpr double tap_below_centre = 0.4; ///< of the screen's height
 constexpr double spray_below_vehicle = 50;
 constexpr Vec2 wetting_point{50, 0};
 constexpr double wetting_reach = 30;
@@ -130,7 +131,7 @@ void WaterHose::turn_off() {
 
 void WaterHose::on_draw(Painter& painter) {
     const auto ahead = [this](double way) { return position + polar(way, angle); };
-    const Vec2 tap{view().left, world().scene_centre().y + 0.4 * state().game_h};
+    const Vec2 tap{view().left, world().scene_centre().y + tap_below_centre * state().game_h};
     const Vec2 rope[] = {ahead(-20),        ahead(30), ahead(50),        ahead(140),
                          tap + Vec2{20, 0}, tap,       tap - Vec2{50, 0}};
     draw_bezier(painter, rope, garden_hose);

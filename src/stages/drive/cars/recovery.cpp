@@ -21,6 +21,7 @@ constexpr double somersault_speed = 10;
 constexpr double flight_share = 0.6;
 constexpr double steepest_flight = 30;
 constexpr double steepest_stand = 58;
+constexpr double overturned_tilt = 90;
 constexpr double righting = 0.014;
 /// Without a boost it is drawn back down, so that a crest is a hop and not a flight.
 constexpr double downforce = 0.45;
@@ -56,7 +57,7 @@ void Recovery::step(bool accelerating) {
 }
 
 void Recovery::watch_for_upset() {
-    angle_counter_restore = std::abs(car.gear.tilt()) > 90 ? angle_counter_restore + 1 : 0;
+    angle_counter_restore = std::abs(car.gear.tilt()) > overturned_tilt ? angle_counter_restore + 1 : 0;
     if (angle_counter_restore > longest_upset)
         restore();
 }
@@ -141,7 +142,7 @@ void Recovery::stabilization_before() {
 
 void Recovery::keep_upright() {
     const double tilt = car.gear.tilt();
-    if (std::abs(tilt) > 90 || (airborne == 0 && std::abs(tilt) < steepest_stand))
+    if (std::abs(tilt) > overturned_tilt || (airborne == 0 && std::abs(tilt) < steepest_stand))
         return;
     const Vec2 velocity = car.gear.hull.velocity();
     const double flight = to_degrees(std::atan2(velocity.y, std::max(velocity.x, 1.0)));

@@ -18,6 +18,7 @@ constexpr double lip = 140;
 constexpr Motor resting{false, -5, 100};
 /// In radians a second. Any faster, and its end would pass through a wheel between two steps.
 constexpr double launch_speed = 4.5;
+constexpr double launch_overlap = 60; ///< how far over its near edge the vehicle is when it launches
 constexpr ByVehicle<double> jump_max_motor_torque{
     {1350, 1350, 2400, 1350, 2000, 1350, 1350, 2000, 2000, 2000}};
 constexpr Frames launch_time = 90;
@@ -67,7 +68,7 @@ void obj_rot_panel::launch() {
 void obj_rot_panel::on_drive(obj_car& car) {
     if (enable_jump)
         swing(car);
-    if (button_pushed && car.position.x - 60 + 2 * car.gear.hull.velocity().x > box().left)
+    if (button_pushed && car.position.x - launch_overlap + 2 * car.gear.hull.velocity().x > box().left)
         launch();
 }
 

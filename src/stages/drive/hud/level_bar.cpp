@@ -18,6 +18,7 @@ constexpr double curve_speed = 0.05;
 constexpr int gate_lead = 6;
 constexpr int text_size = 25;
 constexpr double tallest_text = 38;
+constexpr double text_room = 0.8; ///< of the bar's width
 constexpr Vec2 text_offset{-32, -37};
 constexpr double fill_inset = 9;
 enum BarFrame { trough, cover, fill };
@@ -78,7 +79,7 @@ void obj_pr_race::level_up() {
 
 void obj_pr_race::render_text() {
     sprite_text = render_to_fit(game(), joined("LEVEL ", current_lvl), text_size, notice_style,
-                                0.8 * size().x, tallest_text)
+                                text_room * size().x, tallest_text)
                       .sprite;
 }
 

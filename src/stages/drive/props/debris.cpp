@@ -21,6 +21,8 @@ constexpr double top_speed = 26;
 constexpr double knock_speed = 13;
 constexpr double pop_speed = 5;
 constexpr double blast_speed = 12;
+constexpr double slowest_share = 0.4; ///< of those two speeds
+constexpr Frames knock_cooldown = seconds(0.5);
 constexpr double hop_speed = 5;
 constexpr double carried_share = 0.8;
 constexpr double suction_speed = 10;
@@ -49,7 +51,7 @@ obj_climbPart::obj_climbPart(const Birth& birth, const PropPart& part, const Ent
 void obj_climbPart::knock_from(Vec2 point) {
     if (hitCounter > 0)
         return;
-    hitCounter = seconds(0.5);
+    hitCounter = knock_cooldown;
     const double strength = std::min(knock_falloff / std::max(distance(point, position), 1.0), 1.0);
     body.set_velocity(body.velocity() + polar(knock_speed * strength, direction(point, position)));
 }
@@ -103,7 +105,7 @@ void scatter_debris(const obj_box1& prop, std::span<const PropPart> parts, Chips
         const Vec2 at = part.position_in(prop.placement());
         const Frames life = shortest_life + life_per_piece * ++alive;
         auto& piece = prop.create<obj_climbPart>(at, prop.depth, part, prop, chips, life);
-        const double speed = (blown_apart ? blast_speed : pop_speed) * random.real(0.4, 1);
+        const double speed = (blown_apart ? blast_speed : pop_speed) * random.real(slowest_share, 1);
         piece.body.set_velocity(carried + polar(speed, direction(prop.position, at)));
         piece.body.set_spin(random.real(-top_spin, top_spin));
         if (const std::optional<Vec2> blast = car.debris_blast())

@@ -19,6 +19,7 @@ constexpr int dust_per_part = 10;
 /// The house's dust would otherwise fill the screen a hundred times over.
 constexpr int most_dust = 200;
 constexpr double body_inset = 2;
+constexpr double damping = 0.1;
 constexpr double mulcher_recoil = 400;
 
 constexpr Vec2 toss_jump{50, -50};
@@ -50,7 +51,7 @@ void obj_box1::on_create() {
               .friction = vehicle() == Vehicle::truck ? 0.05 : 0.2,
               .restitution = big ? 0.3 : 0.1,
               .group = solid_group});
-    body.set_damping(0.1, 0.1);
+    body.set_damping(damping, damping);
 }
 
 bool obj_box1::hitt_box() {

@@ -20,6 +20,10 @@ constexpr double no_boards_at_end = 5000;
 constexpr int board_stretch = 120;
 constexpr double board_spacing = 3500;
 constexpr int rope_bridge_stretch = 100;
+constexpr int least_rope_bridge_spacing = 20;
+constexpr int most_rope_bridge_spacing = 50;
+constexpr int least_beam_bridge_spacing = 70;
+constexpr int most_beam_bridge_spacing = 90;
 constexpr int first_beam_bridge = 15;
 constexpr int level_before_first_bridge = 2;
 constexpr int bonus_spacing = 30;
@@ -43,9 +47,11 @@ StoryTrack::StoryTrack(Game& game, const Terrain& terrain)
     if (vehicle == Vehicle::mulcher)
         create_tossing_plate(board_stretch, board_spacing, piece_width * length - no_boards_at_end);
     if (vehicle == Vehicle::destroyer)
-        rope_bridge_spacing = random.whole(20, 50);
+        rope_bridge_spacing = random.whole(least_rope_bridge_spacing, most_rope_bridge_spacing);
     if (vehicle == Vehicle::truck || vehicle == Vehicle::air_platform)
-        for (const int start : {first_beam_bridge, first_beam_bridge + random.whole(70, 90)})
+        for (const int start :
+             {first_beam_bridge,
+              first_beam_bridge + random.whole(least_beam_bridge_spacing, most_beam_bridge_spacing)})
             if (start < length - no_beam_bridge_at_end)
                 beam_bridge_starts.push_back(start);
 
