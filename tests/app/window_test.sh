@@ -7,6 +7,10 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cd "$work"
 
+# With a real window, the message bus and an unloaded driver leave memory behind at exit, and the
+# driver's cannot be suppressed by name. Leaks are left to the tests that need no window.
+export ASAN_OPTIONS=detect_leaks=0
+
 # Without a driver the game itself says so, in one line, rather than X11 ending it.
 LIBGL_DRIVERS_PATH=$work timeout 60 "$build/diggerton" --data data 2>complaint && exit 1
 [[ $(<complaint) == diggerton:*OpenGL* && $(wc -l <complaint) == 1 ]]

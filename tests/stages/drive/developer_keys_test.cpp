@@ -26,10 +26,10 @@ TEST(DriveKeys, SteerTheVehicleOnADesktopOnly) {
         game.press(Key::left);
         EXPECT_FALSE(car.boosting());
 
-        game.press(Key::r);
+        // R going down also restarts the scene, so its release meets a new vehicle.
         game.key(Key::left_shift, true);
         game.press(Key::r);
-        EXPECT_EQ(car.recovery.restores, int(heard));
+        EXPECT_EQ(game.car().recovery.restores, int(heard));
     }
 }
 
