@@ -15,6 +15,11 @@ constexpr double slat_lift = 16;
 constexpr double dip_length = 10; ///< over which a slat sinks round the wheel
 constexpr Vec2 wheel_offset{20, 19};
 
+constexpr double platform_stretch = 1.5;
+constexpr Vec2 front_frame_offsets[2]{{257, 10}, {526, 46}};
+constexpr double frames_in_front = 8000;
+constexpr double frames_over_row = 10;
+
 constexpr double activity_fade = 0.4;
 constexpr double audible_activity = 0.1;
 
@@ -22,11 +27,11 @@ constexpr double audible_activity = 0.1;
 
 void obj_mulcher_platform::on_create() {
     set_sprite(spr_mulcher_platform);
-    scale.x = 1.5;
-    frames[0] =
-        create<obj_mulcher_decor>(position + Vec2{257, 10}, depth - 8000, spr_mulcher_conveyor_frame_1);
-    frames[1] =
-        create<obj_mulcher_decor>(position + Vec2{526, 46}, depth - 8000, spr_mulcher_conveyor_frame_2);
+    scale.x = platform_stretch;
+    const Sprite pictures[2]{spr_mulcher_conveyor_frame_1, spr_mulcher_conveyor_frame_2};
+    for (int i = 0; i < 2; ++i)
+        frames[i] = create<obj_mulcher_decor>(position + front_frame_offsets[i], depth - frames_in_front,
+                                              pictures[i]);
 }
 
 void obj_mulcher_platform::move_conveyor() {
@@ -38,7 +43,7 @@ void obj_mulcher_platform::move_conveyor() {
 
 void obj_mulcher_platform::cover_row(double row_depth, Colour dimming) {
     for (const Handle<obj_mulcher_decor>& frame : frames) {
-        frame->depth = row_depth - 10;
+        frame->depth = row_depth - frames_over_row;
         frame->tint = dimming;
     }
 }

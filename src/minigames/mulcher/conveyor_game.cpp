@@ -23,18 +23,45 @@
 
 namespace {
 
-// Depths of what lies over the machine, from back to front.
+// Depths, from back to front.
+constexpr double backdrop_depth = 50;
+constexpr double lighter_depth = 40;
+constexpr double magnet_depth = 30;
+constexpr double slivers_depth = 0;
+constexpr double platform_depth = -10;
 constexpr double pedal_depth = -100;
 constexpr double panel_depth = -150;
 constexpr double on_panel_depth = -160;
 constexpr double home_button_depth = -180;
 constexpr double top_panel_depth = -800;
 constexpr double on_top_panel_depth = -820;
+constexpr double wood_depth = -999;
+constexpr double help_depth = 16000; ///< it draws nothing itself
 
+// Where the yard's parts stand, in scene units.
+constexpr Vec2 platform_place{387, 372};
+constexpr Vec2 wood_place{365, 370};
+constexpr Vec2 slivers_place{-58, 410};
+constexpr Vec2 lighter_place{576, 384};
+constexpr Vec2 scoreboard_place{280, 177};
+constexpr double machine_start_left_of_view = 200;
+constexpr double machine_y = 331;
+constexpr double magnet_beyond_right = 80;
+constexpr double magnet_y = -13;
+
+// Where the controls and panels stand, from the view's edges.
 constexpr double pedal_inset = 95;
 constexpr double magnet_button_inset = 234;
 constexpr double controls_above_bottom = 81;
 constexpr double squeeze_beside_banner = 0.9;
+constexpr Vec2 wear_from_bottom_right{290, 100};
+constexpr Vec2 lives_from_bottom_right{379, 63};
+constexpr Vec2 lives_on_top_panel{284.7, 39};
+constexpr double panel_overhang = 208;
+constexpr double panel_below_bottom = 77;
+constexpr Vec2 progress_from_bottom_left{366, 64};
+constexpr double progress_on_top_panel_x = 15.6;
+constexpr double top_panel_bottom_rim = 15; ///< of its picture, left out when centring the bar
 
 void set_multi_touch(World& world, bool on) {
     if (obj_mtPool* dispatcher = world.first<obj_mtPool>())
@@ -58,29 +85,32 @@ void set_up_mulcher_game(Game& game) {
     world.create<obj_mulcher_magnet_btn>({view.left + magnet_button_inset * squeeze, controls_y},
                                          panel_depth);
     world.create<obj_mulcher_right_btn>({view.right - pedal_inset, controls_y}, pedal_depth);
-    world.create<obj_mulcher_saw_wear>({view.right - 290, view.bottom - 100}, pedal_depth);
-    world.create<obj_mulcher_platform>({387, 372}, -10);
+    world.create<obj_mulcher_saw_wear>(
+        {view.right - wear_from_bottom_right.x, view.bottom - wear_from_bottom_right.y}, pedal_depth);
+    world.create<obj_mulcher_platform>(platform_place, platform_depth);
     if (game.progress().difficulty() == Difficulty::hard) {
         if (advertising)
-            world.create<obj_mulcher_saw_lives>(view.corner() + Vec2{284.7, 39}, on_top_panel_depth);
+            world.create<obj_mulcher_saw_lives>(view.corner() + lives_on_top_panel, on_top_panel_depth);
         else
-            world.create<obj_mulcher_saw_lives>({view.right - 379, view.bottom - 63}, on_panel_depth);
+            world.create<obj_mulcher_saw_lives>(
+                {view.right - lives_from_bottom_right.x, view.bottom - lives_from_bottom_right.y},
+                on_panel_depth);
     }
-    world.create<obj_wood_drawer>({365, 370}, -999);
-    world.create<obj_mulcher_decor>({-58, 410}, 0, spr_mulcher_trash_slivers);
-    world.create<obj_mulcher_magnet>({view.right + 80, -13}, 30);
+    world.create<obj_wood_drawer>(wood_place, wood_depth);
+    world.create<obj_mulcher_decor>(slivers_place, slivers_depth, spr_mulcher_trash_slivers);
+    world.create<obj_mulcher_magnet>({view.right + magnet_beyond_right, magnet_y}, magnet_depth);
     world.create<obj_mulcher_left_btn>({view.left + pedal_inset * squeeze, controls_y}, pedal_depth);
 }
 
 void obj_mulcher_controller::on_create() {
     mulcher_lvl = progress()[saved::mulcher_minigame_lvl];
-    create<obj_mulcher_minigame>({view().left - 200, 331}, depth - 10);
+    create<obj_mulcher_minigame>({view().left - machine_start_left_of_view, machine_y}, depth - 10);
     if (state().endless)
-        score_board = create<obj_mulcher_scoreboard>({280, 177}, panel_depth, mulcher_lvl);
-    create<Backdrop>(world().scene_centre(), 50, mulcher_minigame_bg_mulcher_png);
-    create<obj_mulcher_lighter>({576, 384}, 40);
+        score_board = create<obj_mulcher_scoreboard>(scoreboard_place, panel_depth, mulcher_lvl);
+    create<Backdrop>(world().scene_centre(), backdrop_depth, mulcher_minigame_bg_mulcher_png);
+    create<obj_mulcher_lighter>(lighter_place, lighter_depth);
     create_wear_panel();
-    create<obj_mulcher_help>({}, 16000);
+    create<obj_mulcher_help>({}, help_depth);
     first_frame.start(1);
 }
 
@@ -89,14 +119,17 @@ void obj_mulcher_controller::create_wear_panel() {
     if (scr_check_ad_enable(game())) {
         create<obj_mulcher_decor>(area.corner(), top_panel_depth, spr_under_plate_top).scale =
             uniform(top_panel_scale);
-        const double middle = (game().sprites().size(spr_under_plate_top).y - 15) / 2 * top_panel_scale;
-        create<obj_mulcher_progressbar>(area.corner() + Vec2{15.6, middle}, on_top_panel_depth);
+        const double middle =
+            (game().sprites().size(spr_under_plate_top).y - top_panel_bottom_rim) / 2 * top_panel_scale;
+        create<obj_mulcher_progressbar>(area.corner() + Vec2{progress_on_top_panel_x, middle},
+                                        on_top_panel_depth);
     } else {
-        constexpr double overhang = 208;
-        auto& panel =
-            create<obj_mulcher_decor>({area.left - overhang, area.bottom + 77}, panel_depth, spr_under_plate);
-        panel.scale.x = (area.width() + 2 * overhang) / panel.size().x;
-        create<obj_mulcher_progressbar>({area.left + 366, area.bottom - 64}, on_panel_depth);
+        auto& panel = create<obj_mulcher_decor>(
+            {area.left - panel_overhang, area.bottom + panel_below_bottom}, panel_depth, spr_under_plate);
+        panel.scale.x = (area.width() + 2 * panel_overhang) / panel.size().x;
+        create<obj_mulcher_progressbar>(
+            {area.left + progress_from_bottom_left.x, area.bottom - progress_from_bottom_left.y},
+            on_panel_depth);
     }
 }
 

@@ -29,14 +29,20 @@ constexpr double scrap_depth = 20;
 /// Hides what lies left of a ragged line, and shows fresh wood along it.
 constexpr Shader shd_saw_cut{"shd_saw_cut", R"(
 uniform float u_fPos;
-uniform float cut[16];
+const int cuts = 16;                 // the size of obj_wood_drawer::cut_a
+uniform float cut[cuts];
+const float first_row = 326.0;       // the scene's y where the first cut's row begins
+const float row_height = 5.5;
+const vec4 fresh_wood = vec4(1.0, 0.87, 0.62, 1.0);
+const float fresh_from = 3.0, fresh_to = 5.0; // how far beyond the edge the fresh wood fades into bark
+
 vec4 shade() {
-    float row = mod((scene_position.y - 326.0) / 5.5, 16.0);
-    float edge = u_fPos + mix(cut[int(row) % 16], cut[(int(row) + 1) % 16], fract(row));
+    float row = mod((scene_position.y - first_row) / row_height, float(cuts));
+    float edge = u_fPos + mix(cut[int(row) % cuts], cut[(int(row) + 1) % cuts], fract(row));
     float beyond = scene_position.x - edge;
     vec4 bark = sprite_colour();
-    vec4 wood = vec4(1.0, 0.87, 0.62, 1.0) * bark.a;
-    return mix(wood, bark, smoothstep(3.0, 5.0, beyond)) * smoothstep(-0.5, 0.5, beyond);
+    vec4 wood = fresh_wood * bark.a;
+    return mix(wood, bark, smoothstep(fresh_from, fresh_to, beyond)) * smoothstep(-0.5, 0.5, beyond);
 })"};
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "frame/drawing/hose.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -10,6 +11,14 @@ constexpr double hose_width = 10;
 constexpr double room_to_bend = 150;
 constexpr double bulge[] = {1, 3, 1};
 constexpr Frames pause_between_bulges = 5;
+
+/// The hose's course: how far from the nozzle's handle, and in which direction from it, it passes.
+constexpr struct {
+    double reach;
+    double turn;
+} bends[] = {{30, -94}, {50, -94}, {140, -62}, {240, -122}, {200, -152}, {210, -182}};
+/// Below the outlet, where the hose has straightened.
+constexpr double upright_bends[] = {108, 58};
 
 } // namespace
 
@@ -36,19 +45,13 @@ void FuelHose::flatten() {
 }
 
 void FuelHose::draw(Painter& painter, const Placement& nozzle, Vec2 outlet) const {
-    const auto from_nozzle = [&](double reach, double turn) { return nozzle.apply(polar(reach, turn)); };
+    std::vector<Vec2> points{nozzle.position};
+    for (const auto& bend : bends)
+        points.push_back(nozzle.apply(polar(bend.reach, bend.turn)));
     // Too near the pump, the last bend would fold into a kink.
-    Vec2 last_bend = from_nozzle(210, -182);
-    last_bend.x = std::min(last_bend.x, outlet.x - room_to_bend);
-    const Vec2 points[] = {nozzle.position,
-                           from_nozzle(30, -94),
-                           from_nozzle(50, -94),
-                           from_nozzle(140, -62),
-                           from_nozzle(240, -122),
-                           from_nozzle(200, -152),
-                           last_bend,
-                           outlet + Vec2{0, 108},
-                           outlet + Vec2{0, 58},
-                           outlet};
+    points.back().x = std::min(points.back().x, outlet.x - room_to_bend);
+    for (const double below : upright_bends)
+        points.push_back(outlet + Vec2{0, below});
+    points.push_back(outlet);
     draw_bezier(painter, points, {.steps = samples, .width = hose_width, .arr = arr});
 }

@@ -15,6 +15,8 @@ constexpr double fade_out = 0.01;
 constexpr double fuel_fade_out = 0.02;
 constexpr double front_frame = 1;
 constexpr Vec2 fuel_inset{1, -2}; ///< from the box's bottom-left corner
+constexpr double ripple_shine = -20;
+constexpr double fill_step = 0.01, fullest = 0.9; ///< for the developer's up key
 
 /// The fuel's picture has its froth at the top and its bubbles below. The ripples rock both, the bubbles
 /// rise, and all is cut to the tank's round corners.
@@ -25,19 +27,30 @@ uniform float time, strength, R_or_G, spec;
 uniform vec4 size; // the part of the ripples that is used: left, top, right, bottom
 uniform vec4 tank; // its centre and half its size
 
+const float froth = 0.07;   // of the tank's height, at the top
+const float radius = 11.0;  // of the tank's corners
+const float ripple_tiles = 1.5;
+const vec2 ripple_drift = vec2(3.0, 2.0);
+const float wave_height = 0.25, wave_number = 26.0, wave_speed = 60.0; // the surface's wobble
+const float sideways_ripple = 0.3;
+const float bubbles_top = 0.25, bubbles_bottom = 0.75; // the band of the fuel's picture with bubbles
+const float bubble_repeats = 2.0, bubble_speed = 4.0;
+const float fuel_shift = 0.05, fuel_left = 0.02, fuel_right = 0.98;
+const vec3 darkening = vec3(0.1, 0.6, 0.9); // of each channel, at the bottom
+const float shine_depth = 2.0;
+
 vec4 shade() {
-    const float froth = 0.07, radius = 11.0;
-    vec2 drift = fract(frame_position * 1.5 + time * vec2(3.0, 2.0));
+    vec2 drift = fract(frame_position * ripple_tiles + time * ripple_drift);
     vec4 ripples = picture_at(distort_tex, mix(size.xy, size.zw, drift));
     float ripple = (R_or_G < 0.0 ? ripples.r : ripples.g) - 0.5;
-    float wave = 0.25 + 0.25 * sin(frame_position.x * 26.0 + time * 60.0);
-    vec2 at = frame_position + strength * vec2(0.3 * ripple, -wave);
+    float wave = wave_height + wave_height * sin(frame_position.x * wave_number + time * wave_speed);
+    vec2 at = frame_position + strength * vec2(sideways_ripple * ripple, -wave);
     if (at.y > froth)
-        at.y = mix(0.25, 0.75, fract(2.0 * at.y + time * 4.0));
+        at.y = mix(bubbles_top, bubbles_bottom, fract(bubble_repeats * at.y + time * bubble_speed));
 
-    vec4 colour = picture_at(fuel, vec2(clamp(at.x + 0.05, 0.02, 0.98), at.y));
-    vec3 deepening = 1.0 - frame_position.y * vec3(0.1, 0.6, 0.9);
-    colour.rgb = clamp(colour.rgb * deepening - 2.0 * ripple / spec, 0.0, colour.a);
+    vec4 colour = picture_at(fuel, vec2(clamp(at.x + fuel_shift, fuel_left, fuel_right), at.y));
+    vec3 deepening = 1.0 - frame_position.y * darkening;
+    colour.rgb = clamp(colour.rgb * deepening - shine_depth * ripple / spec, 0.0, colour.a);
     vec2 beyond = max(abs(scene_position - tank.xy) - tank.zw + radius, 0.0);
     return colour * clamp(radius - length(beyond), 0.0, 1.0);
 })"};
@@ -55,7 +68,7 @@ void obj_gasFuel::on_create() {
 
 void obj_gasFuel::on_key_up(Key key) {
     if (key == Key::up)
-        level = std::min(level + 0.01, 0.9);
+        level = std::min(level + fill_step, fullest);
 }
 
 void obj_gasFuel::on_step() {
@@ -87,9 +100,9 @@ void obj_gasFuel::draw_fuel(Painter& painter) const {
     painter.set_sampler("fuel", liquid);
     painter.set_uniform("time", {time});
     painter.set_uniform("strength", {ripple_strength});
-    painter.set_uniform("size", {0, 0.5, 0.5, 1});
+    painter.set_uniform("size", {0, 0.5, 0.5, 1}); // the bottom left quarter
     painter.set_uniform("R_or_G", {-1});
-    painter.set_uniform("spec", {-20});
+    painter.set_uniform("spec", {ripple_shine});
     painter.set_uniform("tank", {position.x, position.y, inside.x / 2, inside.y / 2});
     painter.sprite_part(liquid, Rect::at({}, filled), bottom_left - Vec2{0, filled.y}, {.alpha = waterAlph});
 }

@@ -14,17 +14,27 @@ uniform Picture s_tex;
 uniform vec4 area;
 uniform float time;
 
-vec4 shade() {
-    vec2 flow = scene_position / vec2(150.0, 420.0) + vec2(0.0, 4.0 * time);
-    vec2 ripple = repeated(distort_tex, flow).rg - 0.5;
-    vec4 paint = sprite_at(frame_position + 11.0 * ripple / area.zw);
+const vec2 ripple_size = vec2(150.0, 420.0); // in scene units
+const float running_speed = 4.0;             // ripple pictures a second, downwards
+const float ripple_reach = 11.0;             // in scene units
 
-    // Wet paint is deeper and cooler, with pale blue sheets of water running down it.
-    vec3 wet = paint.rgb * vec3(0.84, 0.9, 0.97) + vec3(0.0, 0.03, 0.1) * paint.a;
-    float sheet = smoothstep(0.0, 0.025, ripple.x);
-    float crest = sheet - smoothstep(0.03, 0.06, ripple.x);
-    wet = mix(wet, vec3(0.62, 0.88, 1.0) * paint.a, 0.42 * sheet);
-    wet = mix(min(wet, paint.a), vec3(paint.a), 0.55 * crest);
+// Wet paint is deeper and cooler, with pale blue sheets of water running down it.
+const vec3 wet_tint = vec3(0.84, 0.9, 0.97);
+const vec3 wet_cool = vec3(0.0, 0.03, 0.1);
+const vec3 sheet_colour = vec3(0.62, 0.88, 1.0);
+const float sheet_edge = 0.025, sheet_strength = 0.42;
+const float crest_start = 0.03, crest_end = 0.06, crest_strength = 0.55;
+
+vec4 shade() {
+    vec2 flow = scene_position / ripple_size + vec2(0.0, running_speed * time);
+    vec2 ripple = repeated(distort_tex, flow).rg - 0.5;
+    vec4 paint = sprite_at(frame_position + ripple_reach * ripple / area.zw);
+
+    vec3 wet = paint.rgb * wet_tint + wet_cool * paint.a;
+    float sheet = smoothstep(0.0, sheet_edge, ripple.x);
+    float crest = sheet - smoothstep(crest_start, crest_end, ripple.x);
+    wet = mix(wet, sheet_colour * paint.a, sheet_strength * sheet);
+    wet = mix(min(wet, paint.a), vec3(paint.a), crest_strength * crest);
 
     float wiped = picture_at(s_tex, (scene_position - area.xy) / area.zw).a;
     return vec4(wet, paint.a) * (1.0 - wiped);

@@ -46,15 +46,19 @@ struct Picture {
     vec4 area;
 };
 
+const float own_rounding = 0.0001;   // how far outside a picture a lookup may fall and still read its edge
+const float own_sharpening = -0.5;  // the mipmap bias of sprites
+const vec3 own_luma = vec3(0.299, 0.587, 0.114);
+
 vec4 own_lookup(sampler2D page, vec4 uv_box, vec4 area, vec2 at) {
     vec2 share = (at - area.xy) / (area.zw - area.xy);
-    if (min(share.x, share.y) < -0.0001 || max(share.x, share.y) > 1.0001)
+    if (min(share.x, share.y) < -own_rounding || max(share.x, share.y) > 1.0 + own_rounding)
         return vec4(0.0);
     vec2 margin = 0.5 / vec2(textureSize(page, 0));
     return textureLod(page, clamp(mix(uv_box.xy, uv_box.zw, share), uv_box.xy + margin, uv_box.zw - margin), 0.0);
 }
 
-vec4 sprite_colour() { return max(texture(own_page, own_uv, -0.5), own_paint.z); }
+vec4 sprite_colour() { return max(texture(own_page, own_uv, own_sharpening), own_paint.z); }
 vec4 sprite_at(vec2 at) { return max(own_lookup(own_page, own_uv_box, own_area, at), own_paint.z); }
 vec4 picture_at(Picture picture, vec2 at) { return own_lookup(picture.page, picture.uv_box, picture.area, at); }
 vec4 repeated(Picture picture, vec2 at) { return picture_at(picture, fract(at)); }
@@ -62,7 +66,7 @@ vec4 shade();
 
 void main() {
     vec4 colour = shade();
-    float light = own_paint.x > 0.5 ? colour.a : dot(colour.rgb, vec3(0.299, 0.587, 0.114));
+    float light = own_paint.x > 0.5 ? colour.a : dot(colour.rgb, own_luma);
     own_result = (own_paint.x + own_paint.y > 0.5 ? vec4(vec3(light), colour.a) : colour) * own_colour;
 }
 #line 1

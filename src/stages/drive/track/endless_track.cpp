@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int first_chunk_pieces = 70;
+/// A chunk draws from here to 1, and has an obstacle above `obstacle_above`.
+constexpr double least_draw = 0.3;
+constexpr double obstacle_above = 0.5;
 constexpr int closing_pieces = 5;
 constexpr int big_prop_piece = 3;
 constexpr double big_prop_lift = 10;
@@ -28,6 +31,8 @@ constexpr int arc_points = 10;
 constexpr Vec2 arc_start{50, -220};
 constexpr Vec2 arc_size{1000, -350};
 
+/// A rope bridge's start is drawn from these, and one outside 1 to `last_rope_bridge_start` lays none.
+constexpr int rope_bridge_draw_from = -10, rope_bridge_draw_to = 60;
 constexpr int last_rope_bridge_start = 49;
 constexpr int beam_bridge_start = 10;
 constexpr int level_before_bridge = 2;
@@ -35,11 +40,14 @@ constexpr int level_before_bridge = 2;
 constexpr int first_tunnel_start = 6;
 constexpr int last_tunnel_start = 15;
 constexpr int covered_pieces = 21;
+/// In degrees: how steeply the road may climb or fall where a tunnel begins, and where it ends.
+constexpr double entrance_climb = 6, entrance_fall = 5;
+constexpr double exit_climb = 9, exit_fall = 2;
 constexpr double shutter_drop = 45;
 constexpr double shutter_button_height = 265;
 
-bool angle_in_region(double angle, double low, double high) {
-    return angle <= low || angle >= high;
+bool is_gentle(double direction, double climb, double fall) {
+    return direction <= climb || direction >= 360 - fall;
 }
 
 } // namespace
@@ -53,9 +61,9 @@ EndlessTrack::EndlessTrack(Game& game, const Terrain& start) : TrackBuilder(game
 
 void EndlessTrack::build_chunk() {
     chunk_start = count_ground;
-    const double draw = random.real(0.3, 1);
+    const double draw = random.real(least_draw, 1);
     sdm(game, joined("generate_undeground_road: ", draw));
-    if (draw > 0.5)
+    if (draw > obstacle_above)
         build_obstacle(choose_building_from_lvl(race_level(game, game.state().selectAssCar)));
     else
         sdm(game, "selected: noone");
@@ -97,7 +105,7 @@ void EndlessTrack::hang_star_arc(Vec2 board_site) {
 }
 
 void EndlessTrack::build_rope_bridge() {
-    const int start = random.whole(-10, 60);
+    const int start = random.whole(rope_bridge_draw_from, rope_bridge_draw_to);
     if (start < 1 || start > last_rope_bridge_start)
         return;
     lay_up_to(start);
@@ -114,8 +122,8 @@ void EndlessTrack::build_beam_bridge() {
 
 std::optional<int> EndlessTrack::find_tunnel_site() const {
     for (int start = first_tunnel_start; start <= last_tunnel_start; ++start)
-        if (angle_in_region(terrain.check_direction_part_road(start), 6, 355) &&
-            angle_in_region(terrain.check_direction_part_road(start + covered_pieces + 1), 9, 358))
+        if (is_gentle(terrain.check_direction_part_road(start), entrance_climb, entrance_fall) &&
+            is_gentle(terrain.check_direction_part_road(start + covered_pieces + 1), exit_climb, exit_fall))
             return start;
     return {};
 }

@@ -23,6 +23,17 @@ constexpr double no_boost_before_finish = 1000;
 constexpr double gate_reach = 400;
 constexpr double wall_step = 980;
 constexpr double gate_x = 48;
+constexpr double wall_sink = 30;  ///< below the piece's middle
+constexpr double verge_sink = 20; ///< below the road's higher end
+constexpr double line_sink = 40;  ///< of the start and finish line, below the verge
+constexpr double post_sink = 20;
+constexpr double post_stretch = 1.5; ///< upwards
+constexpr double banner_lift = 100;
+constexpr double pole_gap = 10;
+constexpr Vec2 board_from_pole{-2, -137};
+constexpr Vec2 level_from_foot{66, -207};
+constexpr double level_scale = 1.24;
+constexpr Colour level_colour = rgb(0xffcc01);
 
 } // namespace
 
@@ -64,13 +75,13 @@ void obj_ground::on_drive(obj_car& car) {
     if (levelUP && car.position.x > position.x - gate_reach && !std::exchange(fire, true))
         world().first<obj_control>()->reach_gate();
     if (std::exchange(wall, false)) {
-        const Vec2 middle{position.x + segment_width, profile.middle() + 30};
+        const Vec2 middle{position.x + segment_width, profile.middle() + wall_sink};
         wallId = create<obj_climbWall>(middle + polar(bush_dist, profile.slope()), depth - 1);
     }
 }
 
 double obj_ground::verge_y() const {
-    return std::max(profile.start(), profile.middle()) + 20;
+    return std::max(profile.start(), profile.middle()) + verge_sink;
 }
 
 const double* obj_ground::Verge::draw_depth() const {
@@ -87,17 +98,17 @@ void obj_ground::draw_verge(Painter& painter) const {
 
 void obj_ground::draw_gate(Painter& painter) const {
     const Vec2 foot{position.x + gate_x, verge_y()};
-    const double beside_pole = game().sprites().size(spr_race_finish).x / 2 + 10;
-    painter.sprite(spr_race_finish, foot + Vec2{0, 20}, {.frame = 0, .scale = {1, 1.5}});
-    painter.sprite(spr_race_finish, foot + Vec2{0, -100}, {.frame = 1});
+    const double beside_pole = game().sprites().size(spr_race_finish).x / 2 + pole_gap;
+    painter.sprite(spr_race_finish, foot + Vec2{0, post_sink}, {.frame = 0, .scale = {1, post_stretch}});
+    painter.sprite(spr_race_finish, foot + Vec2{0, -banner_lift}, {.frame = 1});
     if (finish) {
-        painter.sprite(spr_race_finish, foot + Vec2{beside_pole, -100}, {.frame = 2});
+        painter.sprite(spr_race_finish, foot + Vec2{beside_pole, -banner_lift}, {.frame = 2});
         return;
     }
-    painter.sprite(spr_race_finish_2, foot + Vec2{beside_pole - 2, -137});
+    painter.sprite(spr_race_finish_2, foot + Vec2{beside_pole + board_from_pole.x, board_from_pole.y});
     if (const auto* bar = world().first<obj_pr_race>())
-        painter.sprite(bar->sprite_text, foot + Vec2{66, -207},
-                       {.scale = uniform(1.24), .tint = rgb(0xffcc01)});
+        painter.sprite(bar->sprite_text, foot + level_from_foot,
+                       {.scale = uniform(level_scale), .tint = level_colour});
 }
 
 void obj_ground::on_draw(Painter& painter) {
@@ -110,7 +121,7 @@ void obj_ground::on_draw(Painter& painter) {
         painter.sprite(spr_road_find, {position.x + segment_width, profile.middle() + find_depth},
                        {.frame = double(variety), .angle = profile.slope() / 2});
     if (finish || start_line)
-        painter.sprite(spr_start_n_finish, {position.x + gate_x, verge_y() + 40});
+        painter.sprite(spr_start_n_finish, {position.x + gate_x, verge_y() + line_sink});
     if (state().debug && terrain_sample)
         painter.text(joined("[", numb, ", ", *terrain_sample, "]"), {position.x, profile.start() - 150}, {},
                      {.scale = uniform(1.3), .angle = -45, .tint = colours::black});

@@ -17,12 +17,14 @@ constexpr int wall_piece = -23;
 constexpr int start_line_piece = -5;
 
 constexpr double row_spacing = 40;
+constexpr double row_lean = 10; ///< degrees by which the rows of props turn from the road's slope
 constexpr int first_row_without_trees = 2;
 constexpr double floating_height = 240;
 constexpr double rope_drop = 26;
 constexpr double beam_drop = 30;
 
 constexpr int first_board_step = 9;
+constexpr int board_pieces = 3; ///< under a board, from its low end to its axle
 constexpr double steepest_board_rise = 12;
 constexpr double board_button_lead = 800;
 
@@ -67,7 +69,7 @@ void TrackBuilder::place_prop(const obj_ground& piece, int row, bool trees_uprig
 
 void TrackBuilder::place_prop(const obj_ground& piece, int row, Sprite sprite, double angle, double drop) {
     const double slope = piece.profile.slope();
-    const double shift = (piece.bush_dist - row_spacing * row) * std::cos(to_radians(slope + 10));
+    const double shift = (piece.bush_dist - row_spacing * row) * std::cos(to_radians(slope + row_lean));
     const double x = piece.position.x + segment_width + shift;
     const auto in_the_way = [x](const obj_rot_panel& board) { return board.spans(x); };
     if (drop == 0 && world.first<obj_rot_panel>(in_the_way))
@@ -87,9 +89,9 @@ void TrackBuilder::place_bonus(const obj_ground& piece) {
 
 std::vector<Vec2> TrackBuilder::create_tossing_plate(int pieces, double spacing, double last_x) {
     std::vector<Vec2> sites;
-    for (int j = first_board_step; j < pieces - 4; j += 3) {
-        const double rise = (terrain.probe_height(j) - terrain.probe_height(j + 3)) / 3;
-        const double x = piece_x(count_ground + j + 2);
+    for (int j = first_board_step; j < pieces - board_pieces - 1; j += board_pieces) {
+        const double rise = (terrain.probe_height(j) - terrain.probe_height(j + board_pieces)) / board_pieces;
+        const double x = piece_x(count_ground + j + board_pieces - 1);
         if (rise > 0 && rise < steepest_board_rise && x <= last_x &&
             (sites.empty() || x - sites.back().x > spacing))
             sites.push_back(create_balance_board(j));
@@ -105,7 +107,7 @@ Vec2 TrackBuilder::create_balance_board(int j) {
     const double under_low_end = ahead.next_piece().middle();
     const double under_axle = ahead.next_piece().end();
 
-    const Vec2 site{piece_x(count_ground + j + 2), under_low_end};
+    const Vec2 site{piece_x(count_ground + j + board_pieces - 1), under_low_end};
     obj_rot_panel& board = create_board(world, site, under_axle + road_line_drop);
     world.create<obj_btn_panel_push>(
         {site.x - board_button_lead, terrain.probe_height(j - 1) - floating_height}, depths::board_button,
