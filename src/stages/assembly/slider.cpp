@@ -16,25 +16,23 @@ constexpr double row_margin = 35; ///< a touch this far above or below a part st
 
 } // namespace
 
-obj_sliderAssRm::obj_sliderAssRm(const Birth& birth) : mtObj(birth), slide(crv_drive_in, slide_speed) {
+obj_sliderAssRm::obj_sliderAssRm(const Birth& birth)
+    : mtObj(birth),
+      panel(crv_drive_in, slide_speed, state().view_delta_w + out_x, state().view_delta_w + in_x) {
     set_sprite(spr_assSlider);
-    position.x = state().view_delta_w + out_x;
+    position.x = panel.out_place();
 }
 
 void obj_sliderAssRm::slide_in() {
-    slide_to(in_x);
+    panel.slide_in(position.x);
 }
 
 void obj_sliderAssRm::slide_out() {
-    slide_to(out_x);
-}
-
-void obj_sliderAssRm::slide_to(double from_camera_edge) {
-    slide.start(position.x, state().view_delta_w + from_camera_edge);
+    panel.slide_out(position.x);
 }
 
 bool obj_sliderAssRm::stands_in() const {
-    return !slide.moving() && same(position.x, state().view_delta_w + in_x);
+    return panel.stands_in(position.x);
 }
 
 double obj_sliderAssRm::parts_x() const {
@@ -43,9 +41,9 @@ double obj_sliderAssRm::parts_x() const {
 
 // Late, so that its parts ride along even while they glide.
 void obj_sliderAssRm::on_late_step() {
-    if (!slide.moving())
+    if (!panel.moving())
         return;
-    const bool arrived = slide.step(position.x);
+    const bool arrived = panel.step(position.x);
     for (obj_itemAss& part : world().all<obj_itemAss>()) {
         if (!part.in_slider())
             continue;
@@ -56,7 +54,7 @@ void obj_sliderAssRm::on_late_step() {
 }
 
 void obj_sliderAssRm::on_touch_down() {
-    if (slide.moving())
+    if (panel.moving())
         return;
     obj_itemAss* part = world().first<obj_itemAss>([this](const obj_itemAss& candidate) {
         const Rect row = candidate.box().grown(row_margin);

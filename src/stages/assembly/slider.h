@@ -1,14 +1,13 @@
 // The band at the camera's left edge in which the parts of the open group wait.
 #pragma once
 
-#include "frame/motion/slide.h"
+#include "frame/motion/edge_slide.h"
 #include "frame/touch/receiver.h"
 
 class obj_sliderAssRm final : public mtObj {
 public:
     explicit obj_sliderAssRm(const Birth& birth);
 
-    /// Both head for a fixed place, so that no run of requests can walk it off the screen.
     void slide_in();
     void slide_out();
     bool stands_in() const;
@@ -20,7 +19,5 @@ private:
     void on_late_step() override;
     void on_touch_down() override;
 
-    void slide_to(double from_camera_edge);
-
-    Slide slide;
+    EdgeSlide panel;
 };

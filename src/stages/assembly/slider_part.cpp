@@ -40,7 +40,7 @@ std::string_view part_name(Sprite part) {
 obj_itemAss::obj_itemAss(const Birth& birth, Sprite part, obj_sliderAssRm& slider, double slider_scale,
                          double vehicle_scale)
     : mtObj(birth), scalestart(slider_scale), slider(slider), scl(vehicle_scale),
-      glide(crv_return, glide_speed) {
+      drag(crv_return, glide_speed, [this](Actor&) { keep_in_limits(); }, frames_before_following) {
     set_sprite(part);
     frame_speed = 0;
     scale = uniform(scalestart);
@@ -64,9 +64,9 @@ obj_assamblePrt* obj_itemAss::last_open_mount() const {
 }
 
 void obj_itemAss::glide_home() {
-    handling = Handling::resting;
+    drag.let_go();
     scale = uniform(scalestart);
-    glide.start(position, {slider->parts_x(), pos});
+    drag.glide_home(position, {slider->parts_x(), pos});
 }
 
 void obj_itemAss::on_touch_down() {
@@ -74,30 +74,26 @@ void obj_itemAss::on_touch_down() {
     if (!any_may_be_taken(world()))
         return;
     tap_snd.play(game(), snd_assembly_tap_part);
-    handling = Handling::dragged;
+    drag.take();
     depth = slider->depth - lifted_lead;
-    glide.stop();
-    cnt = 0;
     taken_at = position;
 }
 
 void obj_itemAss::on_global_touch_up() {
     on_handled();
-    if (handling == Handling::dragged)
+    if (drag.held())
         drop();
 }
 
 void obj_itemAss::on_step() {
     if (is_blocked(*this))
         return;
-    switch (handling) {
-    case Handling::resting:
-        if (glide.step(position))
-            depth = slider->depth - resting_lead;
-        break;
-    case Handling::dragged: follow_finger(); break;
-    case Handling::flying_in: fly_in(); break;
-    }
+    if (lerp_dist_inst)
+        fly_in();
+    else if (drag.held())
+        follow_finger();
+    else if (drag.step(position))
+        depth = slider->depth - resting_lead;
 }
 
 void obj_itemAss::follow_finger() {
@@ -105,15 +101,15 @@ void obj_itemAss::follow_finger() {
         return drop();
     on_handled();
     remove_help(game());
-    if (++cnt <= frames_before_following)
-        return;
+    if (drag.follow(*this, touch()))
+        grow_towards_mount();
+}
 
-    position = touch();
+void obj_itemAss::keep_in_limits() {
     position += push_into(view(), box());
     if (const auto* home = world().first<obj_home_btn>())
         move_rectangle_limit(home->box(), home->position.y);
     keep_off_banner();
-    grow_towards_mount();
 }
 
 void obj_itemAss::keep_off_banner() {
@@ -145,13 +141,13 @@ void obj_itemAss::grow_towards_mount() {
 }
 
 void obj_itemAss::drop() {
+    drag.let_go();
     // A large part is held back by the camera's edges, so the finger's own place counts as well.
     lerp_dist_inst = world().first<obj_assamblePrt>([this](auto& mount) {
         return fits(mount) &&
                std::min(distance(position, mount.position), distance(touch(), mount.position)) < drop_radius;
     });
     if (lerp_dist_inst) {
-        handling = Handling::flying_in;
         lerp_dist_inst->await_part();
         return;
     }
@@ -186,7 +182,7 @@ void obj_itemAss::fly_in() {
 }
 
 void obj_itemAss::on_draw(Painter& painter) {
-    if (handling == Handling::flying_in)
+    if (lerp_dist_inst)
         return draw_self(painter);
     draw_outline(painter, *this,
                  sprite() == spr_airPlArrow_2 && in_slider() ? thin_outline_width : outline_width);

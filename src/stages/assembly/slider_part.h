@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/audio/solo_sound.h"
-#include "frame/motion/slide.h"
+#include "frame/touch/homing_drag.h"
 #include "frame/touch/receiver.h"
 
 #include <functional>
@@ -26,14 +26,12 @@ public:
     /// No part is on its way, and no tool is at work.
     static bool any_may_be_taken(const World& world);
 
-    bool in_slider() const { return handling == Handling::resting; }
+    bool in_slider() const { return !drag.held() && !lerp_dist_inst; }
     void glide_home();
     /// The newest mount that waits for such a part.
     obj_assamblePrt* last_open_mount() const;
 
 private:
-    enum class Handling { resting, dragged, flying_in };
-
     void on_step() override;
     void on_draw(Painter& painter) override;
     void on_touch_down() override;
@@ -41,6 +39,7 @@ private:
 
     bool fits(const obj_assamblePrt& mount) const;
     void follow_finger();
+    void keep_in_limits();
     void keep_off_banner();
     void move_rectangle_limit(const Rect& obstacle, double divider);
     void grow_towards_mount();
@@ -50,11 +49,9 @@ private:
 
     Handle<obj_sliderAssRm> slider;
     const double scl;
-    Handling handling = Handling::resting;
-    Glide glide;
-    Frames cnt = 0; ///< since it was taken
+    HomingDrag drag;
     Vec2 taken_at;
-    Handle<obj_assamblePrt> lerp_dist_inst;
+    Handle<obj_assamblePrt> lerp_dist_inst; ///< the mount that it flies into
     int wrongCount = 0;
     SoloSound tap_snd;
     SoundInstance wrong_snd;

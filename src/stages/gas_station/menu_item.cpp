@@ -28,7 +28,8 @@ constexpr double reach = 100;
 
 obj_GSActionItem::obj_GSActionItem(const Birth& birth, Chore nmb)
     : mtObj(birth), nmb(nmb), pos(position.y), resting_depth(depth), shown_scale(resting_scale),
-      glide(crv_gas_menu, glide_speed) {}
+      drag(crv_gas_menu, glide_speed,
+           [](Actor& item) { keep_in_reach(item, reserved_banner_corner(item.game())); }) {}
 
 void obj_GSActionItem::on_create() {
     set_sprite(chore_sprites[int(nmb)]);
@@ -56,13 +57,13 @@ bool obj_GSActionItem::on_goal() const {
 }
 
 void obj_GSActionItem::ride_at(double x) {
-    glide.stop();
+    drag.stop_gliding();
     position.x = x;
 }
 
 void obj_GSActionItem::glide_home() {
     shown_scale = resting_scale;
-    glide.start(position, {fixture<obj_gasStationMenu>(*this).position.x, pos});
+    drag.glide_home(position, {fixture<obj_gasStationMenu>(*this).position.x, pos});
 }
 
 void obj_GSActionItem::on_touch_down() {
@@ -70,23 +71,19 @@ void obj_GSActionItem::on_touch_down() {
         return;
     goal_highlight().active_blink = true;
     if (!fixture<obj_gasStationMenu>(*this).offering() ||
-        world().first<obj_GSActionItem>([](const auto& item) { return item.drag; }))
+        world().first<obj_GSActionItem>([](const auto& item) { return item.drag.held(); }))
         return;
     tap_snd.play(game(), snd_assembly_tap_part);
-    glide.stop();
-    drag = true;
+    drag.take();
     depth = resting_depth - 1;
 }
 
 void obj_GSActionItem::on_step() {
-    if (drag && game().device().paused)
+    if (drag.held() && game().device().paused)
         return on_global_touch_up();
-    glide.step(position);
-    if (!drag)
-        return;
-    position = touch();
-    keep_in_reach(*this, reserved_banner_corner(game()));
-    shown_scale = approach(shown_scale, 1, growth);
+    drag.step(position);
+    if (drag.follow(*this, touch()))
+        shown_scale = approach(shown_scale, 1, growth);
 }
 
 void obj_GSActionItem::on_global_touch_up() {
@@ -96,9 +93,8 @@ void obj_GSActionItem::on_global_touch_up() {
     if (auto* cleaner = world().first<obj_cleaner>())
         cleaner->blink.active_blink = false;
 
-    if (!drag)
+    if (!drag.let_go())
         return;
-    drag = false;
     depth = resting_depth;
     if (on_goal())
         use();
@@ -142,7 +138,7 @@ void obj_GSActionItem::on_destroy() {
 }
 
 void obj_GSActionItem::on_draw(Painter& painter) {
-    if (drag)
+    if (drag.held())
         painter.sprite(sprite(), position, {.frame = outline_frame, .scale = uniform(shown_scale)});
     painter.sprite(sprite(), position, {.scale = uniform(shown_scale)});
 }

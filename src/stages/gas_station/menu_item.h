@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/audio/solo_sound.h"
-#include "frame/motion/slide.h"
+#include "frame/touch/homing_drag.h"
 #include "frame/touch/receiver.h"
 
 class Blink;
@@ -38,8 +38,7 @@ private:
     double pos; ///< the y of its place in the menu
     double resting_depth;
     double shown_scale;
-    bool drag = false;
-    Glide glide;
+    HomingDrag drag;
     SoloSound tap_snd;
     SoloSound wrong_snd;
 };

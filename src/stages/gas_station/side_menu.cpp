@@ -13,7 +13,8 @@ constexpr double item_spacing = 150;
 
 } // namespace
 
-obj_gasStationMenu::obj_gasStationMenu(const Birth& birth) : Actor(birth), slide(crv_gas_menu, slide_speed) {}
+obj_gasStationMenu::obj_gasStationMenu(const Birth& birth)
+    : Actor(birth), panel(crv_gas_menu, slide_speed, position.x, position.x + slide_length) {}
 
 void obj_gasStationMenu::on_create() {
     set_sprite(spr_gasStationMenu);
@@ -24,19 +25,19 @@ void obj_gasStationMenu::on_create() {
 
 void obj_gasStationMenu::slide_in() {
     if (world().exists<obj_GSActionItem>())
-        slide.start(position.x, start_position.x + slide_length);
+        panel.slide_in(position.x);
     else
         fixture<obj_gasStationCar>(*this).leave();
 }
 
 void obj_gasStationMenu::slide_out() {
-    slide.start(position.x, start_position.x);
+    panel.slide_out(position.x);
 }
 
 void obj_gasStationMenu::on_step() {
-    if (!slide.moving())
+    if (!panel.moving())
         return;
-    const bool arrived = slide.step(position.x);
+    const bool arrived = panel.step(position.x);
     for (obj_GSActionItem& item : world().all<obj_GSActionItem>()) {
         item.ride_at(position.x);
         if (arrived)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/actor.h"
-#include "frame/motion/slide.h"
+#include "frame/motion/edge_slide.h"
 
 class obj_gasStationMenu final : public Actor {
 public:
@@ -12,11 +12,11 @@ public:
     void slide_in();
     void slide_out();
     /// It stands in view, at rest.
-    bool offering() const { return !slide.moving() && position.x > start_position.x; }
+    bool offering() const { return panel.stands_in(position.x); }
 
 private:
     void on_create() override;
     void on_step() override;
 
-    Slide slide;
+    EdgeSlide panel;
 };

@@ -70,9 +70,9 @@ void CleaningMask::on_step() {
     if (!car)
         return remove();
     foam.grow();
-    if (spng && spng->drag)
+    if (spng && spng->in_hand())
         brush();
-    else if (shlang && shlang->drag)
+    else if (shlang && shlang->in_hand())
         rinse();
 }
 
@@ -127,7 +127,7 @@ void CleaningMask::finish_rinsing() {
 }
 
 void CleaningMask::wipe(Painter& painter) {
-    if (!ganch || !ganch->drag || !circle_touches(ganch->position, traits.wipe_margin, box()))
+    if (!ganch || !ganch->in_hand() || !circle_touches(ganch->position, traits.wipe_margin, box()))
         return last_wiped.reset();
     wet->wipe(painter, last_wiped.value_or(ganch->position), ganch->position);
     last_wiped = ganch->position;

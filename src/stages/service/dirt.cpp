@@ -51,7 +51,7 @@ Vec2 obj_servDirt::blowing_place() const {
 
 void obj_servDirt::on_step() {
     const AirBlower* pump = world().first<AirBlower>();
-    if (!car || !pump || !pump->drag || !nozzle_zone.contains(pump->nozzle() - position))
+    if (!car || !pump || !pump->in_hand() || !nozzle_zone.contains(pump->nozzle() - position))
         return;
     dirt = wind / wind_per_layer;
     if (dirt == 0)

@@ -20,7 +20,7 @@ constexpr double before_creation_depth = 5;
 
 obj_srvItem::obj_srvItem(const Birth& birth, Sprite picture, double menuScale)
     : mtObj(birth), menuScale(menuScale), rest_depth(depth - before_creation_depth),
-      back(crv_ease, flight_speed) {
+      drag(crv_ease, flight_speed, [this](Actor&) { keep_in_limits(); }) {
     set_sprite(picture);
     scale = uniform(menuScale);
     frame_speed = 0;
@@ -35,8 +35,8 @@ Vec2 obj_srvItem::rest_place() const {
 }
 
 bool obj_srvItem::can_be_picked_up() const {
-    return !back.moving() && !tool_slider(world()).moving() &&
-           !world().first<obj_srvItem>([](const obj_srvItem& item) { return item.drag; });
+    return !drag.gliding() && !tool_slider(world()).moving() &&
+           !world().first<obj_srvItem>([](const obj_srvItem& item) { return item.in_hand(); });
 }
 
 void obj_srvItem::on_touch_down() {
@@ -46,21 +46,21 @@ void obj_srvItem::on_touch_down() {
     remove_help(game());
     if (car())
         car()->hint.stop();
-    drag = true;
+    drag.take();
     depth = rest_depth - 1;
     on_picked_up();
 }
 
 void obj_srvItem::release() {
-    if (!drag || tool_slider(world()).moving())
+    if (!drag.held() || tool_slider(world()).moving())
         return;
-    drag = false;
+    drag.let_go();
     depth = rest_depth;
     if (car())
         car()->hint.restart();
     on_let_go();
     if (at_least(distance(position, rest_place()), snap_to_rest))
-        back.start(position, rest_place());
+        drag.glide_home(position, rest_place());
 }
 
 void obj_srvItem::on_step() {
@@ -68,23 +68,22 @@ void obj_srvItem::on_step() {
         release();
     if (removed())
         return;
-    if (drag) {
+    if (drag.held()) {
         const Vec2 from = position;
-        follow_finger();
+        drag.follow(*this, touch());
         scale = uniform(std::min(scale.x + growth, held_scale));
         return work(from);
     }
     scale = uniform(menuScale);
-    if (back.moving()) {
-        back.redirect(back.source(), rest_place());
-        back.step(position);
+    if (drag.gliding()) {
+        drag.steer(rest_place());
+        drag.step(position);
     } else {
         position = rest_place();
     }
 }
 
-void obj_srvItem::follow_finger() {
-    position = touch();
+void obj_srvItem::keep_in_limits() {
     position += push_into(view(), extent());
     if (const auto banner = banner_rect(game()); banner && extent().overlaps(*banner))
         position.y -= extent().bottom - banner->top;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/audio/solo_sound.h"
+#include "frame/touch/homing_drag.h"
 #include "frame/touch/receiver.h"
 #include "stages/service/tool_slider.h"
 
@@ -14,8 +15,8 @@ public:
     obj_srvItem(const Birth& birth, Sprite picture, double menuScale = 1);
 
     double held_scale = 1;
-    bool drag = false; ///< it is in the child's hand
 
+    bool in_hand() const { return drag.held(); }
     bool can_be_picked_up() const;
 
 protected:
@@ -36,12 +37,12 @@ private:
     void on_touch_down() override;
     void on_global_touch_up() override { release(); }
 
-    void follow_finger();
+    void keep_in_limits();
     Vec2 rest_place() const;
 
     double menuScale;
     double rest_depth;
-    Glide back;
+    HomingDrag drag;
     SoloSound tap_snd;
 };
 

@@ -10,20 +10,21 @@ constexpr double curve_speed = 0.05;
 
 } // namespace
 
-obj_servMenu::obj_servMenu(const Birth& birth) : Actor(birth), slide(crv_service_slider, curve_speed) {
+obj_servMenu::obj_servMenu(const Birth& birth)
+    : Actor(birth), panel(crv_service_slider, curve_speed, position.x, position.x + travel) {
     set_sprite(spr_gasStSlider);
 }
 
 void obj_servMenu::slide_in() {
     if (moving())
-        move_back = slide.target() == start_position.x;
+        move_back = panel.heading_out();
     else
-        head_for(start_position.x + travel);
+        panel.slide_in(position.x);
 }
 
 void obj_servMenu::slide_out() {
     move_back = false;
-    head_for(start_position.x);
+    panel.slide_out(position.x);
 }
 
 void obj_servMenu::fetch(std::function<void()> load) {
@@ -32,13 +33,8 @@ void obj_servMenu::fetch(std::function<void()> load) {
     move_back = true;
 }
 
-void obj_servMenu::head_for(double x) {
-    if (!same(position.x, x))
-        slide.start(position.x, x);
-}
-
 void obj_servMenu::on_step() {
-    slide.step(position.x);
+    panel.step(position.x);
     if (moving() || !std::exchange(move_back, false))
         return;
     if (const auto load = std::exchange(when_out, {}))

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/actor.h"
-#include "frame/motion/slide.h"
+#include "frame/motion/edge_slide.h"
 
 #include <functional>
 
@@ -17,15 +17,13 @@ public:
     /// Slides out, lets `load` put the next tools on it unseen, and comes back.
     void fetch(std::function<void()> load = {});
 
-    bool moving() const { return slide.moving(); }
-    bool stands_in_view() const { return !moving() && position.x > start_position.x; }
+    bool moving() const { return panel.moving(); }
+    bool stands_in() const { return panel.stands_in(position.x); }
 
 private:
     void on_step() override;
 
-    void head_for(double x);
-
-    Slide slide;
+    EdgeSlide panel;
     bool move_back = false;
     std::function<void()> when_out;
 };

@@ -60,7 +60,7 @@ Vec2 next_to_clean(Child& child, const obj_srvItem& tool) {
 
 void play_service_stage(Child& child) {
     const World& world = child.world();
-    obj_srvItem* held = world.first<obj_srvItem>([](const obj_srvItem& item) { return item.drag; });
+    obj_srvItem* held = world.first<obj_srvItem>([](const obj_srvItem& item) { return item.in_hand(); });
     if (child.is_holding(hand))
         return held ? child.slide(hand, next_to_clean(child, *held)) : child.lift(hand);
 
@@ -71,7 +71,7 @@ void play_service_stage(Child& child) {
         return child.tap(*point);
 
     const obj_srvItem* item = world.first<obj_srvItem>();
-    if (!item || !item->can_be_picked_up() || !tool_slider(world).stands_in_view())
+    if (!item || !item->can_be_picked_up() || !tool_slider(world).stands_in())
         return;
     child.wait(seconds(0.5));
     if (const auto* part = dynamic_cast<const SparePart*>(item))

@@ -41,7 +41,7 @@ bool finish(Pilot& pilot) {
 template <class Item>
 Item* play_until_offered(Pilot& pilot) {
     const World& world = pilot.world();
-    pilot.play_until([&] { return world.exists<Item>() && tool_slider(world).stands_in_view(); }, patience);
+    pilot.play_until([&] { return world.exists<Item>() && tool_slider(world).stands_in(); }, patience);
     pilot.up(0);
     pilot.step(2);
     return world.first<Item>();
@@ -207,12 +207,12 @@ TEST(ServiceStage, AToolLetGoByAPauseReturnsToTheSlider) {
     pilot.step();
     pilot.move(0, pilot.on_display({150, 80}));
     pilot.step(3);
-    ASSERT_TRUE(blower->drag);
+    ASSERT_TRUE(blower->in_hand());
     pilot.pause();
     pilot.step(3);
     pilot.resume();
     pilot.step(seconds(1));
-    EXPECT_FALSE(blower->drag);
+    EXPECT_FALSE(blower->in_hand());
     EXPECT_EQ(blower->position, rest);
 }
 

@@ -13,29 +13,29 @@ constexpr double slide_speed = 0.1;
 } // namespace
 
 obj_mulcher_menu_selector::obj_mulcher_menu_selector(const Birth& birth)
-    : Actor(birth), slide(crv_ease, slide_speed) {
-    position.x -= width;
+    : Actor(birth), panel(crv_ease, slide_speed, position.x - width, position.x) {
+    position.x = panel.out_place();
 }
 
 void obj_mulcher_menu_selector::show_up() {
-    slide.start(position.x, start_position.x);
+    panel.slide_in(position.x);
     for (const RepairTool role : {RepairTool::wrench, RepairTool::blades, RepairTool::oil})
         create<obj_service_mulcher_item>({position.x + width / 2, waiting_place(int(role)).y}, depth - 1,
                                          role);
 }
 
 void obj_mulcher_menu_selector::hide() {
-    slide.start(position.x, start_position.x - width);
+    panel.slide_out(position.x);
 }
 
 Vec2 obj_mulcher_menu_selector::waiting_place(int tools_ahead) const {
-    return {start_position.x + width / 2,
+    return {panel.in_place() + width / 2,
             tools_ahead == 0 ? view().centre().y : view().bottom + view().height() / 2 * tools_ahead};
 }
 
 void obj_mulcher_menu_selector::on_step() {
-    const bool coming_in = slide.moving() && slide.target() == start_position.x;
-    slide.step(position.x);
+    const bool coming_in = panel.heading_in();
+    panel.step(position.x);
     if (coming_in)
         for (obj_service_mulcher_item& tool : world().all<obj_service_mulcher_item>())
             tool.position.x = position.x + width / 2;

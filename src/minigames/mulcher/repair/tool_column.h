@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/actor.h"
-#include "frame/motion/slide.h"
+#include "frame/motion/edge_slide.h"
 
 class obj_mulcher_menu_selector final : public Actor {
 public:
@@ -19,5 +19,5 @@ private:
     void on_step() override;
     void on_draw(Painter& painter) override;
 
-    Slide slide;
+    EdgeSlide panel;
 };
