@@ -2,10 +2,12 @@
 #include "frame/scenes/scene_change.h"
 #include "frame/touch/blocker.h"
 #include "frame/touch/dispatcher.h"
+#include "frame/touch/homing_drag.h"
 #include "frame/touch/pulse_button.h"
 #include "frame/touch/push_button.h"
 
 #include "assets/frame/controls.h"
+#include "assets/frame/motion.h"
 
 namespace {
 
@@ -151,6 +153,45 @@ TEST_F(Touch, TheScreenMayDimAfterTwoMinutesUntilTheNextTouch) {
     EXPECT_TRUE(game.device().power_saving());
     pilot.tap(here);
     EXPECT_FALSE(game.device().power_saving());
+}
+
+TEST_F(Touch, AHomingDragFollowsWithinItsLimitsAndGlidesExactlyHome) {
+    constexpr double glide_speed = 0.1;
+    constexpr Frames still_frames = 2;
+    static constexpr double fence = 500;
+    Actor& thing = world.create<Actor>(here);
+    HomingDrag drag(crv_return, glide_speed, still_frames,
+                    [](Actor& dragged) { dragged.position.x = std::min(dragged.position.x, fence); });
+
+    drag.take();
+    for (Frames frame = 0; frame < still_frames; ++frame)
+        EXPECT_FALSE(drag.follow(thing, there));
+    EXPECT_EQ(thing.position, here);
+    EXPECT_TRUE(drag.follow(thing, there));
+    EXPECT_EQ(thing.position, (Vec2{fence, here.y}));
+    EXPECT_TRUE(drag.let_go());
+    EXPECT_FALSE(drag.let_go());
+    EXPECT_FALSE(drag.follow(thing, here));
+
+    // Dropped just beside its home, which moves on the way: it still takes the same time, and lands on it.
+    const Vec2 home = here + Vec2{0.3, -0.2};
+    drag.glide_home(thing.position, home + Vec2{0, 40});
+    Frames frames = 1;
+    drag.step(thing.position);
+    drag.steer(home);
+    while (!drag.step(thing.position))
+        ++frames;
+    EXPECT_EQ(frames + 1, Frames(1 / glide_speed));
+    EXPECT_EQ(thing.position, home);
+    EXPECT_FALSE(drag.gliding());
+
+    drag.glide_home(thing.position, there);
+    drag.step(thing.position);
+    const Vec2 caught = thing.position;
+    drag.take();
+    EXPECT_FALSE(drag.gliding());
+    EXPECT_FALSE(drag.step(thing.position));
+    EXPECT_EQ(thing.position, caught);
 }
 
 } // namespace

@@ -7,10 +7,8 @@
 /// screen. `panel.slide_in(position.x)`, and in every step `if (panel.step(position.x)) arrive();`.
 class EdgeSlide {
 public:
-    EdgeSlide(const CurveChannel& curve, double curve_speed, double out_x, double in_x)
-        : slide(curve, curve_speed), out_x(out_x), in_x(in_x) {}
     EdgeSlide(const Curve& curve, double curve_speed, double out_x, double in_x)
-        : EdgeSlide(curve.channels.front(), curve_speed, out_x, in_x) {}
+        : slide(curve, curve_speed), out_x(out_x), in_x(in_x) {}
 
     /// From `x`, where the panel is now. A slide under way starts again from there; a panel at rest where it
     /// is sent stays at rest.

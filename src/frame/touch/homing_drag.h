@@ -14,11 +14,11 @@ public:
     /// Moves what is dragged to where it may be: in view, off the banner and the home button.
     using Limits = std::function<void(Actor&)>;
 
+    HomingDrag(const Curve& glide_curve, double glide_speed, Limits limits)
+        : HomingDrag(glide_curve, glide_speed, 0, std::move(limits)) {}
     /// A finger that has just taken it is followed only after `still_frames`.
-    HomingDrag(const CurveChannel& glide_curve, double glide_speed, Limits limits, Frames still_frames = 0)
+    HomingDrag(const Curve& glide_curve, double glide_speed, Frames still_frames, Limits limits)
         : glide(glide_curve, glide_speed), limits(std::move(limits)), still_frames(still_frames) {}
-    HomingDrag(const Curve& glide_curve, double glide_speed, Limits limits, Frames still_frames = 0)
-        : HomingDrag(glide_curve.channels.front(), glide_speed, std::move(limits), still_frames) {}
 
     bool held() const { return holding; }
     bool gliding() const { return glide.moving(); }

@@ -40,7 +40,7 @@ std::string_view part_name(Sprite part) {
 obj_itemAss::obj_itemAss(const Birth& birth, Sprite part, obj_sliderAssRm& slider, double slider_scale,
                          double vehicle_scale)
     : mtObj(birth), scalestart(slider_scale), slider(slider), scl(vehicle_scale),
-      drag(crv_return, glide_speed, [this](Actor&) { keep_in_limits(); }, frames_before_following) {
+      drag(crv_return, glide_speed, frames_before_following, [this](Actor&) { keep_in_limits(); }) {
     set_sprite(part);
     frame_speed = 0;
     scale = uniform(scalestart);
