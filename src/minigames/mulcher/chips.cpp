@@ -10,6 +10,7 @@ constexpr Emitter at_the_saws{{340, 330, 364, 378}};
 constexpr Emitter behind{{93, 336, 106, 388}};
 
 constexpr int spark_count = 15;
+constexpr double sparks_in_front = 50, chips_in_front = 1; ///< of the machine
 constexpr ParticleType pt_sparks_part{
     .sprite = particle_shapes::line,
     .size = {0.1},
@@ -73,7 +74,8 @@ constexpr ChipCount count_for(const Bite& bite) {
 } // namespace
 
 Chips::Chips(Entity& machine)
-    : ps_mulcher(machine, machine.depth - 50), mulcher_part_sys(machine, machine.depth - 1) {}
+    : ps_mulcher(machine, machine.depth - sparks_in_front),
+      mulcher_part_sys(machine, machine.depth - chips_in_front) {}
 
 void Chips::spray(const Bite& bite) {
     const ChipCount count = count_for(bite);

@@ -16,6 +16,7 @@ constexpr int story_lessons = 2;
 
 constexpr double taught_pedal_depth = -5000;
 constexpr double full_shade = 0.8;
+constexpr double shade_clearing = 0.2, shade_darkening = 0.1; ///< of the way, a frame
 constexpr Frames fade_out_time = 31;
 constexpr Frames hand_after_release = 21;
 constexpr Frames hint_after_slide_in = 111;
@@ -77,9 +78,10 @@ void obj_mulcher_help::point_at_pedals(Wood kind) {
 void obj_mulcher_help::on_step() {
     const Pedals touched{the<obj_mulcher_left_btn>(*this).pressed, the<obj_mulcher_right_btn>(*this).pressed};
     if (fade_out.running() || state().help_show_mulcher)
-        start_help_alpha = mix(start_help_alpha, 0, 0.2);
+        start_help_alpha = mix(start_help_alpha, 0, shade_clearing);
     else
-        start_help_alpha = mix(start_help_alpha, touched.colour() == lesson() ? 0 : full_shade, 0.1);
+        start_help_alpha =
+            mix(start_help_alpha, touched.colour() == lesson() ? 0 : full_shade, shade_darkening);
 }
 
 void obj_mulcher_help::tutorial_plank_eaten() {

@@ -11,6 +11,7 @@ constexpr double glow_rate = 0.1;
 constexpr double turns_within = 0.1;
 constexpr double alarm_glow = 0.6;
 constexpr double flash_share = 1 / 5.5;
+constexpr double flash_depth = -90; ///< over the yard, under the panels
 
 struct Light {
     Sprite bulb;
@@ -30,7 +31,7 @@ void obj_red_lightning::on_draw(Painter& painter) {
 
 void obj_mulcher_lighter::on_create() {
     set_sprite(spr_mulcher_lighter);
-    red_all = create<obj_red_lightning>({}, -90);
+    red_all = create<obj_red_lightning>({}, flash_depth);
     red_all->alpha = 0;
 }
 

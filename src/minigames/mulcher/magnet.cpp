@@ -17,6 +17,7 @@ constexpr double to_x = obj_mulcher_magnet::hanging_point.x;
 constexpr double wheel_offsets[] = {-63, 0, 63};
 constexpr double wheel_turn = 800; ///< over the whole way in
 constexpr Vec2 pull_offset{0, 95};
+constexpr Vec2 magnet_below_cart{0, 93};
 constexpr double reach = 280;
 constexpr Frames active_time = 60;
 
@@ -71,7 +72,7 @@ void obj_mulcher_magnet::on_step() {
 }
 
 void obj_mulcher_magnet::on_draw(Painter& painter) {
-    painter.sprite(spr_magnet, position + Vec2{0, 93});
+    painter.sprite(spr_magnet, position + magnet_below_cart);
     draw_self(painter);
     const double rot_val = wheel_turn * lecf(start_position.x, to_x, position.x);
     for (const double offset : wheel_offsets)

@@ -25,6 +25,14 @@ constexpr double pulse_rate = 0.3;
 constexpr double near_enough = 0.05;
 constexpr int first_level_with_truck = 4;
 constexpr double leg_offset = 93;
+constexpr double leg_stretch = 1.46;
+constexpr double leg_overlap = 2; ///< of the legs, into the board
+constexpr double caption_size = 27;
+constexpr double caption_width = 400;
+constexpr Vec2 caption_offset{0, -1};
+constexpr double truck_start_left_of_view = 200;
+constexpr double truck_y = 318;
+constexpr double truck_depth = 10;
 
 } // namespace
 
@@ -40,7 +48,8 @@ void obj_mulcher_scoreboard::announce(int level) {
 }
 
 void obj_mulcher_scoreboard::sprite_lvl_refresh() {
-    spr_lvl = _text_to_sprite(game(), joined("LEVEL ", mulch_lvl), 27, caption_style, 400);
+    spr_lvl =
+        _text_to_sprite(game(), joined("LEVEL ", mulch_lvl), caption_size, caption_style, caption_width);
 }
 
 bool obj_mulcher_scoreboard::ease_text_to(double target) {
@@ -65,7 +74,7 @@ void obj_mulcher_scoreboard::call_scrap_truck() {
     const auto is_caught = [](const obj_mulcher_metal& piece) { return piece.magnet; };
     if (mulch_lvl < first_level_with_truck || !world().first<obj_mulcher_metal>(is_caught))
         return;
-    create<obj_truck_final_mulcher>({view().left - 200, 318}, 10);
+    create<obj_truck_final_mulcher>({view().left - truck_start_left_of_view, truck_y}, truck_depth);
     the<obj_mulcher_minigame>(*this).set_animation(mulcher_animation::waiting);
 }
 
@@ -84,8 +93,9 @@ void obj_mulcher_scoreboard::bring_next_level() {
 
 void obj_mulcher_scoreboard::on_draw(Painter& painter) {
     for (const double offset : {-leg_offset, leg_offset})
-        painter.sprite(spr_mulcher_scoreboard_leg_1, {position.x + offset, box().top + 2},
-                       {.scale = {1, 1.46}});
+        painter.sprite(spr_mulcher_scoreboard_leg_1, {position.x + offset, box().top + leg_overlap},
+                       {.scale = {1, leg_stretch}});
     draw_self(painter);
-    painter.sprite(spr_lvl, position + Vec2{0, -1}, {.scale = uniform(text_scale), .tint = caption_colour});
+    painter.sprite(spr_lvl, position + caption_offset,
+                   {.scale = uniform(text_scale), .tint = caption_colour});
 }

@@ -17,6 +17,7 @@ constexpr double flight_speed = 0.055;
 constexpr double swing = 0.25;
 constexpr double drop_speed = 0.07;
 constexpr double sinks_into_the_bed = 20;
+constexpr double on_the_planks = 11; ///< in front of its depth, until it flies or drops
 
 } // namespace
 
@@ -26,7 +27,7 @@ void obj_mulcher_metal::on_create() {
     set_sprite(random().pick(pictures));
     angle = random().whole(-greatest_tilt, greatest_tilt);
     move_to_pos = random().whole(1);
-    depth = start_depth - 11;
+    depth = start_depth - on_the_planks;
 }
 
 SavedScrap obj_mulcher_metal::record() const {

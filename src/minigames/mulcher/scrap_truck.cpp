@@ -11,6 +11,13 @@ namespace {
 
 constexpr double drive_speed = 0.02;
 constexpr double move_to_x = 455;
+constexpr double truck_scale = 0.47;
+/// Where scrap lands in the bed, as reach and direction from the truck's position.
+constexpr struct {
+    double reach;
+    double direction;
+} drop_points_on_bed[] = {{47, 95}, {114, 28}};
+constexpr double drop_point_radius = 10; ///< as the debug view shows it
 
 } // namespace
 
@@ -20,7 +27,7 @@ obj_truck_final_mulcher::obj_truck_final_mulcher(const Birth& birth)
 
 void obj_truck_final_mulcher::on_create() {
     set_sprite(spr_truckAnim);
-    scale = uniform(0.47);
+    scale = uniform(truck_scale);
     skeleton().attach("truck_4", spr_truck_body);
     set_off(Phase::arriving, move_to_x);
 }
@@ -75,14 +82,15 @@ void obj_truck_final_mulcher::carry_away() {
 }
 
 std::array<Vec2, 2> obj_truck_final_mulcher::drop_points() const {
-    return {position + polar(47, 95), position + polar(114, 28)};
+    const auto [near, far] = drop_points_on_bed;
+    return {position + polar(near.reach, near.direction), position + polar(far.reach, far.direction)};
 }
 
 void obj_truck_final_mulcher::on_draw(Painter& painter) {
     draw_self(painter);
     if (state().debug)
         for (const Vec2 point : drop_points())
-            painter.circle(point, 10, {});
+            painter.circle(point, drop_point_radius, {});
 }
 
 void obj_truck_final_mulcher::on_key_up(Key key) {

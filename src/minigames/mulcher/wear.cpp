@@ -15,11 +15,14 @@ namespace {
 
 constexpr ByDifficulty<double> steps_for_service{1500, 1100, 800};
 constexpr double easing_speed = 0.05;
+constexpr double wear_per_key = 0.1; ///< for the developer's space key
 
 // The hard level leaves room for the saws beside the bar.
 constexpr ByDifficulty<double> right_margin{265, 265, 480};
 constexpr ByDifficulty<double> stretch_in_top_panel{1.7, 1.7, 0.9};
 constexpr double stretch_of_a_long_bar = 1.1;
+constexpr double long_bar_margins =
+    20;                        ///< a longer bar leaves one part in this many of its room free on each side
 constexpr double end_gap = 22; ///< from the middle of a saw to its end of the bar
 constexpr double fill_inset_left = 6;
 constexpr double fill_inset_right = 10;
@@ -45,7 +48,7 @@ void obj_mulcher_progressbar::on_create() {
 
     const double picture_width = game().sprites().size(spr_mulcher_progress_bar).x;
     const double room = view().right - right_margin[difficulty()] - position.x - end_gap * scale.x;
-    const double value_shift = room < picture_width * stretch_of_a_long_bar ? 0 : room / 20;
+    const double value_shift = room < picture_width * stretch_of_a_long_bar ? 0 : room / long_bar_margins;
     position.x += value_shift;
     bar_length = scr_check_ad_enable(game()) ? picture_width * stretch_in_top_panel[difficulty()] * scale.x
                                              : room - 2 * value_shift;
@@ -80,7 +83,7 @@ void obj_mulcher_progressbar::on_draw(Painter& painter) {
 
 void obj_mulcher_progressbar::on_key_down(Key key) {
     if (key == Key::space)
-        progressAdd += 0.1;
+        progressAdd += wear_per_key;
 }
 
 void obj_mulcher_saw_lives::on_draw(Painter& painter) {

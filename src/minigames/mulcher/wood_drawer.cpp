@@ -25,6 +25,11 @@ constexpr Frames pedal_wait_begins = 2; ///< frames before a slide-in ends
 constexpr std::size_t jittering_cuts = 8;
 constexpr double cut_jitter = 5;
 constexpr double scrap_depth = 20;
+constexpr double slide_in_short_of_right = 204; ///< where a new level's planks start, from the view's right
+constexpr double row_start_behind_cut = 5;
+constexpr double scrap_on_white = 45, scrap_on_others = 53; ///< above the row's line, as the planks are high
+constexpr double shade_overhang = 10;
+constexpr double keyed_scrap_lift = 50; ///< of scrap made with the developer's key
 
 /// Hides what lies left of a ragged line, and shows fresh wood along it.
 constexpr Shader shd_saw_cut{"shd_saw_cut", R"(
@@ -48,7 +53,7 @@ vec4 shade() {
 } // namespace
 
 void obj_wood_drawer::on_create() {
-    wait_width = view().right - 204;
+    wait_width = view().right - slide_in_short_of_right;
     const MulcherBreak record = std::exchange(state().returned_with_assembly, {});
     if (record.returned)
         resume(record);
@@ -105,7 +110,7 @@ void obj_wood_drawer::create_woods_plate(int level) {
 void obj_wood_drawer::create_woods(const PlankOrder& order, bool last) {
     const double width = game().sprites().size(order.picture).x;
     if (order.with_metal) {
-        const double height = order.kind == Wood::white ? 45 : 53;
+        const double height = order.kind == Wood::white ? scrap_on_white : scrap_on_others;
         create<obj_mulcher_metal>({row_start() + get_all_length() + width / 2, position.y - height},
                                   scrap_depth);
     }
@@ -120,7 +125,7 @@ double obj_wood_drawer::get_all_length() const {
 }
 
 double obj_wood_drawer::row_start() const {
-    return position.x - 5 + slide_step() * wait_counter;
+    return position.x - row_start_behind_cut + slide_step() * wait_counter;
 }
 
 void obj_wood_drawer::take_front_plank() {
@@ -189,7 +194,7 @@ void obj_wood_drawer::on_draw(Painter& painter) {
     const Colour dimming = mix(colours::white, colours::black, shade);
     the<obj_mulcher_platform>(*this).cover_row(depth, dimming);
     if (is_above(shade, 0))
-        painter.rectangle(view().grown(10), {colours::black, shade});
+        painter.rectangle(view().grown(shade_overhang), {colours::black, shade});
     if (planks().empty())
         return;
 
@@ -220,6 +225,7 @@ std::size_t obj_wood_drawer::draw_at_the_saws(Painter& painter, double& row_end,
 
 void obj_wood_drawer::on_key_down(Key key) {
     if (key == Key::m && planks().size() > 1)
-        create<obj_mulcher_metal>(position + Vec2{current_width_wood_sprite + planks()[1].width / 2, -50},
-                                  scrap_depth);
+        create<obj_mulcher_metal>(
+            position + Vec2{current_width_wood_sprite + planks()[1].width / 2, -keyed_scrap_lift},
+            scrap_depth);
 }

@@ -11,6 +11,18 @@
 #include "minigames/mulcher/repair/tool_column.h"
 #include "minigames/mulcher/repair/trash.h"
 
+namespace {
+
+constexpr Vec2 garage_origin{990, 550}; ///< of the garage's picture
+constexpr double mulcher_start_right_of_view = 300;
+constexpr double mulcher_y = 360;
+constexpr double mulcher_depth = -2;
+constexpr double column_depth = -11;
+constexpr Vec2 skip_place{960, 520};
+constexpr double skip_depth = -10;
+
+} // namespace
+
 void set_up_mulcher_repair(Game& game) {
     setup_view_uw(game);
     game.state().help_gui = false;
@@ -19,11 +31,10 @@ void set_up_mulcher_repair(Game& game) {
 }
 
 void obj_mulch_service_controller::on_create() {
-    constexpr Vec2 garage_origin{990, 550};
     create<Backdrop>(view().centre(), depth, spr_bg_garage_png, garage_origin);
-    create<obj_service_mulcher>({view().right + 300, 360}, -2);
-    create<obj_mulcher_menu_selector>(view().corner(), -11);
-    create<obj_mulcher_trash>({960, 520}, -10);
+    create<obj_service_mulcher>({view().right + mulcher_start_right_of_view, mulcher_y}, mulcher_depth);
+    create<obj_mulcher_menu_selector>(view().corner(), column_depth);
+    create<obj_mulcher_trash>(skip_place, skip_depth);
     first_frame.start(1);
 }
 

@@ -35,6 +35,8 @@ constexpr Frames screwdriver_gap = 20;
 constexpr double spin_speed = 0.007;
 constexpr double fastest_turn = 30;
 constexpr double oily_grey = 152;
+constexpr Vec2 mulcher_scale{-0.75, 0.75}; ///< facing left
+constexpr double highlight_strength = 0.95;
 
 } // namespace
 
@@ -44,7 +46,7 @@ obj_service_mulcher::obj_service_mulcher(const Birth& birth)
 
 void obj_service_mulcher::on_create() {
     set_sprite(spr_mulcherAnim);
-    scale = {-0.75, 0.75};
+    scale = mulcher_scale;
     skeleton().play("action_0");
     skeleton().after_posing = [this] { turn_blades(); };
     fit_saws(*this, spr_saw_big_broken, spr_saw_small_broken);
@@ -144,5 +146,5 @@ void obj_service_mulcher::throw_oil_can() {
 
 void obj_service_mulcher::on_draw(Painter& painter) {
     draw_self(painter);
-    highlight.scr_draw_blinck(painter, spr_item_service_mulcher, 0.95, fitting_point());
+    highlight.scr_draw_blinck(painter, spr_item_service_mulcher, highlight_strength, fitting_point());
 }
