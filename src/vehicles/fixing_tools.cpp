@@ -16,6 +16,8 @@ constexpr Vec2 mask_offset{80, -50};
 constexpr Vec2 screwdriver_speed{-2, -2};
 constexpr double screw_reach = 2;
 constexpr Frames turning_time = 15;
+constexpr double smallest_spark = 0.8;
+constexpr int most_tenths_larger = 4; ///< than the smallest spark
 
 constexpr ParticleType glowing_bead{
     .sprite = particle_shapes::disc,
@@ -82,7 +84,7 @@ void obj_weld::stop_welding() {
 }
 
 void obj_weld::weld() {
-    sparkSk = 0.8 + random().whole(4) / 10.0;
+    sparkSk = smallest_spark + random().whole(most_tenths_larger) / 10.0;
     spark.emit(glowing_bead, beside(welp_place));
     spark2.emit(flying_spark, beside(welp_place));
     if (at_most(distance(position, seam.back()), seam_end_reach))

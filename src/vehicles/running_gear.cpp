@@ -12,6 +12,7 @@ constexpr double roof_share = 0.7;
 
 /// A driven wheel may turn this much faster than the top speed needs.
 constexpr double wheel_slip = 1.15;
+constexpr double most_wheel_turns = 100; ///< before a wheel's angle is set back
 
 } // namespace
 
@@ -150,7 +151,7 @@ void RunningGear::govern(double forwards, double backwards) {
         const double top_spin = mount.carries ? to_degrees(forwards * wheel_slip / mount.wheel->radius) : 0;
         wheel.set_spin(std::clamp(wheel.spin(), -top_spin, top_spin));
         // Thousands of turns would wear the precision of its angle away.
-        if (std::abs(wheel.rotation()) > 100 * 360)
+        if (std::abs(wheel.rotation()) > most_wheel_turns * 360)
             wheel.set_rotation(0);
     }
 }

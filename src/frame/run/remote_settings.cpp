@@ -18,6 +18,8 @@ constexpr std::string_view remote_defaults =
 constexpr double loyal_return_seconds = 60;
 constexpr double dress_up_without_analytics = -1;
 constexpr double predictor_sets_difficulty = -2;
+/// The seconds between advertisements, for each group of the test: a step a group, within these.
+constexpr double inter_timeout_step = 5, shortest_inter_timeout = 10, longest_inter_timeout = 40;
 
 /// A user who did not come back within a minute of an interstitial is shown no more of them.
 void apply_loyal_rule(Game& game, double value) {
@@ -76,7 +78,10 @@ constexpr NumberKey number_keys[] = {
     {"difficulty_lvl", [](Game& game, double value) { game.state().diff_lvl_peremennaya = value; }},
     {"policy_change"},
     {"abtest_inter_timeout_android",
-     [](Game& game, double group) { game.state().inter_timeout = std::clamp(group * 5 + 5, 10.0, 40.0); }},
+     [](Game& game, double group) {
+         game.state().inter_timeout = std::clamp(group * inter_timeout_step + inter_timeout_step,
+                                                 shortest_inter_timeout, longest_inter_timeout);
+     }},
 };
 
 void read_allowed_folders(Game& game) {

@@ -13,6 +13,7 @@ constexpr double fall_per_frame = 10;
 constexpr Frames longest_fall = 800 / frame_rate;
 constexpr double twinkle_speed = 8.0 / seconds(1);
 constexpr double halo_scale = 2.1;
+constexpr int smallest_twinkle = 10, largest_twinkle = 20; ///< in tenths of the spark's size
 constexpr Colour halo_colour = rgb(0xffe66b);
 
 constexpr ParticleType splash{
@@ -68,7 +69,7 @@ void obj_shining_star::on_create() {
     set_sprite(spr_spark);
     scale = {};
     visible = false;
-    max_scale = random().whole(10, 20) / 10.0;
+    max_scale = random().whole(smallest_twinkle, largest_twinkle) / 10.0;
     counter = random().whole(frame_rate);
 }
 

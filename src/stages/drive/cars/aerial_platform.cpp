@@ -20,6 +20,10 @@ constexpr double shortest_arm = 200;
 constexpr double closed_arm = 273;
 constexpr double piston_travel = 0.23;
 constexpr double piston_lean = 45;
+constexpr double swing_for_whole_squeeze = 100; ///< degrees of the worker's swing that would fold the piston
+/// Where the arm's and the piston's bases are, as reach and direction from the vehicle's position.
+constexpr double arm_reach = 160, arm_direction = 141.5;
+constexpr double piston_reach = 96, piston_direction = 154;
 constexpr double worker_distance = 190;
 constexpr double worker_direction = 26;
 constexpr Frames cross_fade = seconds(0.5);
@@ -67,8 +71,8 @@ void obj_airPRace::on_late_step() {
 void obj_airPRace::on_draw(Painter& painter) {
     obj_car::on_draw(painter);
     const Vec2 origin = drawn().position;
-    const Vec2 arm_base = polar(160, 141.5 + angle);
-    const Vec2 piston_base = polar(96, 154 + angle);
+    const Vec2 arm_base = polar(arm_reach, arm_direction + angle);
+    const Vec2 piston_base = polar(piston_reach, piston_direction + angle);
     const Vec2 target = worker->position - position + basket_from_worker;
     const double dir = direction(arm_base, target);
     const double reach = std::max(distance(arm_base, target), shortest_arm);
@@ -80,7 +84,7 @@ void obj_airPRace::on_draw(Painter& painter) {
                        {.frame = double(frame), .scale = {size, size - squeeze}, .angle = turn});
     };
     draw(spr_porshen, 0, piston_base, angle - piston_lean,
-         std::clamp(-worker->ddr / 100, 0.0, piston_travel));
+         std::clamp(-worker->ddr / swing_for_whole_squeeze, 0.0, piston_travel));
     draw(spr_mufta, 0, piston_base, angle - piston_lean);
     draw(spr_crane, 3, arm_base + telescope, dir);
     draw(spr_crane, 2, arm_base + telescope / 2, dir);

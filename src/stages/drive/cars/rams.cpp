@@ -19,6 +19,8 @@ constexpr std::string_view nose_bone = "special_for_you_1";
 constexpr std::string_view tailpipe_bone = "special_for_you_3";
 constexpr Vec2 tailpipe_spacing{8, 0};
 constexpr Vec2 wind_push{1, 0.5};
+constexpr double push_reach = 20,
+                 push_turn = 20; ///< where the wind pushes, from the centre of mass along the ram
 
 /// The wind parts above and below the truck's nose.
 struct Streak {
@@ -100,7 +102,7 @@ void obj_truckRace::part_the_wind() {
     if (!boost_sound)
         boost_sound = snd_loop(game(), snd_all_caterpillars_move3);
     const double a = ram_angle();
-    gear.hull.apply_impulse(wind_push, gear.centre_of_mass() + polar(20, a + 20));
+    gear.hull.apply_impulse(wind_push, gear.centre_of_mass() + polar(push_reach, a + push_turn));
     for (const Streak& streak : streaks) {
         const double heading = streak.start_angle + a + 90;
         ps_wind_depth_car.emit({.sprite = particle_shapes::square,

@@ -31,14 +31,17 @@ constexpr double throw_speed = 19;
 constexpr double button_scale = 0.7;
 constexpr double too_near_a_bonus = 180;
 constexpr double clear_of_a_bonus = 190;
+constexpr double support_height = 112; ///< of its picture, unstretched
+constexpr double support_sinks = 10;   ///< into the ground
+constexpr double least_support_stretch = 0.6, most_support_stretch = 1.6;
 
 } // namespace
 
 obj_sup_panel::obj_sup_panel(const Birth& birth, double ground) : OnTheRoad(birth) {
-    constexpr double foot = 112;
     set_sprite(spr_sup_panel);
     body.add({.shape = box().moved(-position), .density = 0});
-    scale.y = std::clamp((ground + 10 - position.y) / foot, 0.6, 1.6);
+    scale.y = std::clamp((ground + support_sinks - position.y) / support_height, least_support_stretch,
+                         most_support_stretch);
 }
 
 obj_rot_panel::obj_rot_panel(const Birth& birth, obj_sup_panel& pivot) : OnTheRoad(birth) {

@@ -21,6 +21,7 @@ constexpr double tallest_text = 38;
 constexpr double text_room = 0.8; ///< of the bar's width
 constexpr Vec2 text_offset{-32, -37};
 constexpr double fill_inset = 9;
+constexpr double fill_rim = 15; ///< of the bar's picture, which the fill leaves out
 enum BarFrame { trough, cover, fill };
 
 } // namespace
@@ -85,7 +86,7 @@ void obj_pr_race::render_text() {
 
 void obj_pr_race::on_draw_overlay(Painter& painter) {
     const Rect inside = box().grown(-fill_inset);
-    const double right = inside.left + 1 + (size().x - 15) * filled;
+    const double right = inside.left + 1 + (size().x - fill_rim) * filled;
     const Vertex strip[] = {{{inside.left, inside.top}, {1 - filled, 0}},
                             {{inside.left, inside.bottom}, {1 - filled, 1}},
                             {{right, inside.top}, {1, 0}},

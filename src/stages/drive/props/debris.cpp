@@ -30,6 +30,7 @@ constexpr double suction_speed = 10;
 constexpr double top_spin = 14;
 constexpr double knock_falloff = 60;
 constexpr double intake_reach = 20;
+constexpr double left_behind_across = 2, left_behind_up = 3; ///< scenes away from the vehicle
 
 } // namespace
 
@@ -68,8 +69,8 @@ void obj_climbPart::be_drawn_into(obj_mulcherRace* drum) {
 
 bool obj_climbPart::left_behind(const obj_car& car) const {
     const Vec2 scene = world().scene_size();
-    return std::abs(position.x - car.position.x) > 2 * scene.x ||
-           std::abs(position.y - car.position.y) > 3 * scene.y;
+    return std::abs(position.x - car.position.x) > left_behind_across * scene.x ||
+           std::abs(position.y - car.position.y) > left_behind_up * scene.y;
 }
 
 void obj_climbPart::on_drive(obj_car&) {

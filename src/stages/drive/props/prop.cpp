@@ -18,6 +18,8 @@ constexpr int crack_turn = 5;
 constexpr int dust_per_part = 10;
 /// The house's dust would otherwise fill the screen a hundred times over.
 constexpr int most_dust = 200;
+constexpr double dust_in_front = 5;
+constexpr double slowest_tumble = 4, fastest_tumble = 9;
 constexpr double body_inset = 2;
 constexpr double damping = 0.1;
 constexpr double mulcher_recoil = 400;
@@ -64,7 +66,7 @@ bool obj_box1::take_hit() {
         return false;
     }
     if (!dust)
-        dust.emplace(*this, depth - 5);
+        dust.emplace(*this, depth - dust_in_front);
     for (PropPart& piece : part) {
         piece.angle += random().whole(-crack_turn, crack_turn);
         dust->emit(prop_dust, piece.position_in(placement()),
@@ -120,7 +122,7 @@ void obj_box1::fly_up(const obj_car& car) {
     body.apply_impulse(polar(toss_impulse * body.mass(), toss_direction + car.angle), position);
     body.set_velocity(carried + polar(std::min(body.speed(), fastest_toss), toss_direction + car.angle));
     if (loaderGo == 0 && !std::exchange(dem, true)) {
-        body.set_spin(random().real(4, 9));
+        body.set_spin(random().real(slowest_tumble, fastest_tumble));
         body.on_contact<TrackPiece>([this](TrackPiece&) { burst(); });
     }
 }

@@ -35,6 +35,7 @@ constexpr double hill_dep = 0.9;
 constexpr double hill_depths[] = {103, 102};
 constexpr double foot_below_scene = 20;
 constexpr double decor_overrun = 300;
+constexpr double decor_return = 1.5; ///< of its width, beyond the view's, when it comes round again
 constexpr Vec2 sun_from_top_right{-300, 110};
 
 constexpr int cloud_layers = 6;
@@ -43,6 +44,12 @@ constexpr double cloud_overrun = 1024;
 constexpr double leftmost_cloud = -300;
 constexpr int lowest_cloud = 200; ///< above the vehicle
 constexpr int highest_cloud = 400;
+/// The front layer's; each layer behind it adds one part in the `..._parts` to them, and is fainter and
+/// smaller by one part in `cloud_fading_parts`.
+constexpr double cloud_parallax = 0.95, cloud_parallax_parts = 200;
+constexpr double cloud_drift = -0.3, cloud_drift_parts = 50;
+constexpr double cloud_fading_parts = 10;
+constexpr int shortest_cloud_return = 100, longest_cloud_return = 200; ///< beyond two scenes' widths
 
 /// The flat land under the hills, with the river that shows under bridges.
 class Meadow final : public ParallaxLayer {
@@ -83,7 +90,7 @@ void obj_ParalaxDecor::on_passed_by(double distance) {
     if (sprArray.empty() || distance <= size().x + decor_overrun)
         return;
     // By the camera's width, so that on a wide display too it comes back out of sight.
-    start_position.x += view().width() + 1.5 * size().x;
+    start_position.x += view().width() + decor_return * size().x;
     set_sprite(random().pick(sprArray));
 }
 
@@ -93,15 +100,17 @@ void obj_ParalaxDecor::on_draw(Painter& painter) {
 }
 
 obj_clodBGRace::obj_clodBGRace(const Birth& birth, int layer)
-    : ParallaxLayer(birth, 0.95 + layer / 200.0), spd(-0.3 + layer / 50.0) {
+    : ParallaxLayer(birth, cloud_parallax + layer / cloud_parallax_parts),
+      spd(cloud_drift + layer / cloud_drift_parts) {
     set_sprite(random().pick(cloud_sprites));
-    alpha = 1 - layer / 10.0;
+    alpha = 1 - layer / cloud_fading_parts;
     scale = uniform(alpha);
 }
 
 void obj_clodBGRace::on_passed_by(double distance) {
     if (distance > cloud_overrun)
-        start_position.x += 2 * world().scene_size().x + random().whole(100, 200);
+        start_position.x +=
+            2 * world().scene_size().x + random().whole(shortest_cloud_return, longest_cloud_return);
 }
 
 void create_backdrop(Game& game) {
