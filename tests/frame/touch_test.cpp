@@ -6,6 +6,7 @@
 #include "frame/touch/pulse_button.h"
 #include "frame/touch/push_button.h"
 
+#include "assets/frame/audio.h"
 #include "assets/frame/controls.h"
 #include "assets/frame/motion.h"
 
@@ -160,10 +161,12 @@ TEST_F(Touch, AHomingDragFollowsWithinItsLimitsAndGlidesExactlyHome) {
     constexpr Frames still_frames = 2;
     static constexpr double fence = 500;
     Actor& thing = world.create<Actor>(here);
-    HomingDrag drag(crv_return, glide_speed, still_frames,
-                    [](Actor& dragged) { dragged.position.x = std::min(dragged.position.x, fence); });
+    HomingDrag drag(crv_return, glide_speed, {snd_all_wrong, still_frames, [](Actor& dragged) {
+                                                  dragged.position.x = std::min(dragged.position.x, fence);
+                                              }});
 
-    drag.take();
+    drag.take(game);
+    EXPECT_EQ(pilot.count_logged(Log::Kind::sound, "snd_all_wrong"), 1);
     for (Frames frame = 0; frame < still_frames; ++frame)
         EXPECT_FALSE(drag.follow(thing, there));
     EXPECT_EQ(thing.position, here);
@@ -188,7 +191,7 @@ TEST_F(Touch, AHomingDragFollowsWithinItsLimitsAndGlidesExactlyHome) {
     drag.glide_home(thing.position, there);
     drag.step(thing.position);
     const Vec2 caught = thing.position;
-    drag.take();
+    drag.take(game);
     EXPECT_FALSE(drag.gliding());
     EXPECT_FALSE(drag.step(thing.position));
     EXPECT_EQ(thing.position, caught);

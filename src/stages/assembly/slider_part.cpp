@@ -40,7 +40,8 @@ std::string_view part_name(Sprite part) {
 obj_itemAss::obj_itemAss(const Birth& birth, Sprite part, obj_sliderAssRm& slider, double slider_scale,
                          double vehicle_scale)
     : mtObj(birth), scalestart(slider_scale), slider(slider), scl(vehicle_scale),
-      drag(crv_return, glide_speed, frames_before_following, [this](Actor&) { keep_in_limits(); }) {
+      drag(crv_return, glide_speed,
+           {snd_assembly_tap_part, frames_before_following, [this](Actor&) { keep_in_limits(); }}) {
     set_sprite(part);
     frame_speed = 0;
     scale = uniform(scalestart);
@@ -73,8 +74,7 @@ void obj_itemAss::on_touch_down() {
     on_handled();
     if (!any_may_be_taken(world()))
         return;
-    tap_snd.play(game(), snd_assembly_tap_part);
-    drag.take();
+    drag.take(game());
     depth = slider->depth - lifted_lead;
     taken_at = position;
 }

@@ -1,7 +1,6 @@
 // A part that waits in the slider, and that the child drags to its outline on the vehicle.
 #pragma once
 
-#include "frame/audio/solo_sound.h"
 #include "frame/touch/homing_drag.h"
 #include "frame/touch/receiver.h"
 
@@ -53,7 +52,6 @@ private:
     Vec2 taken_at;
     Handle<obj_assamblePrt> lerp_dist_inst; ///< the mount that it flies into
     int wrongCount = 0;
-    SoloSound tap_snd;
     SoundInstance wrong_snd;
     SoundInstance dismorale;
 };

@@ -28,8 +28,9 @@ constexpr double reach = 100;
 
 obj_GSActionItem::obj_GSActionItem(const Birth& birth, Chore nmb)
     : mtObj(birth), nmb(nmb), pos(position.y), resting_depth(depth), shown_scale(resting_scale),
-      drag(crv_gas_menu, glide_speed,
-           [](Actor& item) { keep_in_reach(item, reserved_banner_corner(item.game())); }) {}
+      drag(crv_gas_menu, glide_speed, {snd_assembly_tap_part, [](Actor& item) {
+                                           keep_in_reach(item, reserved_banner_corner(item.game()));
+                                       }}) {}
 
 void obj_GSActionItem::on_create() {
     set_sprite(chore_sprites[int(nmb)]);
@@ -73,8 +74,7 @@ void obj_GSActionItem::on_touch_down() {
     if (!fixture<obj_gasStationMenu>(*this).offering() ||
         world().first<obj_GSActionItem>([](const auto& item) { return item.drag.held(); }))
         return;
-    tap_snd.play(game(), snd_assembly_tap_part);
-    drag.take();
+    drag.take(game());
     depth = resting_depth - 1;
 }
 

@@ -39,6 +39,5 @@ private:
     double resting_depth;
     double shown_scale;
     HomingDrag drag;
-    SoloSound tap_snd;
     SoloSound wrong_snd;
 };

@@ -20,7 +20,7 @@ constexpr double before_creation_depth = 5;
 
 obj_srvItem::obj_srvItem(const Birth& birth, Sprite picture, double menuScale)
     : mtObj(birth), menuScale(menuScale), rest_depth(depth - before_creation_depth),
-      drag(crv_ease, flight_speed, [this](Actor&) { keep_in_limits(); }) {
+      drag(crv_ease, flight_speed, {snd_assembly_tap_part, [this](Actor&) { keep_in_limits(); }}) {
     set_sprite(picture);
     scale = uniform(menuScale);
     frame_speed = 0;
@@ -42,11 +42,10 @@ bool obj_srvItem::can_be_picked_up() const {
 void obj_srvItem::on_touch_down() {
     if (!can_be_picked_up())
         return;
-    tap_snd.play(game(), snd_assembly_tap_part);
+    drag.take(game());
     remove_help(game());
     if (car())
         car()->hint.stop();
-    drag.take();
     depth = rest_depth - 1;
     on_picked_up();
 }

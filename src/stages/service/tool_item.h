@@ -43,7 +43,6 @@ private:
     double menuScale;
     double rest_depth;
     HomingDrag drag;
-    SoloSound tap_snd;
 };
 
 /// Makes an item on the slider, `below_middle` under the middle of the scene.

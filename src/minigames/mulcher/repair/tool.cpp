@@ -43,7 +43,8 @@ void unlock_tool(World& world, RepairTool role) {
 }
 
 obj_service_mulcher_item::obj_service_mulcher_item(const Birth& birth, RepairTool role)
-    : mtObj(birth), role(role), is_lock(role != RepairTool::wrench) {
+    : mtObj(birth), role(role), is_lock(role != RepairTool::wrench),
+      drag(snd_assembly_tap_part, [this](Actor&) { keep_in_limits(); }) {
     set_sprite(tools[int(role)].picture);
 }
 
@@ -57,9 +58,10 @@ Vec2 obj_service_mulcher_item::resting_point() const {
 }
 
 void obj_service_mulcher_item::on_step() {
+    if (drag.held())
+        return follow_finger();
     switch (phase) {
     case Phase::waiting: return wait_in_column();
-    case Phase::held: return follow_finger();
     case Phase::gliding:
     case Phase::pouring: return glide();
     case Phase::fading:
@@ -72,7 +74,7 @@ void obj_service_mulcher_item::on_step() {
 void obj_service_mulcher_item::wait_in_column() {
     int tools_ahead = 0;
     for (const obj_service_mulcher_item& other : world().all<obj_service_mulcher_item>())
-        tools_ahead += other.role < role && other.phase == Phase::waiting;
+        tools_ahead += other.role < role && other.phase == Phase::waiting && !other.drag.held();
     position = mix(position, the<obj_mulcher_menu_selector>(*this).waiting_place(tools_ahead), return_rate);
 
     if (!is_lock && hint.due())
@@ -83,20 +85,22 @@ void obj_service_mulcher_item::wait_in_column() {
 void obj_service_mulcher_item::on_touch_down() {
     if (!on_offer())
         return;
-    phase = Phase::held;
+    drag.take(game());
     hint.restart();
     help_hand.remove();
-    tap_snd.play(game(), snd_assembly_tap_part);
     the<obj_service_mulcher>(*this).highlight.active_blink = true;
 }
 
 void obj_service_mulcher_item::follow_finger() {
-    position = touch();
+    drag.follow(*this, touch());
+    if (distance(position, drop_point()) < snap_reach)
+        drop();
+}
+
+void obj_service_mulcher_item::keep_in_limits() {
     position += push_into(view(), box());
     keep_off_home_button();
     keep_off_banner();
-    if (distance(position, drop_point()) < snap_reach)
-        drop();
 }
 
 void obj_service_mulcher_item::keep_off_home_button() {
@@ -122,11 +126,12 @@ void obj_service_mulcher_item::keep_off_banner() {
 }
 
 void obj_service_mulcher_item::on_global_touch_up() {
-    if (phase == Phase::held)
+    if (drag.held())
         drop();
 }
 
 void obj_service_mulcher_item::drop() {
+    drag.let_go();
     auto& mulcher = the<obj_service_mulcher>(*this);
     mulcher.highlight.active_blink = false;
     distance_to_blades = distance(position, drop_point());
@@ -163,7 +168,7 @@ void obj_service_mulcher_item::glide() {
 }
 
 double obj_service_mulcher_item::outline_alpha() const {
-    if (phase == Phase::waiting || phase == Phase::held)
+    if (phase == Phase::waiting)
         return alpha;
     if (phase == Phase::fading || same(distance_to_blades, 0))
         return 0;

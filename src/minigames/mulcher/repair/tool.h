@@ -1,8 +1,8 @@
 // A tool of the repair, which the child drags from the column onto the mulcher.
 #pragma once
 
-#include "frame/audio/solo_sound.h"
 #include "frame/help/idle_hint.h"
+#include "frame/touch/drag.h"
 #include "frame/touch/receiver.h"
 
 class obj_help_hand;
@@ -18,12 +18,13 @@ public:
     bool is_lock; ///< it is grey, and not due yet
 
     /// It is due, and waits to be taken.
-    bool on_offer() const { return !is_lock && phase == Phase::waiting; }
+    bool on_offer() const { return !is_lock && phase == Phase::waiting && !drag.held(); }
     /// Where it is to be dropped.
     Vec2 drop_point() const;
 
 private:
-    enum class Phase { waiting, held, fading, gliding, pouring };
+    /// While it is held, it is still waiting.
+    enum class Phase { waiting, fading, gliding, pouring };
 
     void on_step() override;
     void on_touch_down() override;
@@ -32,6 +33,7 @@ private:
 
     void wait_in_column();
     void follow_finger();
+    void keep_in_limits();
     void keep_off_home_button();
     void keep_off_banner();
     void drop();
@@ -43,7 +45,7 @@ private:
     double distance_to_blades = 0; ///< from the drop point, when it was dropped
     IdleHint hint{270};
     Handle<obj_help_hand> help_hand;
-    SoloSound tap_snd;
+    Drag drag;
     SoundInstance wrong_snd;
 };
 

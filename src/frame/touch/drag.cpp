@@ -1,14 +1,14 @@
-#include "frame/touch/homing_drag.h"
+#include "frame/touch/drag.h"
 
 #include "frame/actor.h"
 
-void HomingDrag::take() {
+void Drag::take(Game& game) {
+    tap_sound.play(game, tap);
     holding = true;
     held_for = 0;
-    stop_gliding();
 }
 
-bool HomingDrag::follow(Actor& dragged, Vec2 finger) {
+bool Drag::follow(Actor& dragged, Vec2 finger) {
     if (!holding || ++held_for <= still_frames)
         return false;
     dragged.position = finger;
