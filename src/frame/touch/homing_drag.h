@@ -1,5 +1,5 @@
-// A drag that glides back to its place when it is let go where it does nothing: a part in the assembly's
-// band, a tool on the garage's shelf, a chore on the pump's board.
+// A drag that glides back to its place when it is let go where it does nothing, such as a thing that
+// waits on a panel at the view's edge.
 #pragma once
 
 #include "frame/motion/slide.h"

@@ -31,6 +31,12 @@ constexpr double arrives_within = 2;
 constexpr double fade_step = 0.25;
 constexpr double pouring_angle = 60;
 
+// Where a tool is kept clear of the home button and the banner at the top.
+constexpr double home_button_margin = 20;
+constexpr double home_button_reach = 200; ///< above it and to its right
+constexpr Vec2 banner_margin{60, 10};
+constexpr double banner_top = -20;
+
 constexpr double outline_width = 4;
 constexpr Vec2 neighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
@@ -105,15 +111,16 @@ void obj_service_mulcher_item::keep_in_limits() {
 
 void obj_service_mulcher_item::keep_off_home_button() {
     const Rect button = the<obj_home_btn>(*this).box();
-    const Rect corner{button.left - 20, button.top - 200, button.right + 200, button.bottom};
+    const Rect corner{button.left - home_button_margin, button.top - home_button_reach,
+                      button.right + home_button_reach, button.bottom};
     if (corner.contains(Vec2{box().right, box().top}))
         position.y += button.bottom - box().top;
 }
 
 void obj_service_mulcher_item::keep_off_banner() {
-    const Vec2 size = banner_size(game(), world().scene_size()) + Vec2{60, 10};
+    const Vec2 size = banner_size(game(), world().scene_size()) + banner_margin;
     const double middle = world().scene_centre().x;
-    const Rect banner{middle - size.x / 2, -20, middle + size.x / 2, size.y};
+    const Rect banner{middle - size.x / 2, banner_top, middle + size.x / 2, size.y};
     const Rect shape = box();
     if (!shape.overlaps(banner))
         return;

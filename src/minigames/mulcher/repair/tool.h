@@ -23,6 +23,8 @@ public:
     Vec2 drop_point() const;
 
 private:
+    static constexpr Frames frames_before_hint = 270;
+
     /// While it is held, it is still waiting.
     enum class Phase { waiting, fading, gliding, pouring };
 
@@ -43,7 +45,7 @@ private:
 
     Phase phase = Phase::waiting;
     double distance_to_blades = 0; ///< from the drop point, when it was dropped
-    IdleHint hint{270};
+    IdleHint hint{frames_before_hint};
     Handle<obj_help_hand> help_hand;
     Drag drag;
     SoundInstance wrong_snd;
