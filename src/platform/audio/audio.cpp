@@ -33,6 +33,7 @@ struct Audio::State {
     std::uint64_t last_id = 0;
     Vec2 listener;
     double master_gain = 1;
+    std::function<bool(std::string_view name)> heard;
 
     const Value& catalog() const { return package.catalog()["sounds"]; }
 
@@ -226,7 +227,7 @@ void Audio::end_frame() {
     for (Playback& playback : state->playbacks)
         playback.advance_fade(frame_seconds);
     if (mixer)
-        mixer->follow(state->playbacks, state->listener, state->master_gain);
+        mixer->follow(state->playbacks, state->listener, state->master_gain, state->heard);
 
     // A sound card keeps its own time. A recording does not, so that making one never changes the game.
     if (mixer && state->output == Output::sound_card) {
@@ -242,6 +243,18 @@ void Audio::end_frame() {
 
 int Audio::playing_count() const {
     return int(state->playbacks.size());
+}
+
+std::vector<Audio::Live> Audio::live() const {
+    std::vector<Live> all;
+    for (const Playback& playback : state->playbacks)
+        all.push_back({playback.instance, playback.data->name, playback.how.loop, playback.paused,
+                       playback.gain_at(state->listener) * state->master_gain});
+    return all;
+}
+
+void Audio::hear_only(std::function<bool(std::string_view name)> heard) {
+    state->heard = std::move(heard);
 }
 
 void Audio::start_recording() {

@@ -3,6 +3,7 @@
 
 #include "platform/assets.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,19 @@ public:
     // The runtime's side.
     void end_frame();
     int playing_count() const;
+
+    struct Live {
+        SoundInstance instance;
+        std::string_view name; ///< good while it plays
+        bool loop;
+        bool paused;
+        double gain;
+    };
+    /// What plays now, oldest first.
+    std::vector<Live> live() const;
+    /// Mixes only the sounds of those names; the rest play on unheard, exactly as they would be heard.
+    /// All are heard while it is empty.
+    void hear_only(std::function<bool(std::string_view name)> heard);
 
     static constexpr int sample_rate = 44100;
     /// With `Output::frames`: keeps the mix of every frame from now on, as interleaved stereo.

@@ -78,7 +78,8 @@ bool Mixer::connected() const {
     return connected != ALC_FALSE;
 }
 
-void Mixer::follow(std::span<const Playback> playbacks, Vec2 listener, double master_gain) {
+void Mixer::follow(std::span<const Playback> playbacks, Vec2 listener, double master_gain,
+                   const std::function<bool(std::string_view name)>& heard) {
     device->select();
     fading.clear();
     fading.swap(channels);
@@ -88,7 +89,8 @@ void Mixer::follow(std::span<const Playback> playbacks, Vec2 listener, double ma
             channels.emplace_back(playback);
         else
             channels.splice(channels.end(), fading, own);
-        channels.back().update(playback, listener, master_gain);
+        const bool muted = heard && !heard(playback.data->name);
+        channels.back().update(playback, listener, muted ? 0 : master_gain);
     }
     for (Channel& channel : fading)
         channel.hush();

@@ -17,8 +17,9 @@ public:
     /// False once the sound card has been unplugged.
     bool connected() const;
 
-    /// Starts, changes and ends channels to match the playbacks.
-    void follow(std::span<const Playback> playbacks, Vec2 listener, double master_gain);
+    /// Starts, changes and ends channels to match the playbacks. Those not `heard` play at no gain.
+    void follow(std::span<const Playback> playbacks, Vec2 listener, double master_gain,
+                const std::function<bool(std::string_view name)>& heard);
     /// Sets each playback's position to what the sound card has played of it.
     void report_to(std::span<Playback> playbacks) const;
     /// In memory only: appends one frame of interleaved stereo.

@@ -1,0 +1,405 @@
+// Plays the first story as the model child does and listens to it: the level and clipping of each scene,
+// the voice against the music, sounds that outlive their scene, clicks, and sounds that start late.
+// The story is played four times, with everything heard and with only the voice, the music or the
+// effects, which must stay in step frame for frame.
+//     build/story_sound [FOLDER]      FOLDER gets all.wav, voice.wav, music.wav and effects.wav
+#include "pilot/pilot.h"
+#include "pilot/reports.h"
+#include "pilot/wav.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/ogg.h"
+#include "platform/storage/package.h"
+
+#include "assets/frame/audio.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <map>
+#include <set>
+
+namespace {
+
+constexpr Frames longest_scene = seconds(1800);
+/// The next vehicle's assembly is heard for this long.
+constexpr Frames assembly_heard = seconds(40);
+constexpr std::size_t stereo = 2;
+constexpr std::size_t samples_per_frame = stereo * Audio::sample_rate / frame_rate;
+constexpr double full_scale = 32768;
+/// A sound of the scene before that is still heard this long after the change is too long.
+constexpr std::size_t audible_after_scene = seconds(1);
+/// A jump between two samples is a click when it is this many times the music's usual steepest one...
+constexpr double click_against_music = 4;
+/// ...and this many times the mean jump around it.
+constexpr double click_against_neighbours = 8;
+constexpr std::size_t neighbours = 32;
+/// One click in this many samples is counted.
+constexpr std::size_t click_gap = Audio::sample_rate / 100;
+/// A sound starts when it first reaches this far below its own peak...
+constexpr double audible_below_peak_db = 46;
+/// ...and starts late after this many milliseconds.
+constexpr double late_start_ms = 15;
+constexpr std::size_t shown_clicks = 12;
+
+enum class Part { all, voice, music, effects };
+constexpr std::array part_names{"all", "voice", "music", "effects"};
+
+Part part_of(std::string_view name) {
+    if (name.starts_with("voiceover/"))
+        return Part::voice;
+    if (name == snd_bg.name || name == snd_bg_games.name)
+        return Part::music;
+    return Part::effects;
+}
+
+/// One playing of a sound, in frames of the recording.
+struct Heard {
+    std::uint64_t instance;
+    std::string name;
+    bool loop;
+    std::size_t visit; ///< the scene that it started in
+    std::size_t first_frame;
+    std::size_t last_frame;
+    std::size_t last_audible_frame; ///< not paused, and with some gain
+};
+
+struct Visit {
+    std::string_view scene;
+    std::size_t first_frame;
+    std::size_t end_frame = 0;
+};
+
+struct Take {
+    std::vector<std::int16_t> samples;
+    std::vector<std::string> steps; ///< each frame's scene, entities and sounds, to compare takes
+    std::vector<Visit> visits;
+    std::vector<Heard> sounds;
+    std::map<std::string, std::string> files; ///< of each sound heard
+};
+
+Take play_story(Part part) {
+    Take take;
+    Pilot pilot;
+    Audio& audio = pilot.game().audio();
+    if (part != Part::all)
+        audio.hear_only([part](std::string_view name) { return part_of(name) == part; });
+    audio.start_recording();
+
+    std::map<std::uint64_t, std::size_t> known;
+    std::size_t frame = 0;
+    pilot.after_frame = [&] {
+        const std::string_view scene = pilot.scene().name;
+        if (take.visits.empty() || take.visits.back().scene != scene) {
+            if (!take.visits.empty())
+                take.visits.back().end_frame = frame;
+            take.visits.push_back({scene, frame});
+        }
+        std::string step = fmt::format("{} {}", scene, state_hash(pilot.game()));
+        for (const Audio::Live& live : audio.live()) {
+            step += fmt::format(" {}", live.instance.id);
+            const auto [at, fresh] = known.try_emplace(live.instance.id, take.sounds.size());
+            if (fresh)
+                take.sounds.push_back({live.instance.id, std::string(live.name), live.loop,
+                                       take.visits.size() - 1, frame, frame, frame});
+            Heard& heard = take.sounds[at->second];
+            heard.last_frame = frame;
+            if (!live.paused && live.gain > 0)
+                heard.last_audible_frame = frame;
+        }
+        take.steps.push_back(std::move(step));
+        pilot.log.clear();
+        ++frame;
+    };
+    pilot.play(longest_scene, rm_mulcher_minigame);
+    pilot.play(longest_scene, rm_new_menu);
+    pilot.play(longest_scene, rm_assamble);
+    pilot.play_until([] { return false; }, assembly_heard);
+    take.visits.back().end_frame = frame;
+    take.samples = audio.stop_recording();
+    take.samples.resize(frame * samples_per_frame);
+
+    const Value& catalog = pilot.game().package().catalog()["sounds"];
+    for (const Heard& heard : take.sounds)
+        if (!take.files.contains(heard.name)) {
+            const std::string file =
+                catalog.contains(heard.name) ? catalog[heard.name]["file"].text() : heard.name + ".ogg";
+            take.files[heard.name] = pilot.game().package().read(file).value_or("");
+        }
+    return take;
+}
+
+double decibels(double energy_ratio) {
+    return 10 * std::log10(energy_ratio);
+}
+
+double dbfs(double peak) {
+    return peak > 0 ? 20 * std::log10(peak / full_scale) : -std::numeric_limits<double>::infinity();
+}
+
+struct Span {
+    std::size_t first, end; ///< in samples
+};
+
+Span frames_span(std::size_t first_frame, std::size_t end_frame) {
+    return {first_frame * samples_per_frame, end_frame * samples_per_frame};
+}
+
+double energy(const Take& take, Span span) {
+    double sum = 0;
+    for (std::size_t i = span.first; i < span.end; ++i)
+        sum += double(take.samples[i]) * take.samples[i];
+    return sum / double(std::max<std::size_t>(1, span.end - span.first));
+}
+
+bool clipped(std::int16_t sample) {
+    return sample >= INT16_MAX || sample <= -INT16_MAX;
+}
+
+/// How steep the music usually is: the jump between neighbouring samples that one in a thousand exceeds.
+double usual_music_slope(const Take& music) {
+    std::vector<std::size_t> counts(1 << 16);
+    std::size_t total = 0;
+    for (std::size_t i = stereo; i < music.samples.size(); ++i)
+        if (const int jump = std::abs(music.samples[i] - music.samples[i - stereo]); jump > 0) {
+            ++counts[std::size_t(jump)];
+            ++total;
+        }
+    std::size_t above = 0;
+    for (std::size_t jump = counts.size() - 1; jump > 0; --jump)
+        if ((above += counts[jump]) * 1000 >= total)
+            return double(jump);
+    return 1;
+}
+
+struct Click {
+    std::size_t sample;
+    double size; ///< against the music's usual slope
+    Part part;
+};
+
+std::vector<Click> find_clicks(const std::array<Take, 4>& takes, double slope) {
+    const std::vector<std::int16_t>& mix = takes[0].samples;
+    const auto jump = [](const std::vector<std::int16_t>& samples, std::size_t i) {
+        return std::abs(double(samples[i]) - samples[i - stereo]);
+    };
+    std::vector<Click> clicks;
+    std::size_t last_click = 0;
+    for (std::size_t i = stereo * (neighbours + 1); i + stereo * neighbours < mix.size(); ++i) {
+        const double here = jump(mix, i);
+        if (here < click_against_music * slope || (last_click > 0 && i - last_click < stereo * click_gap))
+            continue;
+        double around = 0;
+        for (std::size_t n = 1; n <= neighbours; ++n)
+            around += jump(mix, i - stereo * n) + jump(mix, i + stereo * n);
+        if (here < click_against_neighbours * around / (2 * neighbours))
+            continue;
+        last_click = i;
+        Part part = Part::voice;
+        for (const Part other : {Part::music, Part::effects})
+            if (jump(takes[int(other)].samples, i) > jump(takes[int(part)].samples, i))
+                part = other;
+        clicks.push_back({i, here / slope, part});
+    }
+    return clicks;
+}
+
+/// How late a sound file first reaches its audible level, in milliseconds; 0 when it cannot be read.
+double start_delay_ms(const std::string& bytes) {
+    StreamData data;
+    OggReader reader(bytes);
+    if (bytes.empty() || !reader.describe(data))
+        return 0;
+    std::vector<std::int16_t> samples;
+    std::vector<std::int16_t> chunk(4096);
+    while (const std::size_t count = reader.read(chunk))
+        samples.insert(samples.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(count));
+    int peak = 0;
+    for (const std::int16_t sample : samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    const double floor = peak * std::pow(10, -audible_below_peak_db / 20);
+    const auto first = std::ranges::find_if(samples, [&](std::int16_t s) { return std::abs(s) >= floor; });
+    return double(first - samples.begin()) / data.channels / data.rate * 1000;
+}
+
+std::string describe_sounds_at(const Take& take, std::size_t frame, Part part) {
+    std::string what;
+    for (const Heard& heard : take.sounds)
+        if (part_of(heard.name) == part && heard.first_frame <= frame + 1 && frame <= heard.last_frame + 1) {
+            const char* when = heard.first_frame + 1 >= frame  ? "start of "
+                               : heard.last_frame <= frame + 1 ? "end of "
+                                                               : "";
+            what += fmt::format("{}{}{}", what.empty() ? "" : ", ", when, heard.name);
+        }
+    return what;
+}
+
+void check_in_step(const std::array<Take, 4>& takes) {
+    for (std::size_t part = 1; part < takes.size(); ++part) {
+        const auto& [mine, theirs] = std::ranges::mismatch(takes[0].steps, takes[part].steps);
+        if (mine == takes[0].steps.end() && theirs == takes[part].steps.end())
+            continue;
+        fmt::print("the take with only {} drifts at frame {}\n", part_names[part],
+                   mine - takes[0].steps.begin());
+    }
+    std::size_t off = 0;
+    const Take& all = takes[0];
+    std::size_t length = all.samples.size();
+    for (const Take& take : takes)
+        length = std::min(length, take.samples.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const int sum = takes[1].samples[i] + takes[2].samples[i] + takes[3].samples[i];
+        if (!clipped(all.samples[i]))
+            off = std::max<std::size_t>(off, std::size_t(std::abs(sum - all.samples[i])));
+    }
+    fmt::print("{} frames in step in the four takes; the parts add up to the whole within {} of {:.0f}\n",
+               all.steps.size(), off, full_scale);
+}
+
+void print_scenes(const std::array<Take, 4>& takes, const std::vector<Click>& clicks) {
+    const Take& all = takes[0];
+    fmt::print("\n{:<24}{:>8}{:>11}{:>9}{:>8}{:>7}{:>13}\n", "scene", "seconds", "peak dBFS", "clipped",
+               "clicks", "lines", "least margin");
+    const auto row = [&](std::string_view name, std::size_t first_frame, std::size_t end_frame) {
+        const Span span = frames_span(first_frame, end_frame);
+        int peak = 0;
+        std::size_t clips = 0;
+        for (std::size_t i = span.first; i < span.end; ++i) {
+            peak = std::max(peak, std::abs(int(all.samples[i])));
+            clips += clipped(all.samples[i]);
+        }
+        const auto clicked = std::ranges::count_if(clicks, [&](const Click& click) {
+            return click.sample >= span.first && click.sample < span.end;
+        });
+        int lines = 0;
+        double least = std::numeric_limits<double>::infinity();
+        for (const Heard& heard : all.sounds)
+            if (part_of(heard.name) == Part::voice && heard.first_frame >= first_frame &&
+                heard.first_frame < end_frame) {
+                ++lines;
+                const Span said = frames_span(heard.first_frame, heard.last_frame + 1);
+                least = std::min(least, decibels(energy(takes[1], said) / energy(takes[2], said)));
+            }
+        fmt::print("{:<24}{:>8.1f}{:>11.1f}{:>9}{:>8}{:>7}{:>13}\n", name,
+                   double(end_frame - first_frame) / frame_rate, dbfs(peak), clips, clicked, lines,
+                   lines == 0 || std::isinf(least) ? std::string("-") : fmt::format("{:.1f} dB", least));
+    };
+    for (const Visit& visit : all.visits)
+        row(visit.scene, visit.first_frame, visit.end_frame);
+    row("the whole story", 0, all.steps.size());
+}
+
+std::string sounds_at(const Take& take, std::size_t frame) {
+    std::string what;
+    for (const Heard& heard : take.sounds)
+        if (heard.first_frame <= frame && frame <= heard.last_frame)
+            what += fmt::format("{}{}", what.empty() ? "" : ", ", heard.name);
+    return what;
+}
+
+void print_loudest(const Take& all) {
+    fmt::print("\nthe loudest moment of each scene\n");
+    for (const Visit& visit : all.visits) {
+        const Span span = frames_span(visit.first_frame, visit.end_frame);
+        const auto loudest = std::ranges::max_element(all.samples.begin() + std::ptrdiff_t(span.first),
+                                                      all.samples.begin() + std::ptrdiff_t(span.end), {},
+                                                      [](std::int16_t s) { return std::abs(int(s)); });
+        const std::size_t sample = std::size_t(loudest - all.samples.begin());
+        fmt::print("  {:>8.2f} s in {:<20} {:>6.1f} dBFS: {}\n", double(sample / stereo) / Audio::sample_rate,
+                   visit.scene, dbfs(std::abs(int(*loudest))), sounds_at(all, sample / samples_per_frame));
+    }
+}
+
+void print_lines(const std::array<Take, 4>& takes) {
+    fmt::print("\nvoice lines, as loud as the music and the effects over their span (RMS, dBFS)\n");
+    fmt::print("{:>8}  {:<20}{:<48}{:>7}{:>8}{:>9}{:>8}\n", "second", "scene", "line", "voice", "music",
+               "margin", "effects");
+    const Take& all = takes[0];
+    for (const Heard& heard : all.sounds) {
+        if (part_of(heard.name) != Part::voice)
+            continue;
+        const Span said = frames_span(heard.first_frame, heard.last_frame + 1);
+        const double voice = energy(takes[1], said);
+        const double music = energy(takes[2], said);
+        const double effects = energy(takes[3], said);
+        const auto level = [](double energy) {
+            return energy > 0 ? fmt::format("{:.1f}", decibels(energy / full_scale / full_scale)) : "-";
+        };
+        fmt::print("{:>8.1f}  {:<20}{:<48}{:>7}{:>8}{:>9}{:>8}\n", double(heard.first_frame) / frame_rate,
+                   all.visits[heard.visit].scene, heard.name, level(voice), level(music),
+                   music > 0 ? fmt::format("{:.1f}", decibels(voice / music)) : "-", level(effects));
+    }
+}
+
+void print_outliving(const Take& all) {
+    fmt::print("\nsounds that outlive their scene\n");
+    int found = 0;
+    for (const Heard& heard : all.sounds) {
+        if (part_of(heard.name) == Part::music)
+            continue;
+        const Visit& visit = all.visits[heard.visit];
+        const bool loop_outlives = heard.loop && heard.last_frame >= visit.end_frame;
+        const bool heard_after = heard.last_audible_frame >= visit.end_frame + audible_after_scene;
+        if (!loop_outlives && !heard_after)
+            continue;
+        ++found;
+        fmt::print("  {}{} from {} plays {:.1f} s into what follows{}\n", heard.loop ? "the loop " : "",
+                   heard.name, visit.scene, double(heard.last_frame + 1 - visit.end_frame) / frame_rate,
+                   heard_after ? ", and is heard a second after" : "");
+    }
+    if (found == 0)
+        fmt::print("  none\n");
+}
+
+void print_clicks(const Take& all, const std::vector<Click>& clicks, double slope) {
+    fmt::print("\nclicks: {} jumps of {} times the music's usual steepest ({:.0f}) and {} times their "
+               "neighbours'; the largest:\n",
+               clicks.size(), click_against_music, slope, click_against_neighbours);
+    std::vector<Click> largest = clicks;
+    std::ranges::sort(largest, std::ranges::greater{}, &Click::size);
+    largest.resize(std::min(largest.size(), shown_clicks));
+    for (const Click& click : largest) {
+        const std::size_t frame = click.sample / samples_per_frame;
+        const auto visit =
+            std::ranges::find_if(all.visits, [&](const Visit& v) { return frame < v.end_frame; });
+        fmt::print("  {:>8.2f} s in {:<20} {:>5.1f} times, in the {}: {}\n",
+                   double(click.sample / stereo) / Audio::sample_rate, visit->scene, click.size,
+                   part_names[int(click.part)], describe_sounds_at(all, frame, click.part));
+    }
+}
+
+void print_late_starts(const Take& all) {
+    fmt::print("\nsounds whose first sample within {:.0f} dB of their peak comes after {:.0f} ms\n",
+               audible_below_peak_db, late_start_ms);
+    std::vector<std::pair<double, std::string>> late;
+    for (const auto& [name, bytes] : all.files)
+        if (part_of(name) != Part::music)
+            if (const double delay = start_delay_ms(bytes); delay > late_start_ms)
+                late.emplace_back(delay, name);
+    std::ranges::sort(late, std::ranges::greater{});
+    for (const auto& [delay, name] : late)
+        fmt::print("  {:>6.0f} ms  {}\n", delay, name);
+    fmt::print("  {} of the {} sounds heard\n", late.size(), all.files.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::array<Take, 4> takes;
+    for (std::size_t part = 0; part < takes.size(); ++part)
+        takes[part] = play_story(Part(part));
+    check_in_step(takes);
+
+    const double slope = usual_music_slope(takes[int(Part::music)]);
+    const std::vector<Click> clicks = find_clicks(takes, slope);
+    print_scenes(takes, clicks);
+    print_loudest(takes[0]);
+    print_lines(takes);
+    print_outliving(takes[0]);
+    print_clicks(takes[0], clicks, slope);
+    print_late_starts(takes[0]);
+
+    if (argc > 1)
+        for (std::size_t part = 0; part < takes.size(); ++part)
+            save_wav(fmt::format("{}/{}.wav", argv[1], part_names[part]), takes[part].samples,
+                     Audio::sample_rate);
+}
