@@ -2,9 +2,15 @@
 #include "frame/run/run_state.h"
 #include "pilot/reports.h"
 #include "pilot/soak.h"
+#include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 
+#include "assets/frame/audio.h"
+
 #include <gmock/gmock.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -18,14 +24,51 @@ void play_through(Pilot& pilot, const std::vector<Scene>& scenes) {
             << "in " << pilot.scene().name << ", not " << scene.name;
 }
 
+/// Sounds that go on after the scene that started them: any loop, and anything still heard a second
+/// later. The music alone runs on.
+class Outliving {
+public:
+    explicit Outliving(const Pilot& pilot) : pilot(pilot) {}
+
+    void after_frame() {
+        const std::string_view scene = pilot.scene().name;
+        if (scene != current) {
+            current = scene;
+            ++visits;
+            changed_at = pilot.game().frame_number();
+        }
+        const bool late = pilot.game().frame_number() - changed_at >= seconds(1);
+        for (const Audio::Live& live : pilot.game().audio().live()) {
+            if (live.name == snd_bg.name || live.name == snd_bg_games.name)
+                continue;
+            const auto [started, fresh] = started_in.try_emplace(live.instance.id, visits);
+            if (started->second != visits && (live.loop || (late && live.gain > 0 && !live.paused)))
+                found.insert(std::string(live.name));
+        }
+    }
+
+    std::set<std::string> found;
+
+private:
+    const Pilot& pilot;
+    std::string_view current;
+    int visits = 0;
+    std::int64_t changed_at = 0;
+    std::map<std::uint64_t, int> started_in;
+};
+
 class FirstStory : public testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(FirstStory, LeadsFromAFreshInstallToTheNextVehicle) {
     const auto [level, services] = GetParam();
     Pilot pilot({.services_file = services ? example_services() : ""});
     pilot.set("random_generated_diff", level);
+    Outliving outliving(pilot);
     // The example's predictor would choose a level of its own.
-    pilot.after_frame = [&] { pilot.game().state().diff_lvl_peremennaya = 0; };
+    pilot.after_frame = [&] {
+        pilot.game().state().diff_lvl_peremennaya = 0;
+        outliving.after_frame();
+    };
     ASSERT_NO_FATAL_FAILURE(play_through(pilot, {rm_new_menu, rm_assamble, rm_gasStation, rm_game, rm_action,
                                                  rm_Service, rm_mulcher_minigame}));
     EXPECT_EQ(pilot.game().progress().difficulty(), Difficulty(level));
@@ -35,6 +78,7 @@ TEST_P(FirstStory, LeadsFromAFreshInstallToTheNextVehicle) {
                 pilot.play(seconds(30), rm_assamble));
     EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::destroyer);
     EXPECT_THAT(pilot.missing(), IsEmpty());
+    EXPECT_THAT(outliving.found, IsEmpty());
 
     pilot.restart();
     pilot.go_to(rm_new_menu);
@@ -48,11 +92,14 @@ class OtherVehicle : public testing::TestWithParam<int> {};
 TEST_P(OtherVehicle, GoesThroughItsFiveStages) {
     const Vehicle vehicle = vehicle_at(GetParam());
     Pilot pilot;
+    Outliving outliving(pilot);
+    pilot.after_frame = [&] { outliving.after_frame(); };
     pilot.go_to(rm_assamble, vehicle);
     ASSERT_NO_FATAL_FAILURE(
         play_through(pilot, {rm_gasStation, rm_game, rm_action, rm_Service, rm_new_menu}));
     EXPECT_EQ(pilot.game().state().tran_progress[vehicle], 5);
     EXPECT_THAT(pilot.missing(), IsEmpty());
+    EXPECT_THAT(outliving.found, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Six, OtherVehicle, testing::Range(1, playable_vehicle_count));

@@ -4,6 +4,7 @@
 #include "sound/workbench.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace bake::sound {
 namespace {
@@ -52,6 +53,28 @@ TEST(Effects, LayersArePlacedPitchedAndLevelled) {
     EXPECT_NEAR(to_decibels(loudness(decoded(shop, "sounds/yard/snd_hum").channels[0])), -27, 0.5);
     EXPECT_NE(shop.outputs()["generated/assets/yard.h"].find(R"(snd_hum_ogg = "sounds/yard/snd_hum")"),
               std::string::npos);
+}
+
+TEST(Effects, AThumpIsTurnedDownSmoothlyAndTheHumAroundItKeepsItsLevel) {
+    Samples hum(studio_rate);
+    for (std::size_t i = 0; i < hum.size(); ++i)
+        hum[i] = float(0.2 * std::sin(2 * std::numbers::pi * 200 * double(i) / studio_rate));
+    Samples thump = hum;
+    for (std::size_t i = studio_rate / 2; i < studio_rate / 2 + 200; ++i)
+        thump[i] *= 4.5;
+    Clip clip{{thump}};
+    limit_peaks(clip, 0.5);
+
+    const Samples& limited = clip.channels[0];
+    EXPECT_LE(peak(limited), 0.5);
+    EXPECT_NEAR(peak(part(clip, 0, 0.45)), 0.2, 0.001);
+    EXPECT_NEAR(peak(part(clip, 0.9, 1)), 0.2, 0.002);
+    double steepest = 0;
+    for (std::size_t i = 1; i < limited.size(); ++i)
+        if (std::abs(hum[i]) > 0.05 && std::abs(hum[i - 1]) > 0.05)
+            steepest =
+                std::max(steepest, double(std::abs(limited[i] / thump[i] - limited[i - 1] / thump[i - 1])));
+    EXPECT_LT(steepest, 0.02);
 }
 
 TEST(Effects, OnlyWhatPlaysAChangedLayerIsBakedAgain) {

@@ -10,8 +10,12 @@ namespace bake::sound {
 namespace {
 
 constexpr double silence = 0.001;
-/// Leaves room for the overshoot of the Vorbis decoder.
-constexpr double highest_levelled_peak = 0.8;
+/// Leaves room for the Vorbis decoder's overshoot, and for a few sounds that peak together.
+constexpr double highest_levelled_peak = 0.5;
+/// The loudest moments may be turned down this far to let the rest reach its level.
+constexpr double deepest_limiting_db = 6;
+constexpr double limiter_attack_seconds = 0.002;
+constexpr double limiter_release_seconds = 0.1;
 
 float peak(const Clip& clip) {
     float highest = 0;
@@ -116,15 +120,45 @@ void trim(Clip& clip) {
     }
 }
 
-void set_level(Clip& clip, double decibels) {
+void limit_peaks(Clip& clip, double ceiling, bool loop) {
+    const std::size_t length = clip.length();
+    std::vector<double> gain(length, 1);
+    for (const Samples& channel : clip.channels)
+        for (std::size_t i = 0; i < length; ++i)
+            if (std::abs(channel[i]) > ceiling)
+                gain[i] = std::min(gain[i], ceiling / std::abs(channel[i]));
+    // The gain is down before each peak arrives and comes back slowly after it, never above what a
+    // sample needs.
+    const double release = 1 - std::exp(-1 / (limiter_release_seconds * clip.rate));
+    const double attack = 1 - std::exp(-1 / (limiter_attack_seconds * clip.rate));
+    // A loop's gain goes round, so that it joins where the sound does.
+    const std::size_t rounds = loop ? 2 : 1;
+    for (std::size_t i = 1; i < rounds * length; ++i) {
+        double& here = gain[i % length];
+        const double before = gain[(i - 1) % length];
+        here = std::min(here, before + (1 - before) * release);
+    }
+    for (std::size_t i = rounds * length - 1; i-- > 0;) {
+        double& here = gain[i % length];
+        const double after = gain[(i + 1) % length];
+        here = std::min(here, after + (1 - after) * attack);
+    }
+    for (Samples& channel : clip.channels)
+        for (std::size_t i = 0; i < length; ++i)
+            channel[i] = float(channel[i] * gain[i]);
+}
+
+void set_level(Clip& clip, double decibels, bool loop) {
     if (peak(clip) < silence)
         throw Fault("it is silent");
     double loudest = 0;
     for (const Samples& channel : clip.channels)
         loudest = std::max(loudest, loudness(channel, clip.rate));
-    const double factor = std::min(from_decibels(decibels) / loudest, highest_levelled_peak / peak(clip));
+    const double loudest_peak = highest_levelled_peak * from_decibels(deepest_limiting_db);
+    const double factor = std::min(from_decibels(decibels) / loudest, loudest_peak / peak(clip));
     for (Samples& channel : clip.channels)
         amplify(channel, factor);
+    limit_peaks(clip, highest_levelled_peak, loop);
 }
 
 void check(const Clip& clip, bool loop) {

@@ -42,8 +42,11 @@ void fade_edges(Samples& samples, std::size_t in, std::size_t out);
 
 /// Drops the silence at both ends and closes them softly.
 void trim(Clip& clip);
-/// Brings the clip to a loudness in decibels, or as near as its peaks allow.
-void set_level(Clip& clip, double decibels);
+/// Turns the clip down around every sample beyond `ceiling`, smoothly, so that none is.
+void limit_peaks(Clip& clip, double ceiling, bool loop = false);
+/// Brings the clip to a loudness in decibels, or as near as its peaks allow once the loudest of them
+/// have been turned down a little.
+void set_level(Clip& clip, double decibels, bool loop = false);
 /// Throws if the clip is silent, clips, or is a loop that clicks where it joins.
 void check(const Clip& clip, bool loop);
 

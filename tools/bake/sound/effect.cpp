@@ -273,7 +273,7 @@ Clip make_effect(const Recipe& recipe, const Recipes& recipes) {
             clip.channels[0].resize(sample_count(*recipe.seconds));
             fade_edges(clip.channels[0], 0, sample_count(default_release));
         }
-        set_level(clip, recipe.level);
+        set_level(clip, recipe.level, recipe.loop);
         amplify(clip.channels[0], from_decibels(recipe.gain));
         check(clip, recipe.loop);
         return clip;

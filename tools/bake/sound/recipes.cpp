@@ -15,7 +15,7 @@ struct Kind {
 };
 
 constexpr Kind kinds[] = {{"voice", -14}, {"jingle", -17}, {"effect", -19},
-                          {"soft", -24},  {"music", -27},  {"engine", -27}};
+                          {"soft", -24},  {"music", -30},  {"engine", -27}};
 
 Recipe read_heading(const Place& place, Words& words) {
     Recipe recipe{.place = place, .is_layer = words.take() == "layer"};

@@ -144,6 +144,10 @@ Clip Speaker::say(const std::string& words) const {
     filter(line, Pass::high, 90, 0.707, rate);
     if (engine == espeak)
         filter(line, Pass::low, 5500, 0.6, rate);
+    // Festival's voices begin each voiced stretch with a pulse so sharp that it clicks.
+    if (engine == festival)
+        for (int pass = 0; pass < 2; ++pass)
+            filter(line, Pass::low, 8000, 0.6, rate);
     return finished({{std::move(line.samples)}, rate});
 }
 

@@ -49,7 +49,7 @@ Clip Tune::perform() const {
                 wrap_around(channel, written_length);
         else
             trim(clip);
-        set_level(clip, level_of("music"));
+        set_level(clip, level_of("music"), loop);
         check(clip, loop);
         return clip;
     });
