@@ -75,19 +75,33 @@ double layout_share(const Game& game) {
     return scr_check_ad_enable(game) ? share_above_banner : 1;
 }
 
+/// Lays a picture of the workshop over the scene as the vehicle is laid out, above the banner.
+void fit_to_layout(Backdrop& picture) {
+    picture.position.y *= layout_share(picture.game());
+    picture.scale = uniform(layout_share(picture.game()));
+}
+
+/// The lamps, the hook, the cat and the mouse, which live over the workshop's picture.
+class WorkshopLife final : public Backdrop {
+public:
+    explicit WorkshopLife(const Birth& birth) : Backdrop(birth, spr_workshop_life_json) {
+        fit_to_layout(*this);
+    }
+};
+
 } // namespace
 
 void set_up_assembly(Game& game) {
     setup_view_uw(game);
     game.state().help_gui = false;
     game.world().create<obj_assambleBG>(game.world().scene_centre(), backdrop_depth);
+    game.world().create<WorkshopLife>(game.world().scene_centre(), backdrop_depth);
     create_home_button(game);
     game.world().create<obj_controlAss>({-100, -100});
 }
 
 obj_assambleBG::obj_assambleBG(const Birth& birth) : Backdrop(birth, spr_gasStBg_png) {
-    position.y *= layout_share(game());
-    scale = uniform(layout_share(game()));
+    fit_to_layout(*this);
 }
 
 obj_controlAss::obj_controlAss(const Birth& birth)
