@@ -2,7 +2,7 @@
 // the voice against the music, sounds that outlive their scene, clicks, and sounds that start late.
 // The story is played four times, with everything heard and with only the voice, the music or the
 // effects, which must stay in step frame for frame.
-//     build/story_sound [FOLDER]      FOLDER gets all.wav, voice.wav, music.wav and effects.wav
+//     build/story_sound [LANGUAGE [FOLDER]]     FOLDER gets all.wav, voice.wav, music.wav and effects.wav
 #include "pilot/pilot.h"
 #include "pilot/reports.h"
 #include "pilot/wav.h"
@@ -40,6 +40,10 @@ constexpr double audible_below_peak_db = 46;
 /// ...and starts late after this many milliseconds.
 constexpr double late_start_ms = 15;
 constexpr std::size_t shown_clicks = 12;
+/// A part that falls this far within a few milliseconds, from at least `cut_from_dbfs`, is cut off.
+constexpr double cut_fall_db = 30;
+constexpr double cut_from_dbfs = -40;
+constexpr std::size_t cut_piece = Audio::sample_rate / 300;
 
 enum class Part { all, voice, music, effects };
 constexpr std::array part_names{"all", "voice", "music", "effects"};
@@ -77,9 +81,9 @@ struct Take {
     std::map<std::string, std::string> files; ///< of each sound heard
 };
 
-Take play_story(Part part) {
+Take play_story(Part part, const std::string& language) {
     Take take;
-    Pilot pilot;
+    Pilot pilot({.language = language});
     Audio& audio = pilot.game().audio();
     if (part != Part::all)
         audio.hear_only([part](std::string_view name) { return part_of(name) == part; });
@@ -173,9 +177,37 @@ double usual_music_slope(const Take& music) {
 
 struct Click {
     std::size_t sample;
-    double size; ///< against the music's usual slope
+    double size; ///< against the music's usual slope, or the fall in decibels of a cut
     Part part;
+    bool cut = false;
 };
+
+bool some_sound_ends(const Take& take, Part part, std::size_t frame) {
+    return std::ranges::any_of(take.sounds, [&](const Heard& heard) {
+        return part_of(heard.name) == part && heard.last_frame + 2 >= frame && heard.last_frame <= frame + 2;
+    });
+}
+
+/// Parts that fall silent all at once as a sound ends, as one cut off in its middle does.
+std::vector<Click> find_cuts(const std::array<Take, 4>& takes) {
+    std::vector<Click> cuts;
+    for (const Part part : {Part::voice, Part::music, Part::effects}) {
+        const std::vector<std::int16_t>& samples = takes[int(part)].samples;
+        std::vector<double> levels;
+        for (std::size_t first = 0; first + stereo * cut_piece <= samples.size();
+             first += stereo * cut_piece) {
+            double sum = 0;
+            for (std::size_t i = first; i < first + stereo * cut_piece; ++i)
+                sum += double(samples[i]) * samples[i];
+            levels.push_back(decibels(sum / double(stereo * cut_piece) / full_scale / full_scale + 1e-12));
+        }
+        for (std::size_t i = 1; i + 1 < levels.size(); ++i)
+            if (levels[i - 1] > cut_from_dbfs && levels[i + 1] < levels[i - 1] - cut_fall_db &&
+                some_sound_ends(takes[0], part, i * stereo * cut_piece / samples_per_frame))
+                cuts.push_back({i * stereo * cut_piece, levels[i - 1] - levels[i + 1], part, true});
+    }
+    return cuts;
+}
 
 std::vector<Click> find_clicks(const std::array<Take, 4>& takes, double slope) {
     const std::vector<std::int16_t>& mix = takes[0].samples;
@@ -351,18 +383,23 @@ void print_outliving(const Take& all) {
 }
 
 void print_clicks(const Take& all, const std::vector<Click>& clicks, double slope) {
-    fmt::print("\nclicks: {} jumps of {} times the music's usual steepest ({:.0f}) and {} times their "
-               "neighbours'; the largest:\n",
-               clicks.size(), click_against_music, slope, click_against_neighbours);
+    fmt::print(
+        "\nclicks: jumps of {} times the music's usual steepest ({:.0f}) and {} times their neighbours', "
+        "and parts that fall by {:.0f} dB within {:.0f} ms; {} in all, the worst:\n",
+        click_against_music, slope, click_against_neighbours, cut_fall_db,
+        2000.0 * cut_piece / Audio::sample_rate, clicks.size());
     std::vector<Click> largest = clicks;
-    std::ranges::sort(largest, std::ranges::greater{}, &Click::size);
+    std::ranges::sort(largest, std::ranges::greater{},
+                      [](const Click& click) { return std::pair(click.cut, click.size); });
     largest.resize(std::min(largest.size(), shown_clicks));
     for (const Click& click : largest) {
         const std::size_t frame = click.sample / samples_per_frame;
         const auto visit =
             std::ranges::find_if(all.visits, [&](const Visit& v) { return frame < v.end_frame; });
-        fmt::print("  {:>8.2f} s in {:<20} {:>5.1f} times, in the {}: {}\n",
-                   double(click.sample / stereo) / Audio::sample_rate, visit->scene, click.size,
+        fmt::print("  {:>8.2f} s in {:<20} {}, in the {}: {}\n",
+                   double(click.sample / stereo) / Audio::sample_rate, visit->scene,
+                   click.cut ? fmt::format("cut off by {:.0f} dB", click.size)
+                             : fmt::format("{:.1f} times", click.size),
                    part_names[int(click.part)], describe_sounds_at(all, frame, click.part));
     }
 }
@@ -384,13 +421,15 @@ void print_late_starts(const Take& all) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string language = argc > 1 ? argv[1] : "en";
     std::array<Take, 4> takes;
     for (std::size_t part = 0; part < takes.size(); ++part)
-        takes[part] = play_story(Part(part));
+        takes[part] = play_story(Part(part), language);
     check_in_step(takes);
 
     const double slope = usual_music_slope(takes[int(Part::music)]);
-    const std::vector<Click> clicks = find_clicks(takes, slope);
+    std::vector<Click> clicks = find_clicks(takes, slope);
+    std::ranges::copy(find_cuts(takes), std::back_inserter(clicks));
     print_scenes(takes, clicks);
     print_loudest(takes[0]);
     print_lines(takes);
@@ -398,8 +437,8 @@ int main(int argc, char** argv) {
     print_clicks(takes[0], clicks, slope);
     print_late_starts(takes[0]);
 
-    if (argc > 1)
+    if (argc > 2)
         for (std::size_t part = 0; part < takes.size(); ++part)
-            save_wav(fmt::format("{}/{}.wav", argv[1], part_names[part]), takes[part].samples,
+            save_wav(fmt::format("{}/{}.wav", argv[2], part_names[part]), takes[part].samples,
                      Audio::sample_rate);
 }
