@@ -24,6 +24,7 @@ constexpr double press_easing = 0.4;
 constexpr double wordy_caption_scale = 0.8;
 constexpr double caption_leading = 1.45; // the font fills its line, and accents on capitals need room
 constexpr Vec2 caption_offset{0, 3};
+constexpr std::string_view idle = "idle";
 
 /// Ends the press, and answers whether it was a tap.
 bool ends_as_tap(std::optional<Vec2>& press_point, Vec2 release_point) {
@@ -48,6 +49,7 @@ void obj_premium_inter_panel::on_create() {
 
 void obj_premium_inter_panel::on_step() {
     remove_help(game());
+    ++idle_frame;
 }
 
 void obj_premium_inter_panel::on_global_touch_down() {
@@ -61,8 +63,13 @@ void obj_premium_inter_panel::on_global_touch_up() {
 }
 
 void obj_premium_inter_panel::on_draw_overlay(Painter& painter) {
+    // Entered without the waiting curtain, the scene still shows the shut gates behind its dimming.
+    if (!world().exists<obj_scr_trans>())
+        draw_shut_curtain(game(), painter);
     painter.rectangle(Rect::at({}, world().camera.overlay_size), {colours::black, dimming});
-    painter.sprite(sprite(), world().camera.to_overlay(position), look());
+    const Vec2 at = world().camera.to_overlay(position);
+    painter.sprite(sprite(), at, look());
+    painter.skeleton(spr_window_warning_life, idle, {}, at, {.frame = double(idle_frame), .scale = scale});
 }
 
 void obj_premium_inter_btn::on_create() {

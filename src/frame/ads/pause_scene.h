@@ -49,4 +49,6 @@ private:
 
     Handle<obj_premium_inter_btn> button;
     std::optional<Vec2> press_point;
+    /// The workers in the window breathe and wave, and its antenna sways.
+    Frames idle_frame = 0;
 };

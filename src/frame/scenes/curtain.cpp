@@ -24,7 +24,22 @@ bool is_interstitial_chance(const Game& game, Scene target) {
            !is_among(target, rooms_nointer);
 }
 
+/// A scene may have given the overlay another size than the camera's, and no display may see past an edge.
+Vec2 curtain_scale(const Game& game) {
+    const Vec2 overlay = game.world().camera.overlay_size;
+    const Vec2 fitted = game.state().fitted_view().size();
+    const Vec2 cloth = game.sprites().size(spr_zastavka);
+    const double zoom = std::max(
+        {game.world().scene() == rm_game ? scale_in_drive : 1, fitted.x / cloth.x, fitted.y / cloth.y});
+    return Vec2{overlay.x / fitted.x, overlay.y / fitted.y} * zoom;
+}
+
 } // namespace
+
+void draw_shut_curtain(const Game& game, Painter& painter) {
+    painter.skeleton(spr_zastavka, opening, {}, game.world().camera.overlay_size / 2,
+                     {.scale = curtain_scale(game)});
+}
 
 Curtain::Curtain(const Birth& birth) : Actor(birth) {
     set_sprite(spr_zastavka);
@@ -44,14 +59,7 @@ bool Curtain::has_opened() const {
 }
 
 void Curtain::on_draw_overlay(Painter& painter) {
-    // A scene may have given the overlay another size than the camera's, and no display may see past an edge.
-    const Vec2 overlay = world().camera.overlay_size;
-    const Vec2 fitted = state().fitted_view().size();
-    const Vec2 cloth = game().sprites().size(sprite());
-    const double zoom =
-        std::max({in_scene(rm_game) ? scale_in_drive : 1, fitted.x / cloth.x, fitted.y / cloth.y});
-    painter.skeleton(skeleton(), overlay / 2,
-                     {.scale = Vec2{overlay.x / fitted.x, overlay.y / fitted.y} * zoom});
+    painter.skeleton(skeleton(), world().camera.overlay_size / 2, {.scale = curtain_scale(game())});
 }
 
 obj_scr_trans::obj_scr_trans(const Birth& birth, Scene target, bool need_zastavka)

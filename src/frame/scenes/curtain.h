@@ -3,6 +3,9 @@
 
 #include "frame/actor.h"
 
+/// The gates as a curtain that waits in the pause scene shows them.
+void draw_shut_curtain(const Game& game, Painter& painter);
+
 /// The skeleton curtain on the overlay, for the scene change and for the break within a scene.
 class Curtain : public Actor {
 public:
