@@ -4,6 +4,7 @@
 #include "frame/audio/voice.h"
 #include "frame/drawing/loaded_sprites.h"
 #include "frame/hooks.h"
+#include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
 #include "assets/frame/audio.h"
@@ -18,6 +19,8 @@ constexpr std::string_view cut_scene_animation = "action_1";
 constexpr double intro_depth = -80;
 constexpr double intro_scale = 0.95;
 constexpr Frames deaf_time = 5;
+/// How far ahead the vehicles' pictures are read, one a frame, so that none is read as it comes on.
+constexpr Frames reading_ahead = seconds(1);
 
 } // namespace
 
@@ -56,6 +59,16 @@ void obj_intro_player::on_destroy() {
 
 void obj_intro_player::on_early_step() {
     ++counter_play;
+}
+
+void obj_intro_player::on_draw(Painter& painter) {
+    draw_self(painter);
+    if (!painter.fills_pixels())
+        return;
+    const auto rehearsal = painter.rehearse();
+    Look ahead = look();
+    ahead.frame = std::min(frame() + reading_ahead, frame_count());
+    painter.skeleton(spr, cut_scene_animation, {}, position, ahead);
 }
 
 void obj_intro_player::on_global_touch_up() {

@@ -16,6 +16,7 @@ private:
     void on_destroy() override;
     void on_scene_end() override { remove(); }
     void on_early_step() override;
+    void on_draw(Painter& painter) override;
     void on_global_touch_up() override;
     void on_animation_event(std::string_view name) override;
     void on_animation_end() override { finish(); }

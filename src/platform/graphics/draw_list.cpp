@@ -54,9 +54,9 @@ CutoutMapping mapping_of(const Cutout& cutout) {
 }
 
 void DrawList::add(const Quad& quad, const Material& material) {
-    const Rect bounds = bounds_of(quad);
-    if (!bounds.overlaps(projection.view))
+    if (!in_view(quad))
         return;
+    const Rect bounds = bounds_of(quad);
     Batch& batch = batch_for(bounds, material);
     if (material.cutout && !batch.texture) {
         batch.texture = material.cutout->texture;
@@ -70,6 +70,10 @@ void DrawList::add(const Quad& quad, const Material& material) {
                               material.cutout ? mapping_of(*material.cutout)
                                               : CutoutMapping{0, 0, 1, 1, 0, 0, 1, 1});
     ++total_weight;
+}
+
+bool DrawList::in_view(const Quad& quad) const {
+    return bounds_of(quad).overlaps(projection.view);
 }
 
 void DrawList::add_clear(std::array<float, 4> colour) {

@@ -104,6 +104,7 @@ public:
 
     /// Drops a quad that is out of view.
     void add(const Quad& quad, const Material& material);
+    bool in_view(const Quad& quad) const;
     void add_clear(std::array<float, 4> colour);
 
     std::span<const Batch> batches() const { return {pool.data(), used}; }

@@ -135,6 +135,10 @@ void Painter::canvas(const Canvas& canvas, Vec2 at, const Look& look) {
                       renderer.ink(look.tint, look.alpha, look.paint));
 }
 
+Painter::Scope Painter::rehearse() {
+    return Scope([this, before = std::exchange(renderer.rehearsing, true)] { renderer.rehearsing = before; });
+}
+
 Painter::Scope Painter::blend(Blend blend) {
     return Scope([this, before = std::exchange(renderer.blend, blend)] { renderer.blend = before; });
 }

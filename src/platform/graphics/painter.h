@@ -96,6 +96,9 @@ public:
     /// Its top-left corner goes to `at`.
     void canvas(const Canvas& canvas, Vec2 at, const Look& look = {});
 
+    /// What is drawn in this scope is not shown. Its pictures are only read, a few a frame, for the frames
+    /// that will show them, as the intro does with the pose a second ahead.
+    Scope rehearse();
     Scope blend(Blend blend);
     /// Draws into the canvas, from its top-left corner. This fills pixels whenever a picture may be
     /// taken later, and may be used outside draw handlers.

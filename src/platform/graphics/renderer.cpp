@@ -60,7 +60,7 @@ void Renderer::clear(Colour colour, double alpha) {
 }
 
 void Renderer::draw(const Cutout& cutout, const Axes& axes, Ink ink) {
-    if (cutout.is_empty() || ink.colour == decltype(ink.colour){})
+    if (cutout.is_empty() || (ink.colour == decltype(ink.colour){} && !rehearsing))
         return;
     const double magnified = std::abs(axes.x_axis.x * axes.y_axis.y - axes.x_axis.y * axes.y_axis.x) *
                              pixels_per_unit() * pixels_per_unit();
@@ -69,10 +69,15 @@ void Renderer::draw(const Cutout& cutout, const Axes& axes, Ink ink) {
     const Mixing mixing = blend == Blend::erase ? Mixing::erase : covers ? Mixing::replace : Mixing::over;
     const bool shrinks = cutout.texture->load && magnified < density * density * shrunk_below * shrunk_below;
     cutout.texture->was_shrunk |= shrinks;
-    target().add(quad_of(cutout, axes, ink), {&cutout, shading, mixing, shrinks});
+    const Quad quad = quad_of(cutout, axes, ink);
+    if (rehearsing)
+        return frame.in_view(quad) ? expect(cutout.texture) : void();
+    target().add(quad, {&cutout, shading, mixing, shrinks});
 }
 
 void Renderer::draw(Quad quad, const Cutout* cutout) {
+    if (rehearsing)
+        return cutout && frame.in_view(quad) ? expect(cutout->texture) : void();
     for (Corner& corner : quad)
         corner.ink.untextured = cutout ? 0 : 255;
     target().add(quad, {cutout, shading, blend == Blend::erase ? Mixing::erase : Mixing::over});
@@ -98,8 +103,9 @@ void Renderer::set_view(const Rect& view, const Rect& viewport) {
 
 void Renderer::end_frame() {
     if (filling)
-        gpu().draw_frame(frame, display, density);
+        gpu().draw_frame(frame, upcoming, display, density);
     frame.reset();
+    upcoming.clear();
     filling = false;
 }
 
@@ -129,6 +135,11 @@ DrawList& Renderer::target() {
         (*canvas)->pending.add(quad_of(earlier, {}, {}), {&earlier, nullptr, Mixing::replace});
     }
     return (*canvas)->pending;
+}
+
+void Renderer::expect(const std::shared_ptr<Texture>& texture) {
+    if (!canvas && texture->load && std::ranges::find(upcoming, texture) == upcoming.end())
+        upcoming.push_back(texture);
 }
 
 Gpu& Renderer::gpu() {

@@ -34,6 +34,8 @@ public:
     // What the painter's scopes change.
     Blend blend = Blend::normal;
     std::shared_ptr<Shading> shading;
+    /// While this holds, what is drawn is not shown, and its textures are only readied for later frames.
+    bool rehearsing = false;
     /// The texture of the canvas being drawn into, or null for the frame. Whoever else holds that texture
     /// keeps the picture as it was: the canvas then moves on to a copy.
     std::shared_ptr<Texture>* canvas = nullptr;
@@ -63,6 +65,7 @@ public:
 
 private:
     DrawList& target();
+    void expect(const std::shared_ptr<Texture>& texture);
     Gpu& gpu();
 
     const Log& log;
@@ -72,5 +75,7 @@ private:
     double frame_scale = 1;
     bool filling = false;
     DrawList frame;
+    /// What rehearsals drew this frame.
+    std::vector<std::shared_ptr<Texture>> upcoming;
     std::unique_ptr<Gpu> woken_gpu;
 };

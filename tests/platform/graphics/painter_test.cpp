@@ -140,6 +140,22 @@ TEST_F(Drawing, ABrokenShaderIsLoggedAndLeftOut) {
     EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("nonsense")));
 }
 
+TEST_F(Drawing, ARehearsalShowsNothingAndReadsOnlyWhatWouldBeInView) {
+    const auto rehearse_at = [&](Vec2 at) {
+        return paint([&] {
+            painter.clear(yellow);
+            const auto rehearsal = painter.rehearse();
+            painter.sprite(spr_quarters, at);
+        });
+    };
+    rehearse_at({-100, -100});
+    EXPECT_EQ(graphics.texture_bytes(), 0u);
+    const Image image = rehearse_at({30, 30});
+    EXPECT_GT(graphics.texture_bytes(), 0u);
+    EXPECT_TRUE(shows(image, {{20, 20, yellow}, {40, 40, yellow}}));
+    EXPECT_EQ(graphics.draw_calls(), 0);
+}
+
 TEST_F(Drawing, WithoutPixelsNothingIsLoadedButMissingNamesAreLogged) {
     Canvas canvas(graphics, {50, 50});
     const OwnedSprite words = graphics.text_sprite("Dig", {});

@@ -87,13 +87,15 @@ Gpu::Gpu(const Log& log, bool offscreen) : programs(log) {
     point_attribute(area_attribute, 4, GL_FLOAT, sizeof(CutoutMapping), 4 * sizeof(float));
 }
 
-void Gpu::draw_frame(const DrawList& list, Vec2 display, double density) {
+void Gpu::draw_frame(const DrawList& list, std::span<const std::shared_ptr<Texture>> upcoming, Vec2 display,
+                     double density) {
     make_current();
     calls = 0;
     const auto wanted = textures_of(list);
-    textures.begin_frame(wanted);
+    textures.begin_frame(wanted, upcoming);
     textures.set_density(density);
     prepare(wanted);
+    textures.read_ahead(upcoming);
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer);
     resize_screen(display);

@@ -10,7 +10,10 @@ public:
     /// Unless `offscreen`, it draws into the window whose context is current. Throws `StartError`.
     Gpu(const Log& log, bool offscreen);
 
-    void draw_frame(const DrawList& list, Vec2 display, double density);
+    /// Of the `upcoming` textures, which later frames will want, at most one is read in a frame that reads
+    /// no other.
+    void draw_frame(const DrawList& list, std::span<const std::shared_ptr<Texture>> upcoming, Vec2 display,
+                    double density);
     /// Draws what a canvas has waiting.
     void catch_up(const std::shared_ptr<Texture>& canvas, double density);
     void end_scene();

@@ -1,7 +1,10 @@
 #include "platform/graphics/gpu/texture_store.h"
 
+#include "platform/graphics/mipmaps.h"
+
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -42,8 +45,11 @@ TextureStore::TextureStore() {
 
 void TextureStore::make_resident(std::span<const std::shared_ptr<Texture>> textures) {
     for (const auto& texture : textures) {
+        // First drawn at its size and now smaller, it is read again to make its mipmaps on the way.
+        if (texture->name && texture->load && texture->was_shrunk && !residents.at(texture->name).has_mipmaps)
+            drop(*texture);
         if (!texture->name && texture->load)
-            texture->load(density, [&](const Band& band) { upload(texture, band); });
+            load(texture);
         if (!texture->name) {
             const Image blank = blank_image(*texture);
             upload(texture, {blank.width, blank.height, 0, blank.pixels});
@@ -61,12 +67,10 @@ void TextureStore::bind(const Texture& texture, int unit, bool shrinks) {
     resident.last_used = frame;
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    if (shrinks && !std::exchange(resident.has_mipmaps, true)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, last_mipmap);
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    if (std::exchange(resident.reads_mipmaps, shrinks) != shrinks)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinks ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    const bool reads_mipmaps = shrinks && resident.has_mipmaps;
+    if (std::exchange(resident.reads_mipmaps, reads_mipmaps) != reads_mipmaps)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        reads_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 Vec2 TextureStore::pixel_size(const Texture& texture) const {
@@ -83,8 +87,13 @@ void TextureStore::drop_orphans() {
     drop_if([](const Texture&, const Resident&) { return false; });
 }
 
-void TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted) {
+void TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
+                               std::span<const std::shared_ptr<Texture>> upcoming) {
     ++frame;
+    has_read = false;
+    for (const auto& texture : upcoming)
+        if (texture->name)
+            residents.at(texture->name).last_used = frame;
     std::size_t absent = 0;
     for (const auto& texture : wanted) {
         if (texture->name)
@@ -116,23 +125,51 @@ std::size_t TextureStore::bytes() const {
     return total;
 }
 
-void TextureStore::upload(const std::shared_ptr<Texture>& texture, const Band& band) {
+void TextureStore::read_ahead(std::span<const std::shared_ptr<Texture>> upcoming) {
+    const auto absent = std::ranges::find_if(upcoming, [](const auto& texture) { return !texture->name; });
+    if (!has_read && absent != upcoming.end())
+        make_resident({absent, 1});
+}
+
+void TextureStore::load(const std::shared_ptr<Texture>& texture) {
+    has_read = true;
+    std::optional<Mipmaps> mipmaps;
+    texture->load(density, [&](const Band& band) {
+        if (band.top == 0 && texture->was_shrunk)
+            mipmaps.emplace(band.width, band.picture_height, last_mipmap);
+        upload(texture, band, mipmaps ? 1 + mipmaps->levels() : 1);
+        if (mipmaps)
+            mipmaps->take(band);
+    });
+    if (!texture->name || !mipmaps)
+        return;
+    for (int level = 1; level <= mipmaps->levels(); ++level) {
+        const Image& image = mipmaps->level(level);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+    }
+}
+
+void TextureStore::upload(const std::shared_ptr<Texture>& texture, const Band& band, int levels) {
     if (band.top == 0)
-        allocate(texture, band.width, band.picture_height);
+        allocate(texture, band.width, band.picture_height, levels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.top, band.width, band.rows(), GL_RGBA, GL_UNSIGNED_BYTE,
                     band.pixels.data());
 }
 
-void TextureStore::allocate(const std::shared_ptr<Texture>& texture, int width, int height) {
+void TextureStore::allocate(const std::shared_ptr<Texture>& texture, int width, int height, int levels) {
     glGenTextures(1, &texture->name);
     glBindTexture(GL_TEXTURE_2D, texture->name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // The driver makes room for all these levels at once.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture->was_shrunk ? last_mipmap : 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    residents[texture->name] = {texture, width, height, frame};
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    residents[texture->name] = {texture, width, height, frame, levels > 1};
+}
+
+void TextureStore::drop(Texture& texture) {
+    glDeleteTextures(1, &texture.name);
+    residents.erase(std::exchange(texture.name, 0));
 }
 
 Image TextureStore::blank_image(const Texture& texture) const {

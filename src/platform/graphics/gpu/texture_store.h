@@ -19,7 +19,11 @@ public:
     void drop_orphans();
     /// Makes room before `wanted` is loaded. A scene's first frame drops all other loaded textures, and
     /// later ones drop the long unused when much is held.
-    void begin_frame(std::span<const std::shared_ptr<Texture>> wanted);
+    /// Those `upcoming` that have pixels keep them too.
+    void begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
+                     std::span<const std::shared_ptr<Texture>> upcoming = {});
+    /// Reads the first upcoming texture that lacks pixels, unless this frame has read one already.
+    void read_ahead(std::span<const std::shared_ptr<Texture>> upcoming);
     void end_scene() { scene_age = 0; }
     std::size_t bytes() const;
 
@@ -33,8 +37,11 @@ private:
         bool reads_mipmaps = false;
     };
 
-    void upload(const std::shared_ptr<Texture>& texture, const Band& band);
-    void allocate(const std::shared_ptr<Texture>& texture, int width, int height);
+    /// Through its recipe, with mipmaps if it has been drawn shrunk.
+    void load(const std::shared_ptr<Texture>& texture);
+    void upload(const std::shared_ptr<Texture>& texture, const Band& band, int levels = 1);
+    void allocate(const std::shared_ptr<Texture>& texture, int width, int height, int levels);
+    void drop(Texture& texture);
     Image blank_image(const Texture& texture) const;
     void drop_unused_since(std::int64_t first);
     void drop_if(const std::function<bool(const Texture&, const Resident&)>& unwanted);
@@ -43,4 +50,5 @@ private:
     double density = normal_density;
     std::int64_t frame = 0;
     std::int64_t scene_age = 0;
+    bool has_read = false; ///< in this frame
 };
