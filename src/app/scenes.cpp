@@ -57,7 +57,8 @@ constexpr SceneRow scenes[] = {
 void define_scenes(Game& game) {
     game.hooks() = {.create_new_menu = create_new_menu,
                     .create_menu = create_menu,
-                    .create_dress_up_instances = create_dress_up_instances};
+                    .create_dress_up_instances = create_dress_up_instances,
+                    .read_new_menu = read_new_menu};
     for (const SceneRow& row : scenes)
         game.world().define_scene(row.scene, row.size, [&game, set_up = row.set_up] { set_up(game); });
     game.world().go_to(rm_start);

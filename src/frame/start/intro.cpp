@@ -40,6 +40,9 @@ void obj_intro_player::on_create() {
         return finish();
 
     skeleton().play(cut_scene_animation);
+    // While the curtain is still down, rather than when the intro hands over.
+    if (const Hooks::Builder read = game().hooks().read_new_menu)
+        read(game());
     intro_bg_snd = play_file(game(), sm_intro_ogg);
     intro_voice_snd = play_file(game(), voice::intro::sm_intro);
 }

@@ -93,6 +93,13 @@ Handle<obj_new_menu_decor> create_town(Game& game, const Value& layout, int stag
     return playground;
 }
 
+void read_town(Game& game, const Value& layout) {
+    Sprites& sprites = game.sprites();
+    sprites.skeleton_data(sprites.named(layout["playground"]["file"].text()));
+    for (const Value& row : layout["supermarket"].list())
+        sprites.skeleton_data(sprites.named(row["file"].text()));
+}
+
 void obj_new_menu_decor::load(std::string_view file) {
     destr_sprite = loadSprite(game(), file);
     set_sprite(destr_sprite);

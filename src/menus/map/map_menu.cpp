@@ -88,6 +88,10 @@ void create_new_menu(Game& game) {
     game.state().endless = false;
 }
 
+void read_new_menu(Game& game) {
+    read_town(game, game.package().read_json(layout_table).value_or(Value()));
+}
+
 void create_menu(Game& game) {
     sdm(game, "There is no older menu: showing the map");
     create_new_menu(game);

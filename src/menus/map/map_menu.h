@@ -16,6 +16,8 @@ void set_up_older_menu(Game& game);
 
 /// Builds the map menu in the current scene.
 void create_new_menu(Game& game);
+/// Reads its largest files ahead, for `Hooks::read_new_menu`.
+void read_new_menu(Game& game);
 /// For stored progress that asks for the older menu, which this game does not have: it gets the map.
 void create_menu(Game& game);
 
