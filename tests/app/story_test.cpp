@@ -113,6 +113,40 @@ TEST_P(Toddlers, LeaveNothingThatTheChildCannotFinish) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 52));
 
+TEST(WholeGame, NoSceneLeavesASoundBehind) {
+    struct Entrance {
+        Scene scene;
+        Vehicle vehicle = Vehicle::mulcher;
+        bool endless = false;
+    };
+    const Entrance entrances[] = {
+        {rm_new_menu},
+        {rm_main},
+        {rm_lang},
+        {rm_dressup},
+        {rm_parent_control},
+        {rm_parental},
+        {rm_assamble},
+        {rm_gasStation, Vehicle::truck},
+        {rm_game, Vehicle::destroyer, true},
+        {rm_action, Vehicle::loader},
+        {rm_Service},
+        {rm_mulcher_minigame, Vehicle::mulcher, true},
+        {rm_mulcher_service},
+        {rm_menu},
+    };
+    Pilot pilot;
+    Outliving outliving(pilot);
+    pilot.after_frame = [&] { outliving.after_frame(); };
+    for (const Entrance& entrance : entrances) {
+        pilot.go_to(entrance.scene, entrance.vehicle, entrance.endless);
+        pilot.play_until([] { return false; }, seconds(15));
+    }
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(2));
+    EXPECT_THAT(outliving.found, IsEmpty());
+}
+
 TEST(WholeGame, TheSameSeedGivesTheSameGame) {
     const auto hash_after_driving = [](std::uint64_t seed) {
         Pilot pilot({.seed = seed});
