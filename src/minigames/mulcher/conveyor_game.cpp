@@ -25,6 +25,7 @@ namespace {
 
 // Depths, from back to front.
 constexpr double backdrop_depth = 50;
+constexpr double yard_life_depth = 45; ///< the animals, over the still picture
 constexpr double lighter_depth = 40;
 constexpr double magnet_depth = 30;
 constexpr double slivers_depth = 0;
@@ -108,6 +109,7 @@ void obj_mulcher_controller::on_create() {
     if (state().endless)
         score_board = create<obj_mulcher_scoreboard>(scoreboard_place, panel_depth, mulcher_lvl);
     create<Backdrop>(world().scene_centre(), backdrop_depth, mulcher_minigame_bg_mulcher_png);
+    create<Backdrop>(world().scene_centre(), yard_life_depth, mulcher_minigame_yard_life_json);
     create<obj_mulcher_lighter>(lighter_place, lighter_depth);
     create_wear_panel();
     create<obj_mulcher_help>({}, help_depth);
