@@ -93,18 +93,31 @@ Take play_story(Part part, const std::string& language) {
     std::size_t frame = 0;
     pilot.after_frame = [&] {
         const std::string_view scene = pilot.scene().name;
-        if (take.visits.empty() || take.visits.back().scene != scene) {
+        const bool changed = take.visits.empty() || take.visits.back().scene != scene;
+        if (changed) {
             if (!take.visits.empty())
                 take.visits.back().end_frame = frame;
             take.visits.push_back({scene, frame});
+        }
+        // What the log names before the change of scene was started by the scene before.
+        std::map<std::string, int, std::less<>> started_before;
+        for (const LogEntry& entry : pilot.log) {
+            if (entry.kind == Log::Kind::scene)
+                break;
+            if (entry.kind == Log::Kind::sound || entry.kind == Log::Kind::voice)
+                ++started_before[entry.name];
         }
         std::string step = fmt::format("{} {}", scene, state_hash(pilot.game()));
         for (const Audio::Live& live : audio.live()) {
             step += fmt::format(" {}", live.instance.id);
             const auto [at, fresh] = known.try_emplace(live.instance.id, take.sounds.size());
-            if (fresh)
+            if (fresh) {
+                const auto before = started_before.find(live.name);
+                const bool of_scene_before = changed && take.visits.size() > 1 &&
+                                             before != started_before.end() && before->second-- > 0;
                 take.sounds.push_back({live.instance.id, std::string(live.name), live.loop,
-                                       take.visits.size() - 1, frame, frame, frame});
+                                       take.visits.size() - (of_scene_before ? 2 : 1), frame, frame, frame});
+            }
             Heard& heard = take.sounds[at->second];
             heard.last_frame = frame;
             if (!live.paused && live.gain > 0)
@@ -378,8 +391,11 @@ void print_outliving(const Take& all) {
                    heard.name, visit.scene, double(heard.last_frame + 1 - visit.end_frame) / frame_rate,
                    heard_after ? ", and is heard a second after" : "");
     }
-    if (found == 0)
-        fmt::print("  none\n");
+    const auto others =
+        std::ranges::count_if(all.sounds, [](const Heard& h) { return part_of(h.name) != Part::music; });
+    const auto loops = std::ranges::count_if(
+        all.sounds, [](const Heard& h) { return h.loop && part_of(h.name) != Part::music; });
+    fmt::print("  {} of the {} playings besides the music, {} of them loops\n", found, others, loops);
 }
 
 void print_clicks(const Take& all, const std::vector<Click>& clicks, double slope) {
