@@ -1,14 +1,17 @@
-// Lets the toddler loose on every scene, and lists the visits that went wrong. Best built with sanitizers.
+// Lets the toddler loose on every scene, and lists the visits after which the model child could not get on.
+// Best built with sanitizers. One visit alone: toddler_soak 1 NUMBER.
 //   toddler_soak [FRAMES [FIRST_VISIT]]
 #include "pilot/soak.h"
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdio>
 
 int main(int count, char** arguments) {
     const long frames = count > 1 ? std::atol(arguments[1]) : 1'000'000;
     const int first = count > 2 ? std::atoi(arguments[2]) : 0;
+    const auto start = std::chrono::steady_clock::now();
     long mashed = 0;
     int failures = 0;
     int number = first;
@@ -23,7 +26,8 @@ int main(int count, char** arguments) {
         }
         mashed += visit.mashing;
     }
-    fmt::print("{} frames of mashing in {} visits, {} of which went wrong\n", mashed, number - first,
-               failures);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fmt::print("visits {} to {}: {} frames of mashing in {} visits, {} of which went wrong, in {:.0f} s\n",
+               first, number - 1, mashed, number - first, failures, seconds);
     return failures > 0;
 }

@@ -1,5 +1,6 @@
 #include "frame/run/progress.h"
 #include "frame/run/run_state.h"
+#include "frame/scenes/scene_change.h"
 #include "pilot/reports.h"
 #include "pilot/soak.h"
 #include "platform/audio/audio.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr Frames time_for_a_scene = seconds(600);
@@ -111,7 +113,22 @@ TEST_P(Toddlers, LeaveNothingThatTheChildCannotFinish) {
     EXPECT_EQ(visit.make(), "") << visit.describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 52));
+INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 130));
+
+TEST(Toddlers, LeavingForTheMapIsNoWayOn) {
+    // As the mulcher's game does when its last saw breaks.
+    for (const auto& [scene, endless] :
+         {std::pair{rm_gasStation, false}, {rm_game, true}, {rm_mulcher_minigame, false}}) {
+        Pilot pilot;
+        pilot.go_to(scene, Vehicle::mulcher, endless);
+        int frames = 0;
+        pilot.after_frame = [&] {
+            if (++frames == seconds(3))
+                room_goto_f(pilot.game(), rm_main);
+        };
+        EXPECT_THAT(play_on(pilot), HasSubstr("went to rm_new_menu")) << scene.name;
+    }
+}
 
 TEST(WholeGame, NoSceneLeavesASoundBehind) {
     struct Entrance {

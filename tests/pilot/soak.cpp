@@ -1,10 +1,20 @@
 #include "pilot/soak.h"
 
+#include "frame/helpers.h"
 #include "frame/run/run_state.h"
+#include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
+#include "minigames/mulcher/conveyor_game.h"
 #include "platform/math/random.h"
+#include "vehicles/race_progress.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -31,17 +41,172 @@ constexpr Entrance entrances[] = {
 };
 
 constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
-constexpr Frames time_to_finish = seconds(600);
 
-/// Endless games have no finish, and the parents' pages are not the child's to finish.
-bool has_a_finish(const Pilot& pilot) {
-    const Scene scene = pilot.scene();
-    if (scene == rm_game || scene == rm_mulcher_minigame)
-        return !pilot.game().state().endless;
-    return scene != rm_parent_control && scene != rm_lang && scene != rm_change_lvl_difficulty;
+/// For a scene's finish, and for an endless game's next level: the model child needs well under half of
+/// it for any scene, and for the levels that a visit reaches.
+constexpr Frames time_to_finish = seconds(600);
+constexpr Frames time_to_change_scene = seconds(60);
+/// A copy of the game that plays on for longer than this is hung.
+constexpr unsigned copy_deadline = 600; // seconds
+
+constexpr Scene maps[] = {rm_new_menu, rm_main};
+constexpr Scene parents_pages[] = {rm_parent_control, rm_parental_roadmap, rm_change_lvl_difficulty,
+                                   rm_parental, rm_lang};
+
+/// What the model child is to do from where the toddler left it, and how the game shows it done.
+struct Goal {
+    std::string aim;
+    /// Asked after every frame.
+    std::function<bool()> done;
+    /// Scenes that may come between; entering any other scene first is a wrong turn, such as going home.
+    std::vector<Scene> on_the_way;
+};
+
+/// The level of the endless game, where it can be seen.
+std::optional<int> endless_level(const Pilot& pilot) {
+    const Game& game = pilot.game();
+    if (pilot.scene() == rm_game)
+        return race_level(game, game.state().selectAssCar);
+    if (const auto* controller = pilot.world().first<obj_mulcher_controller>())
+        return controller->mulcher_lvl;
+    return {};
+}
+
+Goal goal_from_here(const Pilot& pilot) {
+    const RunState& state = pilot.game().state();
+    const Scene here = pilot.scene();
+    const auto scene_is = [&pilot](auto... scenes) { return ((pilot.scene() == scenes) || ...); };
+
+    if (state.endless && (here == rm_game || here == rm_mulcher_minigame)) {
+        const int level = endless_level(pilot).value_or(0);
+        return {fmt::format("reach level {} of the endless {}", level + 1, here.name),
+                [&pilot, level] { return endless_level(pilot).value_or(0) > level; },
+                {here, rm_transition, rm_mulcher_service}};
+    }
+    const Vehicle vehicle = state.selectAssCar;
+    if (here == rm_assamble && state.after_fix && vehicle == Vehicle::destroyer)
+        // The destroyer breaks down in its action stage, and goes back there once it is mended.
+        return {"mend the destroyer", [scene_is] { return scene_is(rm_action); }, {here, rm_transition}};
+    if (const int stage = array_find(room_order, here); stage >= 0) {
+        // Only the stage's finish moves the vehicle on; the last stage leads to its mini-game, or to the
+        // map for a vehicle that has none yet.
+        const int before = state.tran_progress[vehicle];
+        const bool last = stage + 1 == int(room_order.size());
+        const Scene next = last ? Scene{} : room_order[stage + 1];
+        return {fmt::format("finish {}", here.name),
+                [&pilot, vehicle, before, here, next] {
+                    const Scene now = pilot.scene();
+                    return pilot.game().state().tran_progress[vehicle] > before && now != here &&
+                           now != rm_transition && (!next || now == next);
+                },
+                {here, rm_transition, here == rm_action ? rm_assamble : here}};
+    }
+    if (here == rm_mulcher_minigame)
+        // Its end goes to the map, as losing every saw does, but only its end sends the story on.
+        return {
+            fmt::format("finish {}", here.name),
+            [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
+            {here, rm_transition, rm_mulcher_service}};
+    if (here == rm_mulcher_service)
+        return {fmt::format("finish {}", here.name),
+                [scene_is] { return scene_is(rm_mulcher_minigame); },
+                {here, rm_transition}};
+    if (here == rm_dressup)
+        // It has no home button, so the map is where dressing up leads.
+        return {fmt::format("finish {}", here.name),
+                [scene_is] { return scene_is(rm_new_menu, rm_main); },
+                {here, rm_transition}};
+    if (is_among(here, maps))
+        // The child dresses up first on a fresh install, then goes into the next entry of the story.
+        return {"go into the story from the map",
+                [scene_is] {
+                    return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
+                                    rm_mulcher_minigame, rm_mulcher_service);
+                },
+                {rm_new_menu, rm_main, rm_dressup, rm_transition}};
+    if (is_among(here, parents_pages)) {
+        std::vector<Scene> pages(std::begin(parents_pages), std::end(parents_pages));
+        pages.push_back(rm_transition);
+        return {"leave the parents' pages for the map", [scene_is] { return scene_is(rm_new_menu, rm_main); },
+                pages};
+    }
+    return {fmt::format("find a way out of {}", here.name), [] { return false; }, {}};
+}
+
+/// Runs `check` in a copy of this process, so that the game here goes on untouched. Answers what the
+/// check answered, or how the copy died. The pilot without pixels runs on one thread, as a fork needs.
+std::string in_a_copy(const Pilot& pilot, const std::function<std::string()>& check) {
+    const std::filesystem::path data = pilot.options().data_folder;
+    const std::filesystem::path kept = data.string() + ".kept";
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(data, kept, std::filesystem::copy_options::recursive);
+
+    std::fflush(nullptr);
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "cannot make a pipe";
+    const pid_t copy = fork();
+    if (copy < 0)
+        return "cannot fork";
+    if (copy == 0) {
+        close(ends[0]);
+        alarm(copy_deadline);
+        const std::string answer = check();
+        const bool said = write(ends[1], answer.data(), answer.size()) == ssize_t(answer.size());
+        _exit(said ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string heard;
+    char buffer[512];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+        heard.append(buffer, std::size_t(got));
+    close(ends[0]);
+    int status = 0;
+    waitpid(copy, &status, 0);
+
+    // The copy saved its own progress: the game here must find its own.
+    std::filesystem::remove_all(data);
+    std::filesystem::rename(kept, data);
+
+    if (WIFSIGNALED(status))
+        return fmt::format("the game died of signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return fmt::format("the game exited with {}", WEXITSTATUS(status));
+    return heard;
 }
 
 } // namespace
+
+std::string play_on(Pilot& pilot) {
+    const Game& game = pilot.game();
+    // The toddler's fingers were lifted after its last frame, which may finish its last tap. A change of
+    // scene that it began runs its course, and the child then plays where it lands.
+    pilot.step();
+    const auto settled = [&] { return !scene_is_changing(game) && pilot.scene() != rm_transition; };
+    if (!pilot.play_until(settled, time_to_change_scene))
+        return fmt::format("the child is stuck on the way out of {}", pilot.scene().name);
+
+    const Goal goal = goal_from_here(pilot);
+    Scene last = pilot.scene();
+    Scene wrong_turn;
+    const bool done = pilot.play_until(
+        [&] {
+            if (std::exchange(last, pilot.scene()) != pilot.scene() && !goal.done() &&
+                !is_among(pilot.scene(), goal.on_the_way))
+                wrong_turn = pilot.scene();
+            return wrong_turn || goal.done() || game.device().has_quit();
+        },
+        time_to_finish);
+    if (game.device().has_quit())
+        return "the game ended";
+    if (wrong_turn)
+        return fmt::format("the child went to {} instead of the way to {}", wrong_turn.name, goal.aim);
+    if (!done)
+        return fmt::format("the child could not {}: it is stranded in {}", goal.aim, pilot.scene().name);
+    if (const auto missing = pilot.missing(); !missing.empty())
+        return "missing: " + missing.front();
+    return {};
+}
 
 Visit::Visit(int number) {
     Random dice(number);
@@ -75,6 +240,7 @@ std::string Visit::make() const {
 
     // The child gets on a little between bursts, or the toddler would only ever meet a scene's first step.
     Random dice(options.seed + 1);
+    int bursts = 0;
     for (Frames left = mashing; left > 0;) {
         const Frames burst = std::min(left, dice.whole(seconds(1), seconds(8)));
         pilot.play(dice.whole(seconds(8)));
@@ -82,13 +248,13 @@ std::string Visit::make() const {
             enter();
         pilot.mash(burst);
         left -= burst;
-    }
+        ++bursts;
 
-    if (pilot.game().device().has_quit())
-        return "the game ended";
-    if (has_a_finish(pilot) && !pilot.play(time_to_finish))
-        return fmt::format("the child is stranded in {}", pilot.scene().name);
-    if (const auto missing = pilot.missing(); !missing.empty())
-        return "missing: " + missing.front();
+        const std::string fault = pilot.game().device().has_quit()
+                                      ? "the game ended"
+                                      : in_a_copy(pilot, [&pilot] { return play_on(pilot); });
+        if (!fault.empty())
+            return fmt::format("after burst {}, at frame {}: {}", bursts, pilot.game().frame_number(), fault);
+    }
     return {};
 }

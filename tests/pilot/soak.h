@@ -1,4 +1,4 @@
-// The toddler let loose on a scene, and the model child sent to finish what it leaves.
+// The toddler let loose on a scene, and after every burst the model child sent to finish what it leaves.
 #pragma once
 
 #include "pilot/pilot.h"
@@ -15,6 +15,10 @@ struct Visit {
     Frames mashing;
 
     std::string describe() const;
-    /// What went wrong; empty when nothing did.
+    /// What went wrong, and after which burst of mashing; empty when nothing did.
     std::string make() const;
 };
+
+/// From the state the game is in, the model child finishes the scene forward, or in an endless game
+/// reaches its next level. Answers what kept it from that; empty when nothing did. Changes the game.
+std::string play_on(Pilot& pilot);
