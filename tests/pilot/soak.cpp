@@ -133,9 +133,18 @@ Goal goal_from_here(const Pilot& pilot) {
     return {fmt::format("find a way out of {}", here.name), [] { return false; }, {}};
 }
 
+int thread_count() {
+    const auto threads = std::filesystem::directory_iterator("/proc/self/task");
+    return int(std::distance(begin(threads), end(threads)));
+}
+
 /// Runs `check` in a copy of this process, so that the game here goes on untouched. Answers what the
-/// check answered, or how the copy died. The pilot without pixels runs on one thread, as a fork needs.
+/// check answered, or how the copy died.
 std::string in_a_copy(const Pilot& pilot, const std::function<std::string()>& check) {
+    // Only the calling thread lives on in a copy. The pilot without pixels has no other, unless a canvas
+    // woke the graphics driver.
+    if (thread_count() > 1)
+        return "the game runs more than one thread, and cannot be copied";
     const std::filesystem::path data = pilot.options().data_folder;
     const std::filesystem::path kept = data.string() + ".kept";
     std::filesystem::remove_all(kept);
