@@ -14,20 +14,27 @@ int main(int count, char** arguments) {
     const auto start = std::chrono::steady_clock::now();
     long mashed = 0;
     int failures = 0;
+    int bursts = 0;
+    int bursts_away = 0;
     int number = first;
     for (; mashed < frames; ++number) {
         const Visit visit(number);
         // If the game crashes, this is the last line.
         fmt::print(stderr, "{}\n", visit.describe());
-        if (const std::string fault = visit.make(); !fault.empty()) {
-            fmt::print("{}: {}\n", visit.describe(), fault);
+        const Visit::Outcome outcome = visit.make();
+        if (!outcome.fault.empty()) {
+            fmt::print("{}: {}\n", visit.describe(), outcome.fault);
             std::fflush(stdout);
             ++failures;
         }
         mashed += visit.mashing;
+        bursts += outcome.bursts;
+        bursts_away += outcome.bursts_away;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fmt::print("visits {} to {}: {} frames of mashing in {} visits, {} of which went wrong, in {:.0f} s\n",
-               first, number - 1, mashed, number - first, failures, seconds);
+    fmt::print(
+        "visits {} to {}: {} frames of mashing in {} visits, {} of which went wrong; {} bursts, after {} of "
+        "which the scene had changed; {:.0f} s\n",
+        first, number - 1, mashed, number - first, failures, bursts, bursts_away, seconds);
     return failures > 0;
 }

@@ -110,10 +110,14 @@ class Toddlers : public testing::TestWithParam<int> {};
 
 TEST_P(Toddlers, LeaveNothingThatTheChildCannotFinish) {
     const Visit visit(GetParam());
-    EXPECT_EQ(visit.make(), "") << visit.describe();
+    EXPECT_EQ(visit.make().fault, "") << visit.describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 130));
+// Visits that once went wrong, each with what it found.
+INSTANTIATE_TEST_SUITE_P(Kept, Toddlers,
+                         testing::Values(5136 // a vehicle still to come, assembled by the toddler
+                                         ));
 
 TEST(Toddlers, LeavingForTheMapIsNoWayOn) {
     // As the mulcher's game does when its last saw breaks.

@@ -42,6 +42,8 @@ public:
     bool render = false;
     /// Hears of every frame that was run, by whoever.
     std::function<void()> after_frame;
+    /// The toddler keeps off the home button and the back key, and so stays in the scene.
+    bool toddler_stays = false;
 
     /// Frames stop passing once the game has quit.
     void step(int frames = 1);

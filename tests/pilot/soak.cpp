@@ -84,6 +84,9 @@ Goal goal_from_here(const Pilot& pilot) {
                 {here, rm_transition, rm_mulcher_service}};
     }
     const Vehicle vehicle = state.selectAssCar;
+    if (index_of(vehicle) >= playable_vehicle_count && is_among(here, room_order) && here != rm_assamble)
+        // The three vehicles that are still to come can be assembled, but have no stages after that.
+        return {"nothing", [] { return true; }, {}};
     if (here == rm_assamble && state.after_fix && vehicle == Vehicle::destroyer)
         // The destroyer breaks down in its action stage, and goes back there once it is mended.
         return {"mend the destroyer", [scene_is] { return scene_is(rm_action); }, {here, rm_transition}};
@@ -229,16 +232,19 @@ Visit::Visit(int number) {
     endless = entrance.endless;
     level = dice.whole(2);
     mashing = dice.whole(seconds(20), seconds(60));
+    toddler_stays = dice.chance(0.5);
 }
 
 std::string Visit::describe() const {
-    return fmt::format("visit {}: {} vehicle={} endless={:d}, level {}, {}x{}, services {}", options.seed,
+    return fmt::format("visit {}: {} vehicle={} endless={:d}, level {}, {}x{}, services {}{}", options.seed,
                        scene.name, index_of(vehicle), endless, level, options.display.x, options.display.y,
-                       options.services_file.empty() ? "off" : "on");
+                       options.services_file.empty() ? "off" : "on",
+                       toddler_stays ? ", the toddler stays" : "");
 }
 
-std::string Visit::make() const {
+Visit::Outcome Visit::make() const {
     Pilot pilot(options);
+    pilot.toddler_stays = toddler_stays;
     const auto enter = [&] {
         pilot.set("dif_lvl", level);
         pilot.set("random_generated_diff", level);
@@ -249,7 +255,7 @@ std::string Visit::make() const {
 
     // The child gets on a little between bursts, or the toddler would only ever meet a scene's first step.
     Random dice(options.seed + 1);
-    int bursts = 0;
+    Outcome outcome;
     for (Frames left = mashing; left > 0;) {
         const Frames burst = std::min(left, dice.whole(seconds(1), seconds(8)));
         pilot.play(dice.whole(seconds(8)));
@@ -257,13 +263,17 @@ std::string Visit::make() const {
             enter();
         pilot.mash(burst);
         left -= burst;
-        ++bursts;
+        ++outcome.bursts;
+        outcome.bursts_away += pilot.scene() != scene || scene_is_changing(pilot.game());
 
         const std::string fault = pilot.game().device().has_quit()
                                       ? "the game ended"
                                       : in_a_copy(pilot, [&pilot] { return play_on(pilot); });
-        if (!fault.empty())
-            return fmt::format("after burst {}, at frame {}: {}", bursts, pilot.game().frame_number(), fault);
+        if (!fault.empty()) {
+            outcome.fault = fmt::format("after burst {}, at frame {}: {}", outcome.bursts,
+                                        pilot.game().frame_number(), fault);
+            break;
+        }
     }
-    return {};
+    return outcome;
 }

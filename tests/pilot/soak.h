@@ -13,10 +13,19 @@ struct Visit {
     bool endless;
     int level;
     Frames mashing;
+    /// Half of the toddlers go home often, and the others never: these meet the scenes' later steps.
+    bool toddler_stays;
+
+    struct Outcome {
+        /// What went wrong, and after which burst of mashing; empty when nothing did.
+        std::string fault;
+        int bursts = 0;
+        /// After which the scene had changed, or was changing: the toddler went home, or finished it.
+        int bursts_away = 0;
+    };
 
     std::string describe() const;
-    /// What went wrong, and after which burst of mashing; empty when nothing did.
-    std::string make() const;
+    Outcome make() const;
 };
 
 /// From the state the game is in, the model child finishes the scene forward, or in an endless game

@@ -1,6 +1,7 @@
 #include "pilot/toddler.h"
 
 #include "frame/dialogs/exit_dialog.h"
+#include "frame/dialogs/home_button.h"
 #include "pilot/pilot.h"
 
 namespace {
@@ -13,6 +14,9 @@ constexpr double leaves_the_game = 1.0 / seconds(30);
 
 /// Long enough for an exit dialog that the last press opened to be seen.
 constexpr Frames back_key_rest = 10;
+/// Around the home button, for a toddler that stays; in scene units.
+constexpr double home_margin = 12;
+constexpr int tries_to_miss_home = 20;
 
 } // namespace
 
@@ -47,14 +51,25 @@ void Toddler::let_go() {
 }
 
 Vec2 Toddler::pick_pixel() {
-    const Rect view = pilot.world().camera.view();
+    const World& world = pilot.world();
+    const Rect view = world.camera.view();
+    const auto is_home = [&](const mtObj& receiver) {
+        return pilot.toddler_stays && dynamic_cast<const obj_home_btn*>(&receiver);
+    };
     std::vector<Rect> touchable;
-    for (const mtObj& receiver : pilot.world().all<mtObj>())
-        if (receiver.mt_enable && receiver.overlaps(view))
+    for (const mtObj& receiver : world.all<mtObj>())
+        if (receiver.mt_enable && receiver.overlaps(view) && !is_home(receiver))
             touchable.push_back(receiver.box());
     const Rect area = !touchable.empty() && dice.chance(0.5) ? dice.pick(touchable) : view;
-    return pilot.on_display(
-        view.nearest_to({dice.real(area.left, area.right), dice.real(area.top, area.bottom)}));
+    const auto lands_on_home = [&](Vec2 point) {
+        return pilot.toddler_stays && world.first<obj_home_btn>([&](const obj_home_btn& home) {
+            return home.box().grown(home_margin).contains(point);
+        });
+    };
+    Vec2 point;
+    for (int tries = 0; tries < tries_to_miss_home && (tries == 0 || lands_on_home(point)); ++tries)
+        point = view.nearest_to({dice.real(area.left, area.right), dice.real(area.top, area.bottom)});
+    return pilot.on_display(point);
 }
 
 void Toddler::put_down(int index) {
@@ -76,7 +91,8 @@ void Toddler::carry_on(int index) {
 }
 
 void Toddler::maybe_press_back() {
-    if (++since_back < back_key_rest || pilot.world().exists<obj_menu_dialog>() || !dice.chance(presses_back))
+    if (++since_back < back_key_rest || pilot.toddler_stays || pilot.world().exists<obj_menu_dialog>() ||
+        !dice.chance(presses_back))
         return;
     since_back = 0;
     pilot.key(Key::back, true);
