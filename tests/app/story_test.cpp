@@ -1,8 +1,7 @@
 #include "frame/run/progress.h"
 #include "frame/run/run_state.h"
-#include "frame/scenes/scene_change.h"
+#include "pilot/pilot.h"
 #include "pilot/reports.h"
-#include "pilot/soak.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 
@@ -15,7 +14,6 @@
 
 namespace {
 
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr Frames time_for_a_scene = seconds(600);
@@ -105,34 +103,6 @@ TEST_P(OtherVehicle, GoesThroughItsFiveStages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Six, OtherVehicle, testing::Range(1, playable_vehicle_count));
-
-class Toddlers : public testing::TestWithParam<int> {};
-
-TEST_P(Toddlers, LeaveNothingThatTheChildCannotFinish) {
-    const Visit visit(GetParam());
-    EXPECT_EQ(visit.make().fault, "") << visit.describe();
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 130));
-// Visits that once went wrong, each with what it found.
-INSTANTIATE_TEST_SUITE_P(Kept, Toddlers,
-                         testing::Values(5136 // a vehicle still to come, assembled by the toddler
-                                         ));
-
-TEST(Toddlers, LeavingForTheMapIsNoWayOn) {
-    // As the mulcher's game does when its last saw breaks.
-    for (const auto& [scene, endless] :
-         {std::pair{rm_gasStation, false}, {rm_game, true}, {rm_mulcher_minigame, false}}) {
-        Pilot pilot;
-        pilot.go_to(scene, Vehicle::mulcher, endless);
-        int frames = 0;
-        pilot.after_frame = [&] {
-            if (++frames == seconds(3))
-                room_goto_f(pilot.game(), rm_main);
-        };
-        EXPECT_THAT(play_on(pilot), HasSubstr("went to rm_new_menu")) << scene.name;
-    }
-}
 
 TEST(WholeGame, NoSceneLeavesASoundBehind) {
     struct Entrance {

@@ -1,0 +1,40 @@
+// The toddler's visits to every scene. They fork the process, so they live apart from the tests that draw
+// pixels, whose graphics driver runs threads.
+#include "frame/scenes/scene_change.h"
+#include "pilot/soak.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+class Toddlers : public testing::TestWithParam<int> {};
+
+TEST_P(Toddlers, LeaveNothingThatTheChildCannotFinish) {
+    const Visit visit(GetParam());
+    EXPECT_EQ(visit.make().fault, "") << visit.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 130));
+// Visits that once went wrong, each with what it found.
+INSTANTIATE_TEST_SUITE_P(Kept, Toddlers,
+                         testing::Values(5136 // a vehicle still to come, assembled by the toddler
+                                         ));
+
+TEST(Toddlers, LeavingForTheMapIsNoWayOn) {
+    // As the mulcher's game does when its last saw breaks.
+    for (const auto& [scene, endless] :
+         {std::pair{rm_gasStation, false}, {rm_game, true}, {rm_mulcher_minigame, false}}) {
+        Pilot pilot;
+        pilot.go_to(scene, Vehicle::mulcher, endless);
+        int frames = 0;
+        pilot.after_frame = [&] {
+            if (++frames == seconds(3))
+                room_goto_f(pilot.game(), rm_main);
+        };
+        EXPECT_THAT(play_on(pilot), HasSubstr("went to rm_new_menu")) << scene.name;
+    }
+}
+
+} // namespace
