@@ -5,6 +5,7 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/dialogs/no_internet.h"
 #include "frame/drawing/backdrop.h"
+#include "frame/drawing/street.h"
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "frame/touch/blocker.h"
@@ -29,6 +30,7 @@ void set_up_language_screen(Game& game) {
     World& world = game.world();
     setup_view_uw(game);
     world.create<Backdrop>(world.scene_centre(), 0, spr_parental_back_png, Backdrop::full_scene_origin);
+    create_street_life(world, world.scene_centre(), 0, true);
     create_home_button(game);
     world.create<obj_langMain>(world.scene_centre());
 }

@@ -1,5 +1,6 @@
 #include "menus/parents/page.h"
 
+#include "frame/drawing/street.h"
 #include "text/languages.h"
 
 #include "assets/frame/parents.h"
@@ -15,6 +16,10 @@ std::string_view backdrop_of(Scene scene) {
 
 obj_parental_back::obj_parental_back(const Birth& birth, Scene page)
     : Backdrop(birth, backdrop_of(page), full_scene_origin) {}
+
+void obj_parental_back::on_create() {
+    create_street_life(world(), position, depth, !in_scene(rm_parental_roadmap));
+}
 
 void draw_button_caption(Game& game, Painter& painter, const Caption& caption, Vec2 at,
                          const CaptionLook& look) {

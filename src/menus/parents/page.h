@@ -8,6 +8,9 @@
 class obj_parental_back final : public Backdrop {
 public:
     obj_parental_back(const Birth& birth, Scene page);
+
+private:
+    void on_create() override;
 };
 
 /// It only shows its sprite.

@@ -1,0 +1,18 @@
+#include "frame/drawing/street.h"
+
+#include "frame/drawing/backdrop.h"
+
+#include "assets/frame/parents.h"
+
+namespace {
+
+/// The sun's middle, from the camera's top-left corner: it is whole on every display.
+constexpr Vec2 sun_inset{52, 54};
+
+} // namespace
+
+void create_street_life(World& world, Vec2 centre, double depth, bool with_traffic) {
+    if (with_traffic)
+        world.create<Backdrop>(centre, depth, parental_street_json);
+    world.create<Backdrop>(world.camera.corner + sun_inset, depth, parental_sun_json);
+}
