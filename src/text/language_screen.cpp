@@ -30,7 +30,7 @@ void set_up_language_screen(Game& game) {
     World& world = game.world();
     setup_view_uw(game);
     world.create<Backdrop>(world.scene_centre(), 0, spr_parental_back_png, Backdrop::full_scene_origin);
-    create_street_life(world, world.scene_centre(), 0, true);
+    create_street_life(world, world.scene_centre(), 0, parental_street_json);
     create_home_button(game);
     world.create<obj_langMain>(world.scene_centre());
 }

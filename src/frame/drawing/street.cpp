@@ -11,8 +11,7 @@ constexpr Vec2 sun_inset{52, 54};
 
 } // namespace
 
-void create_street_life(World& world, Vec2 centre, double depth, bool with_traffic) {
-    if (with_traffic)
-        world.create<Backdrop>(centre, depth, parental_street_json);
+void create_street_life(World& world, Vec2 centre, double depth, std::string_view life) {
+    world.create<Backdrop>(centre, depth, life);
     world.create<Backdrop>(world.camera.corner + sun_inset, depth, parental_sun_json);
 }

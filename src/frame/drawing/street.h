@@ -3,6 +3,8 @@
 
 #include "platform/world/world.h"
 
-/// Made at the picture's depth, and so behind whatever the page makes after it. Without traffic, only
-/// the sun, which keeps to the camera's top-left corner.
-void create_street_life(World& world, Vec2 centre, double depth, bool with_traffic);
+#include <string_view>
+
+/// `life` is the rig that moves over the still picture, and the sun keeps to the camera's top-left
+/// corner. Both are made at the picture's depth, and so behind whatever the page makes after it.
+void create_street_life(World& world, Vec2 centre, double depth, std::string_view life);

@@ -12,13 +12,17 @@ std::string_view backdrop_of(Scene scene) {
     return scene == rm_parental_roadmap ? spr_parent_roadmap_bg_png : spr_parental_back_png;
 }
 
+std::string_view life_of(Scene scene) {
+    return scene == rm_parental_roadmap ? parent_roadmap_life_json : parental_street_json;
+}
+
 } // namespace
 
 obj_parental_back::obj_parental_back(const Birth& birth, Scene page)
     : Backdrop(birth, backdrop_of(page), full_scene_origin) {}
 
 void obj_parental_back::on_create() {
-    create_street_life(world(), position, depth, !in_scene(rm_parental_roadmap));
+    create_street_life(world(), position, depth, life_of(world().scene()));
 }
 
 void draw_button_caption(Game& game, Painter& painter, const Caption& caption, Vec2 at,
