@@ -34,7 +34,7 @@ double safe_real(const Value& value) {
         if (is_digit(letter)) {
             taken += letter;
             after_digit = true;
-        } else if (after_digit && marks.find(letter) != marks.npos) {
+        } else if (after_digit && marks.find(letter) != std::string_view::npos) {
             after_digit = false;
             if (letter != 'e' || index > 0)
                 taken += letter;

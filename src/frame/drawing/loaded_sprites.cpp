@@ -11,7 +11,7 @@ namespace {
 constexpr int cached_load_attempts = 3;
 
 bool is_skeleton(std::string_view path) {
-    return path.find(".json") != path.npos;
+    return path.find(".json") != std::string_view::npos;
 }
 
 std::string load_error(std::string_view name, std::string_view file) {

@@ -28,7 +28,7 @@ public:
 private:
     struct Device;
 
-    explicit Mixer(std::unique_ptr<Device> device);
+    explicit Mixer(std::unique_ptr<Device> opened);
     static std::unique_ptr<Mixer> with(std::unique_ptr<Device> device);
 
     std::unique_ptr<Device> device;

@@ -96,7 +96,7 @@ struct Window::State {
     }
 };
 
-Window::Window(std::string title, Vec2 size, bool fullscreen) : state(std::make_unique<State>()) {
+Window::Window(const std::string& title, Vec2 size, bool fullscreen) : state(std::make_unique<State>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -13,7 +13,7 @@ class Runtime;
 class Window {
 public:
     /// Throws `StartError`.
-    Window(std::string title, Vec2 size, bool fullscreen);
+    Window(const std::string& title, Vec2 size, bool fullscreen);
     ~Window();
 
     /// In pixels.

@@ -79,10 +79,10 @@ public:
     void sprite(Sprite sprite, Vec2 at, const Look& look = {});
     /// `part` is measured from the frame's top-left corner, and its own corner goes to `at`.
     void sprite_part(Sprite sprite, const Rect& part, Vec2 at, const Look& look = {});
-    void sprite_stretched(Sprite sprite, const Rect& area, const Look& look = {});
+    void sprite_stretched(Sprite stretched, const Rect& area, const Look& look = {});
     void skeleton(const Skeleton& skeleton, Vec2 at, const Look& look = {});
     /// A skeleton that nobody plays, at `look.frame` of an animation.
-    void skeleton(Sprite sprite, std::string_view animation, std::string_view skin, Vec2 at,
+    void skeleton(Sprite rig, std::string_view animation, std::string_view skin, Vec2 at,
                   const Look& look = {});
 
     void rectangle(const Rect& area, const Pen& pen);

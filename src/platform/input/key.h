@@ -19,4 +19,4 @@ enum class Key {
 inline constexpr int key_count = int(Key::f12) + 1;
 
 /// From "back" or SDL's name of a key, in either case.
-std::optional<Key> key_named(std::string_view name);
+std::optional<Key> key_named(std::string_view spelling);

@@ -38,7 +38,7 @@ public:
     double speed = 0;
 
     /// Puts the entity on the path's first point.
-    void start(Path path, double speed);
+    void start(Path followed, double start_speed);
     void stop() { following = false; }
     /// The share of the way that lies behind.
     double progress() const { return share; }

@@ -59,7 +59,7 @@ public:
     /// Restarts, also when it is the animation already playing. Animations loop.
     void play(std::string_view animation);
     /// Does not restart.
-    void keep_playing(std::string_view animation);
+    void keep_playing(std::string_view wanted);
     std::string_view animation() const;
     bool has_animation(std::string_view animation) const;
     /// Changes from `from` to `to` blend over that many frames.
@@ -85,7 +85,7 @@ public:
     double bone_up_angle(std::string_view bone, const Placement& placement) const;
     BoneLocal local(std::string_view bone) const;
     /// Holds until the next posing, so it belongs in `after_posing`.
-    void set_local(std::string_view bone, const BoneLocal& values);
+    void set_local(std::string_view bone, const BoneLocal& local);
 
     // These outlast posing and changes of animation, until `restore_slot`.
     void empty_slot(std::string_view slot);

@@ -66,7 +66,7 @@ struct Slot {
     int shown = no_attachment;
     std::vector<Attachment> attachments;
 
-    std::optional<int> find_attachment(std::string_view name) const;
+    std::optional<int> find_attachment(std::string_view wanted) const;
 };
 
 /// Lengths and angles are offsets from the rest pose; the other channels' values stand for themselves.

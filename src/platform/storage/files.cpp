@@ -7,7 +7,7 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> path_inside(const std::string& folder, std::string_view name) {
     const fs::path relative(name);
-    if (name.empty() || name.find('\0') != name.npos || relative.has_root_path())
+    if (name.empty() || name.find('\0') != std::string_view::npos || relative.has_root_path())
         return std::nullopt;
     for (const fs::path& step : relative)
         if (step == "..")

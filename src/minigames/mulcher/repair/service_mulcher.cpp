@@ -76,7 +76,7 @@ void obj_service_mulcher::drive() {
     }
 }
 
-void obj_service_mulcher::start_screwdrivers(std::function<void()> afterwards) {
+void obj_service_mulcher::start_screwdrivers(const std::function<void()>& afterwards) {
     Frames queue = 0;
     for (const Blade& blade : blades) {
         create<obj_screwDrive>(position + blade.screw_point, screwdriver_depth, queue, afterwards);

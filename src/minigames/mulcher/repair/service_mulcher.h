@@ -28,7 +28,7 @@ private:
     void on_draw(Painter& painter) override;
 
     void drive();
-    void start_screwdrivers(std::function<void()> afterwards);
+    void start_screwdrivers(const std::function<void()>& afterwards);
     void throw_old_blades();
     void spin();
     void turn_blades();

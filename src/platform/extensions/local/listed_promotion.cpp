@@ -27,7 +27,7 @@ std::string ListedPromotion::next() {
 
 std::string ListedPromotion::application_id(std::string_view link) const {
     for (const std::string_view marker : {"?id=", "&id="}) {
-        if (const std::size_t found = link.find(marker); found != link.npos) {
+        if (const std::size_t found = link.find(marker); found != std::string_view::npos) {
             link.remove_prefix(found + marker.size());
             return std::string(link.substr(0, link.find_first_of("&#")));
         }

@@ -118,8 +118,8 @@ void set_inputs(GLuint program, const Shading& shading) {
     for (const auto& [name, picture] : shading.pictures) {
         const CutoutMapping mapping = mapping_of(picture);
         glUniform1i(location(name + ".page"), ++unit);
-        glUniform4fv(location(name + ".uv_box"), 1, &mapping[0]);
-        glUniform4fv(location(name + ".area"), 1, &mapping[4]);
+        glUniform4fv(location(name + ".uv_box"), 1, mapping.data());
+        glUniform4fv(location(name + ".area"), 1, mapping.data() + 4);
     }
 }
 

@@ -16,7 +16,7 @@ struct Glyph {
     Face face = Face::regular;
     unsigned index = 0;
 
-    auto operator<=>(const Glyph&) const = default;
+    auto operator<=>(const Glyph&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 struct PlacedGlyph {

@@ -6,7 +6,7 @@
 class EndlessTrack final : public TrackBuilder {
 public:
     /// Lays a first chunk without obstacles.
-    EndlessTrack(Game& game, const Terrain& terrain);
+    EndlessTrack(Game& game, const Terrain& start);
 
     void build_chunk() override;
 

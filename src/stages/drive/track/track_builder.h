@@ -14,7 +14,7 @@ public:
 
 protected:
     /// Lays the flat start.
-    TrackBuilder(Game& game, const Terrain& terrain);
+    TrackBuilder(Game& game, const Terrain& start);
 
     static constexpr int chunk_pieces = 65;
     static constexpr int prop_spacing = 5;
