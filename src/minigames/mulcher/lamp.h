@@ -19,13 +19,14 @@ public:
     void show_neutral() { light_number = neutral; }
     void show_green() { light_number = green; }
     /// It takes several of these in a row to turn it red, so that a change of pedals sounds no alarm.
-    void lean_to_red() { light_number = mix(light_number, red, 0.9); }
+    void lean_to_red() { light_number = mix(light_number, red, red_leaning); }
     bool is_red() const { return same(light_number, red); }
 
 private:
     static constexpr double neutral = 0;
     static constexpr double green = 1;
     static constexpr double red = 2;
+    static constexpr double red_leaning = 0.9; ///< of the way, at each call
 
     void on_create() override;
     void on_late_step() override;

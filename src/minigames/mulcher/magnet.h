@@ -27,5 +27,7 @@ private:
 
     Slide arrival;
     Frames active_counter = 0; ///< frames left
-    ParticleSystem ps_magnet{*this, depth - 100};
+    static constexpr double waves_in_front = 100;
+
+    ParticleSystem ps_magnet{*this, depth - waves_in_front};
 };

@@ -13,7 +13,9 @@ public:
     void build_chunk() override;
 
 private:
-    int finish_piece() const { return length - 4; }
+    static constexpr int pieces_beyond_finish = 4;
+
+    int finish_piece() const { return length - pieces_beyond_finish; }
     bool rope_bridge_due() const;
     void start_beam_bridge_if_due();
     void lay_piece();

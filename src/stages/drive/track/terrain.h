@@ -11,9 +11,12 @@ inline constexpr double segment_width = piece_width / 2;
 /// The wheels run this far below a piece's heights.
 inline constexpr double road_line_drop = 36;
 
+/// Piece number 0 starts this many pieces right of x = 0.
+inline constexpr int pieces_left_of_zero = 8;
+
 /// Where the track's piece of that number starts.
 constexpr double piece_x(int numb) {
-    return piece_width * (numb + 8);
+    return piece_width * (numb + pieces_left_of_zero);
 }
 
 /// In (-1, 1].
