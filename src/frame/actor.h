@@ -10,6 +10,9 @@
 
 #include <utility>
 
+/// Where a scene's controller is made: off the scene, above and to the left.
+inline constexpr Vec2 controller_place{-100, -100};
+
 class Actor : public Entity {
 public:
     using Entity::Entity;

@@ -12,6 +12,16 @@ constexpr Colour orange = rgb(0xffa040);
 constexpr Colour aqua = rgb(0x00ffff);
 constexpr Varying any_angle{0, 360};
 constexpr double rocket_drag = 0.98;
+constexpr int slowest_rocket = 15, fastest_rocket = 25;
+constexpr Frames shortest_flight = seconds(2), longest_flight = seconds(3.5);
+
+// How many particles of each kind a burst makes.
+constexpr int burst_sparks = 20;
+constexpr int burst_flashes = 5;
+constexpr int burst_streaks = 20;
+constexpr int bloom_lights = 100;
+constexpr int bloom_stars = 36;
+constexpr int balloon_shreds = 10;
 
 constexpr ParticleType part_fireworks_flare{.sprite = particle_shapes::flare,
                                             .size = {0.5, 1, 0, -0.1},
@@ -101,22 +111,22 @@ void Fireworks::launch(Vec2 from, double rocket_depth) {
 }
 
 void Fireworks::explode(Vec2 at) {
-    emit(part_fireworks_exp, at, 20);
+    emit(part_fireworks_exp, at, burst_sparks);
     ParticleType flash = part_fireworks_flare;
-    for (int made = 0; made < 5; ++made) {
+    for (int made = 0; made < burst_flashes; ++made) {
         flash.colour = mix(colours::white, colours::yellow, random().real());
         emit(flash, at, 1);
     }
-    emit(part_fireworks_line, at, 20);
+    emit(part_fireworks_line, at, burst_streaks);
     const Bloom bloom = random().pick(blooms);
-    emit(bloom.light, at, 100);
-    emit(bloom.stars, at, 36);
+    emit(bloom.light, at, bloom_lights);
+    emit(bloom.stars, at, bloom_stars);
 }
 
 void Fireworks::pop_balloon(Vec2 at, Colour colour) {
     ParticleType shreds = part_bub_exp1;
     shreds.colour = colour;
-    emit(shreds, at, 10);
+    emit(shreds, at, balloon_shreds);
 }
 
 void Fireworks::emit(const ParticleType& type, Vec2 at, int count) {
@@ -128,8 +138,8 @@ void Fireworks::on_late_step() {
 }
 
 void obj_firework::on_create() {
-    spd = random().whole(15, 25);
-    life_time = random().real(seconds(2), seconds(3.5));
+    spd = random().whole(slowest_rocket, fastest_rocket);
+    life_time = random().real(shortest_flight, longest_flight);
     on_late_step();
 }
 

@@ -40,7 +40,7 @@ void set_up_dress_up(Game& game) {
 }
 
 void create_dress_up_instances(Game& game) {
-    game.world().create<obj_dress_up_controller>({-100, -100}, backdrop_depth);
+    game.world().create<obj_dress_up_controller>(controller_place, backdrop_depth);
 }
 
 void obj_dress_up_controller::on_create() {

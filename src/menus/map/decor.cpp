@@ -88,7 +88,7 @@ Handle<obj_new_menu_decor> create_town(Game& game, const Value& layout, int stag
             playground = town.add_playground(layout["playground"], stage);
         town.add_layer(layer);
     }
-    game.world().create<obj_cloud_controller>({-100, -100}, cloud_depth);
+    game.world().create<obj_cloud_controller>(controller_place, cloud_depth);
     town.add_supermarket(layout["supermarket"], stage);
     return playground;
 }

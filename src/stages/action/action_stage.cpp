@@ -51,7 +51,7 @@ void set_up_action_stage(Game& game) {
     setup_view_uw(game);
     game.state().help_gui = false;
     create_home_button(game);
-    game.world().create<obj_actionControl>({-100, -100});
+    game.world().create<obj_actionControl>(controller_place);
 }
 
 void obj_actionControl::on_create() {

@@ -97,7 +97,7 @@ void set_up_assembly(Game& game) {
     game.world().create<obj_assambleBG>(game.world().scene_centre(), backdrop_depth);
     game.world().create<WorkshopLife>(game.world().scene_centre(), backdrop_depth);
     create_home_button(game);
-    game.world().create<obj_controlAss>({-100, -100});
+    game.world().create<obj_controlAss>(controller_place);
 }
 
 obj_assambleBG::obj_assambleBG(const Birth& birth) : Backdrop(birth, spr_gasStBg_png) {

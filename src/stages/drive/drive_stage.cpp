@@ -46,7 +46,7 @@ void set_up_drive(Game& game) {
     game.state().help_gui = false;
     game.world().physics().start(road_physics);
     game.world().create<obj_smoke>(smoke_position);
-    game.world().create<obj_control>({-100, -100}, depths::controller);
+    game.world().create<obj_control>(controller_place, depths::controller);
     create_home_button(game).depth = depths::controls;
     game.device().set_power_saving(false);
 }

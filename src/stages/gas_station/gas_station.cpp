@@ -50,7 +50,7 @@ void set_up_gas_station(Game& game) {
     world.create<obj_cloud_controller>(world.scene_centre(), cloud_depth);
     create_home_button(game).depth = home_depth;
     if (customer_of(game.state().selectAssCar))
-        world.create<obj_gasStationControl>({-100, -100});
+        world.create<obj_gasStationControl>(controller_place);
 }
 
 void obj_gasStationControl::on_create() {

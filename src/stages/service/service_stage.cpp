@@ -63,7 +63,7 @@ constexpr ByVehicle<Arrival> arrivals{{
 void set_up_service_stage(Game& game) {
     setup_view_uw(game);
     game.state().help_gui = false;
-    game.world().create<obj_mainServ>({-100, -100});
+    game.world().create<obj_mainServ>(controller_place);
     create_home_button(game);
 }
 
