@@ -8,6 +8,7 @@
 #include "menus/dress_up/item.h"
 #include "menus/dress_up/skip_button.h"
 #include "platform/input/input.h"
+#include "platform/skeleton/skeleton.h"
 #include "text/label.h"
 #include "text/tables.h"
 
@@ -20,6 +21,10 @@ constexpr double backdrop_depth = 20;
 constexpr Vec2 worker_place{200, 256};
 constexpr double warning_drop = 30;
 constexpr double music_gain = 0.5;
+
+constexpr std::string_view guy_waiting = "idle";
+constexpr std::string_view guy_cheering = "cheer";
+constexpr double guy_cheer_blend = 6; ///< frames
 
 constexpr Frames time_before_skip = seconds(30);
 constexpr Vec2 skip_inset{27, 55};
@@ -83,6 +88,8 @@ void obj_dress_up_controller::on_step() {
 
 void obj_dress_up_controller::put_on(int item, Frames drag_time) {
     record.put_on(item, drag_time);
+    if (obj_dress_up_guy* guy = world().first<obj_dress_up_guy>())
+        guy->cheer();
     if (++busy_cnt < safety_kit_size)
         return;
     record.completed();
@@ -144,6 +151,15 @@ void obj_dress_up_guy::on_create() {
     obj_dress_up_guy_feet& feet = create<obj_dress_up_guy_feet>({position.x, box().bottom}, depth + 2);
     feet.set_sprite(spr_dress_up_fit);
     feet.scale = scale;
+    skeleton().set_cross_fade(guy_cheering, guy_waiting, guy_cheer_blend);
+}
+
+void obj_dress_up_guy::cheer() {
+    skeleton().play(guy_cheering);
+}
+
+void obj_dress_up_guy::on_animation_end() {
+    skeleton().keep_playing(guy_waiting);
 }
 
 void obj_dress_in_btn::on_touch_down() {

@@ -48,8 +48,12 @@ class obj_dress_up_guy final : public Actor {
 public:
     using Actor::Actor;
 
+    /// A garment has gone on him.
+    void cheer();
+
 private:
     void on_create() override;
+    void on_animation_end() override;
 };
 
 class obj_dress_up_guy_feet final : public Actor {
