@@ -32,3 +32,13 @@ void obj_btn_sound::on_tap() {
 void obj_btn_sound::show_switch() {
     set_frame(state().sound ? 0 : 1);
 }
+
+void menu_snd::on_create() {
+    set_sprite(spr_sound);
+    frame_speed = 0;
+}
+
+void menu_snd::on_step() {
+    if (std::exchange(touched, false))
+        game().audio().play(proverka, {.priority = 15});
+}

@@ -30,3 +30,34 @@ void obj_radius_tester::on_draw_end(Painter& painter) {
     if (centre)
         painter.circle(*centre, radius, {colours::red, 0.35});
 }
+
+void obj_mapper::on_key_down(Key key) {
+    if (key != Key::z)
+        return;
+    if (!arr.empty())
+        arr.pop_back();
+    print();
+}
+
+void obj_mapper::on_global_touch_up() {
+    if (!prew_coord)
+        return;
+    arr.emplace_back(*prew_coord, touch());
+    prew_coord.reset();
+    print();
+}
+
+void obj_mapper::on_draw(Painter& painter) {
+    for (const auto& [from, to] : arr)
+        painter.rectangle(Rect::between(from, to), {.colour = colours::red, .outline = 1});
+    if (prew_coord)
+        painter.rectangle(Rect::between(*prew_coord, game().input().pointer()),
+                          {.colour = colours::black, .outline = 1});
+}
+
+void obj_mapper::print() const {
+    std::string rows;
+    for (const auto& [from, to] : arr)
+        rows += joined(rows.empty() ? "[" : ", [", from.x, ", ", from.y, ", ", to.x, ", ", to.y, "]");
+    sd(game(), joined("[", rows, "]"));
+}

@@ -1,4 +1,4 @@
-// A developer's tool for reading circles off a scene's picture.
+// Tools that a developer drops into a scene, to read circles and rectangles off its picture.
 #pragma once
 
 #include "frame/touch/receiver.h"
@@ -18,4 +18,22 @@ private:
     std::optional<Vec2> centre;
     double radius = 1;
     bool pressed = false;
+};
+
+/// Each drag spans a rectangle and prints them all; Z takes the last one back.
+class obj_mapper final : public mtObj {
+public:
+    using mtObj::mtObj;
+
+private:
+    void on_create() override { mt_global = true; }
+    void on_key_down(Key key) override;
+    void on_global_touch_down() override { prew_coord = touch(); }
+    void on_global_touch_up() override;
+    void on_draw(Painter& painter) override;
+
+    void print() const;
+
+    std::vector<std::pair<Vec2, Vec2>> arr;
+    std::optional<Vec2> prew_coord;
 };

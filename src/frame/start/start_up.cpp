@@ -109,3 +109,16 @@ void obj_start::check_first_start() {
     if (logo_ended())
         create_controllers();
 }
+
+void obj_start1::on_create() {
+    show_logo(*this, spr_logo_10_years, snd_logo_10_years);
+}
+
+void obj_start1::on_animation_end() {
+    hold_last_frame(*this);
+    room_goto_f(game(), rm_main);
+}
+
+void obj_start1::on_draw(Painter& painter) {
+    draw_logo(painter, *this);
+}

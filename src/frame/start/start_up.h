@@ -27,3 +27,14 @@ private:
     Timer leaving{*this, &obj_start::leave};
     Timer marker_check{*this, &obj_start::check_first_start};
 };
+
+/// The anniversary logo, which goes on to the menu when it has played.
+class obj_start1 final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override;
+    void on_animation_end() override;
+    void on_draw(Painter& painter) override;
+};

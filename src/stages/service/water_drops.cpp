@@ -91,3 +91,14 @@ void obj_shining_star::on_draw(Painter& painter) {
     painter.sprite(spr_spark, position, {.scale = scale * halo_scale, .tint = halo_colour});
     draw_self(painter);
 }
+
+void obj_dust::on_create() {
+    set_sprite(spr_dust);
+}
+
+void obj_dust::on_step() {
+    if (held())
+        position = touch();
+    if (auto* drop = world().first<obj_water_drop>([this](const Entity& other) { return overlaps(other); }))
+        drop->remove();
+}

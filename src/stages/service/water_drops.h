@@ -35,3 +35,13 @@ private:
     Frames lifetime = seconds(1);
     bool up = true;
 };
+
+/// A sponge to drag over the drops, shown or not.
+class obj_dust final : public mtObj {
+public:
+    using mtObj::mtObj;
+
+private:
+    void on_create() override;
+    void on_step() override;
+};
