@@ -4,9 +4,12 @@
 #include "frame/word.h"
 
 class Game;
+class Value;
 
 /// On the desktop only.
 void sd(Game& game, const Word& line);
+/// On the desktop only, where it also leaves a breadcrumb for crash reports.
+void sdr(Game& game, const Word& line);
 /// On every device.
 void sdm(Game& game, const Word& line);
 
@@ -15,3 +18,6 @@ template <class... Values>
 void dlog(Game& game, const Values&... values) {
     (sdm(game, values), ...);
 }
+
+/// A line for each entry.
+void dlog_map(Game& game, const Value& map);

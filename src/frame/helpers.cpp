@@ -1,9 +1,9 @@
 #include "frame/helpers.h"
 
+#include "platform/math/random.h"
 #include "platform/storage/value.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -19,7 +19,36 @@ double leading_number(std::string_view text) {
     return std::isfinite(number) ? number : 0;
 }
 
+void replace_all(std::string& text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 } // namespace
+
+int irandom_unique(Random& random, int current, int count) {
+    return (current + random.whole(1, count - 1)) % count;
+}
+
+double math_factorial(double n) {
+    if (n == 0)
+        return 1;
+    double product = n;
+    for (double factor = n - 1; factor > 1; --factor)
+        product *= factor;
+    return product;
+}
+
+std::string remove_parentheses(std::string text) {
+    std::erase(text, '"');
+    return text;
+}
+
+std::string convert_to_json(std::string text) {
+    replace_all(text, " = ", ":");
+    replace_all(text, ";", ",");
+    return text;
+}
 
 double safe_real(const Value& value) {
     if (!value.is_text())
@@ -46,4 +75,8 @@ double safe_real(const Value& value) {
 double f_real(std::string text) {
     std::erase(text, ' ');
     return leading_number(text);
+}
+
+double conv_time_epoch(std::string milliseconds) {
+    return f_real(std::move(milliseconds)) / 1000;
 }

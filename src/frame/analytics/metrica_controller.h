@@ -15,6 +15,8 @@ public:
     void after_banner() { report_count("after_banner", banner_count); }
     /// A banner impression.
     void show_banner_t();
+    void before_reward() { report_count("before_reward", ++reward_count); }
+    void after_reward() { report_count("after_reward", reward_count); }
     void no_fill(const Word& value);
 
 private:
@@ -36,5 +38,6 @@ private:
     int banner_minute = 0;
     int inter_count = 0;
     int banner_count = 0;
+    int reward_count = 0;
     int visited_room_counter = 0;
 };

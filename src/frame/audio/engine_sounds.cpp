@@ -5,7 +5,7 @@
 
 EngineSounds::~EngineSounds() {
     // The world may be half freed, so the registry is left to notice by itself.
-    for (const Slot& slot : {idle_sound, engine_sound, start_sound})
+    for (const Slot& slot : {idle_sound, engine_sound, start_sound, end_sound})
         if (slot)
             game.audio().stop(*slot);
 }
@@ -35,9 +35,14 @@ void EngineSounds::play_move_sound() {
     stop(idle_sound);
 }
 
+void EngineSounds::end_engine() {
+    stop_destroy_engine_sounds();
+    end_sound = snd_play(game, files.end);
+}
+
 void EngineSounds::stop_destroy_engine_sounds() {
     start_sound_being_played = false;
-    for (Slot* slot : {&idle_sound, &engine_sound, &start_sound})
+    for (Slot* slot : {&idle_sound, &engine_sound, &start_sound, &end_sound})
         stop(*slot);
 }
 

@@ -12,6 +12,7 @@ public:
         Sound idle;
         Sound move;
         Sound start;
+        Sound end;
     };
 
     EngineSounds(Game& game, const Files& files) : game(game), files(files) {}
@@ -25,7 +26,11 @@ public:
     /// These switch to the idle and to the moving loop, and may be called every frame.
     void play_engine_sound();
     void play_move_sound();
+    void end_engine();
     void stop_destroy_engine_sounds();
+
+    /// The moving loop, for setting its gain.
+    SoundInstance moving_loop() const { return engine_sound.value_or(SoundInstance{}); }
 
 private:
     /// A sound that the switch refused still takes its slot, and is not asked for again.
@@ -38,5 +43,6 @@ private:
     Slot idle_sound;
     Slot engine_sound;
     Slot start_sound;
+    Slot end_sound;
     bool start_sound_being_played = false;
 };

@@ -58,6 +58,12 @@ bool SoundManager::is_playing(std::string_view name) const {
     return !streams_voices.playing(name).empty() || !streams_sounds.playing(name).empty();
 }
 
+void SoundManager::set_sound_gain(std::string_view name, double gain, double milliseconds) {
+    for (const StreamCache* cache : {&streams_voices, &streams_sounds})
+        for (const SoundInstance instance : cache->playing(name))
+            game.audio().set_gain(instance, gain, milliseconds);
+}
+
 bool SoundManager::persists(std::string_view name) const {
     const auto entry = std::ranges::find(persistent_sound_map, name, &Persistence::name);
     return entry != persistent_sound_map.end() &&

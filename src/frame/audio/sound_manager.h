@@ -30,6 +30,7 @@ public:
     Stream load_file_snd(std::string_view name, const StreamRequest& request = {});
 
     bool is_playing(std::string_view name) const;
+    void set_sound_gain(std::string_view name, double gain, double milliseconds = 0);
 
     /// Without `force`, these spare what is persistent.
     void stop(std::string_view name, bool force = false);

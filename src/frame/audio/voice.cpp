@@ -85,6 +85,18 @@ void voice_stop(Game& game) {
         off_voice(game);
 }
 
+void voice_pause(Game& game) {
+    if (game.state().sound)
+        for (const SoundInstance line : playing_lines(game))
+            game.audio().pause(line);
+}
+
+void voice_resume(Game& game) {
+    if (game.state().sound)
+        for (const SoundInstance line : playing_lines(game))
+            game.audio().resume(line);
+}
+
 SoundInstance insp_voice(Game& game) {
     const bool odd = ++game.state().insp_cnt % 2 == 1;
     voice_stop(game);

@@ -22,8 +22,10 @@ void stop_file(Game& game, SoundInstance instance);
 bool is_voice_play(const Game& game);
 /// Stops every line.
 void off_voice(Game& game);
-/// Acts on every line, but only while sound is on.
+/// These three act on every line, but only while sound is on.
 void voice_stop(Game& game);
+void voice_pause(Game& game);
+void voice_resume(Game& game);
 
 /// Cuts off whatever is being said with words of praise.
 SoundInstance insp_voice(Game& game);

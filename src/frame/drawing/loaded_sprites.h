@@ -18,6 +18,11 @@ OwnedSprite loadSprite(Game& game, std::string_view path, Vec2 origin, int frame
 inline void sprite_delete_save(OwnedSprite& sprite) {
     sprite = {};
 }
+/// The same, for callers that want an answer. It cannot fail.
+inline bool delete_sprite(OwnedSprite& sprite) {
+    sprite_delete_save(sprite);
+    return true;
+}
 
 struct CachedLoad {
     /// Any other value is taken as a distance from the top-left corner.

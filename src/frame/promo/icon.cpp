@@ -20,6 +20,7 @@ constexpr Frames usual_life = seconds(15);
 constexpr Vec2 from_top_right{-150, -20};
 constexpr double icon_depth = -10;
 constexpr double picture_width = 113;
+constexpr double small_icon_width = 60;
 
 } // namespace
 
@@ -95,4 +96,10 @@ OwnedSprite set_icon(Actor& entity, std::string_view path) {
     const double fitted = picture_width / entity.game().sprites().size(picture).x;
     entity.skeleton().attach("box", picture, 0, {.scale = uniform(fitted)});
     return picture;
+}
+
+ScaledIcon get_icon(Game& game, std::string_view path) {
+    OwnedSprite picture = load_promoted_picture(game, path);
+    const double fitted = small_icon_width / game.sprites().size(picture).x;
+    return {std::move(picture), fitted};
 }

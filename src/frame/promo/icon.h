@@ -44,3 +44,11 @@ private:
 
 /// Shows a picture, or the gear when there is no such file, in the slot "box" of the entity's skeleton.
 OwnedSprite set_icon(Actor& entity, std::string_view path);
+
+struct ScaledIcon {
+    OwnedSprite sprite;
+    double scale = 1;
+};
+
+/// A picture about its centre, and the scale that makes it a small icon.
+ScaledIcon get_icon(Game& game, std::string_view path);

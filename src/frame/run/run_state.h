@@ -47,13 +47,22 @@ struct RunState {
     bool start_intro = true;
     bool show_presentation = false; ///< the first session, in which the intro is followed by no voice
     bool next_tran = false;         ///< a story has just ended, and the menu goes on by itself
+    bool move_menu_to_start = false;
     bool move_menu_to_playground = false;
     bool show_help = false;
+    bool tap_in_menu = false;             ///< the older menu's race button started the drive
     int start_pressed_menu_btn_index = 0; ///< in `event_quests`
     OwnedSprite main_menu_road_sprite;
     bool rate_us = false;
 
     // The mini-games.
+    int cur_house = 0;
+    int loaded_car_num = 0;
+    int road_roller_level = 0;
+    static constexpr int road_roller_levels_cnt = 10;
+    int bulldoser_endless_lvl = 0;
+    static constexpr int bulldoser_endless_lvl_max = 1;
+    bool play_voice = true; ///< the bulldozer and the roller still owe their first endless tutorial
     MulcherBreak returned_with_assembly;
     std::vector<SavedScrap> saved_list_metall;
     std::vector<Plank> list_wood;   ///< on the mulcher's conveyor, the one at its mouth first
@@ -69,9 +78,11 @@ struct RunState {
     double view_delta_h = 0;
     double view_width = 1024;
     double view_height = 575;
+    double game_w = 1024;
     double game_h = 575;
     double v_delta_h = 0;
     double cam0x = 0;
+    double cam0y = 0;
     bool help_gui = false; ///< the tutorial hand is drawn on the overlay
 
     Rect fitted_view() const { return Rect::at({view_delta_w, view_delta_h}, {view_width, view_height}); }

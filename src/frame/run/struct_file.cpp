@@ -16,6 +16,10 @@ std::optional<Value> load_struct(Game& game, std::string_view file) {
     return Value::parse(map[record_key].text());
 }
 
+void save_string(Game& game, std::string_view text, std::string_view file) {
+    game.storage().write(file, std::string(text) + '\0');
+}
+
 std::optional<std::string> load_string(Game& game, std::string_view file) {
     const std::optional<std::string> bytes = game.storage().read(file);
     if (!bytes)

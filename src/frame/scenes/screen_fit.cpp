@@ -42,6 +42,7 @@ void setup_view(Game& game) {
     const Rect view = centre_camera(game.world(), size);
 
     RunState& state = game.state();
+    state.game_w = size.x;
     state.game_h = size.y;
     state.v_delta_h = view.top;
     sd(game, joined("display ", display));

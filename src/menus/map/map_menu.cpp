@@ -86,6 +86,8 @@ void create_new_menu(Game& game) {
     world.create<obj_parental_btn>().lock_menu = [&world](bool locked) { lock_map_icons(world, locked); };
     world.create<obj_new_menu_controller>({}, menu_depth);
     game.state().endless = false;
+    game.state().tap_in_menu = false;
+    game.state().cur_house = 0;
 }
 
 void read_new_menu(Game& game) {

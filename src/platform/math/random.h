@@ -39,6 +39,12 @@ public:
         return pick<std::initializer_list<T>>(choices);
     }
 
+    template <class Range>
+    void shuffle(Range& range) {
+        for (int last = int(std::size(range)) - 1; last > 0; --last)
+            std::swap(range[last], range[whole(last)]);
+    }
+
 private:
     static std::uint64_t next(std::uint64_t& stream) {
         std::uint64_t bits = stream += 0x9e3779b97f4a7c15;

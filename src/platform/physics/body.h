@@ -101,6 +101,12 @@ public:
     /// After the last fixture. The inertia about the centre stays as it is.
     void set_mass(double mass, Vec2 centre);
     void set_damping(double linear, double angular);
+    void set_fixed_rotation(bool fixed);
+    void set_gravity_scale(double scale);
+    /// For small, fast bodies that must not pass through moving ones.
+    void set_bullet(bool bullet);
+    /// A kinematic body moves only by its speeds, and nothing pushes it.
+    void make_kinematic();
 
     /// A body that is switched off touches nothing and leaves its entity where it is.
     void set_enabled(bool enabled);
@@ -112,6 +118,7 @@ public:
     void apply_local_force(Vec2 force, Vec2 point = {});
     void apply_impulse(Vec2 impulse, Vec2 point);
     void apply_local_impulse(Vec2 impulse, Vec2 point = {});
+    void apply_torque(double torque);
 
 private:
     friend class Joint;

@@ -76,6 +76,26 @@ void Body::set_damping(double linear, double angular) {
     body->SetAngularDamping(float(angular));
 }
 
+void Body::set_fixed_rotation(bool fixed) {
+    if (body)
+        body->SetFixedRotation(fixed);
+}
+
+void Body::set_gravity_scale(double scale) {
+    if (body)
+        body->SetGravityScale(float(scale));
+}
+
+void Body::set_bullet(bool bullet) {
+    if (body)
+        body->SetBullet(bullet);
+}
+
+void Body::make_kinematic() {
+    if (body)
+        body->SetType(b2_kinematicBody);
+}
+
 void Body::apply_force(Vec2 force, Vec2 point) {
     if (body)
         body->ApplyForce(plain(force), simulation->to_world(point), true);
@@ -92,4 +112,9 @@ void Body::apply_impulse(Vec2 impulse, Vec2 point) {
 
 void Body::apply_local_impulse(Vec2 impulse, Vec2 point) {
     apply_impulse(rotated(impulse, -rotation()), position() + rotated(point, -rotation()));
+}
+
+void Body::apply_torque(double torque) {
+    if (body)
+        body->ApplyTorque(float(torque), true);
 }

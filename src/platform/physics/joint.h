@@ -51,6 +51,8 @@ public:
     // Revolute joints.
     double angle() const;
     void set_limits(std::optional<AngleLimits> limits);
+    // Distance joints.
+    void set_length(double length);
 
 private:
     friend struct Physics::Simulation;

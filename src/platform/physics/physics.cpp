@@ -14,6 +14,11 @@ void Physics::stop() {
     simulation.reset();
 }
 
+void Physics::set_gravity(Vec2 gravity) {
+    if (simulation)
+        simulation->world.SetGravity(Simulation::plain(gravity));
+}
+
 void Physics::centre_on(Vec2 point) {
     if (!simulation)
         return;

@@ -22,6 +22,7 @@ public:
     /// Frees every body and joint; the end of a scene does this.
     void stop();
 
+    void set_gravity(Vec2 gravity);
     /// The solver is exact only near its centre. A scene that travels without end moves that along now and
     /// then, which changes no position.
     void centre_on(Vec2 point);
