@@ -1,4 +1,4 @@
-// Pictures that just stand there: one from "spr/", freed with its scene, and one of the catalog's sprites.
+// A picture or skeleton from "spr/" that just stands there, and is freed with its scene.
 #pragma once
 
 #include "frame/actor.h"
@@ -14,10 +14,4 @@ public:
 
 private:
     OwnedSprite picture;
-};
-
-/// `create<Decor>(at, depth, spr_pc_rama)`: it only shows its sprite.
-class Decor final : public Actor {
-public:
-    Decor(const Birth& birth, Sprite picture) : Actor(birth) { set_sprite(picture); }
 };

@@ -13,6 +13,12 @@ private:
     void on_create() override;
 };
 
+/// It only shows its sprite.
+class obj_parental_decor final : public Actor {
+public:
+    obj_parental_decor(const Birth& birth, Sprite picture) : Actor(birth) { set_sprite(picture); }
+};
+
 struct CaptionLook {
     double height = 0; ///< of a string; a rendered caption has its own
     double max_width = 0;

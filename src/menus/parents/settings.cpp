@@ -1,7 +1,6 @@
 #include "menus/parents/settings.h"
 
 #include "frame/dialogs/home_button.h"
-#include "frame/drawing/backdrop.h"
 #include "frame/scenes/screen_fit.h"
 #include "menus/parents/page.h"
 #include "menus/parents/roadmap.h"
@@ -47,9 +46,9 @@ void obj_parent_controller::on_create() {
 }
 
 void obj_parent_controller::build_settings() {
-    create<Decor>({left_column, frame_y}, frame_depth, spr_pc_rama);
-    create<Decor>({right_column, frame_y}, frame_depth, spr_pc_rama);
-    create<Decor>({right_column, picture_y}, frame_depth - 1, spr_pc_picture);
+    create<obj_parental_decor>({left_column, frame_y}, frame_depth, spr_pc_rama);
+    create<obj_parental_decor>({right_column, frame_y}, frame_depth, spr_pc_rama);
+    create<obj_parental_decor>({right_column, picture_y}, frame_depth - 1, spr_pc_picture);
 
     obj_text_only& title = create<obj_text_only>({left_column, title_y});
     title.string_name = "settings";

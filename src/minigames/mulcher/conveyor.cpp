@@ -30,7 +30,8 @@ void obj_mulcher_platform::on_create() {
     scale.x = platform_stretch;
     const Sprite pictures[2]{spr_mulcher_conveyor_frame_1, spr_mulcher_conveyor_frame_2};
     for (int i = 0; i < 2; ++i)
-        frames[i] = create<Decor>(position + front_frame_offsets[i], depth - frames_in_front, pictures[i]);
+        frames[i] = create<obj_mulcher_decor>(position + front_frame_offsets[i], depth - frames_in_front,
+                                              pictures[i]);
 }
 
 void obj_mulcher_platform::move_conveyor() {
@@ -41,7 +42,7 @@ void obj_mulcher_platform::move_conveyor() {
 }
 
 void obj_mulcher_platform::cover_row(double row_depth, Colour dimming) {
-    for (const Handle<Decor>& frame : frames) {
+    for (const Handle<obj_mulcher_decor>& frame : frames) {
         frame->depth = row_depth - frames_over_row;
         frame->tint = dimming;
     }

@@ -1,7 +1,12 @@
-// The conveyor: its belt, its wheel, and the frames in front of the planks.
+// The conveyor, and the plain pictures around it.
 #pragma once
 
-#include "frame/drawing/backdrop.h"
+#include "frame/actor.h"
+
+class obj_mulcher_decor final : public Actor {
+public:
+    obj_mulcher_decor(const Birth& birth, Sprite picture) : Actor(birth) { set_sprite(picture); }
+};
 
 /// For each move: how far the slats travel, and by how many degrees the wheel turns.
 struct BeltSpeed {
@@ -28,5 +33,5 @@ private:
     double rot_angle = 0;
     double prew_rotated = 0; ///< 1 after a move, and fading
     SoundInstance act_sound;
-    Handle<Decor> frames[2];
+    Handle<obj_mulcher_decor> frames[2];
 };

@@ -98,7 +98,7 @@ void set_up_mulcher_game(Game& game) {
                 on_panel_depth);
     }
     world.create<obj_wood_drawer>(wood_place, wood_depth);
-    world.create<Decor>(slivers_place, slivers_depth, spr_mulcher_trash_slivers);
+    world.create<obj_mulcher_decor>(slivers_place, slivers_depth, spr_mulcher_trash_slivers);
     world.create<obj_mulcher_magnet>({view.right + magnet_beyond_right, magnet_y}, magnet_depth);
     world.create<obj_mulcher_left_btn>({view.left + pedal_inset * squeeze, controls_y}, pedal_depth);
 }
@@ -119,14 +119,15 @@ void obj_mulcher_controller::on_create() {
 void obj_mulcher_controller::create_wear_panel() {
     const Rect area = view();
     if (scr_check_ad_enable(game())) {
-        create<Decor>(area.corner(), top_panel_depth, spr_under_plate_top).scale = uniform(top_panel_scale);
+        create<obj_mulcher_decor>(area.corner(), top_panel_depth, spr_under_plate_top).scale =
+            uniform(top_panel_scale);
         const double middle =
             (game().sprites().size(spr_under_plate_top).y - top_panel_bottom_rim) / 2 * top_panel_scale;
         create<obj_mulcher_progressbar>(area.corner() + Vec2{progress_on_top_panel_x, middle},
                                         on_top_panel_depth);
     } else {
-        auto& panel = create<Decor>({area.left - panel_overhang, area.bottom + panel_below_bottom},
-                                    panel_depth, spr_under_plate);
+        auto& panel = create<obj_mulcher_decor>(
+            {area.left - panel_overhang, area.bottom + panel_below_bottom}, panel_depth, spr_under_plate);
         panel.scale.x = (area.width() + 2 * panel_overhang) / panel.size().x;
         create<obj_mulcher_progressbar>(
             {area.left + progress_from_bottom_left.x, area.bottom - progress_from_bottom_left.y},
