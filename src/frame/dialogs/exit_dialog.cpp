@@ -15,8 +15,6 @@ constexpr double tap_travel = 30;
 constexpr double plate_height_share = 1.2;
 constexpr double plate_margin = 16; ///< a text sprite ends where its letters do
 constexpr double plate_radius = 24;
-/// The card keeps this much of its own cream on either side of the plate, however long the text.
-constexpr double card_side_room = 40;
 
 } // namespace
 
@@ -41,7 +39,6 @@ void obj_menu_dialog::on_key_up(Key key) {
 
 void obj_menu_dialog::on_late_step() {
     position = start_position + view().corner();
-    ++shown_for;
     if (!quit && --counter == 0)
         remove();
     else if (quit && !file_is_playing(game(), voice))
@@ -61,11 +58,7 @@ void obj_menu_dialog::on_global_touch_up() {
 
 void obj_menu_dialog::on_draw_overlay(Painter& painter) {
     const Vec2 plate = scaled(game().sprites().size(sprite_text), {1, plate_height_share});
-    const Rect plate_area = Rect::around(start_position, plate).grown(plate_margin);
-    const double card_width = game().sprites().size(spr_menu_dialog_card).x;
-    const double card_scale = std::max(1.0, (plate_area.width() + 2 * card_side_room) / card_width);
-    painter.sprite(spr_menu_dialog_card, start_position,
-                   {.frame = double(shown_for), .scale = scale * card_scale});
-    painter.rounded_rectangle(plate_area, plate_radius, {colours::black});
+    painter.rounded_rectangle(Rect::around(start_position, plate).grown(plate_margin), plate_radius,
+                              {colours::black});
     painter.sprite(sprite_text, start_position, {.scale = scale, .tint = colours::yellow});
 }

@@ -28,6 +28,4 @@ private:
     SoundInstance voice;
     bool quit = false;
     OwnedSprite sprite_text;
-    /// The card's worker waves from the moment it opens.
-    Frames shown_for = 0;
 };

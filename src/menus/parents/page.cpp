@@ -19,10 +19,10 @@ std::string_view life_of(Scene scene) {
 } // namespace
 
 obj_parental_back::obj_parental_back(const Birth& birth, Scene page)
-    : Backdrop(birth, backdrop_of(page), full_scene_origin) {}
+    : Backdrop(birth, backdrop_of(page), full_scene_origin), page(page) {}
 
 void obj_parental_back::on_create() {
-    create_street_life(world(), position, depth, life_of(world().scene()));
+    create_street_life(world(), position, depth, life_of(page));
 }
 
 void draw_button_caption(Game& game, Painter& painter, const Caption& caption, Vec2 at,

@@ -11,6 +11,8 @@ public:
 
 private:
     void on_create() override;
+
+    Scene page;
 };
 
 /// It only shows its sprite.

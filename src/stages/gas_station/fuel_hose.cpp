@@ -3,7 +3,7 @@
 #include "frame/drawing/hose.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace {
 
@@ -45,13 +45,15 @@ void FuelHose::flatten() {
 }
 
 void FuelHose::draw(Painter& painter, const Placement& nozzle, Vec2 outlet) const {
-    std::vector<Vec2> points{nozzle.position};
+    std::array<Vec2, 1 + std::size(bends) + std::size(upright_bends) + 1> points;
+    auto point = points.begin();
+    *point++ = nozzle.position;
     for (const auto& bend : bends)
-        points.push_back(nozzle.apply(polar(bend.reach, bend.turn)));
+        *point++ = nozzle.apply(polar(bend.reach, bend.turn));
     // Too near the pump, the last bend would fold into a kink.
-    points.back().x = std::min(points.back().x, outlet.x - room_to_bend);
+    point[-1].x = std::min(point[-1].x, outlet.x - room_to_bend);
     for (const double below : upright_bends)
-        points.push_back(outlet + Vec2{0, below});
-    points.push_back(outlet);
+        *point++ = outlet + Vec2{0, below};
+    *point = outlet;
     draw_bezier(painter, points, {.steps = samples, .width = hose_width, .arr = arr});
 }
