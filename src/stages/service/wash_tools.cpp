@@ -10,6 +10,8 @@
 #include "stages/service/washed_scenario.h"
 #include "stages/service/water_drops.h"
 
+#include <vector>
+
 namespace {
 
 // Places in the blower's sound, in seconds.
@@ -24,6 +26,9 @@ constexpr Hose garden_hose{.steps = 40, .width = 16, .slice = spr_garden_hose};
 constexpr double hose_overhang = 15;
 constexpr double tap_below_centre = 0.4; ///< of the screen's height
 constexpr double spray_below_vehicle = 50;
+/// The hose's course: how far along the nozzle it passes, and how far right of the tap.
+constexpr double hose_along_nozzle[] = {-20, 30, 50, 140};
+constexpr double hose_beside_tap[] = {20, 0, -50};
 constexpr Vec2 wetting_point{50, 0};
 constexpr double wetting_reach = 30;
 
@@ -132,8 +137,11 @@ void WaterHose::turn_off() {
 void WaterHose::on_draw(Painter& painter) {
     const auto ahead = [this](double way) { return position + polar(way, angle); };
     const Vec2 tap{view().left, world().scene_centre().y + tap_below_centre * state().game_h};
-    const Vec2 rope[] = {ahead(-20),        ahead(30), ahead(50),        ahead(140),
-                         tap + Vec2{20, 0}, tap,       tap - Vec2{50, 0}};
+    std::vector<Vec2> rope;
+    for (const double way : hose_along_nozzle)
+        rope.push_back(ahead(way));
+    for (const double beside : hose_beside_tap)
+        rope.push_back(tap + Vec2{beside, 0});
     draw_bezier(painter, rope, garden_hose);
     draw_self(painter);
 }
