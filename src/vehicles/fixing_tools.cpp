@@ -2,6 +2,7 @@
 
 #include "assets/vehicles.h"
 #include "frame/audio/sounds.h"
+#include "frame/drawing/tool_masks.h"
 #include "platform/graphics/painter.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr double tilt_speed = 4;
 constexpr double working_tilt = 45;
 constexpr double welding_speed = 7;
 constexpr double seam_end_reach = 15;
-constexpr Vec2 mask_offset{80, -50};
 
 constexpr Vec2 screwdriver_speed{-2, -2};
 constexpr double screw_reach = 2;
@@ -93,10 +93,10 @@ void obj_weld::weld() {
 
 void obj_weld::on_draw(Painter& painter) {
     draw_self(painter);
-    painter.sprite(spr_weldMask, beside(mask_offset), {.scale = scale});
+    painter.sprite(spr_weldMask, beside(welder_mask_offset), {.scale = scale});
     if (phase != Phase::welding)
         return;
-    painter.sprite(spr_maskBlick, beside(mask_offset), {.scale = scale, .alpha = sparkSk});
+    painter.sprite(spr_maskBlick, beside(welder_mask_offset), {.scale = scale, .alpha = sparkSk});
     painter.sprite(spr_handBlick, position, {.scale = scale, .angle = angle, .alpha = sparkSk});
     painter.sprite(spr_weldPlace, beside(welp_place),
                    {.frame = double(game().frame_number()), .scale = uniform(sparkSk), .alpha = sparkSk});

@@ -1,6 +1,7 @@
 #include "frame/help/help_hand.h"
 
 #include "frame/debug_output.h"
+#include "frame/drawing/tool_masks.h"
 #include "platform/graphics/painter.h"
 
 #include "assets/frame/hints.h"
@@ -32,8 +33,8 @@ struct ToolMask {
 };
 
 constexpr ToolMask tool_masks[] = {
-    {Sprite("spr_weld_electrod"), Sprite("spr_weldMask"), {80, -50}},
-    {Sprite("spr_itemCut"), Sprite("spr_cutMsk"), {-80, -50}},
+    {Sprite("spr_weld_electrod"), Sprite("spr_weldMask"), welder_mask_offset},
+    {Sprite("spr_itemCut"), Sprite("spr_cutMsk"), cutter_mask_offset},
 };
 
 void draw_copy(Painter& painter, const Entity& target, Vec2 at) {

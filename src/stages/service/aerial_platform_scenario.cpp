@@ -3,6 +3,7 @@
 #include "assets/stages/service.h"
 #include "assets/vehicles.h"
 #include "frame/audio/sounds.h"
+#include "frame/drawing/tool_masks.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 #include "stages/service/bucket.h"
@@ -49,7 +50,8 @@ private:
 /// It leaves the child's hand by itself at the joint.
 class Cutter final : public MaskedTool {
 public:
-    explicit Cutter(const Birth& birth) : MaskedTool(birth, spr_itemCut, 0.6, spr_cutMsk, {-80, -50}) {}
+    explicit Cutter(const Birth& birth)
+        : MaskedTool(birth, spr_itemCut, 0.6, spr_cutMsk, cutter_mask_offset) {}
 
 private:
     void work(Vec2) override {
@@ -61,7 +63,7 @@ private:
 class Electrode final : public MaskedTool {
 public:
     explicit Electrode(const Birth& birth)
-        : MaskedTool(birth, spr_weld_electrod, 0.5, spr_weldMask, {80, -50}) {}
+        : MaskedTool(birth, spr_weld_electrod, 0.5, spr_weldMask, welder_mask_offset) {}
 };
 
 } // namespace
