@@ -5,6 +5,7 @@
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
 #include "minigames/mulcher/conveyor_game.h"
+#include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "vehicles/race_progress.h"
 
@@ -191,9 +192,10 @@ std::string in_a_copy(const Pilot& pilot, const std::function<std::string()>& ch
 
 std::string play_on(Pilot& pilot) {
     const Game& game = pilot.game();
-    // The toddler's fingers were lifted after its last frame, which may finish its last tap. A change of
-    // scene that it began runs its course, and the child then plays where it lands.
-    pilot.step();
+    // What the toddler did last is still in the input queue: its fingers were lifted after its last frame,
+    // which may finish a tap. A change of scene that it began runs its course, and the child then plays
+    // where it lands.
+    pilot.step_until([&] { return !game.input().is_behind(); }, seconds(1));
     const auto settled = [&] { return !scene_is_changing(game) && pilot.scene() != rm_transition; };
     if (!pilot.play_until(settled, time_to_change_scene))
         return fmt::format("the child is stuck on the way out of {}", pilot.scene().name);

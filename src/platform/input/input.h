@@ -56,6 +56,8 @@ public:
 
     /// Takes this frame's share of the queue. While the application is paused the queue waits.
     void begin_frame();
+    /// Some of the queue waits for later frames, as a finger's lift waits for the frame after its landing.
+    bool is_behind() const { return !finger_queue.empty() || !key_queue.empty(); }
     /// Between these two calls, whoever follows the fingers is asleep: the fingers that were lifted
     /// meanwhile are reported as lifted once more afterwards.
     void begin_suspension();
