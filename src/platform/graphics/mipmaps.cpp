@@ -1,7 +1,6 @@
 #include "platform/graphics/mipmaps.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -21,51 +20,56 @@ void halve_rows(const std::uint8_t* upper, const std::uint8_t* lower, int width,
     }
 }
 
-std::uint8_t* row_of(Image& image, int y) {
-    return image.pixels.data() + std::size_t(y) * image.width * channels;
-}
-
-void halve_into(const Image& source, Image& target) {
-    for (int y = 0; y < target.height; ++y) {
-        const std::uint8_t* upper = source.pixels.data() + std::size_t(2 * y) * source.width * channels;
-        const int lower_y = std::min(2 * y + 1, source.height - 1);
-        const std::uint8_t* lower = source.pixels.data() + std::size_t(lower_y) * source.width * channels;
-        halve_rows(upper, lower, source.width, row_of(target, y));
-    }
-}
-
 } // namespace
 
 int level_side(int side, int level) {
     return std::max(1, side >> level);
 }
 
-Mipmaps::Mipmaps(int width, int height, int levels) : width(width), height(height) {
+Mipmaps::Mipmaps(int width, int height, int levels, LevelTaker take)
+    : width(width), height(height), give(std::move(take)) {
     for (int level = 1; level <= levels; ++level)
-        smaller.push_back(Image::blank(level_side(width, level), level_side(height, level)));
+        made.push_back({level_side(width, level), level_side(height, level)});
 }
 
 void Mipmaps::take(const Band& band) {
-    if (smaller.empty() || band.width != width)
+    if (made.empty() || band.width != width)
         return;
     const std::size_t row_bytes = std::size_t(width) * channels;
-    for (int row = 0; row < band.rows(); ++row) {
-        const int y = band.top + row;
-        const std::uint8_t* pixels = band.pixels.data() + row * row_bytes;
-        if (y % 2 == 1 && y / 2 < smaller[0].height && held_row.size() == row_bytes)
-            halve_rows(held_row.data(), pixels, width, row_of(smaller[0], y / 2));
-        else if (y % 2 == 0 && height == 1)
-            halve_rows(pixels, pixels, width, row_of(smaller[0], 0));
-        else if (y % 2 == 0)
-            held_row.assign(pixels, pixels + row_bytes);
+    for (int row = 0; row < band.rows(); ++row)
+        add_row(0, band.top + row, band.pixels.data() + row * row_bytes);
+    for (std::size_t level = 0; level < made.size(); ++level) {
+        Level& made_level = made[level];
+        if (made_level.rows.empty())
+            continue;
+        give(int(level) + 1, {made_level.width, made_level.height, made_level.top, made_level.rows});
+        made_level.top += int(made_level.rows.size() / channels) / made_level.width;
+        made_level.rows.clear();
     }
 }
 
-const Image& Mipmaps::level(int index) {
-    if (!std::exchange(finished, true)) {
-        held_row = {};
-        for (std::size_t below = 1; below < smaller.size(); ++below)
-            halve_into(smaller[below - 1], smaller[below]);
+void Mipmaps::add_row(std::size_t level, int y, const std::uint8_t* row) {
+    Level& below = made[level];
+    const int across = width_above(level);
+    const std::size_t row_bytes = std::size_t(across) * channels;
+    const bool only_row = height_above(level) == 1;
+    if (y % 2 == 0 && !only_row) {
+        below.held_row.assign(row, row + row_bytes);
+        return;
     }
-    return smaller.at(std::size_t(index - 1));
+    if (y / 2 >= below.height || (!only_row && below.held_row.size() != row_bytes))
+        return;
+    const std::size_t start = below.rows.size();
+    below.rows.resize(start + std::size_t(below.width) * channels);
+    halve_rows(only_row ? row : below.held_row.data(), row, across, below.rows.data() + start);
+    if (level + 1 < made.size())
+        add_row(level + 1, y / 2, below.rows.data() + start);
+}
+
+int Mipmaps::width_above(std::size_t level) const {
+    return level == 0 ? width : made[level - 1].width;
+}
+
+int Mipmaps::height_above(std::size_t level) const {
+    return level == 0 ? height : made[level - 1].height;
 }

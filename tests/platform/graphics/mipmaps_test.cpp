@@ -15,8 +15,16 @@ std::uint8_t channel(const Image& image, int x, int y, int which) {
     return image.pixels[(std::size_t(y) * image.width + x) * 4 + which];
 }
 
-Mipmaps from_bands(const Image& image, std::initializer_list<int> band_rows) {
-    Mipmaps mipmaps(image.width, image.height, 2);
+/// The levels, put together from the rows that they were handed over in.
+std::vector<Image> from_bands(const Image& image, std::initializer_list<int> band_rows) {
+    std::vector<Image> levels(2);
+    Mipmaps mipmaps(image.width, image.height, int(levels.size()), [&](int level, const Band& rows) {
+        Image& made = levels.at(std::size_t(level - 1));
+        if (made.pixels.empty())
+            made = Image::blank(rows.width, rows.picture_height);
+        ASSERT_EQ(rows.width, made.width);
+        std::ranges::copy(rows.pixels, made.pixels.begin() + std::ptrdiff_t(rows.top) * made.width * 4);
+    });
     int top = 0;
     for (const int rows : band_rows) {
         const std::size_t start = std::size_t(top) * image.width * 4;
@@ -24,41 +32,44 @@ Mipmaps from_bands(const Image& image, std::initializer_list<int> band_rows) {
                       std::span(image.pixels).subspan(start, std::size_t(rows) * image.width * 4)});
         top += rows;
     }
-    return mipmaps;
+    return levels;
 }
 
 TEST(Mipmaps, EachPixelIsTheMeanOfTheFourAboveItWhateverTheBands) {
     const Image picture = counting(9, 7);
-    Mipmaps whole = from_bands(picture, {7});
-    EXPECT_EQ(whole.level(1).width, 4);
-    EXPECT_EQ(whole.level(1).height, 3);
-    EXPECT_EQ(whole.level(2).width, 2);
-    EXPECT_EQ(whole.level(2).height, 1);
+    const std::vector<Image> whole = from_bands(picture, {7});
+    EXPECT_EQ(whole[0].width, 4);
+    EXPECT_EQ(whole[0].height, 3);
+    EXPECT_EQ(whole[1].width, 2);
+    EXPECT_EQ(whole[1].height, 1);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x)
             for (int which = 0; which < 4; ++which) {
                 const int sum =
                     channel(picture, 2 * x, 2 * y, which) + channel(picture, 2 * x + 1, 2 * y, which) +
                     channel(picture, 2 * x, 2 * y + 1, which) + channel(picture, 2 * x + 1, 2 * y + 1, which);
-                ASSERT_EQ(channel(whole.level(1), x, y, which), (sum + 2) / 4) << x << " " << y;
+                ASSERT_EQ(channel(whole[0], x, y, which), (sum + 2) / 4) << x << " " << y;
             }
+    const int sum = channel(whole[0], 2, 0, 1) + channel(whole[0], 3, 0, 1) + channel(whole[0], 2, 1, 1) +
+                    channel(whole[0], 3, 1, 1);
+    EXPECT_EQ(channel(whole[1], 1, 0, 1), (sum + 2) / 4);
 
     for (const auto bands : {std::initializer_list<int>{1, 1, 1, 1, 1, 1, 1}, {3, 4}, {2, 2, 3}}) {
-        Mipmaps banded = from_bands(picture, bands);
-        EXPECT_EQ(banded.level(1).pixels, whole.level(1).pixels);
-        EXPECT_EQ(banded.level(2).pixels, whole.level(2).pixels);
+        const std::vector<Image> banded = from_bands(picture, bands);
+        EXPECT_EQ(banded[0].pixels, whole[0].pixels);
+        EXPECT_EQ(banded[1].pixels, whole[1].pixels);
     }
 }
 
 TEST(Mipmaps, AThinPictureKeepsAPixelAcross) {
-    const Image line = counting(1, 5);
-    Mipmaps mipmaps = from_bands(line, {5});
-    ASSERT_EQ(mipmaps.level(2).width, 1);
-    ASSERT_EQ(mipmaps.level(2).height, 1);
+    const std::vector<Image> line = from_bands(counting(1, 5), {5});
+    EXPECT_EQ(line[1].width, 1);
+    EXPECT_EQ(line[1].height, 1);
     const Image row = counting(6, 1);
-    Mipmaps flat = from_bands(row, {1});
-    EXPECT_EQ(flat.level(1).width, 3);
-    EXPECT_EQ(channel(flat.level(1), 1, 0, 0), (channel(row, 2, 0, 0) + channel(row, 3, 0, 0) + 1) / 2);
+    const std::vector<Image> flat = from_bands(row, {1});
+    ASSERT_EQ(flat[0].width, 3);
+    ASSERT_EQ(flat[1].width, 1);
+    EXPECT_EQ(channel(flat[0], 1, 0, 0), (channel(row, 2, 0, 0) + channel(row, 3, 0, 0) + 1) / 2);
 }
 
 struct Shrinking : testing::Test, Easel {};

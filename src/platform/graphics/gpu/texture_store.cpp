@@ -134,20 +134,17 @@ void TextureStore::read_ahead(std::span<const std::shared_ptr<Texture>> upcoming
 void TextureStore::load(const std::shared_ptr<Texture>& texture) {
     has_read = true;
     std::optional<Mipmaps> mipmaps;
+    const auto upload_level = [](int level, const Band& rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, rows.top, rows.width, rows.rows(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows.pixels.data());
+    };
     texture->load(density, [&](const Band& band) {
         if (band.top == 0 && texture->was_shrunk)
-            mipmaps.emplace(band.width, band.picture_height, last_mipmap);
+            mipmaps.emplace(band.width, band.picture_height, last_mipmap, upload_level);
         upload(texture, band, mipmaps ? 1 + mipmaps->levels() : 1);
         if (mipmaps)
             mipmaps->take(band);
     });
-    if (!texture->name || !mipmaps)
-        return;
-    for (int level = 1; level <= mipmaps->levels(); ++level) {
-        const Image& image = mipmaps->level(level);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.pixels.data());
-    }
 }
 
 void TextureStore::upload(const std::shared_ptr<Texture>& texture, const Band& band, int levels) {
