@@ -64,6 +64,9 @@ void DrawList::add(const Quad& quad, const Material& material) {
     }
     batch.bounds = batch.bounds.joined(bounds);
     batch.shrinks |= material.shrinks;
+    // Out of view, it needs no mipmaps yet.
+    if (material.cutout)
+        material.cutout->texture->was_shrunk |= material.shrinks;
     batch.quads.push_back(quad);
     if (material.shading)
         batch.mappings.insert(batch.mappings.end(), quad.size(),

@@ -68,10 +68,14 @@ void Renderer::draw(const Cutout& cutout, const Axes& axes, Ink ink) {
                         magnified * cutout.area.width() * cutout.area.height() > large_picture;
     const Mixing mixing = blend == Blend::erase ? Mixing::erase : covers ? Mixing::replace : Mixing::over;
     const bool shrinks = cutout.texture->load && magnified < density * density * shrunk_below * shrunk_below;
-    cutout.texture->was_shrunk |= shrinks;
     const Quad quad = quad_of(cutout, axes, ink);
-    if (rehearsing)
-        return frame.in_view(quad) ? expect(cutout.texture) : void();
+    if (rehearsing) {
+        if (frame.in_view(quad)) {
+            cutout.texture->was_shrunk |= shrinks;
+            expect(cutout.texture);
+        }
+        return;
+    }
     target().add(quad, {&cutout, shading, mixing, shrinks});
 }
 

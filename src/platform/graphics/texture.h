@@ -28,7 +28,7 @@ struct Texture {
     std::vector<Patch> patches;
     DrawList pending;
 
-    /// It has been drawn much smaller than it is, and so is likely to need mipmaps.
+    /// It has been drawn much smaller than it is since its pixels were last let go, and so needs mipmaps.
     bool was_shrunk = false;
 
     /// The GPU's name for it; 0 while it has no pixels.

@@ -189,8 +189,11 @@ void TextureStore::drop_if(const std::function<bool(const Texture&, const Reside
         const std::shared_ptr<Texture> texture = resident.texture.lock();
         if (texture && !unwanted(*texture, resident))
             return false;
-        if (texture)
+        // Read again, it gets mipmaps only if it is drawn shrunk once more, as the scene may not need them.
+        if (texture) {
             texture->name = 0;
+            texture->was_shrunk = false;
+        }
         glDeleteTextures(1, &name);
         return true;
     });
