@@ -16,6 +16,7 @@
 #include "stages/service/tool_slider.h"
 #include "stages/service/truck_scenario.h"
 #include "stages/service/water_drops.h"
+#include "vehicles/garage.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr Frames admiring_time = seconds(2);
 
 class obj_servBG final : public Backdrop {
 public:
-    explicit obj_servBG(const Birth& birth) : Backdrop(birth, spr_bg_garage_png, Vec2{990, 550}) {}
+    explicit obj_servBG(const Birth& birth) : Backdrop(birth, spr_bg_garage_png, garage_origin) {}
 };
 
 template <class Type>

@@ -10,10 +10,10 @@
 #include "minigames/mulcher/repair/service_mulcher.h"
 #include "minigames/mulcher/repair/tool_column.h"
 #include "minigames/mulcher/repair/trash.h"
+#include "vehicles/garage.h"
 
 namespace {
 
-constexpr Vec2 garage_origin{990, 550}; ///< of the garage's picture
 constexpr double mulcher_start_right_of_view = 300;
 constexpr double mulcher_y = 360;
 constexpr double mulcher_depth = -2;
