@@ -18,12 +18,13 @@ const vec2 ripple_size = vec2(150.0, 420.0); // in scene units
 const float running_speed = 4.0;             // ripple pictures a second, downwards
 const float ripple_reach = 11.0;             // in scene units
 
-// Wet paint is deeper and cooler, with pale blue sheets of water running down it.
-const vec3 wet_tint = vec3(0.84, 0.9, 0.97);
-const vec3 wet_cool = vec3(0.0, 0.03, 0.1);
-const vec3 sheet_colour = vec3(0.62, 0.88, 1.0);
-const float sheet_edge = 0.025, sheet_strength = 0.42;
-const float crest_start = 0.03, crest_end = 0.06, crest_strength = 0.55;
+// Wet paint keeps its colour, a little deeper and cooler, with clear sheets of water running down it
+// whose leading edges catch the light.
+const vec3 wet_tint = vec3(0.9, 0.94, 1.0);
+const vec3 wet_cool = vec3(0.0, 0.02, 0.06);
+const vec3 sheet_colour = vec3(0.7, 0.9, 1.0);
+const float sheet_edge = 0.025, sheet_strength = 0.22;
+const float crest_start = 0.03, crest_end = 0.06, crest_strength = 0.75;
 
 vec4 shade() {
     vec2 flow = scene_position / ripple_size + vec2(0.0, running_speed * time);
