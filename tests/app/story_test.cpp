@@ -87,6 +87,20 @@ TEST_P(FirstStory, LeadsFromAFreshInstallToTheNextVehicle) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, FirstStory, testing::Combine(testing::Range(0, 3), testing::Bool()));
 
+TEST(FirstStoryWithAMouse, NeedsNoSecondHand) {
+    Pilot pilot;
+    pilot.use_mouse_alone();
+    pilot.set("random_generated_diff", int(Difficulty::medium));
+    pilot.after_frame = [&] { pilot.game().state().diff_lvl_peremennaya = 0; };
+    ASSERT_NO_FATAL_FAILURE(play_through(pilot, {rm_new_menu, rm_assamble, rm_gasStation, rm_game, rm_action,
+                                                 rm_Service, rm_mulcher_minigame, rm_new_menu}));
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_assamble; }) ||
+                pilot.play(seconds(30), rm_assamble));
+    EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::destroyer);
+    EXPECT_EQ(pilot.count_logged(Log::Kind::scene, rm_mulcher_service.name), 0);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
 class OtherVehicle : public testing::TestWithParam<int> {};
 
 TEST_P(OtherVehicle, GoesThroughItsFiveStages) {

@@ -1,5 +1,6 @@
 #!/bin/bash
-# The real game in a real window, on a display of its own: it is resized, and a real click starts a story.
+# The real game in a real window, on a display of its own: it is resized, and a real click starts a story,
+# as does a finger pinned by a right click and lifted by the next.
 #   xvfb-run -a window_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -22,19 +23,28 @@ read -r x y < <(grep -o '"screen":\[[^]]*' icons.json | sed -n '1s/[^0-9.,]//gp'
     awk -F, '{ print int($1 * 0.75), int($2 * 0.75) }')
 
 echo '{"analytics_file": "events", "remote_config": {"values": {"enable_metrica": ["other"]}}}' >services.json
-"$build/diggerton" --data data --services services.json &
-game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name Diggerton)
-xdotool windowsize --sync "$window" 960 540
 
-for _ in $(seq 240); do
-    kill -0 $game
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.1 mouseup 1 sleep 0.4
-    if grep -qs assamble data/events; then
-        kill $game
-        wait $game
-        exit
-    fi
-done
-echo "The click never started the assembly." >&2
-exit 1
+# CLICK is what xdotool does at the icon, until the assembly starts.
+start_a_story() {
+    rm -f data/events
+    "$build/diggerton" --data data --services services.json &
+    game=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name Diggerton)
+    xdotool windowsize --sync "$window" 960 540
+    for _ in $(seq 240); do
+        kill -0 $game
+        # shellcheck disable=SC2086
+        xdotool mousemove --window "$window" "$x" "$y" $1 sleep 0.4
+        if grep -qs assamble data/events; then
+            kill $game
+            wait $game
+            return
+        fi
+    done
+    echo "The click never started the assembly: $1" >&2
+    exit 1
+}
+
+start_a_story "mousedown 1 sleep 0.1 mouseup 1"
+# A right click pins a finger where the pointer is, and the next one lifts it.
+start_a_story "click 3 sleep 0.1 click 3"

@@ -4,6 +4,7 @@
 #include "frame/run/progress.h"
 #include "frame/scenes/scene_change.h"
 #include "pilot/child.h"
+#include "pilot/mouse.h"
 #include "pilot/toddler.h"
 #include "platform/device/window.h"
 #include "platform/graphics/graphics.h"
@@ -33,6 +34,7 @@ void Pilot::start() {
     running = std::make_unique<Game>(settings);
     child = std::make_unique<Child>(*this);
     toddler = std::make_unique<Toddler>(*this);
+    mouse = mouse_alone ? std::make_unique<MouseHand>(game().input(), game().device()) : nullptr;
     game().log().listener = [this, &game = game()](Log::Kind kind, std::string_view name,
                                                    std::string_view value) {
         log.push_back({game.frame_number(), kind, std::string(name), std::string(value)});
@@ -65,14 +67,19 @@ bool Pilot::settle_in(Scene wanted, int limit) {
     return step_until([&] { return scene() == wanted && !scene_is_changing(game()); }, limit);
 }
 
+void Pilot::use_mouse_alone() {
+    mouse_alone = true;
+    mouse = std::make_unique<MouseHand>(game().input(), game().device());
+}
+
 void Pilot::down(int finger, Vec2 pixel) {
-    game().input().post_down(finger, pixel);
+    mouse ? mouse->down(finger, pixel) : game().input().post_down(finger, pixel);
 }
 void Pilot::move(int finger, Vec2 pixel) {
-    game().input().post_move(finger, pixel);
+    mouse ? mouse->move(finger, pixel) : game().input().post_move(finger, pixel);
 }
 void Pilot::up(int finger) {
-    game().input().post_up(finger);
+    mouse ? mouse->up(finger) : game().input().post_up(finger);
 }
 void Pilot::key(Key key, bool down) {
     game().input().post_key(key, down);
@@ -80,7 +87,7 @@ void Pilot::key(Key key, bool down) {
 
 void Pilot::pause() {
     game().device().paused = true;
-    game().input().post_release_all();
+    mouse ? mouse->let_go() : game().input().post_release_all();
 }
 
 void Pilot::resume() {

@@ -10,6 +10,7 @@
 #include "platform/world/world.h"
 
 class Child;
+class MouseHand;
 class TemporaryFolder;
 class Toddler;
 struct Image;
@@ -51,6 +52,10 @@ public:
     bool step_until(const std::function<bool()>& done, int limit = seconds(60));
     /// Steps until that scene is entered and its curtain is gone.
     bool settle_in(Scene scene, int limit = seconds(60));
+
+    /// From now on, and after restarts, the fingers below are a mouse's, as a window would hear it: the
+    /// left button is one, a right click pins a second, and a third borrows the left button.
+    void use_mouse_alone();
 
     // Through the input queue, in display pixels. None of these runs a frame.
     void down(int finger, Vec2 pixel);
@@ -97,5 +102,7 @@ private:
     std::unique_ptr<Game> running;
     std::unique_ptr<Child> child;
     std::unique_ptr<Toddler> toddler;
+    bool mouse_alone = false;
+    std::unique_ptr<MouseHand> mouse;
     int scenes_entered = 0;
 };

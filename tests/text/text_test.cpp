@@ -10,6 +10,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 using testing::ElementsAre;
 
 namespace {
@@ -37,6 +41,44 @@ TEST(TextTables, EachFallsBackInItsOwnWay) {
     EXPECT_EQ(t_lang(game, "en").size, 30);
     EXPECT_EQ(t_lang(game, "").size, 26);
     EXPECT_EQ(t_dress_up_warning(game, "uk"), "");
+}
+
+TEST(TextTables, DifficultyNamesSayHowHardAGameIsNotHowHeavyOrBright) {
+    // Words that once stood here: light that shines, heavy weight, the arithmetic mean.
+    const std::set<std::string, std::less<>> wrong{
+        "Licht",   "Luz",          "Lumière",    "Luce",     "Światło",  "Işık",   "خفيفة", "سبک",
+        "Leve",    "Pesado",       "Lourd",      "Pesante",  "Ciężki",   "Ağır",   "ثقيل",  "سنگین",
+        "Тяжелый", "Durchschnitt", "Przeciętny", "Promedio", "Ortalama", "میانگین"};
+    Pilot run;
+    Game& game = run.game();
+    for (const std::string_view lang : supp) {
+        game.state().local = lang;
+        const std::set<std::string, std::less<>> names{t_level_difficulty_low(game).text,
+                                                       t_level_difficulty_medium(game).text,
+                                                       t_level_difficulty_hard(game).text};
+        EXPECT_EQ(names.size(), 3U) << lang;
+        for (const std::string& name : names)
+            EXPECT_FALSE(wrong.contains(name)) << lang << ' ' << name;
+    }
+    game.state().local = "de";
+    EXPECT_EQ(t_level_difficulty_low(game).text, "Leicht");
+    EXPECT_EQ(t_level_difficulty_medium(game).text, "Mittel");
+    EXPECT_EQ(t_level_difficulty_hard(game).text, "Schwer");
+}
+
+TEST(TextTables, PersianVerbPrefixIsJoinedByANonJoiner) {
+    // "می" before a verb is held to it by a zero-width non-joiner, never by a space.
+    Pilot run;
+    const Value table = *run.game().package().read_json(texts_table);
+    for (const auto& [section, rows] : table.map())
+        for (const auto& [key, row] : rows.map()) {
+            if (!row.contains("fa"))
+                continue;
+            const Value& fa = row["fa"];
+            std::string words = ' ' + (fa.is_list() ? fa[0].text() : fa.text()) + ' ';
+            std::ranges::replace(words, '#', ' ');
+            EXPECT_EQ(words.find(" \u0645\u06cc "), std::string::npos) << key;
+        }
 }
 
 TEST(TextRendering, ArabicShrinksToFitAndStopsAtSizeOne) {

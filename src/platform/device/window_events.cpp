@@ -4,6 +4,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+/// Keeps the pinned finger's place among the touches. No touch device reports it, as the mouse makes no
+/// touches here.
+const std::pair<std::int64_t, std::int64_t> pinned_by_mouse{SDL_MOUSE_TOUCHID, SDL_BUTTON_RIGHT};
+
+} // namespace
+
 void WindowEvents::handle(const SDL_Event& event, Vec2 window_size) {
     const auto in_pixels = [&](int x, int y) {
         return scaled(device.display, {x / window_size.x, y / window_size.y});
@@ -45,8 +56,11 @@ void WindowEvents::handle_window(const SDL_Event& event) {
 
 void WindowEvents::handle_mouse_button(const SDL_Event& event, Vec2 at) {
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    if (event.button.button == SDL_BUTTON_RIGHT)
+    if (event.button.button == SDL_BUTTON_RIGHT) {
         input.post_key(Key::right_button, down);
+        if (down)
+            toggle_pin(at);
+    }
     if (event.button.button != SDL_BUTTON_LEFT || touches[0])
         return;
     if (down) {
@@ -55,6 +69,20 @@ void WindowEvents::handle_mouse_button(const SDL_Event& event, Vec2 at) {
         input.post_move(0, at);
         input.post_up(0);
     }
+}
+
+void WindowEvents::toggle_pin(Vec2 at) {
+    const auto pin = std::ranges::find(touches, std::optional(pinned_by_mouse));
+    if (pin != touches.end()) {
+        pin->reset();
+        return input.post_up(int(pin - touches.begin()));
+    }
+    // The mouse itself is the first finger.
+    const auto place = std::ranges::find(touches.begin() + 1, touches.end(), std::optional<Touch>());
+    if (place == touches.end())
+        return;
+    *place = pinned_by_mouse;
+    input.post_down(int(place - touches.begin()), at);
 }
 
 void WindowEvents::handle_touch(const SDL_Event& event) {

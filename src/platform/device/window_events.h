@@ -1,4 +1,5 @@
-// Turns the window's events into fingers, keys and the application's pauses.
+// Turns the window's events into fingers, keys and the application's pauses. The mouse is the first
+// finger, and a right click pins another.
 #pragma once
 
 #include "platform/input/input.h"
@@ -20,6 +21,9 @@ private:
 
     void handle_window(const SDL_Event& event);
     void handle_mouse_button(const SDL_Event& event, Vec2 at);
+    /// With no second hand on the screen, a right click puts a finger down at the pointer and holds it
+    /// there, still, until the next right click lifts it.
+    void toggle_pin(Vec2 at);
     void handle_touch(const SDL_Event& event);
     void handle_key(const SDL_Event& event);
     void release_all();

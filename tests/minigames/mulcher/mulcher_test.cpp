@@ -117,6 +117,27 @@ TEST_F(MulcherGame, OneFingerIsEnoughForTheStory) {
     }
 }
 
+// A right click pins one pedal down, and the left button holds the other.
+TEST_F(MulcherGame, TheMouseAloneHoldsBothPedalsForTiedBundlesAndPassesTheLessons) {
+    pilot.use_mouse_alone();
+    Frames tied_bundles_ground = 0;
+    pilot.after_frame = [&] {
+        const auto* machine = pilot.world().first<obj_mulcher_minigame>();
+        const auto* row = pilot.world().first<obj_wood_drawer>();
+        tied_bundles_ground +=
+            machine && row && row->current_mode == Wood::mix && machine->pedals.cover(Wood::mix);
+    };
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+        start(difficulty, 1, false);
+        ASSERT_TRUE(pilot.play(seconds(200)));
+        ASSERT_EQ(pilot.scene(), rm_new_menu);
+    }
+    EXPECT_GT(tied_bundles_ground, seconds(10));
+    // The endless game's first lesson asks for both pedals too.
+    pilot.go_to(rm_mulcher_minigame, Vehicle::mulcher, true);
+    EXPECT_TRUE(pilot.play_until([&] { return state().help_show_mulcher; }, seconds(120)));
+}
+
 TEST_F(MulcherGame, TheTutorialWaitsForItsPedalAndWearsNothing) {
     start(Difficulty::hard, 1, true);
     const double whole = the<obj_wood_drawer>().current_width_wood_sprite;

@@ -34,6 +34,49 @@ TEST_F(Events, TouchesTakeTheLowestFreeOfFiveFingers) {
     EXPECT_EQ(input.display_position(1), (Vec2{200, 75}));
 }
 
+TEST_F(Events, ARightClickPinsASecondFingerUntilTheNextRightClick) {
+    const auto mouse = [&](Uint32 type, Uint8 button, int x) {
+        if (type == SDL_MOUSEMOTION)
+            return send({.motion = {.type = type, .x = x, .y = 40}});
+        send({.button = {.type = type, .button = button, .x = x, .y = 40}});
+    };
+    const auto right_click = [&](int x) {
+        mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, x);
+        mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, x);
+    };
+    // Touches go by it.
+    touch(SDL_FINGERDOWN, 70);
+    right_click(100);
+    EXPECT_TRUE(input.finger(1).held);
+    EXPECT_EQ(input.display_position(1), (Vec2{200, 80}));
+    touch(SDL_FINGERDOWN, 71);
+    EXPECT_TRUE(input.finger(2).went_down);
+    touch(SDL_FINGERUP, 71);
+    touch(SDL_FINGERUP, 70);
+    EXPECT_TRUE(input.finger(1).held);
+
+    // The pointer leaves it behind, and the left button is the first finger, elsewhere.
+    mouse(SDL_MOUSEMOTION, 0, 20);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30);
+    mouse(SDL_MOUSEMOTION, 0, 35);
+    EXPECT_TRUE(input.finger(0).held);
+    EXPECT_EQ(input.display_position(0), (Vec2{70, 80}));
+    EXPECT_EQ(input.display_position(1), (Vec2{200, 80}));
+
+    right_click(60);
+    EXPECT_FALSE(input.finger(1).held);
+    EXPECT_TRUE(input.finger(0).held);
+    EXPECT_EQ(input.display_position(1), (Vec2{200, 80}));
+
+    // Losing the focus lifts it, and the next right click pins it again.
+    right_click(60);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(input.finger(1).held);
+    right_click(90);
+    EXPECT_TRUE(input.finger(1).held);
+    EXPECT_EQ(input.display_position(1), (Vec2{180, 80}));
+}
+
 TEST_F(Events, MinimisingPausesAndLetsGoOfTheMouse) {
     send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 30, .y = 40}});
     EXPECT_TRUE(input.finger(0).went_down);
