@@ -22,7 +22,7 @@ constexpr double picture_y = 212;
 constexpr double title_y = 76;
 constexpr double terms_y = 405;
 constexpr double privacy_y = 450;
-constexpr double text_room = 350;
+constexpr double text_room = 320; // clear of the frames' rims
 
 constexpr Setting offered[] = {Setting::sound, Setting::music, Setting::language, Setting::difficulty,
                                Setting::other_games};
