@@ -27,7 +27,7 @@ constexpr double tick_inset = 30;
 constexpr double shelf_depth = -1; ///< over the street, behind the buttons
 constexpr double plank_drop = 44;  ///< from a row's middle to its plank's top
 constexpr double pavement_y = 500;
-constexpr double posts_x[] = {8, 255, 505, 755, 1016};
+constexpr double posts_x[] = {12, 255, 505, 755, 1012};
 constexpr double post_length = 100; ///< as drawn
 
 } // namespace
@@ -56,6 +56,7 @@ void obj_langShelf::on_draw(Painter& painter) {
     for (const double x : posts_x) {
         painter.sprite(spr_lang_post, {x, top}, {.scale = {1, (pavement_y - top) / post_length}});
         painter.sprite(spr_lang_foot, {x, pavement_y});
+        painter.sprite(spr_lang_knob, {x, top});
     }
     painter.sprite(spr_lang_plank, {0, top});
     painter.sprite(spr_lang_plank, {0, top + grid_step.y});
