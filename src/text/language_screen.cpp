@@ -14,6 +14,8 @@
 #include "text/languages.h"
 #include "text/tables.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int columns = 4;
@@ -24,8 +26,9 @@ constexpr double size_text = 29;
 constexpr Vec2 caption_offset{0, 3};
 constexpr double tick_inset = 30;
 
-constexpr double shelf_depth = -1; ///< over the street, behind the buttons
-constexpr double plank_drop = 44;  ///< from a row's middle to its plank's top
+constexpr double menu_caption_room = 196; ///< the inside of the older room's button, clear of its rims
+constexpr double shelf_depth = -1;        ///< over the street, behind the buttons
+constexpr double plank_drop = 44;         ///< from a row's middle to its plank's top
 constexpr double pavement_y = 500;
 constexpr double posts_x[] = {12, 255, 505, 755, 1012};
 constexpr double post_length = 100; ///< as drawn
@@ -115,5 +118,6 @@ void obj_langMenu::on_tap() {
 
 void obj_langMenu::on_draw(Painter& painter) {
     obj_btn::on_draw(painter);
-    painter.sprite(spr_tname, position, {.scale = scale, .tint = caption_colour});
+    const double fitted = std::min(1.0, menu_caption_room / text_render_get_width(game(), spr_tname));
+    painter.sprite(spr_tname, position, {.scale = scale * fitted, .tint = caption_colour});
 }

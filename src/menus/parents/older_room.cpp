@@ -12,6 +12,8 @@
 #include "assets/menus/parents.h"
 #include "assets/text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double row_rise = 65;
