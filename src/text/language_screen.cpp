@@ -14,6 +14,8 @@
 #include "text/languages.h"
 #include "text/tables.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int columns = 4;
@@ -23,6 +25,13 @@ constexpr double button_depth = -5;
 constexpr double size_text = 29;
 constexpr Vec2 caption_offset{0, 3};
 constexpr double tick_inset = 30;
+
+constexpr double menu_caption_room = 196; ///< the inside of the older room's button, clear of its rims
+constexpr double shelf_depth = -1;        ///< over the street, behind the buttons
+constexpr double plank_drop = 44;         ///< from a row's middle to its plank's top
+constexpr double pavement_y = 500;
+constexpr double posts_x[] = {12, 255, 505, 755, 1012};
+constexpr double post_length = 100; ///< as drawn
 
 } // namespace
 
@@ -37,11 +46,24 @@ void set_up_language_screen(Game& game) {
 
 void obj_langMain::on_create() {
     const Vec2 first{startxbtn, state().view_delta_h + obj_home_btn::usual_inset + grid_step.y};
+    create<obj_langShelf>(Vec2{0, first.y}, shelf_depth);
     for (int index = 0; index < int(supp.size()); ++index) {
         const auto row = index / columns;
         const Vec2 cell{double(index % columns), double(row)};
         create<obj_langBtn>(first + scaled(cell, grid_step), button_depth, supp[index]);
     }
+}
+
+void obj_langShelf::on_draw(Painter& painter) {
+    const double top = position.y + plank_drop;
+    for (const double x : posts_x) {
+        painter.sprite(spr_lang_post, {x, top}, {.scale = {1, (pavement_y - top) / post_length}});
+        painter.sprite(spr_lang_foot, {x, pavement_y});
+        painter.sprite(spr_lang_knob, {x, top});
+    }
+    painter.sprite(spr_lang_plank, {0, top});
+    painter.sprite(spr_lang_plank, {0, top + grid_step.y});
+    painter.sprite(spr_lang_plank_short, {0, top + 2 * grid_step.y});
 }
 
 obj_langBtn::obj_langBtn(const Birth& birth, std::string_view lang) : obj_btn(birth), lang(lang) {
@@ -96,5 +118,6 @@ void obj_langMenu::on_tap() {
 
 void obj_langMenu::on_draw(Painter& painter) {
     obj_btn::on_draw(painter);
-    painter.sprite(spr_tname, position, {.scale = scale, .tint = caption_colour});
+    const double fitted = std::min(1.0, menu_caption_room / text_render_get_width(game(), spr_tname));
+    painter.sprite(spr_tname, position, {.scale = scale * fitted, .tint = caption_colour});
 }

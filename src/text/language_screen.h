@@ -17,6 +17,15 @@ private:
     void on_scene_end() override { progress().save_setting(); }
 };
 
+/// The toy shelf that the buttons stand on, from the first row's plank down to the pavement.
+class obj_langShelf final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_draw(Painter& painter) override;
+};
+
 /// Bears its language's name in that language, and a tick while it is the chosen one.
 class obj_langBtn final : public obj_btn {
 public:

@@ -8,8 +8,10 @@
 #include "frame/scenes/curtain.h"
 #include "frame/scenes/screen_fit.h"
 #include "text/drawing.h"
+#include "text/rendering.h"
 #include "text/tables.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -24,6 +26,9 @@ constexpr double press_easing = 0.4;
 constexpr double wordy_caption_scale = 0.8;
 constexpr double caption_leading = 1.45; // the font fills its line, and accents on capitals need room
 constexpr Vec2 caption_offset{0, 3};
+/// The green between the pill's left end and the play disc, at the art's scale: the caption is kept
+/// inside it, with a margin, whatever its language.
+constexpr double caption_room = 228;
 constexpr std::string_view idle = "idle";
 
 /// Ends the press, and answers whether it was a tap.
@@ -118,14 +123,27 @@ void obj_premium_inter_btn::on_draw_overlay(Painter& painter) {
     const Vec2 at = world().camera.to_overlay(position);
     const Vec2 shown_scale = scale * press_scale;
     painter.sprite(sprite(), at, {.scale = shown_scale});
+    const double room = caption_room * shown_scale.x;
     if (text.sprite) {
-        painter.sprite(text.sprite, at + caption_offset, {.scale = shown_scale, .tint = caption_colour});
+        const double fitted =
+            std::min(1.0, room / (text_render_get_width(game(), text.sprite) * shown_scale.x));
+        painter.sprite(text.sprite, at + caption_offset,
+                       {.scale = shown_scale * fitted, .tint = caption_colour});
         return;
     }
-    draw_text_spec(game(), painter, at, with_line_breaks(text.text),
-                   {.scale = size_text / text_size(game(), text.text).y * press_scale,
+    const std::string lines = with_line_breaks(text.text);
+    const double line_scale = size_text / text_size(game(), text.text).y * press_scale;
+    double widest = 0;
+    for (std::size_t start = 0; start <= lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', start), lines.size());
+        widest = std::max(widest, text_size(game(), std::string_view(lines).substr(start, end - start)).x);
+        start = end + 1;
+    }
+    const double fitted = widest > 0 ? std::min(1.0, room / (widest * line_scale)) : 1.0;
+    draw_text_spec(game(), painter, at, lines,
+                   {.scale = line_scale * fitted,
                     .colour = caption_colour,
-                    .line_sep = separation * caption_leading,
+                    .line_sep = separation * caption_leading * fitted,
                     .halign = Align::centre,
                     .valign = Align::centre});
 }

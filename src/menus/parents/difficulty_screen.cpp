@@ -17,7 +17,8 @@ constexpr ByDifficulty<SizedText (*)(const Game&)> captions{t_level_difficulty_l
 constexpr ByDifficulty<double> rows{-90, 0, 90};
 constexpr Vec2 caption_offset{0, 3};
 constexpr double size_text = 29;
-constexpr double caption_room = 220;
+constexpr double caption_room = 200; ///< between the stars and the tick
+constexpr double board_depth = 0;    ///< made after the street and before the buttons, so between them
 constexpr double tick_inset = 30;
 
 } // namespace
@@ -27,6 +28,7 @@ void set_up_difficulty_screen(Game& game) {
     setup_view_uw(game);
     world.create<obj_parental_back>(world.scene_centre(), 0, world.scene());
     create_home_button(game);
+    world.create<obj_parental_decor>(world.scene_centre(), board_depth, spr_difficulty_board);
     for (const Difficulty level : {Difficulty::low, Difficulty::medium, Difficulty::hard})
         world.create<obj_complexity_btn_change>(world.scene_centre() + Vec2{0, rows[level]}, 0, level,
                                                 captions[level](game).text);
@@ -36,6 +38,8 @@ obj_complexity_btn_change::obj_complexity_btn_change(const Birth& birth, Difficu
                                                      std::string self_set_text)
     : obj_button(birth), lvl_difficulty(lvl_difficulty) {
     set_sprite(spr_difficulty_level);
+    set_frame(int(lvl_difficulty));
+    frame_speed = 0;
     text = text_method_draw(
         game(), "",
         {.size = 28, .max_height = 45, .max_width = 400, .self_set_text = std::move(self_set_text)});

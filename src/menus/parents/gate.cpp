@@ -20,6 +20,7 @@ constexpr double leaving_blocker_depth = -11;
 
 constexpr double panel_scale = 0.7;
 constexpr Vec2 question_offset{0, -40};
+constexpr Vec2 lock_offset{0, -150}; ///< on the panel's top rim, in the panel's own units
 constexpr Colour ink = rgb(0xc66504);
 
 constexpr int question_text_size = 100;
@@ -125,6 +126,7 @@ void obj_captcha::on_global_touch_up() {
 
 void obj_captcha::on_draw(Painter& painter) {
     draw_self(painter);
+    painter.sprite(spr_captcha_lock, position + scaled(lock_offset, scale), {.scale = scale});
     painter.sprite(sprite_text, position + question_offset, {.scale = scale, .tint = ink});
 }
 

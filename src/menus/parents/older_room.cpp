@@ -9,7 +9,10 @@
 #include "text/language_screen.h"
 #include "text/tables.h"
 
+#include "assets/menus/parents.h"
 #include "assets/text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +20,8 @@ constexpr double row_rise = 65;
 constexpr Vec2 half_spacing{120, 0};
 constexpr double row_depth = -20;
 constexpr double caption_share = 0.95; ///< of the button's width
+constexpr double caption_room = 196;   ///< the inside of the button, clear of its rims
+constexpr double board_depth = -1;     ///< in front of the street, behind the buttons
 
 } // namespace
 
@@ -24,6 +29,8 @@ void set_up_older_parents_room(Game& game) {
     World& world = game.world();
     setup_view_uw(game);
     world.create<obj_parental_back>(world.scene_centre(), 0, world.scene());
+    world.create<obj_parental_decor>(world.scene_centre(), board_depth, spr_parental_room_board);
+    world.create<Backdrop>(world.scene_centre(), board_depth - 1, parental_room_picture_json);
     world.create<obj_btn_sound>(world.camera.corner + uniform(obj_home_btn::usual_inset));
     create_home_button(game);
     const Vec2 row{world.scene_centre().x, world.scene_size().y - row_rise};
@@ -44,5 +51,6 @@ void obj_complexity_btnMenu::on_tap() {
 
 void obj_complexity_btnMenu::on_draw(Painter& painter) {
     draw_self(painter);
-    painter.sprite(caption, position, {.scale = scale, .tint = caption_colour});
+    const double fitted = std::min(1.0, caption_room / text_render_get_width(game(), caption));
+    painter.sprite(caption, position, {.scale = scale * fitted, .tint = caption_colour});
 }

@@ -16,13 +16,21 @@ std::string_view life_of(Scene scene) {
     return scene == rm_parental_roadmap ? parent_roadmap_life_json : parental_street_json;
 }
 
+/// The older room keeps its road clear and its corner free for the sound button, where the sun would be.
+bool is_older_room(Scene scene) {
+    return scene == rm_parental;
+}
+
 } // namespace
 
 obj_parental_back::obj_parental_back(const Birth& birth, Scene page)
     : Backdrop(birth, backdrop_of(page), full_scene_origin), page(page) {}
 
 void obj_parental_back::on_create() {
-    create_street_life(world(), position, depth, life_of(page));
+    if (is_older_room(page))
+        create<Backdrop>(position, depth, parental_room_life_json);
+    else
+        create_street_life(world(), position, depth, life_of(page));
 }
 
 void draw_button_caption(Game& game, Painter& painter, const Caption& caption, Vec2 at,

@@ -22,7 +22,7 @@ constexpr double picture_y = 212;
 constexpr double title_y = 76;
 constexpr double terms_y = 405;
 constexpr double privacy_y = 450;
-constexpr double text_room = 350;
+constexpr double text_room = 320; // clear of the frames' rims
 
 constexpr Setting offered[] = {Setting::sound, Setting::music, Setting::language, Setting::difficulty,
                                Setting::other_games};
@@ -49,6 +49,7 @@ void obj_parent_controller::build_settings() {
     create<obj_parental_decor>({left_column, frame_y}, frame_depth, spr_pc_rama);
     create<obj_parental_decor>({right_column, frame_y}, frame_depth, spr_pc_rama);
     create<obj_parental_decor>({right_column, picture_y}, frame_depth - 1, spr_pc_picture);
+    create<Backdrop>(Vec2{right_column, picture_y}, frame_depth - 2, parental_pc_truck_json);
 
     obj_text_only& title = create<obj_text_only>({left_column, title_y});
     title.string_name = "settings";

@@ -26,7 +26,12 @@ constexpr double size_text = 20;
 constexpr double size_text_italian = 17;
 constexpr Vec2 caption_offset{20, 3};
 constexpr Vec2 centred_caption_offset{0, 3};
-constexpr double caption_room = 240;
+constexpr double caption_room = 230;
+constexpr double switch_caption_room = 150; ///< clear of the switch at the bar's right end
+constexpr Vec2 switch_offset{134, 1};
+constexpr Vec2 icon_offset{-148, 1.5};
+constexpr double knob_travel = 15;
+constexpr double knob_easing = 0.3;
 constexpr Colour grey_caption = rgb(0x575757);
 
 } // namespace
@@ -38,6 +43,11 @@ obj_parental_btn_new::obj_parental_btn_new(const Birth& birth, Setting type)
     set_sprite(spr_parental_btn_new);
     set_frame(int(type));
     frame_speed = 0;
+    knob = is_switch() && !is_deseture() ? 1 : 0;
+}
+
+bool obj_parental_btn_new::is_switch() const {
+    return type == Setting::sound || type == Setting::music;
 }
 
 bool obj_parental_btn_new::is_deseture() const {
@@ -47,6 +57,7 @@ bool obj_parental_btn_new::is_deseture() const {
 
 void obj_parental_btn_new::on_step() {
     drawn_scale = mix(drawn_scale, tap.held() && mt_over ? pressed_scale : 1, press_easing);
+    knob = mix(knob, is_deseture() ? 0 : 1, knob_easing);
 }
 
 void obj_parental_btn_new::on_touch_down() {
@@ -107,7 +118,17 @@ void obj_parental_btn_new::on_draw(Painter& painter) {
     draw_button_caption(game(), painter, text,
                         position + (type == Setting::difficulty ? centred_caption_offset : caption_offset),
                         {.height = state().local == "it" ? size_text_italian : size_text,
-                         .max_width = caption_room,
+                         .max_width = is_switch() ? switch_caption_room : caption_room,
                          .scale = drawn_scale,
                          .colour = grey ? grey_caption : caption_colour});
+    if (!is_switch())
+        return;
+    // A switch that is off crosses its picture out, and its knob rests at the left of a grey track.
+    const Vec2 scaled = uniform(drawn_scale);
+    if (grey)
+        painter.sprite(spr_parental_muted, position + icon_offset * drawn_scale, {.scale = scaled});
+    const Vec2 track = position + switch_offset * drawn_scale;
+    painter.sprite(spr_parental_switch, track, {.frame = knob > 0.5 ? 0.0 : 1.0, .scale = scaled});
+    painter.sprite(spr_parental_knob, track + Vec2{mix(-knob_travel, knob_travel, knob), -1} * drawn_scale,
+                   {.scale = scaled});
 }

@@ -16,6 +16,8 @@ public:
 
     /// It is a switch that is off, and is drawn grey.
     bool is_deseture() const;
+    /// Sound and music, which show a switch.
+    bool is_switch() const;
 
 private:
     void on_step() override;
@@ -29,4 +31,5 @@ private:
     Caption text;
     TapWatch tap;
     double drawn_scale = 1;
+    double knob = 0; ///< 0 at the switch's off end, 1 at its on end
 };
