@@ -3,7 +3,16 @@
 #include "frame/help/help_hand.h"
 #include "frame/helpers.h"
 #include "menus/map/back_arrow.h"
+#include "menus/map/road_picture.h"
 #include "menus/menu_test.h"
+#include "platform/graphics/graphics.h"
+#include "platform/motion/path.h"
+#include "platform/storage/package.h"
+#include "temporary_folder.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -192,6 +201,147 @@ TEST(MapWithoutLaterScenes, NeitherLoopsNorLeavesAnIconDead) {
     pilot.tap(
         *pilot.world().first<obj_new_menu_car_icon>([](auto& icon) { return icon.role.index_button == 1; }));
     EXPECT_EQ(pilot.game().state().tran_progress[Vehicle::destroyer], 0);
+}
+
+TEST_F(MapMenu, TheRoadIsPaintedOnceInARunFromTenThousandAndOneSlices) {
+    const Path path({{0, 0}, {100, 0}, {100, 50}});
+    const std::vector<RoadStamp> stamps = road_stamps(path);
+    ASSERT_EQ(stamps.size(), 10'001);
+    EXPECT_NEAR(stamps.front().at.x, 0, 0.01);
+    EXPECT_EQ(stamps.back().at, (Vec2{100, 50}));
+    EXPECT_EQ(stamps.back().angle, stamps[stamps.size() - 2].angle) << "the end still runs along the road";
+    EXPECT_EQ(road_dashes(path).size(), 108);
+
+    const Sprite shown = state().main_menu_road_sprite;
+    open_map();
+    EXPECT_EQ(Sprite(state().main_menu_road_sprite), shown);
+
+    const Value points = Value::List{Value::List{0, 0}, Value::List{100, 0}};
+    for (const auto& [camera, canvas] : {std::pair{Vec2{0, 575}, Vec2{1024, 575}},
+                                         {{1400, -1}, {1024, 575}},
+                                         {{NAN, NAN}, {1024, 575}},
+                                         {{1400, 640}, {1400, 640}}}) {
+        state().view_width = camera.x;
+        state().view_height = camera.y;
+        state().main_menu_road_sprite = {};
+        const Sprite road = road_picture(pilot.game(), points);
+        EXPECT_EQ(pilot.game().sprites().size(road), canvas);
+        EXPECT_EQ((Vec2{state().view_width, state().view_height}), canvas);
+    }
+}
+
+TEST(MapMenuLook, NothingButTheHintMarksTheNextEntry) {
+    // The mulcher is the next entry on a fresh install; with the windows passed, the destroyer is.
+    Pilot fresh;
+    Pilot passed;
+    passed.set(saved::windows_pass.name, true);
+    for (Pilot* pilot : {&fresh, &passed}) {
+        pilot->go_to(rm_new_menu);
+        pilot->step(20);
+    }
+    const Image next = fresh.shot();
+    const Image open = passed.shot();
+    ASSERT_EQ(next.width, open.width);
+    EXPECT_TRUE(next.pixels == open.pixels);
+}
+
+/// The game's package, with the map's layout table as given, or none.
+class DamagedMapTable : public testing::Test {
+protected:
+    static std::string package_folder() { return Pilot().options().package_folder; }
+
+    static Value whole_table() {
+        const Log quiet([](Log::Kind, std::string_view, std::string_view) {});
+        return Package(package_folder(), quiet).read_json(layout_table).value();
+    }
+
+    std::unique_ptr<Pilot> map_with(const std::optional<std::string>& table) {
+        const std::filesystem::path from = package_folder();
+        const std::filesystem::path to = folder.path() + "/package";
+        std::filesystem::remove_all(to);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+            const std::filesystem::path copy = to / std::filesystem::relative(entry.path(), from);
+            if (entry.is_directory())
+                std::filesystem::create_directories(copy);
+            else if (copy != to / layout_table)
+                std::filesystem::create_symlink(entry.path(), copy);
+        }
+        if (table)
+            std::ofstream(to / layout_table) << *table;
+        auto pilot = std::make_unique<Pilot>(
+            RuntimeOptions{.device = DeviceKind::desktop, .package_folder = to.string()});
+        pilot->set(saved::tran_progress.name, 1);
+        pilot->go_to(rm_new_menu);
+        return pilot;
+    }
+
+    /// The map lives on, scrolls, answers the developer's keys, hints, and lets a toddler play.
+    static void survives(Pilot& pilot) {
+        pilot.step(seconds(2));
+        pilot.press(Key::n);
+        pilot.key(Key::left, true);
+        pilot.step(3);
+        pilot.key(Key::left, false);
+        pilot.drag({900, 300}, {300, 300});
+        pilot.step(seconds(6));
+        EXPECT_EQ(pilot.scene(), rm_new_menu);
+        pilot.toddler_stays = true;
+        pilot.mash(seconds(6));
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(DamagedMapTable, AMissingOrUnreadableTableGivesAnEmptyMap) {
+    using Table = std::optional<std::string>;
+    for (const Table& table : {Table(), Table(R"({"icons": [)"), Table("[1, 2]"), Table(R"({"icons": 3})")}) {
+        const std::unique_ptr<Pilot> pilot = map_with(table);
+        SCOPED_TRACE(table.value_or("no table"));
+        EXPECT_EQ(pilot->world().count<obj_new_menu_car_icon>(), 0);
+        survives(*pilot);
+    }
+}
+
+TEST_F(DamagedMapTable, ADamagedRowIsLeftOutAndTheOthersKeepTheirParts) {
+    Value table = whole_table();
+    Value::List icons = table["icons"].list();
+    icons[0].set("x", "far");                      // the mulcher
+    icons[2] = Value::Map{{"scale_y", 1}};         // its mini-game
+    icons[18].set("sprite", "spr_somewhere_else"); // the playground icon
+    icons[19].set("sprite", 19);                   // the tractor
+    table.set("icons", icons);
+    Value::List layers = table["layers"].list();
+    layers[0].set("copies", 1e9);
+    layers[1].set("file", Value());
+    table.set("layers", layers);
+    table.set("road", Value::List{Value::List{146, 269}, "bend", Value::List{1}, Value::List{882, 270}});
+    table.set("supermarket", Value::List{});
+    table.set("playground", Value::Map{{"x", 1952}});
+
+    const std::unique_ptr<Pilot> map = map_with(table.json());
+    Pilot& pilot = *map;
+    EXPECT_EQ(pilot.world().count<obj_new_menu_car_icon>(), 34);
+    const auto first_with = [&](int road_index) {
+        return pilot.world().first<obj_new_menu_car_icon>(
+            [&](const obj_new_menu_car_icon& icon) { return icon.role.index_button == road_index; });
+    };
+    ASSERT_TRUE(first_with(1));
+    EXPECT_EQ(first_with(1)->role.kind, IconKind::story);
+    EXPECT_FALSE(first_with(8)) << "the tractor's row is gone";
+    EXPECT_EQ(first_with(9)->role.kind, IconKind::story);
+    EXPECT_TRUE(pilot.play(seconds(20), rm_assamble));
+    EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::destroyer);
+    pilot.go_to(rm_new_menu);
+    survives(pilot);
+}
+
+TEST_F(DamagedMapTable, RowsThatAreMissingLeaveTheirIconsOut) {
+    Value table = whole_table();
+    Value::List icons = table["icons"].list();
+    icons.resize(4);
+    const std::unique_ptr<Pilot> pilot = map_with(Value(Value::Map{{"icons", icons}}).json());
+    EXPECT_EQ(pilot->world().count<obj_new_menu_car_icon>(), 4);
+    survives(*pilot);
 }
 
 } // namespace

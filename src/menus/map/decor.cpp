@@ -33,8 +33,15 @@ vec4 shade() {
 }
 )"};
 
+constexpr int most_copies = 3;
+
 Vec2 place_of(const Value& row) {
     return {row["x"].number(), row["y"].number()};
+}
+
+/// A row that names no file or no place shows nothing.
+bool is_whole(const Value& row) {
+    return !row["file"].text().empty() && row["x"].is_number() && row["y"].is_number();
 }
 
 /// Puts each piece in front of those before it.
@@ -43,10 +50,12 @@ public:
     explicit TownBuilder(World& world) : world(world) {}
 
     void add_layer(const Value& row) {
+        if (!is_whole(row))
+            return;
         Sprite shared;
-        for (int copy = 0; copy < row["copies"].whole(); ++copy) {
+        for (int copy = 0; copy < std::clamp(row["copies"].whole(), 0, most_copies); ++copy) {
             obj_new_menu_decor& piece = add(place_of(row) + Vec2{copy * MapScreens::spacing, 0});
-            piece.paralax_moving_scale = row["parallax"].number();
+            piece.paralax_moving_scale = row["parallax"].number(1);
             if (shared)
                 piece.set_sprite(shared);
             else
@@ -55,19 +64,25 @@ public:
         }
     }
 
-    obj_new_menu_decor& add_playground(const Value& row, int stage) {
+    Handle<obj_new_menu_decor> add_playground(const Value& row, int stage) {
+        if (!is_whole(row))
+            return {};
         const int steps = stage - rough_ground_stage;
         obj_new_menu_decor& piece = add(place_of(row) + playground_offsets[std::max(steps - 1, 0)]);
         piece.load(row["file"].text());
         piece.skeleton().play(joined("state_", std::clamp(steps + 1, 1, playground_states)));
-        return piece;
+        return Handle<obj_new_menu_decor>(piece);
     }
 
     void add_supermarket(const Value& rows, int stage) {
+        if (rows.list().empty())
+            return;
         const Value& row = rows[std::min(std::size_t(stage), rows.list().size()) - 1];
+        if (!is_whole(row))
+            return;
         obj_new_menu_decor& piece = add(place_of(row));
         piece.load(row["file"].text());
-        piece.scale = uniform(row["scale"].number());
+        piece.scale = uniform(row["scale"].number(1));
         piece.is_main_menu_anim = piece.has_skeleton();
     }
 

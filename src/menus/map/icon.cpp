@@ -57,8 +57,12 @@ obj_new_menu_car_icon::obj_new_menu_car_icon(const Birth& birth, obj_new_menu_co
     scale = layout_scale;
 }
 
+bool any_map_icon(const World& world, const std::function<bool(const obj_new_menu_car_icon&)>& test) {
+    return world.first<obj_new_menu_car_icon>(test) != nullptr;
+}
+
 const RoadEntry& obj_new_menu_car_icon::entry() const {
-    return btn_new_menu[role.index_button];
+    return btn_new_menu[std::clamp(role.index_button, 0, int(std::size(btn_new_menu)) - 1)];
 }
 
 void obj_new_menu_car_icon::on_create() {

@@ -4,6 +4,8 @@
 #include "frame/touch/receiver.h"
 #include "frame/touch/tap_watch.h"
 
+#include <functional>
+
 class obj_new_menu_controller;
 class obj_text_only;
 struct RoadEntry;
@@ -30,6 +32,7 @@ public:
     bool is_new_btn = false;   ///< it wears the "new" sign
     bool up_scale_eff = false; ///< it swells, for the hint
 
+    /// The first entry for a free-play icon that comes before every story icon, which stays closed.
     const RoadEntry& entry() const;
     /// A finger went down on it while it was open.
     bool press() const { return tap.held(); }
@@ -72,3 +75,5 @@ private:
 
 /// Sets `tap_lock` on every icon.
 void lock_map_icons(World& world, bool locked);
+/// Whether some icon passes the test.
+bool any_map_icon(const World& world, const std::function<bool(const obj_new_menu_car_icon&)>& test);

@@ -21,6 +21,8 @@ void read_new_menu(Game& game);
 /// For stored progress that asks for the older menu, which this game does not have: it gets the map.
 void create_menu(Game& game);
 
+/// Its parts live in the files named for what they do: building it here, then scrolling, hints,
+/// finish_icons, advance, back_key, developer_keys and road_picture.
 class obj_new_menu_controller final : public mtObj {
 public:
     explicit obj_new_menu_controller(const Birth& birth);
@@ -54,13 +56,16 @@ private:
     void answer_back_key();
     void nudge_playground();
 
+    /// From the build until the story's end may first lead on, and until the loader's may move the map.
+    static constexpr Frames pause_before_going_on = 50;
+
     Value layout;
     MapScreens strip;
     int stage; ///< the story progress + 1
     Sprite sprite_road;
-    Handle<obj_new_menu_decor> temp_object; ///< the playground
-    Handle<obj_new_menu_car_icon> playground_icon;
-    Handle<obj_new_menu_car_icon> next_icon; ///< none once every story has ended
+    Handle<obj_new_menu_decor> temp_object;        ///< the playground
+    Handle<obj_new_menu_car_icon> playground_icon; ///< none when the layout lacks it
+    Handle<obj_new_menu_car_icon> next_icon;       ///< none once every story has ended
 
     IdleHint hint{0};
     HintWave wave;

@@ -4,10 +4,13 @@
 #include "frame/run/vehicle.h"
 #include "frame/scenes/scene_names.h"
 
+#include "assets/menus/map.h"
+
 class Game;
 class Progress;
 
 struct RoadEntry {
+    Sprite picture;  ///< its story icon's
     Scene scene;     ///< a vehicle's job, or the quest itself
     int threshold;   ///< the story progress at which it opens
     Vehicle vehicle; ///< for a quest, the vehicle before it
@@ -16,14 +19,22 @@ struct RoadEntry {
 
 /// By road index: the entries of `event_quests`, then those that are coming soon.
 inline constexpr RoadEntry btn_new_menu[] = {
-    {rm_mulcher_minigame, 0, Vehicle::mulcher},     {rm_destroy, 1, Vehicle::destroyer},
-    {rm_windows, 2, Vehicle::destroyer, false},     {rm_truck_minigame, 2, Vehicle::truck},
-    {rm_wallpapers, 3, Vehicle::truck, false},      {rm_airPlatform, 3, Vehicle::air_platform},
-    {rm_electric, 4, Vehicle::air_platform, false}, {rm_loader, 4, Vehicle::loader},
-    {rm_tractor_minigame, 5, Vehicle::tractor},     {rm_minigame_road_roller, 6, Vehicle::roller},
-    {rm_minigame_road_roller, 7, Vehicle::mixer},   {rm_windows, 8, Vehicle::mixer, false},
-    {rm_minigame_road_roller, 8, Vehicle::planter}, {rm_windows, 9, Vehicle::planter, false},
-    {rm_windows, 9, Vehicle::planter, false},       {rm_minigame_road_roller, 9, Vehicle::crane},
+    {spr_button_game_mulcher, rm_mulcher_minigame, 0, Vehicle::mulcher},
+    {spr_button_game_destroyer, rm_destroy, 1, Vehicle::destroyer},
+    {spr_button_game_window, rm_windows, 2, Vehicle::destroyer, false},
+    {spr_button_game_track, rm_truck_minigame, 2, Vehicle::truck},
+    {spr_button_game_wallpaper, rm_wallpapers, 3, Vehicle::truck, false},
+    {spr_button_game_crane, rm_airPlatform, 3, Vehicle::air_platform},
+    {spr_button_game_electicity, rm_electric, 4, Vehicle::air_platform, false},
+    {spr_button_game_loader, rm_loader, 4, Vehicle::loader},
+    {spr_dp_icon_traktor, rm_tractor_minigame, 5, Vehicle::tractor},
+    {spr_dp_icon_road_roller, rm_minigame_road_roller, 6, Vehicle::roller},
+    {spr_dp_icon_concrete_mixer, rm_minigame_road_roller, 7, Vehicle::mixer},
+    {spr_dp_icon_quest_1, rm_windows, 8, Vehicle::mixer, false},
+    {spr_dp_icon_transplanter, rm_minigame_road_roller, 8, Vehicle::planter},
+    {spr_dp_icon_quest_2, rm_windows, 9, Vehicle::planter, false},
+    {spr_dp_icon_quest_3, rm_windows, 9, Vehicle::planter, false},
+    {spr_dp_icon_crane, rm_minigame_road_roller, 9, Vehicle::crane},
 };
 
 inline constexpr int playable_entry_count = int(event_quests.size());
