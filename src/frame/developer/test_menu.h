@@ -14,6 +14,7 @@ struct Jump {
         debug_story ///< the same, with the debug drawing on
     };
 
+    std::string_view type; ///< the entity type that the developers' layouts name the button by
     std::string_view caption;
     Scene target; ///< none for a button that does nothing
     Way way = Way::straight;
