@@ -101,9 +101,12 @@ TEST_F(Sounds, PraiseAlternatesAndOnlyEveryThirdMistakeIsAnswered) {
 }
 
 TEST_F(Sounds, AnEngineRunsOneLoopAtATimeAndFallsSilentWhenFreed) {
-    const EngineSounds::Files files{.idle = snd_all_right_0, .move = snd_all_right_1, .start = snd_all_wrong};
+    const EngineSounds::Files files{.idle_sound_file = snd_all_right_0,
+                                    .move_sound_file = snd_all_right_1,
+                                    .start_sound_file = snd_all_wrong};
     const auto loops = [&] {
-        return std::pair(audio.instances(files.idle).size(), audio.instances(files.move).size());
+        return std::pair(audio.instances(files.idle_sound_file).size(),
+                         audio.instances(files.move_sound_file).size());
     };
     {
         EngineSounds engine(game, files);

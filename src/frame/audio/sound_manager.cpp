@@ -27,7 +27,7 @@ SoundInstance SoundManager::play_file_snd(std::string_view name, const StreamReq
 }
 
 Stream SoundManager::load_file_snd(std::string_view name, const StreamRequest& request) {
-    if (!game.state().sound && !request.play_when_off)
+    if (!game.state().sound && !request.play_when_off && !request.ignore_switch)
         return nullptr;
     StreamCache& cache = request.is_voice ? streams_voices : streams_sounds;
     if (Stream known = cache.find(name))

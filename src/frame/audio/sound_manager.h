@@ -9,6 +9,7 @@ struct StreamRequest {
     bool loop = false;
     bool restart = false;       ///< play it although it is playing
     bool play_when_off = false; ///< ignore the sound switch
+    bool ignore_switch = false; ///< the same
 };
 
 /// Reached as `game().sound_manager()`. A name is a path less ".ogg", or the bare name of a voice cue.

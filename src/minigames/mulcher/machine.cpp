@@ -52,7 +52,8 @@ void send_funnel(Game& game, std::string_view step) {
 
 obj_mulcher_minigame::obj_mulcher_minigame(const Birth& birth)
     : Actor(birth), route(crv_ease, drive_speed),
-      engine(game(), {.idle = snd_all_caterpillars_idle, .move = snd_all_caterpillars_move}) {}
+      engine(game(),
+             {.idle_sound_file = snd_all_caterpillars_idle, .move_sound_file = snd_all_caterpillars_move}) {}
 
 void obj_mulcher_minigame::on_create() {
     set_sprite(spr_mulcherAnim);
