@@ -6,6 +6,7 @@
 #include "frame/bare_game.h"
 
 #include "assets/frame/audio.h"
+#include "assets/minigames/mulcher.h"
 #include "assets/voice/welcome.h"
 
 using testing::ElementsAre;
@@ -79,6 +80,28 @@ TEST_F(Sounds, EverythingWaitsWhileTheApplicationIsInTheBackground) {
     EXPECT_TRUE(file_is_playing(game, line));
     pilot.step(int(file_frames(game, line)) + 1);
     EXPECT_FALSE(is_voice_play(game));
+}
+
+TEST_F(Sounds, ThePraiseStandsClearOfItsChimeAndTheMusicKeepsItsLevel) {
+    const SoundInstance tune = state.bg_sound;
+    const SoundInstance chime = insp(game);
+    const SoundInstance engine =
+        game.sound_manager().play_file_snd(snd_mulcher_normal_gr_ogg, {.loop = true});
+    const SoundInstance praise = insp_voice(game);
+    ASSERT_TRUE(tune && chime && engine && praise);
+    pilot.step(3);
+    const auto gain = [&](SoundInstance instance) {
+        for (const Audio::Live& live : audio.live())
+            if (live.instance == instance)
+                return live.gain;
+        return -1.0;
+    };
+    EXPECT_NEAR(gain(chime), 0.25, 0.01);
+    EXPECT_NEAR(gain(engine), 0.25, 0.01);
+    EXPECT_EQ(gain(tune), 1);
+    EXPECT_EQ(gain(praise), 1);
+    pilot.step(int(file_frames(game, praise)) + seconds(1));
+    EXPECT_EQ(gain(engine), 1);
 }
 
 TEST_F(Sounds, PraiseAlternatesAndOnlyEveryThirdMistakeIsAnswered) {

@@ -23,7 +23,8 @@ SoundInstance SoundManager::play_file_snd(std::string_view name, const StreamReq
     const Stream stream = load_file_snd(name, request);
     if (!stream || (!request.restart && game.audio().is_playing(stream)))
         return {};
-    return game.audio().play(stream, {.priority = priority, .loop = request.loop});
+    return game.audio().play(stream,
+                             {.priority = priority, .loop = request.loop, .ducked = !request.is_voice});
 }
 
 Stream SoundManager::load_file_snd(std::string_view name, const StreamRequest& request) {

@@ -24,12 +24,13 @@ void Playback::advance_fade(double seconds) {
 }
 
 double Playback::gain_at(Vec2 listener) const {
+    const double gain = how.gain * ducking;
     if (!emitter)
-        return how.gain;
+        return gain;
     const double away = distance(listener, emitter->position);
     if (away <= emitter->near)
-        return how.gain;
-    return away >= emitter->far ? 0 : how.gain * (emitter->far - away) / (emitter->far - emitter->near);
+        return gain;
+    return away >= emitter->far ? 0 : gain * (emitter->far - away) / (emitter->far - emitter->near);
 }
 
 double Playback::pan_at(Vec2 listener) const {
