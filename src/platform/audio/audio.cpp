@@ -42,7 +42,6 @@ struct Audio::State {
     double master_gain = 1;
     std::function<bool(std::string_view name)> heard;
     double duck_gain = 1;
-    double ducking_db = 0; ///< how far what is ducked is turned down now
 
     const Value& catalog() const { return package.catalog()["sounds"]; }
 
@@ -71,12 +70,16 @@ struct Audio::State {
             return !playback.paused && playback.data->name.starts_with(voice_folder);
         });
         const double target = speaking ? 20 * std::log10(std::max(duck_gain, 1e-3)) : 0;
-        ducking_db = target < ducking_db ? std::max(target, ducking_db - duck_fall_db)
-                                         : std::min(target, ducking_db + duck_rise_db);
-        const double factor = std::pow(10, ducking_db / 20);
-        for (Playback& playback : playbacks)
-            playback.ducking =
-                playback.how.ducked && !playback.data->name.starts_with(voice_folder) ? factor : 1;
+        for (Playback& playback : playbacks) {
+            if (!playback.how.ducked || playback.data->name.starts_with(voice_folder))
+                continue;
+            // What starts with the line is down from its first sample; what was playing glides down.
+            double& down = playback.ducking_db;
+            down = !playback.past_first_frame ? target
+                   : target < down            ? std::max(target, down - duck_fall_db)
+                                              : std::min(target, down + duck_rise_db);
+            playback.past_first_frame = true;
+        }
     }
 
     bool free_a_channel(int priority) {

@@ -2,6 +2,8 @@
 
 #include "platform/audio/ogg.h"
 
+#include <cmath>
+
 void Playback::jump_to(double seconds) {
     position = how.loop ? wrap(seconds, data->seconds()) : std::clamp(seconds, 0.0, data->seconds());
     ++jumps;
@@ -24,7 +26,7 @@ void Playback::advance_fade(double seconds) {
 }
 
 double Playback::gain_at(Vec2 listener) const {
-    const double gain = how.gain * ducking;
+    const double gain = how.gain * std::pow(10, ducking_db / 20);
     if (!emitter)
         return gain;
     const double away = distance(listener, emitter->position);
