@@ -211,8 +211,8 @@ void obj_mulcher_minigame::sound_grinding(std::string_view wanted) {
     SoundManager& sounds = game().sound_manager();
     for (const std::string_view loop : {snd_mulcher_normal_gr_ogg, snd_mulcher_wrong_ogg}) {
         if (loop != wanted)
-            sounds.stop(loop);
-        else if (!sounds.is_playing(loop))
+            sounds._stop(loop);
+        else if (!sounds._is_playing(loop))
             sounds.play_file_snd(loop, {.loop = true});
     }
 }
