@@ -37,6 +37,9 @@ constexpr Jump jumps[] = {
     {"obj_btn_go60", "assambleEdit", rm_edit, Jump::Way::desktop_only},
 };
 
+/// The jump buttons' font: the buttons' own.
+constexpr TextStyle fnt_default2 = obj_btn::fnt_default;
+
 constexpr int columns = 5;
 constexpr Vec2 first_cell{130, 150};
 constexpr Vec2 cell{190, 92};
@@ -83,7 +86,7 @@ void JumpButton::on_tap() {
 
 void JumpButton::on_draw(Painter& painter) {
     obj_btn::on_draw(painter);
-    draw_caption(painter, jump.caption, colours::red);
+    draw_caption(painter, jump.caption, colours::red, fnt_default2);
 }
 
 void obj_button_dif_change::on_create() {
