@@ -1,5 +1,6 @@
 // Plays the first story as the model child does and listens to it: the level and clipping of each scene,
-// the voice against the music, sounds that outlive their scene, clicks, and sounds that start late.
+// the voice against the music and against the effects, sounds that outlive their scene, clicks, and
+// sounds that start late.
 // The story is played four times, with everything heard and with only the voice, the music or the
 // effects, which must stay in step frame for frame.
 //     build/story_sound [LANGUAGE [FOLDER]]     FOLDER gets all.wav, voice.wav, music.wav and effects.wav
@@ -11,11 +12,13 @@
 #include "platform/storage/package.h"
 
 #include "assets/frame/audio.h"
+#include "assets/stages/drive.h"
 
 #include <fmt/core.h>
 
 #include <array>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -44,6 +47,9 @@ constexpr std::size_t shown_clicks = 12;
 constexpr double cut_fall_db = 30;
 constexpr double cut_from_dbfs = -40;
 constexpr std::size_t cut_piece = Audio::sample_rate / 300;
+/// The effects' loudest moment under a line is the loudest stretch of this many samples.
+constexpr std::size_t loudest_moment = Audio::sample_rate / 5;
+constexpr std::size_t shown_lines = 5;
 
 enum class Part { all, voice, music, effects };
 constexpr std::array part_names{"all", "voice", "music", "effects"};
@@ -51,7 +57,7 @@ constexpr std::array part_names{"all", "voice", "music", "effects"};
 Part part_of(std::string_view name) {
     if (name.starts_with("voiceover/"))
         return Part::voice;
-    if (name == snd_bg.name || name == snd_bg_games.name)
+    if (name == snd_bg.name || name == snd_bg_games.name || name == snd_race_bg.name || name == sm_intro_ogg)
         return Part::music;
     return Part::effects;
 }
@@ -172,12 +178,24 @@ bool clipped(std::int16_t sample) {
     return sample >= INT16_MAX || sample <= -INT16_MAX;
 }
 
-/// How steep the music usually is: the jump between neighbouring samples that one in a thousand exceeds.
+/// How steep the music usually is: the jump between neighbouring samples that one in a thousand exceeds,
+/// in the menu's and the games' tunes, which play under most of the story.
 double usual_music_slope(const Take& music) {
+    std::vector<bool> usual(music.samples.size() / samples_per_frame + 1);
+    for (const Heard& heard : music.sounds)
+        if (heard.name == snd_bg.name || heard.name == snd_bg_games.name)
+            std::fill(usual.begin() + std::ptrdiff_t(std::min(heard.first_frame, usual.size())),
+                      usual.begin() + std::ptrdiff_t(std::min(heard.last_frame + 1, usual.size())), true);
+    for (const Heard& heard : music.sounds)
+        if (part_of(heard.name) == Part::music &&
+            !(heard.name == snd_bg.name || heard.name == snd_bg_games.name))
+            std::fill(usual.begin() + std::ptrdiff_t(std::min(heard.first_frame, usual.size())),
+                      usual.begin() + std::ptrdiff_t(std::min(heard.last_frame + 1, usual.size())), false);
     std::vector<std::size_t> counts(1 << 16);
     std::size_t total = 0;
     for (std::size_t i = stereo; i < music.samples.size(); ++i)
-        if (const int jump = std::abs(music.samples[i] - music.samples[i - stereo]); jump > 0) {
+        if (const int jump = std::abs(music.samples[i] - music.samples[i - stereo]);
+            jump > 0 && usual[i / samples_per_frame]) {
             ++counts[std::size_t(jump)];
             ++total;
         }
@@ -302,8 +320,8 @@ void check_in_step(const std::array<Take, 4>& takes) {
 
 void print_scenes(const std::array<Take, 4>& takes, const std::vector<Click>& clicks) {
     const Take& all = takes[0];
-    fmt::print("\n{:<24}{:>8}{:>11}{:>9}{:>8}{:>7}{:>13}\n", "scene", "seconds", "peak dBFS", "clipped",
-               "clicks", "lines", "least margin");
+    fmt::print("\n{:<24}{:>8}{:>11}{:>9}{:>8}{:>7}{:>15}{:>17}\n", "scene", "seconds", "peak dBFS", "clipped",
+               "clicks", "lines", "voice - music", "voice - effects");
     const auto row = [&](std::string_view name, std::size_t first_frame, std::size_t end_frame) {
         const Span span = frames_span(first_frame, end_frame);
         int peak = 0;
@@ -316,17 +334,22 @@ void print_scenes(const std::array<Take, 4>& takes, const std::vector<Click>& cl
             return click.sample >= span.first && click.sample < span.end;
         });
         int lines = 0;
-        double least = std::numeric_limits<double>::infinity();
+        double over_music = std::numeric_limits<double>::infinity(), over_effects = over_music;
         for (const Heard& heard : all.sounds)
             if (part_of(heard.name) == Part::voice && heard.first_frame >= first_frame &&
                 heard.first_frame < end_frame) {
                 ++lines;
                 const Span said = frames_span(heard.first_frame, heard.last_frame + 1);
-                least = std::min(least, decibels(energy(takes[1], said) / energy(takes[2], said)));
+                const double voice = energy(takes[1], said);
+                over_music = std::min(over_music, decibels(voice / energy(takes[2], said)));
+                over_effects = std::min(over_effects, decibels(voice / energy(takes[3], said)));
             }
-        fmt::print("{:<24}{:>8.1f}{:>11.1f}{:>9}{:>8}{:>7}{:>13}\n", name,
+        const auto margin = [&](double least) {
+            return lines == 0 || std::isinf(least) ? std::string("-") : fmt::format("{:.1f} dB", least);
+        };
+        fmt::print("{:<24}{:>8.1f}{:>11.1f}{:>9}{:>8}{:>7}{:>15}{:>17}\n", name,
                    double(end_frame - first_frame) / frame_rate, dbfs(peak), clips, clicked, lines,
-                   lines == 0 || std::isinf(least) ? std::string("-") : fmt::format("{:.1f} dB", least));
+                   margin(over_music), margin(over_effects));
     };
     for (const Visit& visit : all.visits)
         row(visit.scene, visit.first_frame, visit.end_frame);
@@ -354,11 +377,46 @@ void print_loudest(const Take& all) {
     }
 }
 
+/// The energy of the loudest `loudest_moment` within the span, or of the whole span when it is shorter.
+double loudest_energy(const Take& take, Span span) {
+    const std::size_t window = std::min(stereo * loudest_moment, span.end - span.first);
+    if (window == 0)
+        return 0;
+    double sum = 0, most = 0;
+    for (std::size_t i = span.first; i < span.end; ++i) {
+        sum += double(take.samples[i]) * take.samples[i];
+        if (i >= span.first + window)
+            sum -= double(take.samples[i - window]) * take.samples[i - window];
+        most = std::max(most, sum);
+    }
+    return most / double(window);
+}
+
+std::string effects_during(const Take& take, const Heard& line) {
+    std::set<std::string> names;
+    for (const Heard& heard : take.sounds)
+        if (part_of(heard.name) == Part::effects && heard.first_frame <= line.last_frame &&
+            heard.last_audible_frame >= line.first_frame)
+            names.insert(heard.name);
+    std::string what;
+    for (const std::string& name : names)
+        what += fmt::format("{}{}", what.empty() ? "" : ", ", name);
+    return what.empty() ? "none" : what;
+}
+
 void print_lines(const std::array<Take, 4>& takes) {
-    fmt::print("\nvoice lines, as loud as the music and the effects over their span (RMS, dBFS)\n");
-    fmt::print("{:>8}  {:<20}{:<48}{:>7}{:>8}{:>9}{:>8}\n", "second", "scene", "line", "voice", "music",
-               "margin", "effects");
+    fmt::print(
+        "\nvoice lines, as loud as the music and the effects over their span (RMS, dBFS), and the voice "
+        "over the effects' loudest {:.1f} s\n",
+        double(loudest_moment) / Audio::sample_rate);
+    fmt::print("{:>8}  {:<20}{:<48}{:>7}{:>8}{:>8}{:>9}{:>8}{:>9}\n", "second", "scene", "line", "voice",
+               "music", "margin", "effects", "margin", "loudest");
     const Take& all = takes[0];
+    struct Margin {
+        double span, loudest;
+        const Heard* line;
+    };
+    std::vector<Margin> margins;
     for (const Heard& heard : all.sounds) {
         if (part_of(heard.name) != Part::voice)
             continue;
@@ -366,13 +424,31 @@ void print_lines(const std::array<Take, 4>& takes) {
         const double voice = energy(takes[1], said);
         const double music = energy(takes[2], said);
         const double effects = energy(takes[3], said);
+        const double loudest = loudest_energy(takes[3], said);
         const auto level = [](double energy) {
             return energy > 0 ? fmt::format("{:.1f}", decibels(energy / full_scale / full_scale)) : "-";
         };
-        fmt::print("{:>8.1f}  {:<20}{:<48}{:>7}{:>8}{:>9}{:>8}\n", double(heard.first_frame) / frame_rate,
-                   all.visits[heard.visit].scene, heard.name, level(voice), level(music),
-                   music > 0 ? fmt::format("{:.1f}", decibels(voice / music)) : "-", level(effects));
+        const auto margin = [&](double under) {
+            return under > 0 ? fmt::format("{:.1f}", decibels(voice / under)) : "-";
+        };
+        fmt::print("{:>8.1f}  {:<20}{:<48}{:>7}{:>8}{:>8}{:>9}{:>8}{:>9}\n",
+                   double(heard.first_frame) / frame_rate, all.visits[heard.visit].scene, heard.name,
+                   level(voice), level(music), margin(music), level(effects), margin(effects),
+                   margin(loudest));
+        if (effects > 0)
+            margins.push_back({decibels(voice / effects), decibels(voice / loudest), &heard});
     }
+    if (margins.empty())
+        return;
+    std::ranges::sort(margins, {}, &Margin::span);
+    fmt::print("\nthe voice over the effects, the least margins over the line (and over the effects' loudest "
+               "moment)\n");
+    for (const Margin& margin : margins | std::views::take(shown_lines))
+        fmt::print("  {:>5.1f} dB ({:>5.1f} dB) at {:>6.1f} s: {} with {}\n", margin.span, margin.loudest,
+                   double(margin.line->first_frame) / frame_rate, margin.line->name,
+                   effects_during(all, *margin.line));
+    fmt::print("  the least over a whole line is {:.1f} dB; over the effects' loudest moment, {:.1f} dB\n",
+               margins.front().span, std::ranges::min(margins, {}, &Margin::loudest).loudest);
 }
 
 void print_outliving(const Take& all) {

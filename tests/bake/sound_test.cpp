@@ -77,6 +77,22 @@ TEST(Effects, AThumpIsTurnedDownSmoothlyAndTheHumAroundItKeepsItsLevel) {
     EXPECT_LT(steepest, 0.02);
 }
 
+TEST(Effects, ARecipesGainIsHeardAndTheLimitHoldsAfterIt) {
+    const Workshop shop;
+    shop.write("a.sound", "sound snd_soft gain -6\n sine 200 for 1\n"
+                          "sound snd_raised gain 3\n sine 200 for 1\n"
+                          "sound snd_thump gain 12\n sine 200 for 1\n sine 300 for .05 at .5 gain 12\n"
+                          "sound snd_roar gain 30\n sine 200 for 1\n");
+    shop.bake();
+    const auto level = [&](const char* name) {
+        return to_decibels(loudness(decoded(shop, name).channels[0]));
+    };
+    EXPECT_NEAR(level("sounds/snd_raised") - level("sounds/snd_soft"), 9, 0.5);
+    // The codec may overshoot the limiter's ceiling a little.
+    for (const char* loud : {"sounds/snd_thump", "sounds/snd_roar"})
+        EXPECT_LT(peak(decoded(shop, loud).channels[0]), 0.52) << loud;
+}
+
 TEST(Effects, OnlyWhatPlaysAChangedLayerIsBakedAgain) {
     const Workshop shop;
     shop.write("kit/a.sound", "layer tick\n noise white decay .1\n");
@@ -109,7 +125,6 @@ TEST(Effects, AFaultNamesItsLineAndReason) {
         {"sound snd_a\n play snd_b", "a.sound:2: there is no sound"},
         {"sound snd_a\n play snd_a", "a.sound:1: \"snd_a\" plays itself"},
         {"sound snd_a", "a.sound:1: it is silent"},
-        {"sound snd_a gain 30\n sine 440 for 1", "a.sound:1: it clips"},
         {"sound snd_a loop 1\n sine 100 lowpass 100 shape 0>1", "a.sound:1: the loop clicks"},
         {"sound sounds/../snd_a\n sine 440 for 1", "a.sound:1: \"..\" cannot be"},
     };

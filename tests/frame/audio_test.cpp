@@ -6,6 +6,7 @@
 #include "frame/bare_game.h"
 
 #include "assets/frame/audio.h"
+#include "assets/minigames/mulcher.h"
 #include "assets/voice/welcome.h"
 
 using testing::ElementsAre;
@@ -81,6 +82,28 @@ TEST_F(Sounds, EverythingWaitsWhileTheApplicationIsInTheBackground) {
     EXPECT_FALSE(is_voice_play(game));
 }
 
+TEST_F(Sounds, ThePraiseStandsClearOfItsChimeAndTheMusicKeepsItsLevel) {
+    const SoundInstance tune = state.bg_sound;
+    const SoundInstance chime = insp(game);
+    const SoundInstance engine =
+        game.sound_manager().play_file_snd(snd_mulcher_normal_gr_ogg, {.loop = true});
+    const SoundInstance praise = insp_voice(game);
+    ASSERT_TRUE(tune && chime && engine && praise);
+    pilot.step(3);
+    const auto gain = [&](SoundInstance instance) {
+        for (const Audio::Live& live : audio.live())
+            if (live.instance == instance)
+                return live.gain;
+        return -1.0;
+    };
+    EXPECT_NEAR(gain(chime), 0.25, 0.01);
+    EXPECT_NEAR(gain(engine), 0.25, 0.01);
+    EXPECT_EQ(gain(tune), 1);
+    EXPECT_EQ(gain(praise), 1);
+    pilot.step(int(file_frames(game, praise)) + seconds(1));
+    EXPECT_EQ(gain(engine), 1);
+}
+
 TEST_F(Sounds, PraiseAlternatesAndOnlyEveryThirdMistakeIsAnswered) {
     state.local = "de";
     for (int praise = 0; praise < 3; ++praise)
@@ -101,9 +124,12 @@ TEST_F(Sounds, PraiseAlternatesAndOnlyEveryThirdMistakeIsAnswered) {
 }
 
 TEST_F(Sounds, AnEngineRunsOneLoopAtATimeAndFallsSilentWhenFreed) {
-    const EngineSounds::Files files{.idle = snd_all_right_0, .move = snd_all_right_1, .start = snd_all_wrong};
+    const EngineSounds::Files files{.idle_sound_file = snd_all_right_0,
+                                    .move_sound_file = snd_all_right_1,
+                                    .start_sound_file = snd_all_wrong};
     const auto loops = [&] {
-        return std::pair(audio.instances(files.idle).size(), audio.instances(files.move).size());
+        return std::pair(audio.instances(files.idle_sound_file).size(),
+                         audio.instances(files.move_sound_file).size());
     };
     {
         EngineSounds engine(game, files);

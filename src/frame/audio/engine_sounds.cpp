@@ -10,10 +10,15 @@ EngineSounds::~EngineSounds() {
             game.audio().stop(*slot);
 }
 
+void EngineSounds::init_sound_engine(const Files& sounds) {
+    stop_destroy_engine_sounds();
+    files = sounds;
+}
+
 void EngineSounds::start_engine() {
     stop_destroy_engine_sounds();
     start_sound_being_played = true;
-    start_sound = snd_play(game, files.start);
+    start_sound = snd_play(game, files.start_sound_file);
 }
 
 void EngineSounds::engine_sound_step_controll() {
@@ -25,19 +30,19 @@ void EngineSounds::engine_sound_step_controll() {
 
 void EngineSounds::play_engine_sound() {
     if (!idle_sound)
-        idle_sound = snd_loop(game, files.idle);
+        idle_sound = snd_loop(game, files.idle_sound_file);
     stop(engine_sound);
 }
 
 void EngineSounds::play_move_sound() {
     if (!engine_sound)
-        engine_sound = snd_loop(game, files.move);
+        engine_sound = snd_loop(game, files.move_sound_file);
     stop(idle_sound);
 }
 
 void EngineSounds::end_engine() {
     stop_destroy_engine_sounds();
-    end_sound = snd_play(game, files.end);
+    end_sound = snd_play(game, files.end_sound_file);
 }
 
 void EngineSounds::stop_destroy_engine_sounds() {

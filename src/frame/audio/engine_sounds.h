@@ -9,17 +9,19 @@ class Game;
 class EngineSounds {
 public:
     struct Files {
-        Sound idle;
-        Sound move;
-        Sound start;
-        Sound end;
+        Sound idle_sound_file;
+        Sound move_sound_file;
+        Sound start_sound_file; ///< may be empty
+        Sound end_sound_file;   ///< may be empty
     };
 
-    EngineSounds(Game& game, const Files& files) : game(game), files(files) {}
+    EngineSounds(Game& game, const Files& files) : game(game) { init_sound_engine(files); }
     EngineSounds(const EngineSounds&) = delete;
     EngineSounds& operator=(const EngineSounds&) = delete;
     ~EngineSounds();
 
+    /// Takes these sounds, silencing the old ones; it plays nothing.
+    void init_sound_engine(const Files& sounds);
     void start_engine();
     /// Call it every frame: the idle loop follows the start sound.
     void engine_sound_step_controll();

@@ -4,9 +4,13 @@
 
 #include "assets/frame/audio.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr std::array lasting_music{snd_bg, snd_bg_games};
+/// The effects make way for a voice that speaks, by this many decibels; the music is low enough as it is.
+constexpr double effects_under_voice_db = -12;
 
 constexpr Scene bg_list[] = {rm_main, rm_new_menu, rm_lang, rm_parental};
 constexpr Scene bg_list2[] = {rm_minigame_road_roller,
@@ -30,6 +34,7 @@ constexpr Scene bg_list2[] = {rm_minigame_road_roller,
 } // namespace
 
 void obj_sound_controller::on_create() {
+    game().audio().duck_under_voice(std::pow(10, effects_under_voice_db / 20));
     state().sound = progress()[saved::sound];
     state().music = progress()[saved::music];
 }

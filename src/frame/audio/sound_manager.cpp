@@ -17,17 +17,24 @@ constexpr std::string_view load_failure = "AUDIO_MENEDGER FUNCTION _load_file ";
 } // namespace
 
 SoundManager::SoundManager(Game& game)
-    : game(game), streams_voices(game.audio()), streams_sounds(game.audio()) {}
+    : game(game), streams_voices(game.audio()), streams_sounds(game.audio()) {
+    _init();
+}
+
+void SoundManager::_init() {
+    persistent_sound_map = {{"snd_click", {}}};
+}
 
 SoundInstance SoundManager::play_file_snd(std::string_view name, const StreamRequest& request) {
     const Stream stream = load_file_snd(name, request);
     if (!stream || (!request.restart && game.audio().is_playing(stream)))
         return {};
-    return game.audio().play(stream, {.priority = priority, .loop = request.loop});
+    return game.audio().play(stream,
+                             {.priority = priority, .loop = request.loop, .ducked = !request.is_voice});
 }
 
 Stream SoundManager::load_file_snd(std::string_view name, const StreamRequest& request) {
-    if (!game.state().sound && !request.play_when_off)
+    if (!game.state().sound && !request.play_when_off && !request.ignore_switch)
         return nullptr;
     StreamCache& cache = request.is_voice ? streams_voices : streams_sounds;
     if (Stream known = cache.find(name))
@@ -54,7 +61,7 @@ std::optional<std::string> SoundManager::find_file(std::string_view name) const 
     return {};
 }
 
-bool SoundManager::is_playing(std::string_view name) const {
+bool SoundManager::_is_playing(std::string_view name) const {
     return !streams_voices.playing(name).empty() || !streams_sounds.playing(name).empty();
 }
 
@@ -70,30 +77,30 @@ bool SoundManager::persists(std::string_view name) const {
            (entry->scenes.empty() || is_among(game.world().scene(), entry->scenes));
 }
 
-void SoundManager::stop(std::string_view name, bool force) {
+void SoundManager::_stop(std::string_view name, bool force) {
     const bool stays = !force && persists(name);
     sd(game, joined("persistent_sound_map ", name, " ", stays));
     if (stays)
         return;
-    if (is_playing(name))
+    if (_is_playing(name))
         sd(game, joined("stop_sound ", name));
     streams_voices.release(name);
     streams_sounds.release(name);
 }
 
-void SoundManager::stop_voice() {
+void SoundManager::_stop_voice() {
     for (const std::string& name : streams_voices.names())
-        stop(name);
+        _stop(name);
 }
 
-void SoundManager::stop_sound() {
+void SoundManager::_stop_sound() {
     for (const std::string& name : streams_sounds.names())
-        stop(name);
+        _stop(name);
 }
 
-void SoundManager::stop_all() {
-    stop_voice();
-    stop_sound();
+void SoundManager::_stop_all() {
+    _stop_voice();
+    _stop_sound();
 }
 
 std::vector<std::string> SoundManager::playing_sounds() const {

@@ -9,6 +9,7 @@ struct StreamRequest {
     bool loop = false;
     bool restart = false;       ///< play it although it is playing
     bool play_when_off = false; ///< ignore the sound switch
+    bool ignore_switch = false; ///< the same
 };
 
 /// Reached as `game().sound_manager()`. A name is a path less ".ogg", or the bare name of a voice cue.
@@ -16,27 +17,30 @@ class SoundManager {
 public:
     explicit SoundManager(Game& game);
 
+    /// Makes the click outlive every scene.
+    void _init();
+
     /// A name that outlives the end of these scenes, or of all when there are none.
     struct Persistence {
         std::string name;
         std::vector<Scene> scenes;
     };
 
-    std::vector<Persistence> persistent_sound_map{{"snd_click", {}}};
+    std::vector<Persistence> persistent_sound_map;
     bool draw_debug_audio = false;
 
     /// Empty while sound is off, when there is no such file, and while it is still playing.
     SoundInstance play_file_snd(std::string_view name, const StreamRequest& request = {});
     Stream load_file_snd(std::string_view name, const StreamRequest& request = {});
 
-    bool is_playing(std::string_view name) const;
+    bool _is_playing(std::string_view name) const;
     void set_sound_gain(std::string_view name, double gain, double milliseconds = 0);
 
     /// Without `force`, these spare what is persistent.
-    void stop(std::string_view name, bool force = false);
-    void stop_voice();
-    void stop_sound();
-    void stop_all();
+    void _stop(std::string_view name, bool force = false);
+    void _stop_voice();
+    void _stop_sound();
+    void _stop_all();
 
     std::vector<std::string> playing_sounds() const;
 
@@ -56,6 +60,6 @@ public:
 
 private:
     void on_create() override { persistent = true; }
-    void on_scene_end() override { game().sound_manager().stop_all(); }
+    void on_scene_end() override { game().sound_manager()._stop_all(); }
     void on_draw(Painter& painter) override;
 };

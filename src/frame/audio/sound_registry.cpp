@@ -19,7 +19,8 @@ void SoundRegistry::Entry::count_towards_end() {
 }
 
 SoundInstance SoundRegistry::play(Sound sound, const SoundRequest& request) {
-    const SoundInstance instance = audio.play(sound, {.priority = priority, .loop = request.loop});
+    const SoundInstance instance =
+        audio.play(sound, {.priority = priority, .loop = request.loop, .ducked = !request.its_music});
     if (instance)
         entries.push_back({instance, sound, request});
     return instance;

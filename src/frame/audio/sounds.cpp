@@ -14,10 +14,10 @@ SoundRegistry* registry(const Game& game) {
 
 } // namespace
 
-SoundInstance snd_play(Game& game, Sound sound, const SoundRequest& request) {
+SoundInstance snd_play(Game& game, Sound sound_name, const SoundRequest& request) {
     const bool allowed = game.state().sound && (game.state().music || !request.its_music);
     SoundRegistry* sounds = registry(game);
-    return sound && allowed && sounds ? sounds->play(sound, request) : SoundInstance{};
+    return sound_name && allowed && sounds ? sounds->play(sound_name, request) : SoundInstance{};
 }
 
 SoundInstance snd_loop(Game& game, Sound sound) {

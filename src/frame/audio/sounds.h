@@ -17,7 +17,7 @@ struct SoundRequest {
 };
 
 /// Empty while a switch refuses the sound. An empty instance is accepted everywhere, and is not playing.
-SoundInstance snd_play(Game& game, Sound sound, const SoundRequest& request = {});
+SoundInstance snd_play(Game& game, Sound sound_name, const SoundRequest& request = {});
 SoundInstance snd_loop(Game& game, Sound sound);
 SoundInstance snd_play_music(Game& game, Sound tune);
 

@@ -56,7 +56,8 @@ SoundInstance play_file(Game& game, std::string_view path) {
     const Stream stream = open_line(game, *cache, path);
     if (!stream || game.audio().is_playing(stream))
         return {};
-    return game.audio().play(stream, {.priority = priority});
+    // Whatever is played as a line, a tune as much as words, stays as loud as it was baked.
+    return game.audio().play(stream, {.priority = priority, .ducked = false});
 }
 
 bool file_is_playing(const Game& game, SoundInstance instance) {

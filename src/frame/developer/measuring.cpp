@@ -13,22 +13,21 @@ void obj_radius_tester::on_create() {
 void obj_radius_tester::on_step() {
     if (!pressed)
         return;
-    const double reach = distance(*centre, game().input().pointer());
-    if (std::exchange(radius, reach) != reach)
-        sd(game(), radius);
+    const double reach = distance(curent_val->centre, game().input().pointer());
+    if (std::exchange(curent_val->radius, reach) != reach)
+        sd(game(), reach);
 }
 
 void obj_radius_tester::on_global_touch_down() {
     if (!game().input().shift())
         return;
-    centre = touch();
-    radius = 1;
+    curent_val = Circle{touch()};
     pressed = true;
 }
 
 void obj_radius_tester::on_draw_end(Painter& painter) {
-    if (centre)
-        painter.circle(*centre, radius, {colours::red, 0.35});
+    if (curent_val)
+        painter.circle(curent_val->centre, curent_val->radius, {colours::red, 0.35});
 }
 
 void obj_mapper::on_key_down(Key key) {

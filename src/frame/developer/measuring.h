@@ -15,8 +15,12 @@ private:
     void on_global_touch_up() override { pressed = false; }
     void on_draw_end(Painter& painter) override;
 
-    std::optional<Vec2> centre;
-    double radius = 1;
+    struct Circle {
+        Vec2 centre;
+        double radius = 1;
+    };
+
+    std::optional<Circle> curent_val; ///< empty until the first measurement
     bool pressed = false;
 };
 

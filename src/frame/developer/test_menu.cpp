@@ -14,28 +14,31 @@
 namespace {
 
 constexpr Jump jumps[] = {
-    {"assamble", rm_assamble},
-    {"fuel", rm_gasStation},
-    {"", rm_game, Jump::Way::debug_story},
-    {"action", rm_action},
-    {"serv", rm_Service},
-    {"NEW mulcher", rm_mulcher_minigame},
-    {"demolition", rm_destroy},
-    {"Tr. Platforms", rm_truck_minigame},
-    {"air_platform", rm_airPlatform, Jump::Way::story},
-    {"loader", rm_loader},
-    {"Road Roller", rm_minigame_road_roller},
-    {"windows", rm_windows},
-    {"wallpaper", rm_wallpapers},
-    {"electric", rm_electric},
-    {"mulcherMG", rm_mulcher},
-    {"TruckMG", rm_truck},
-    {"warehouse", rm_warehouse},
-    {"roller", rm_RollerGame},
-    {"garage", {}},
-    {"debug", rm_menu},
-    {"assambleEdit", rm_edit, Jump::Way::desktop_only},
+    {"obj_btn_go_ass", "assamble", rm_assamble},
+    {"obj_btn_go_fuel", "fuel", rm_gasStation},
+    {"obj_play", "", rm_game, Jump::Way::debug_story},
+    {"obj_btn_go_action", "action", rm_action},
+    {"obj_btn_serv", "serv", rm_Service},
+    {"obj_btn_mulcher", "NEW mulcher", rm_mulcher_minigame},
+    {"obj_btn_go_demol", "demolition", rm_destroy},
+    {"obj_btn_airH", "Tr. Platforms", rm_truck_minigame},
+    {"obj_btn_go_airP", "air_platform", rm_airPlatform, Jump::Way::story},
+    {"obj_btn_newWH", "loader", rm_loader},
+    {"obj_btn_road_roller", "Road Roller", rm_minigame_road_roller},
+    {"obj_btn_window", "windows", rm_windows},
+    {"obj_btn_wallpapers", "wallpaper", rm_wallpapers},
+    {"obj_btn_electric", "electric", rm_electric},
+    {"obj_btn_mulcherMG", "mulcherMG", rm_mulcher},
+    {"obj_btn_go_truckMG", "TruckMG", rm_truck},
+    {"obj_btn_go_wareh", "warehouse", rm_warehouse},
+    {"obj_btn_roller", "roller", rm_RollerGame},
+    {"obj_btn_garage", "garage", {}},
+    {"obj_btn_debug", "debug", rm_menu},
+    {"obj_btn_go60", "assambleEdit", rm_edit, Jump::Way::desktop_only},
 };
+
+/// The jump buttons' font: the buttons' own.
+constexpr TextStyle fnt_default2 = obj_btn::fnt_default;
 
 constexpr int columns = 5;
 constexpr Vec2 first_cell{130, 150};
@@ -83,7 +86,7 @@ void JumpButton::on_tap() {
 
 void JumpButton::on_draw(Painter& painter) {
     obj_btn::on_draw(painter);
-    draw_caption(painter, jump.caption, colours::red);
+    draw_caption(painter, jump.caption, colours::red, fnt_default2);
 }
 
 void obj_button_dif_change::on_create() {

@@ -14,6 +14,7 @@ struct Jump {
         debug_story ///< the same, with the debug drawing on
     };
 
+    std::string_view type; ///< the entity type that the developers' layouts name the button by
     std::string_view caption;
     Scene target; ///< none for a button that does nothing
     Way way = Way::straight;
@@ -44,4 +45,16 @@ private:
     void on_create() override;
     void on_touch_down() override;
     void on_draw(Painter& painter) override;
+};
+
+/// Entity types that the developers' scenes once held. Nothing makes them, and they carry nothing that
+/// the game needs.
+class obj_rm final : public Actor {
+public:
+    using Actor::Actor;
+};
+
+class obj_boxes_transition final : public Actor {
+public:
+    using Actor::Actor;
 };

@@ -22,6 +22,7 @@ void obj_btn::on_touch_down() {
         return;
 
     p_start_sc = scale.x;
+    p_stop_sc = smallest_share * p_start_sc;
     p = pulse_start;
     snd_play(game(), snd_system_click_button);
 }
@@ -30,7 +31,7 @@ void obj_btn::on_step() {
     if (!pulsing())
         return;
     p = approach(p, 1, pulse_speed);
-    scale = uniform(p_start_sc * mix(smallest_share, 1, std::abs(2 * p - 1)));
+    scale = uniform(mix(p_stop_sc, p_start_sc, std::abs(2 * p - 1)));
     if (p == 1) {
         p = 0;
         on_tap();
@@ -42,8 +43,8 @@ void obj_btn::on_draw(Painter& painter) {
     draw_caption(painter, title, colours::white);
 }
 
-void obj_btn::draw_caption(Painter& painter, std::string_view caption, Colour colour) const {
-    constexpr TextStyle centred{.size = 18, .horizontal = Align::centre, .vertical = Align::centre};
+void obj_btn::draw_caption(Painter& painter, std::string_view caption, Colour colour,
+                           const TextStyle& font) const {
     if (!caption.empty())
-        painter.text(caption, position, centred, {.scale = scale, .tint = colour});
+        painter.text(caption, position, font, {.scale = scale, .tint = colour});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/touch/receiver.h"
+#include "platform/graphics/text_style.h"
 
 /// Only one button of a type pulses at a time. Neither blockers nor curtains stop it.
 class obj_btn : public mtObj {
@@ -9,6 +10,9 @@ public:
     using mtObj::mtObj;
 
     std::string title;
+    /// The captions' font.
+    static constexpr TextStyle fnt_default{
+        .size = 18, .horizontal = Align::centre, .vertical = Align::centre};
 
     bool pulsing() const { return p != 0; }
 
@@ -20,9 +24,11 @@ protected:
     void on_touch_down() override;
     void on_draw(Painter& painter) override;
 
-    void draw_caption(Painter& painter, std::string_view caption, Colour colour) const;
+    void draw_caption(Painter& painter, std::string_view caption, Colour colour,
+                      const TextStyle& font = fnt_default) const;
 
 private:
     double p = 0;
     double p_start_sc = 1;
+    double p_stop_sc = 1; ///< the scale at the bottom of the pulse
 };

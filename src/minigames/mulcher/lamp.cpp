@@ -41,18 +41,22 @@ void obj_mulcher_lighter::on_late_step() {
     } else {
         glow = 0;
         rising = true;
+        snd_played = false;
     }
     red_all->alpha = glow;
 }
 
 void obj_mulcher_lighter::blink() {
     const double light_to = rising ? 1 : 0;
-    const double before = glow;
     glow = mix(glow, light_to, glow_rate);
-    if (before <= alarm_glow && glow > alarm_glow)
+    if (!snd_played && glow > alarm_glow) {
         snd_play(game(), snd_alarm_mulcher);
-    if (std::abs(glow - light_to) < turns_within)
+        snd_played = true;
+    }
+    if (std::abs(glow - light_to) < turns_within) {
+        snd_played = snd_played && rising; // armed again at the bottom of each pulse
         rising = !rising;
+    }
 }
 
 void obj_mulcher_lighter::on_draw(Painter& painter) {

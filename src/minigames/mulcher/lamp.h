@@ -36,5 +36,6 @@ private:
     double light_number = neutral;
     double glow = 0;
     bool rising = true;
+    bool snd_played = false; ///< the alarm has sounded in this rise of the glow
     Handle<obj_red_lightning> red_all;
 };

@@ -52,7 +52,8 @@ void send_funnel(Game& game, std::string_view step) {
 
 obj_mulcher_minigame::obj_mulcher_minigame(const Birth& birth)
     : Actor(birth), route(crv_ease, drive_speed),
-      engine(game(), {.idle = snd_all_caterpillars_idle, .move = snd_all_caterpillars_move}) {}
+      engine(game(),
+             {.idle_sound_file = snd_all_caterpillars_idle, .move_sound_file = snd_all_caterpillars_move}) {}
 
 void obj_mulcher_minigame::on_create() {
     set_sprite(spr_mulcherAnim);
@@ -210,8 +211,8 @@ void obj_mulcher_minigame::sound_grinding(std::string_view wanted) {
     SoundManager& sounds = game().sound_manager();
     for (const std::string_view loop : {snd_mulcher_normal_gr_ogg, snd_mulcher_wrong_ogg}) {
         if (loop != wanted)
-            sounds.stop(loop);
-        else if (!sounds.is_playing(loop))
+            sounds._stop(loop);
+        else if (!sounds._is_playing(loop))
             sounds.play_file_snd(loop, {.loop = true});
     }
 }

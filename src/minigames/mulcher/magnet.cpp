@@ -68,7 +68,7 @@ void obj_mulcher_magnet::on_step() {
     if ((active_time - active_counter) % wave_gap == 0)
         ps_magnet.emit(pt_mulcher_magnet, {position.x, spawn_part_y});
     if (--active_counter == 0)
-        game().sound_manager().stop(snd_mulcher_magnet_ogg);
+        game().sound_manager()._stop(snd_mulcher_magnet_ogg);
 }
 
 void obj_mulcher_magnet::on_draw(Painter& painter) {

@@ -23,7 +23,8 @@ constexpr double drop_point_radius = 10; ///< as the debug view shows it
 
 obj_truck_final_mulcher::obj_truck_final_mulcher(const Birth& birth)
     : Actor(birth), route(crv_ease, drive_speed),
-      engine(game(), {.idle = snd_all_caterpillars_idle, .move = snd_all_caterpillars_move}) {}
+      engine(game(),
+             {.idle_sound_file = snd_all_caterpillars_idle, .move_sound_file = snd_all_caterpillars_move}) {}
 
 void obj_truck_final_mulcher::on_create() {
     set_sprite(spr_truckAnim);

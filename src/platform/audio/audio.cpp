@@ -4,6 +4,8 @@
 #include "platform/log.h"
 #include "platform/storage/package.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -11,6 +13,11 @@ namespace {
 constexpr std::size_t channel_count = 64;
 constexpr double frame_seconds = 1.0 / frame_rate;
 constexpr std::string_view extension = ".ogg";
+constexpr std::string_view voice_folder = "voiceover/";
+/// How fast what is ducked goes down as a line begins, and comes back after it, in decibels a frame:
+/// quick enough to clear the line's first word, gentle enough to make no click.
+constexpr double duck_fall_db = 5;
+constexpr double duck_rise_db = 1;
 
 // Written so that what is not a number gives the lower bound.
 double usable_gain(double gain) {
@@ -34,6 +41,7 @@ struct Audio::State {
     Vec2 listener;
     double master_gain = 1;
     std::function<bool(std::string_view name)> heard;
+    double duck_gain = 1;
 
     const Value& catalog() const { return package.catalog()["sounds"]; }
 
@@ -55,6 +63,23 @@ struct Audio::State {
     Playback* find(SoundInstance instance) {
         const auto found = std::ranges::find(playbacks, instance, &Playback::instance);
         return found == playbacks.end() ? nullptr : &*found;
+    }
+
+    void follow_the_voice() {
+        const bool speaking = std::ranges::any_of(playbacks, [](const Playback& playback) {
+            return !playback.paused && playback.data->name.starts_with(voice_folder);
+        });
+        const double target = speaking ? 20 * std::log10(std::max(duck_gain, 1e-3)) : 0;
+        for (Playback& playback : playbacks) {
+            if (!playback.how.ducked || playback.data->name.starts_with(voice_folder))
+                continue;
+            // What starts with the line is down from its first sample; what was playing glides down.
+            double& down = playback.ducking_db;
+            down = !playback.past_first_frame ? target
+                   : target < down            ? std::max(target, down - duck_fall_db)
+                                              : std::min(target, down + duck_rise_db);
+            playback.past_first_frame = true;
+        }
     }
 
     bool free_a_channel(int priority) {
@@ -108,7 +133,7 @@ SoundInstance Audio::play(const Stream& stream, const Playing& how) {
     state->playbacks.push_back({instance, stream, how});
     set_gain(instance, how.gain);
     set_pitch(instance, how.pitch);
-    state->log.write(stream->name.starts_with("voiceover/") ? Log::Kind::voice : Log::Kind::sound,
+    state->log.write(stream->name.starts_with(voice_folder) ? Log::Kind::voice : Log::Kind::sound,
                      stream->name);
     return instance;
 }
@@ -192,6 +217,10 @@ void Audio::set_master_gain(double gain) {
     state->master_gain = usable_gain(gain);
 }
 
+void Audio::duck_under_voice(double gain) {
+    state->duck_gain = std::clamp(usable_gain(gain), 0.0, 1.0);
+}
+
 void Audio::set_emitter(SoundInstance instance, const SoundEmitter& emitter) {
     if (Playback* playback = state->find(instance))
         playback->emitter = emitter;
@@ -226,6 +255,7 @@ void Audio::end_frame() {
         mixer.reset();
     for (Playback& playback : state->playbacks)
         playback.advance_fade(frame_seconds);
+    state->follow_the_voice();
     if (mixer)
         mixer->follow(state->playbacks, state->listener, state->master_gain, state->heard);
 

@@ -29,6 +29,7 @@ struct Playing {
     bool loop = false;
     double gain = 1;
     double pitch = 1;
+    bool ducked = true; ///< turned down while a voice-over line plays, as `duck_under_voice` says
 };
 
 /// A place that a sound comes from: full within `near` of the listener, silent beyond `far`.
@@ -79,6 +80,9 @@ public:
     double gain(SoundInstance instance) const;
     void set_pitch(SoundInstance instance, double pitch);
     void set_master_gain(double gain);
+    /// While a line under "voiceover/" plays, what is `ducked` is turned down to `gain`, so that the
+    /// voice stands clear of it; it comes back up when the line ends. With a gain of 1 nothing moves.
+    void duck_under_voice(double gain);
     void set_emitter(SoundInstance instance, const SoundEmitter& emitter);
     void set_listener(Vec2 position);
 

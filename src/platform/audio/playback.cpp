@@ -2,6 +2,8 @@
 
 #include "platform/audio/ogg.h"
 
+#include <cmath>
+
 void Playback::jump_to(double seconds) {
     position = how.loop ? wrap(seconds, data->seconds()) : std::clamp(seconds, 0.0, data->seconds());
     ++jumps;
@@ -24,12 +26,13 @@ void Playback::advance_fade(double seconds) {
 }
 
 double Playback::gain_at(Vec2 listener) const {
+    const double gain = how.gain * std::pow(10, ducking_db / 20);
     if (!emitter)
-        return how.gain;
+        return gain;
     const double away = distance(listener, emitter->position);
     if (away <= emitter->near)
-        return how.gain;
-    return away >= emitter->far ? 0 : how.gain * (emitter->far - away) / (emitter->far - emitter->near);
+        return gain;
+    return away >= emitter->far ? 0 : gain * (emitter->far - away) / (emitter->far - emitter->near);
 }
 
 double Playback::pan_at(Vec2 listener) const {

@@ -14,6 +14,8 @@ struct Playback {
     int jumps = 0; ///< how often the position was set
     double target_gain = 1;
     double fade_seconds = 0; ///< left until the gain is at its target
+    double ducking_db = 0;   ///< how far it is turned down under the voice
+    bool past_first_frame = false;
 
     void jump_to(double seconds);
     void advance_position(double seconds);

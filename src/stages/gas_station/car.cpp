@@ -67,7 +67,7 @@ void obj_gasStationCar::drive_by(double distance) {
 
 void obj_gasStationCar::on_step() {
     if (drive.moving() && drive.elapsed() == 0)
-        run_engine(engine_of(vehicle()).move);
+        run_engine(engine_of(vehicle()).move_sound_file);
     if (drive.step(position.x))
         arrive();
     if (frame_speed != 0 && --until_puff == 0)
@@ -77,7 +77,7 @@ void obj_gasStationCar::on_step() {
 void obj_gasStationCar::arrive() {
     skeleton().play("idle_1");
     if (position.x >= 0) {
-        run_engine(engine_of(vehicle()).idle);
+        run_engine(engine_of(vehicle()).idle_sound_file);
         idling.start(idling_time);
         return;
     }

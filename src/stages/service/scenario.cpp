@@ -56,8 +56,8 @@ void ServiceScenario::on_step() {
     if (removed())
         return;
     idle();
-    keep_loop(move_snd, engine.move, moving());
-    keep_loop(engine_snd, engine.idle, cnt_stop > 0);
+    keep_loop(move_snd, engine.move_sound_file, moving());
+    keep_loop(engine_snd, engine.idle_sound_file, cnt_stop > 0);
     if (hint.due())
         show_hint();
 }
@@ -92,8 +92,8 @@ void ServiceScenario::keep_loop(std::optional<SoundInstance>& loop, Sound sound,
 }
 
 void ServiceScenario::on_destroy() {
-    keep_loop(move_snd, engine.move, false);
-    keep_loop(engine_snd, engine.idle, false);
+    keep_loop(move_snd, engine.move_sound_file, false);
+    keep_loop(engine_snd, engine.idle_sound_file, false);
 }
 
 void ServiceScenario::on_key_down(Key key) {

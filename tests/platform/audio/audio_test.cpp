@@ -166,6 +166,27 @@ TEST_F(AudioTest, GainsMultiplyAndFadeOverTime) {
     EXPECT_NEAR(listen(6).level() / full, 1, 0.05) << "stereo is as loud as mono";
 }
 
+TEST_F(AudioTest, WhatIsDuckedMakesWayForAVoiceSmoothlyAndComesBackAfterIt) {
+    constexpr std::size_t frame = 1470;
+    audio.duck_under_voice(0.25);
+    audio.hear_only([](std::string_view name) { return name == "snd_tone"; });
+    for (const bool ducked : {true, false}) {
+        const SoundInstance tone = audio.play(snd_tone, {.loop = true, .ducked = ducked});
+        const double full = listen(6).level();
+        audio.play(audio.open("voiceover/hello.ogg"));
+        const Heard all = listen(35);
+        const auto frames = [&](std::size_t first, std::size_t end) {
+            return Heard({all.samples.begin() + std::ptrdiff_t(first * frame),
+                          all.samples.begin() + std::ptrdiff_t(end * frame)});
+        };
+        EXPECT_NEAR(frames(4, 13).level() / full, ducked ? 0.25 : 1, 0.02) << ducked;
+        EXPECT_NEAR(frames(32, 35).level() / full, 1, 0.02) << ducked;
+        EXPECT_LT(all.largest_step(), 0.04);
+        audio.stop(tone);
+        run(2);
+    }
+}
+
 TEST_F(AudioTest, APauseHoldsWhatPlaysAndLetsNewSoundsThrough) {
     audio.start_recording();
     const SoundInstance early = audio.play(snd_tone);

@@ -273,8 +273,8 @@ Clip make_effect(const Recipe& recipe, const Recipes& recipes) {
             clip.channels[0].resize(sample_count(*recipe.seconds));
             fade_edges(clip.channels[0], 0, sample_count(default_release));
         }
-        set_level(clip, recipe.level, recipe.loop);
-        amplify(clip.channels[0], from_decibels(recipe.gain));
+        // The gain moves the level that the limiter works to, so that it keeps the peaks it allows.
+        set_level(clip, recipe.level + recipe.gain, recipe.loop);
         check(clip, recipe.loop);
         return clip;
     });

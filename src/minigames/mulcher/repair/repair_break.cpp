@@ -4,7 +4,6 @@
 #include "assets/voice/mini_game.h"
 #include "frame/audio/voice.h"
 #include "frame/dialogs/home_button.h"
-#include "frame/drawing/backdrop.h"
 #include "frame/scenes/screen_fit.h"
 #include "minigames/mulcher/music.h"
 #include "minigames/mulcher/repair/service_mulcher.h"
@@ -30,8 +29,11 @@ void set_up_mulcher_repair(Game& game) {
     create_home_button(game);
 }
 
+obj_bg_mulch_service::obj_bg_mulch_service(const Birth& birth)
+    : Backdrop(birth, spr_bg_garage_png, garage_origin) {}
+
 void obj_mulch_service_controller::on_create() {
-    create<Backdrop>(view().centre(), depth, spr_bg_garage_png, garage_origin);
+    create<obj_bg_mulch_service>(view().centre(), depth);
     create<obj_service_mulcher>({view().right + mulcher_start_right_of_view, mulcher_y}, mulcher_depth);
     create<obj_mulcher_menu_selector>(view().corner(), column_depth);
     create<obj_mulcher_trash>(skip_place, skip_depth);

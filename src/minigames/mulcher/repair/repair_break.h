@@ -2,10 +2,17 @@
 #pragma once
 
 #include "frame/actor.h"
+#include "frame/drawing/backdrop.h"
 #include "platform/world/timer.h"
 
 /// The set-up of `rm_mulcher_service`.
 void set_up_mulcher_repair(Game& game);
+
+/// The garage behind the repair.
+class obj_bg_mulch_service final : public Backdrop {
+public:
+    explicit obj_bg_mulch_service(const Birth& birth);
+};
 
 class obj_mulch_service_controller final : public Actor {
 public:

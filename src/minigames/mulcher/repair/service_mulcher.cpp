@@ -42,7 +42,8 @@ constexpr double highlight_strength = 0.95;
 
 obj_service_mulcher::obj_service_mulcher(const Birth& birth)
     : Actor(birth), route(crv_ease, drive_speed),
-      engine(game(), {.idle = snd_all_caterpillars_idle, .move = snd_all_caterpillars_move}) {}
+      engine(game(),
+             {.idle_sound_file = snd_all_caterpillars_idle, .move_sound_file = snd_all_caterpillars_move}) {}
 
 void obj_service_mulcher::on_create() {
     set_sprite(spr_mulcherAnim);
