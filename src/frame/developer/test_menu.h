@@ -46,15 +46,3 @@ private:
     void on_touch_down() override;
     void on_draw(Painter& painter) override;
 };
-
-/// Entity types that the developers' scenes once held. Nothing makes them, and they carry nothing that
-/// the game needs.
-class obj_rm final : public Actor {
-public:
-    using Actor::Actor;
-};
-
-class obj_boxes_transition final : public Actor {
-public:
-    using Actor::Actor;
-};
