@@ -1,4 +1,5 @@
 #include "platform/start_error.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/package.h"
 #include "platform/storage/storage.h"
 #include "platform/test_runtime.h"
@@ -82,6 +83,17 @@ TEST(Storage, ASaveKilledAtAnyPointLeavesTheOldOrTheNewFile) {
         const auto found = storage.load_map("a.map");
         ASSERT_TRUE(found == versions[0] || found == versions[1]) << round;
     }
+}
+
+TEST(FolderLock, HoldsOffASecondGameUntilTheFirstHasEnded) {
+    const TemporaryFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        const FolderLock first(data);
+        EXPECT_THROW(FolderLock{data}, StartError);
+        const FolderLock elsewhere(folder.path());
+    }
+    EXPECT_NO_THROW(FolderLock{data});
 }
 
 TEST(Storage, PathsCannotLeaveTheirFolder) {
