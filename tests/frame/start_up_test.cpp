@@ -1,9 +1,11 @@
+#include "damaged_package.h"
 #include "frame/actor.h"
 #include "frame/ads/mediation.h"
 #include "frame/run/run_controller.h"
 #include "frame/run/struct_file.h"
 #include "frame/scenes/scene_change.h"
 #include "pilot/pilot.h"
+#include "platform/device/window.h"
 #include "platform/storage/storage.h"
 
 #include <fmt/core.h>
@@ -36,6 +38,22 @@ TEST(StartUp, ReachesTheMenuOnEveryDeviceAndCountsSessions) {
         EXPECT_EQ(pilot.game().progress().difficulty(), Difficulty::low);
         EXPECT_FALSE(pilot.game().state().show_presentation);
         EXPECT_EQ(pilot.game().state().seed, user);
+    }
+}
+
+TEST(StartUp, ALogoThatCannotPlayHoldsNothingUp) {
+    const struct {
+        DeviceKind device;
+        const char* logo;
+        std::optional<std::string> bytes;
+    } cases[] = {{DeviceKind::android, "skeletons/spr_start_logo.json", "{\"box\": [0, 0"},
+                 {DeviceKind::android, "skeletons/spr_start_logo.json", std::nullopt},
+                 {DeviceKind::ios, "skeletons/spr_start.json", "[]"}};
+    for (const auto& row : cases) {
+        const DamagedPackage package(executable_folder() + "/package", {{row.logo, row.bytes}});
+        Pilot pilot({.device = row.device, .package_folder = package.folder()});
+        EXPECT_TRUE(pilot.settle_in(rm_new_menu, seconds(8))) << row.logo;
+        EXPECT_EQ(pilot.world().count<obj_main>(), 1);
     }
 }
 
