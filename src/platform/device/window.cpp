@@ -62,11 +62,6 @@ private:
 Device::Shell shell_of(SDL_Window* window) {
     return {
         .open_page = [](const std::string& address) { SDL_OpenURL(address.c_str()); },
-        .show_message =
-            [window](const std::string& text) {
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(window), text.c_str(),
-                                         window);
-            },
         .resize = [window](Vec2 size) { SDL_SetWindowSize(window, int(size.x), int(size.y)); },
         .allow_power_saving =
             [](bool allowed) { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); },
