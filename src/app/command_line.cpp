@@ -5,7 +5,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -22,6 +25,17 @@ Vec2 parse_display(const std::string& text) {
     return {double(width), double(height)};
 }
 
+std::uint64_t parse_seed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) || stop != end ||
+        error != std::errc{})
+        throw StartError(fmt::format("--seed: {:.40} is not a whole number from 0 to {}", text,
+                                     std::numeric_limits<std::uint64_t>::max()));
+    return seed;
+}
+
 DeviceKind device_named(std::string_view name) {
     return name == "ios" ? DeviceKind::ios : name == "desktop" ? DeviceKind::desktop : DeviceKind::android;
 }
@@ -34,6 +48,7 @@ std::optional<CommandLine> parse_command_line(int count, const char* const* argu
     RuntimeOptions& options = line.runtime;
     std::string device = "android";
     std::string display = "1280x720";
+    std::string seed;
 
     CLI::App parser{std::string(description)};
     parser.add_option("--device", device, "The kind of device; a desktop has the developers' keys")
@@ -48,7 +63,7 @@ std::optional<CommandLine> parse_command_line(int count, const char* const* argu
         .add_option("--services", options.services_file,
                     "Settings of advertising and the like (docs/services.md)")
         ->check(CLI::ExistingFile);
-    parser.add_option("--seed", options.seed, "Fixes every random number");
+    const CLI::Option* seed_option = parser.add_option("--seed", seed, "Fixes every random number");
 
     try {
         parser.parse(count, arguments);
@@ -60,5 +75,7 @@ std::optional<CommandLine> parse_command_line(int count, const char* const* argu
     }
     options.device = device_named(device);
     options.display = parse_display(display);
+    if (seed_option->count() > 0)
+        options.seed = parse_seed(seed);
     return line;
 }

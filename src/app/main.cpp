@@ -4,6 +4,7 @@
 #include "platform/device/window.h"
 #include "platform/log.h"
 #include "platform/start_error.h"
+#include "platform/storage/folder_lock.h"
 
 #include <fmt/core.h>
 
@@ -22,6 +23,7 @@ void play(CommandLine line) {
     RuntimeOptions& options = line.runtime;
     if (options.data_folder.empty())
         options.data_folder = user_data_folder("Diggerton");
+    const FolderLock only_game(options.data_folder);
 
     Window window("Diggerton", options.display, line.fullscreen);
     options.display = window.size();

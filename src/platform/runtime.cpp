@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/extensions/extensions.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/math/random.h"
@@ -16,6 +17,29 @@ namespace {
 
 double wall_clock() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// A dark band across the foot of the display, in display pixels, that fades as its time runs out.
+void draw_notice(Painter& painter, const Device::Notice& notice, Vec2 display) {
+    constexpr std::size_t longest = 160;
+    const double size = std::clamp(display.y / 28, 12.0, 40.0);
+    const Rect band = Rect::at({display.x * 0.1, display.y - size * 4.6}, {display.x * 0.8, size * 3.4});
+    const double alpha = std::min(1.0, notice.frames_left / double(seconds(0.5)));
+    std::string text = notice.text;
+    if (text.size() > longest) {
+        std::size_t cut = longest;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+            --cut;
+        text = text.substr(0, cut) + "...";
+    }
+    painter.rounded_rectangle(band, size * 0.8, {rgb(0x1f2f52), 0.9 * alpha});
+    painter.text(text, band.centre(),
+                 {.size = size,
+                  .bold = false,
+                  .horizontal = Align::centre,
+                  .vertical = Align::centre,
+                  .wrap_width = band.width() - 2 * size},
+                 {.tint = colours::white, .alpha = alpha});
 }
 
 } // namespace
@@ -115,5 +139,9 @@ void Runtime::draw(bool fill_pixels) {
     graphics().set_view(Rect::at({}, display), Rect::at({}, display));
     extensions().draw_on_top(painter);
     draw_on_top(painter);
+    if (Device::Notice& notice = device().notice; notice.frames_left > 0) {
+        draw_notice(painter, notice, display);
+        --notice.frames_left;
+    }
     graphics().end_frame();
 }

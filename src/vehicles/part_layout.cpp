@@ -3,6 +3,7 @@
 #include "assets/vehicles.h"
 #include "frame/game.h"
 #include "platform/graphics/sprites.h"
+#include "platform/log.h"
 #include "platform/storage/package.h"
 
 namespace {
@@ -17,6 +18,13 @@ Value table_of(const Game& game, Vehicle vehicle) {
 
 const Value& level_record(const Value& table, Difficulty level) {
     return table["levels"][std::size_t(level)];
+}
+
+/// A damaged table gives a vehicle of no parts, which the stages pass over.
+const Value& checked(const Game& game, Vehicle vehicle, const Value& record) {
+    if (!record.is_map() || !record["partall"].is_list())
+        game.log().debug(std::string(tables[vehicle]) + " has no parts for this vehicle");
+    return record;
 }
 
 std::vector<Vec2> read_points(const Value& list) {
@@ -65,17 +73,21 @@ PartLayout read_layout(const Sprites& sprites, const Value& record) {
 } // namespace
 
 PartLayout scr_returnDifStruct(const Game& game, Vehicle vehicle, Difficulty level) {
-    return read_layout(game.sprites(), level_record(table_of(game, vehicle), level));
+    return read_layout(game.sprites(), checked(game, vehicle, level_record(table_of(game, vehicle), level)));
 }
 
 PartLayout scr_returnStruct(const Game& game, Vehicle vehicle) {
     const Value table = table_of(game, vehicle);
-    return read_layout(game.sprites(),
-                       table.contains("single") ? table["single"] : level_record(table, Difficulty::hard));
+    return read_layout(
+        game.sprites(),
+        checked(game, vehicle,
+                table.contains("single") ? table["single"] : level_record(table, Difficulty::hard)));
 }
 
 PartLayout repair_layout(const Game& game, Difficulty level) {
     const Value table = table_of(game, Vehicle::destroyer);
-    return read_layout(game.sprites(),
-                       level == Difficulty::low ? table["repair"] : level_record(table, Difficulty::hard));
+    return read_layout(
+        game.sprites(),
+        checked(game, Vehicle::destroyer,
+                level == Difficulty::low ? table["repair"] : level_record(table, Difficulty::hard)));
 }

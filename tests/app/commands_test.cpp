@@ -8,8 +8,10 @@
 namespace {
 
 TEST(CommandLine, AWrongOptionIsOneClearLine) {
-    for (const char* wrong : {"--speed=2", "--device=watch", "--display=wide", "--display=0x0", "--seed=x",
-                              "--services=/no/such/file"}) {
+    for (const char* wrong :
+         {"--speed=2", "--device=watch", "--display=wide", "--display=0x0", "--seed=x", "--seed=-1",
+          "--seed=18446744073709551616", "--seed=123456789012345678901234567890", "--seed= 5", "--seed=5x",
+          "--seed=", "--services=/no/such/file"}) {
         const char* arguments[] = {"diggerton", wrong};
         try {
             parse_command_line(2, arguments, "", {});
@@ -20,6 +22,16 @@ TEST(CommandLine, AWrongOptionIsOneClearLine) {
             EXPECT_EQ(line.find('\n'), line.npos) << line;
         }
     }
+}
+
+TEST(CommandLine, EveryWholeSeedIsTakenAsItIs) {
+    for (const auto& [text, seed] : {std::pair{"0", 0ull}, {"42", 42ull}, {"18446744073709551615", ~0ull}}) {
+        const std::string option = std::string("--seed=") + text;
+        const char* arguments[] = {"diggerton", option.c_str()};
+        EXPECT_EQ(parse_command_line(2, arguments, "", {})->runtime.seed, seed) << text;
+    }
+    const char* arguments[] = {"diggerton", "--seed", "-1"};
+    EXPECT_THROW(parse_command_line(3, arguments, "", {}), StartError);
 }
 
 TEST(PilotCommands, ABadCommandAnswersAnErrorAndChangesNothing) {

@@ -16,6 +16,10 @@ export ASAN_OPTIONS=detect_leaks=0
 LIBGL_DRIVERS_PATH=$work timeout 60 "$build/diggerton" --data data 2>complaint && exit 1
 [[ $(<complaint) == diggerton:*OpenGL* && $(wc -l <complaint) == 1 ]]
 
+# With no home folder to keep progress in, it says so too, rather than keeping it at the root.
+HOME= XDG_DATA_HOME= timeout 60 "$build/diggerton" 2>complaint && exit 1
+[[ $(<complaint) == diggerton:*home* && $(wc -l <complaint) == 1 ]]
+
 # The pilot finds the first icon, and leaves data in which a click skips the intro.
 printf 'set skip_intro true\ngoto rm_new_menu\nstep 60\nentities obj_new_menu_car_icon\n' |
     "$build/pilot" --data data | tail -n 1 >icons.json
@@ -31,6 +35,9 @@ start_a_story() {
     game=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name Diggerton)
     xdotool windowsize --sync "$window" 960 540
+    # A second game on the same progress would overwrite it: it stops at once, in one line.
+    timeout 60 "$build/diggerton" --data data 2>complaint && exit 1
+    [[ $(<complaint) == diggerton:*already* && $(wc -l <complaint) == 1 ]]
     for _ in $(seq 240); do
         kill -0 $game
         # shellcheck disable=SC2086

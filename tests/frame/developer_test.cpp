@@ -51,6 +51,18 @@ TEST_F(Desktop, TheTestMenuSetsTheDifficultyAndJumps) {
     EXPECT_TRUE(pilot.settle_in(rm_assamble, seconds(1)));
 }
 
+TEST_F(Desktop, TapsOnTheStandInPromotionShowANoteThatWaitsForNothing) {
+    pilot.press(Key::enter);
+    for (int tap = 0; tap < 3; ++tap)
+        pilot.tap(world.scene_centre());
+    EXPECT_EQ(pilot.count_logged(Log::Kind::debug, "https://"), 3);
+    EXPECT_THAT(pilot.logged(Log::Kind::page), testing::IsEmpty());
+    const Device::Notice& notice = game.device().notice;
+    EXPECT_THAT(notice.text, testing::StartsWith("https://"));
+    pilot.step(notice.frames_left);
+    EXPECT_EQ(notice.frames_left, 0);
+}
+
 TEST_F(Phone, IgnoresTheDevelopersKeys) {
     for (const Key key : {Key::j, Key::r, Key::f10, Key::f12, Key::keypad_divide, Key::enter})
         pilot.press(key);

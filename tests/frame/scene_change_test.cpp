@@ -1,12 +1,17 @@
+#include "damaged_package.h"
+#include "frame/ads/ad_break.h"
+#include "frame/ads/ad_curtain.h"
 #include "frame/ads/mediation.h"
 #include "frame/bare_game.h"
 #include "frame/dialogs/exit_dialog.h"
 #include "frame/dialogs/gate.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/dialogs/no_internet.h"
+#include "frame/run/run_controller.h"
 #include "frame/scenes/curtain.h"
 #include "frame/scenes/scene_change.h"
 #include "frame/touch/blocker.h"
+#include "platform/device/window.h"
 #include "platform/graphics/graphics.h"
 
 using testing::ElementsAre;
@@ -158,6 +163,25 @@ TEST_F(Leaving, ASecondBackKeyEndsTheGameAfterTheGoodbye) {
     EXPECT_FALSE(game.device().has_quit());
     pilot.step(seconds(6));
     EXPECT_TRUE(game.device().has_quit());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DamagedCurtain, NeitherTheSceneChangeNorTheBreakWaitsForIt) {
+    const DamagedPackage package(executable_folder() + "/package", {{"skeletons/spr_zastavka.json", "{}"}});
+    Pilot pilot({.package_folder = package.folder()});
+    pilot.go_to(rm_assamble);
+    bool called_back = false;
+    start_ad_break(pilot.game(), *pilot.world().first<obj_main>(), [&] { called_back = true; });
+    pilot.step(seconds(3));
+    EXPECT_TRUE(called_back);
+    EXPECT_EQ(pilot.world().count<obj_scr_transition_inter>(), 0);
+
+    room_goto_f(pilot.game(), rm_gasStation);
+    EXPECT_TRUE(pilot.settle_in(rm_gasStation, seconds(5)));
+    EXPECT_GE(pilot.count_logged(Log::Kind::debug, "the curtain cannot play"), 2);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
+#include "damaged_package.h"
 #include "frame/actor.h"
 #include "frame/ads/mediation.h"
 #include "frame/run/run_controller.h"
 #include "frame/run/struct_file.h"
 #include "frame/scenes/scene_change.h"
 #include "pilot/pilot.h"
+#include "platform/device/window.h"
 #include "platform/storage/storage.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -35,6 +38,22 @@ TEST(StartUp, ReachesTheMenuOnEveryDeviceAndCountsSessions) {
         EXPECT_EQ(pilot.game().progress().difficulty(), Difficulty::low);
         EXPECT_FALSE(pilot.game().state().show_presentation);
         EXPECT_EQ(pilot.game().state().seed, user);
+    }
+}
+
+TEST(StartUp, ALogoThatCannotPlayHoldsNothingUp) {
+    const struct {
+        DeviceKind device;
+        const char* logo;
+        std::optional<std::string> bytes;
+    } cases[] = {{DeviceKind::android, "skeletons/spr_start_logo.json", "{\"box\": [0, 0"},
+                 {DeviceKind::android, "skeletons/spr_start_logo.json", std::nullopt},
+                 {DeviceKind::ios, "skeletons/spr_start.json", "[]"}};
+    for (const auto& row : cases) {
+        const DamagedPackage package(executable_folder() + "/package", {{row.logo, row.bytes}});
+        Pilot pilot({.device = row.device, .package_folder = package.folder()});
+        EXPECT_TRUE(pilot.settle_in(rm_new_menu, seconds(8))) << row.logo;
+        EXPECT_EQ(pilot.world().count<obj_main>(), 1);
     }
 }
 
@@ -95,25 +114,56 @@ TEST(ProgressStore, ValuesOfTheWrongTypeStayAndReadAsDefaults) {
     EXPECT_TRUE(progress.flag(saved::visited_room, 11));
 }
 
-TEST(ProgressStore, ABadFileNeverStopsTheGame) {
+TEST(ProgressStore, ADamagedSaveIsKeptAsideAndTheOneBeforeItTakesOver) {
     Pilot pilot({.device = DeviceKind::desktop});
     load_progress(pilot);
+    pilot.set("tran_progress", 3);
+    pilot.set("last_play", 2);
+    const std::string folder = pilot.options().data_folder;
+    const std::string path = folder + "/game.data";
     const std::string whole = pilot.game().storage().read("game.data").value();
-    std::string damaged = whole;
-    damaged[damaged.size() / 2] ^= 1;
+    const auto with_crlf = [&] {
+        std::string bytes = whole;
+        bytes.replace(bytes.find('\n'), 1, "\r\n");
+        return bytes;
+    };
+    std::string flipped = whole;
+    flipped[flipped.size() / 2] ^= 1;
 
-    for (const std::string& bytes : {std::string(), whole.substr(0, whole.size() / 2), damaged}) {
+    const std::string damages[] = {flipped, whole.substr(0, whole.size() - 1), with_crlf(), whole + "\n\n",
+                                   std::string()};
+    int kept_aside = 0;
+    for (const std::string& bytes : damages) {
         pilot.game().storage().write("game.data", bytes);
         pilot.restart();
         ASSERT_TRUE(pilot.settle_in(rm_new_menu));
-        EXPECT_EQ(pilot.game().progress()[saved::sess_cnt], 1);
+        EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3) << kept_aside;
+        EXPECT_EQ(pilot.game().state().selectAssCar, vehicle_at(3));
+        const std::string aside =
+            kept_aside == 0 ? path + ".damaged" : fmt::format("{}.damaged.{}", path, kept_aside + 1);
+        EXPECT_EQ(pilot.game().storage().read(aside.substr(folder.size() + 1)), bytes);
+        EXPECT_EQ(pilot.count_logged(Log::Kind::debug,
+                                     "game.data could not be read and was moved aside to " + aside),
+                  1);
+        ++kept_aside;
     }
 
     // A folder in its place can be neither read nor replaced, whoever runs the test.
-    const std::string path = pilot.options().data_folder + "/game.data";
     std::filesystem::remove(path);
     std::filesystem::create_directories(path + "/in the way");
     pilot.restart();
+    EXPECT_TRUE(pilot.settle_in(rm_new_menu));
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+    EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged.{}/in the way", path, kept_aside + 1)));
+    EXPECT_TRUE(pilot.game().storage().load_map("game.data"));
+}
+
+TEST(ProgressStore, WithNoSaveBeforeADamagedOneTheGameStartsAfresh) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    pilot.game().storage().write("game.data", "map 1 0\n{}");
+    load_progress(pilot);
+    EXPECT_EQ(pilot.game().progress()[saved::sess_cnt], 1);
+    EXPECT_TRUE(pilot.game().storage().exists("game.data.damaged"));
     EXPECT_TRUE(pilot.settle_in(rm_new_menu));
 }
 

@@ -1,4 +1,6 @@
+#include "damaged_package.h"
 #include "pilot/pilot.h"
+#include "platform/device/window.h"
 #include "platform/graphics/graphics.h"
 #include "platform/skeleton/skeleton.h"
 #include "vehicles/part_layout.h"
@@ -73,6 +75,18 @@ TEST(PartLayouts, TheAssembledPartsCoincideWithTheSkeletonsFirstFrame) {
             EXPECT_LT(share_that_differs(whole, pilot.shot()), 0.003)
                 << event[vehicle] << ", level " << int(level);
         }
+    }
+}
+
+TEST(PartLayouts, ADamagedTableGivesAVehicleOfNoPartsThatTheStoryPassesOver) {
+    for (const char* bytes : {"{\"levels\": [1, \"x\", {\"partall\": 3}]}", "{\"levels\""}) {
+        const DamagedPackage package(executable_folder() + "/package",
+                                     {{"tables/vehicles/truck.json", bytes}});
+        Pilot pilot({.package_folder = package.folder()});
+        pilot.go_to(rm_assamble, Vehicle::truck);
+        EXPECT_TRUE(scr_returnStruct(pilot.game(), Vehicle::truck).partall.empty());
+        EXPECT_GE(pilot.count_logged(Log::Kind::debug, "truck.json has no parts"), 1);
+        EXPECT_TRUE(pilot.play(seconds(60), rm_gasStation)) << bytes;
     }
 }
 

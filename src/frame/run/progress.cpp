@@ -101,7 +101,7 @@ void Progress::save_setting() {
 }
 
 void Progress::load_setting() {
-    *store = storage.load_map(progress_file).value_or(Value::Map{});
+    *store = storage.recover_map(progress_file).value_or(Value::Map{});
     default_setting();
 }
 

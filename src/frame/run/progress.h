@@ -36,7 +36,8 @@ public:
     bool in_first_session() const { return (*this)[saved::sess_cnt] == 1; }
 
     void save_setting();
-    /// Reads the file, gives every missing key its default, and saves. A damaged file counts as empty.
+    /// Reads the file, gives every missing key its default, and saves. A damaged file is moved aside and
+    /// the save before it stands in; with none, the store starts empty.
     void load_setting();
 
     /// The whole store, and any key by its name, for tools.

@@ -12,7 +12,7 @@ void save_struct(Game& game, const Value& record, std::string_view file) {
 }
 
 std::optional<Value> load_struct(Game& game, std::string_view file) {
-    const Value map = game.storage().load_map(file).value_or(Value::Map{});
+    const Value map = game.storage().recover_map(file).value_or(Value::Map{});
     return Value::parse(map[record_key].text());
 }
 

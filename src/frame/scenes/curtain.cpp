@@ -1,10 +1,12 @@
 #include "frame/scenes/curtain.h"
 
 #include "frame/ads/mediation.h"
+#include "frame/debug_output.h"
 #include "frame/helpers.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
 
 #include "assets/frame/scenes.h"
 
@@ -16,6 +18,15 @@ constexpr double last_opening_frame = 35;
 constexpr double scale_in_drive = 1.26;
 constexpr double fade_speed = 0.15;
 constexpr int chances_between_pauses = 3;
+
+/// Closes and opens as the drawn curtain does, but shows nothing: the game goes on without its gates.
+std::shared_ptr<const SkeletonData> unseen_curtain() {
+    constexpr int closing_length = 20;
+    auto data = std::make_shared<SkeletonData>();
+    data->animations.push_back({.name = std::string(closing), .length = closing_length});
+    data->animations.push_back({.name = std::string(opening), .length = int(last_opening_frame) + 5});
+    return data;
+}
 
 bool is_interstitial_chance(const Game& game, Scene target) {
     const mediation* ads = game.world().first<mediation>();
@@ -43,6 +54,11 @@ void draw_shut_curtain(const Game& game, Painter& painter) {
 
 Curtain::Curtain(const Birth& birth) : Actor(birth) {
     set_sprite(spr_zastavka);
+    // A damaged curtain would never close, nor open, and every scene change would wait for it for ever.
+    if (!skeleton().has_animation(closing) || !skeleton().has_animation(opening)) {
+        dlog(game(), "the curtain cannot play, and an unseen one stands in");
+        set_skeleton(unseen_curtain());
+    }
     skeleton().play(closing);
 }
 

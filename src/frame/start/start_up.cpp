@@ -43,7 +43,7 @@ void draw_logo(Painter& painter, const Actor& logo) {
 
 void hold_last_frame(Actor& logo) {
     logo.frame_speed = 0;
-    logo.set_frame(logo.frame_count() - 1);
+    logo.set_frame(std::max(0.0, logo.frame_count() - 1));
 }
 
 } // namespace
@@ -63,6 +63,10 @@ void obj_start::on_create() {
         create_controllers();
         prepare_to_leave();
         leaving.start(1);
+    } else if (frame_count() == 0) {
+        // A logo that cannot play would never end, and hold the start for ever.
+        dlog(game(), "the start logo cannot play");
+        on_animation_end();
     }
     if (game().device().is_ios())
         game().extensions().system().decline_tracking();

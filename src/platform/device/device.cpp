@@ -20,10 +20,9 @@ bool Device::open_page(std::string_view address) const {
     return true;
 }
 
-void Device::show_message(std::string_view text) const {
+void Device::show_message(std::string_view text) {
     log.debug(text);
-    if (shell.show_message)
-        shell.show_message(std::string(text));
+    notice = {std::string(text), notice_time};
 }
 
 void Device::resize_window(Vec2 size) {

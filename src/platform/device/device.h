@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/math/geometry.h"
+#include "platform/math/numbers.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +19,6 @@ public:
     /// What only a real window can do. Without one these stay empty, and requests are only logged.
     struct Shell {
         std::function<void(const std::string& address)> open_page;
-        std::function<void(const std::string& text)> show_message;
         std::function<void(Vec2 size)> resize;
         std::function<void(bool allowed)> allow_power_saving;
     };
@@ -34,13 +34,22 @@ public:
     std::function<double()> now;
     Shell shell;
 
+    /// A message stands over the game for a while, and nothing waits for it to be read.
+    struct Notice {
+        std::string text;
+        Frames frames_left = 0;
+    };
+    static constexpr Frames notice_time = seconds(4);
+    Notice notice;
+
     bool is_desktop() const { return kind == DeviceKind::desktop; }
     bool is_android() const { return kind == DeviceKind::android; }
     bool is_ios() const { return kind == DeviceKind::ios; }
 
     /// Opens a web or store address, and refuses any other.
     bool open_page(std::string_view address) const;
-    void show_message(std::string_view text) const;
+    /// The latest message replaces the one before it.
+    void show_message(std::string_view text);
     void resize_window(Vec2 size);
 
     void set_power_saving(bool allowed);

@@ -62,11 +62,6 @@ private:
 Device::Shell shell_of(SDL_Window* window) {
     return {
         .open_page = [](const std::string& address) { SDL_OpenURL(address.c_str()); },
-        .show_message =
-            [window](const std::string& text) {
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, SDL_GetWindowTitle(window), text.c_str(),
-                                         window);
-            },
         .resize = [window](Vec2 size) { SDL_SetWindowSize(window, int(size.x), int(size.y)); },
         .allow_power_saving =
             [](bool allowed) { allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver(); },
@@ -161,10 +156,22 @@ void Window::run(Runtime& runtime) {
 }
 
 std::string user_data_folder(std::string_view name) {
-    char* path = SDL_GetPrefPath("", std::string(name).c_str());
-    if (!path)
-        fail("cannot make the data folder");
-    return folder_from(path);
+    if (std::string_view(SDL_GetPlatform()) != "Linux") {
+        char* path = SDL_GetPrefPath("", std::string(name).c_str());
+        if (!path)
+            fail("cannot make the data folder");
+        return folder_from(path);
+    }
+    // A relative or empty home would put the progress wherever the game was started, or at the root.
+    const auto absolute = [](const char* path) { return path && path[0] == '/'; };
+    const char* data_home = SDL_getenv("XDG_DATA_HOME");
+    const char* home = SDL_getenv("HOME");
+    if (absolute(data_home))
+        return folder_from(SDL_strdup(data_home)) + "/" + std::string(name);
+    if (absolute(home))
+        return folder_from(SDL_strdup(home)) + "/.local/share/" + std::string(name);
+    throw StartError(
+        "there is no home folder to keep the progress in (HOME is not a full path); name one with --data");
 }
 
 std::string executable_folder() {

@@ -3,8 +3,9 @@
 #include "platform/extensions/settings_field.h"
 #include "platform/start_error.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -57,7 +58,7 @@ void read_promotions(const SettingsField& field, ServiceSettings& settings) {
 
 Prediction read_prediction(const SettingsField& field) {
     field.expect_members({"result", "accuracy", "delay_seconds"});
-    Prediction prediction{field["result"].required().text()};
+    Prediction prediction{field["result"].required().one_of({"dif_0", "dif_1", "dif_2"})};
     prediction.accuracy = field["accuracy"].number(0, 1, prediction.accuracy);
     prediction.delay = field["delay_seconds"].duration(prediction.delay);
     return prediction;
@@ -106,17 +107,22 @@ ServiceSettings read_settings(const SettingsField& root) {
 ServiceSettings load_service_settings(const std::string& path) {
     if (path.empty())
         return {};
-    std::ifstream file(path);
-    if (!file)
-        throw StartError(path + ": cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
+    // A settings file is a few kilobytes; this is far more, and keeps a device or a pipe from filling
+    // the memory.
+    constexpr std::size_t largest = 1 << 20;
+    std::ifstream file(path, std::ios::binary);
+    std::string text(largest + 1, '\0');
+    if (!file || (!file.read(text.data(), std::streamsize(text.size())) && !file.eof()))
+        throw StartError(shown_briefly(path) + ": cannot be read");
+    if (std::size_t(file.gcount()) > largest)
+        throw StartError(fmt::format("{}: is larger than {} bytes", shown_briefly(path), largest));
+    text.resize(std::size_t(file.gcount()));
 
     std::string problem;
-    const std::optional<Value> root = Value::parse(text.str(), &problem);
+    const std::optional<Value> root = Value::parse(text, &problem);
     if (!root)
-        throw StartError(path + ": " + problem);
+        throw StartError(shown_briefly(path) + ": " + shown_briefly(problem));
     if (!root->is_map())
-        throw StartError(path + ": must hold an object");
+        throw StartError(shown_briefly(path) + ": must hold an object");
     return read_settings(SettingsField(*root, path));
 }

@@ -6,6 +6,16 @@
 
 #include <fmt/core.h>
 
+std::string shown_briefly(std::string_view text) {
+    constexpr std::size_t longest = 120;
+    std::string shown;
+    for (const char letter : text.substr(0, longest))
+        shown += static_cast<unsigned char>(letter) < ' ' ? '?' : letter;
+    if (text.size() > longest)
+        shown += "...";
+    return shown;
+}
+
 SettingsField SettingsField::operator[](std::string_view member) const {
     return {value[member], file, fmt::format("{}{}{}", name, name.empty() ? "" : ".", member)};
 }
@@ -65,11 +75,19 @@ std::string SettingsField::address() const {
     return text();
 }
 
+std::string SettingsField::one_of(std::initializer_list<std::string_view> allowed) const {
+    std::string names;
+    for (const std::string_view name : allowed)
+        names += fmt::format("{}\"{}\"", names.empty() ? "" : ", ", name);
+    expect(std::ranges::find(allowed, text()) != allowed.end(), "one of " + names);
+    return text();
+}
+
 void SettingsField::expect(bool sound, std::string_view what) const {
     if (*this && !sound)
         fail(fmt::format("must be {}", what));
 }
 
 void SettingsField::fail(std::string_view problem) const {
-    throw StartError(fmt::format("{}: \"{}\" {}", file, name, problem));
+    throw StartError(fmt::format("{}: \"{}\" {}", shown_briefly(file), shown_briefly(name), problem));
 }

@@ -6,6 +6,9 @@
 
 #include <initializer_list>
 
+/// A text of the file as an error line may show it: on one line, and cut short when long.
+std::string shown_briefly(std::string_view text);
+
 /// A field that is absent or null reads as its fallback, or as empty.
 class SettingsField {
 public:
@@ -31,6 +34,8 @@ public:
     std::string file_name() const;
     /// A web or store address.
     std::string address() const;
+    /// A text that is one of these.
+    std::string one_of(std::initializer_list<std::string_view> allowed) const;
 
 private:
     /// Only a field that is there can be wrong.

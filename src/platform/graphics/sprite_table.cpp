@@ -4,6 +4,7 @@
 #include "platform/graphics/texture.h"
 #include "platform/log.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/skeleton/skeleton_data.h"
 #include "platform/storage/package.h"
 
 namespace {
@@ -19,6 +20,15 @@ Rect box_of(const Value& numbers) {
 /// A picture that the game asks for by its path is a PNG file at the normal density.
 std::string file_of_page(const std::string& name, double density) {
     return name + (density == high_density ? "@2.page" : name.starts_with("spr/") ? ".png" : ".page");
+}
+
+SpriteData skeleton_sprite(std::shared_ptr<const SkeletonData> skeleton) {
+    const Rect box = skeleton_box(*skeleton);
+    return SpriteData{.size = box.size(),
+                      .origin = -box.corner(),
+                      .authored_origin = -box.corner(),
+                      .hit_box = Rect::at({}, box.size()),
+                      .skeleton = std::move(skeleton)};
 }
 
 } // namespace
@@ -39,7 +49,12 @@ SpriteData* SpriteTable::find(Sprite sprite) {
     Entry& entry = found->second;
     if (const Value* listed = entry.unread) {
         entry.unread = nullptr;
-        if (auto data = listed->is_text() ? read_skeleton(listed->text()) : read_picture(*listed))
+        auto data = listed->is_text() ? read_skeleton(listed->text()) : read_picture(*listed);
+        // A packaged skeleton that cannot be read shows nothing, and the animations asked of it end at
+        // once, so that nothing waits on it.
+        if (!data && listed->is_text())
+            data = skeleton_sprite(std::make_shared<SkeletonData>());
+        if (data)
             entry.data = std::make_unique<SpriteData>(std::move(*data));
     }
     return entry.data.get();
@@ -98,12 +113,7 @@ std::optional<SpriteData> SpriteTable::read_skeleton(std::string_view path) cons
         log.debug("malformed skeleton " + std::string(path));
         return {};
     }
-    const Rect box = skeleton_box(*skeleton);
-    return SpriteData{.size = box.size(),
-                      .origin = -box.corner(),
-                      .authored_origin = -box.corner(),
-                      .hit_box = Rect::at({}, box.size()),
-                      .skeleton = skeleton};
+    return skeleton_sprite(skeleton);
 }
 
 std::optional<SpriteData> SpriteTable::read_png(std::string_view path) {

@@ -4,6 +4,7 @@
 #include "platform/skeleton/playhead.h"
 #include "platform/skeleton/pose.h"
 
+#include <deque>
 #include <map>
 
 using namespace rigging;
@@ -63,6 +64,18 @@ struct Skeleton::State {
     Stage ready = Stage::nothing;
     Pose pose;
     std::vector<PosedPicture> pictures;
+    std::deque<Animation> stand_ins;
+
+    /// A skeleton that could not be read has no animations. Each one asked of it ends after a frame,
+    /// so that nothing waits on it for ever.
+    const Animation* stand_in(std::string_view name) {
+        if (!data->animations.empty())
+            return nullptr;
+        for (const Animation& each : stand_ins)
+            if (each.name == name)
+                return &each;
+        return &stand_ins.emplace_back(Animation{.name = std::string(name)});
+    }
 
     void keep_only(Stage stage) { ready = std::min(ready, stage); }
 
@@ -155,6 +168,8 @@ Skeleton::~Skeleton() = default;
 
 void Skeleton::play(std::string_view animation) {
     const Animation* next = state->animation(animation);
+    if (!next)
+        next = state->stand_in(animation);
     if (!next)
         return;
     CrossFade fade;

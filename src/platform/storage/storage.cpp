@@ -31,6 +31,36 @@ bool write_file(const std::string& path, std::string_view bytes, Writing writing
     return std::fclose(file) == 0 && written;
 }
 
+std::optional<Value::Map> sound_map(std::string_view bytes) {
+    const std::size_t heading_end = bytes.find('\n');
+    if (heading_end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view json = bytes.substr(heading_end + 1);
+    if (!bytes.starts_with(map_heading(json)))
+        return std::nullopt;
+    const auto value = Value::parse(json);
+    if (!value || !value->is_map())
+        return std::nullopt;
+    return value->map();
+}
+
+std::string previous_of(std::string_view name) {
+    return std::string(name) + ".previous";
+}
+
+/// The first of "NAME.damaged", "NAME.damaged.2"... that is free; the last of them once all are taken.
+std::string aside_path(const std::string& path) {
+    constexpr int most_kept = 20;
+    std::string aside = path + ".damaged";
+    for (int number = 2; number <= most_kept; ++number) {
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(aside, error)))
+            break;
+        aside = fmt::format("{}.damaged.{}", path, number);
+    }
+    return aside;
+}
+
 bool report_failure(const Log& log, std::string_view name) {
     log.debug(fmt::format("could not save {}: {}", name, std::strerror(errno)));
     return false;
@@ -73,18 +103,36 @@ bool Storage::append(std::string_view name, std::string_view bytes) {
 
 std::optional<Value::Map> Storage::load_map(std::string_view name) const {
     const auto bytes = read(name);
-    if (!bytes)
-        return std::nullopt;
-    const std::string_view json = std::string_view(*bytes).substr(bytes->find('\n') + 1);
-    if (!bytes->starts_with(map_heading(json)))
-        return std::nullopt;
-    const auto value = Value::parse(json);
-    if (!value || !value->is_map())
-        return std::nullopt;
-    return value->map();
+    return bytes ? sound_map(*bytes) : std::nullopt;
 }
 
 bool Storage::save_map(std::string_view name, const Value::Map& map) {
     const std::string json = Value(map).json();
-    return write(name, map_heading(json) + json);
+    const std::string bytes = map_heading(json) + json;
+    if (const auto earlier = read(name); earlier && *earlier != bytes && sound_map(*earlier))
+        write(previous_of(name), *earlier);
+    return write(name, bytes);
+}
+
+std::optional<Value::Map> Storage::recover_map(std::string_view name) {
+    const auto path = path_inside(folder, name);
+    if (!path)
+        return std::nullopt;
+    if (const auto bytes = read(name))
+        if (auto map = sound_map(*bytes))
+            return map;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(*path, error)))
+        return std::nullopt;
+
+    const std::string aside = aside_path(*path);
+    if (std::rename(path->c_str(), aside.c_str()) == 0)
+        log.debug(fmt::format("{} could not be read and was moved aside to {}", name, aside));
+    else
+        log.debug(fmt::format("{} could not be read, nor moved aside: {}", name, std::strerror(errno)));
+    const auto previous = read(previous_of(name));
+    auto map = previous ? sound_map(*previous) : std::nullopt;
+    log.debug(map ? fmt::format("{} was taken up from the save before it", name)
+                  : fmt::format("{} had no sound save before it and starts afresh", name));
+    return map;
 }

@@ -19,7 +19,12 @@ public:
 
     /// A protected map file carries a checksum; a missing or damaged one loads as nothing.
     std::optional<Value::Map> load_map(std::string_view name) const;
+    /// Before it is replaced, a sound file is kept beside it as "NAME.previous".
     bool save_map(std::string_view name, const Value::Map& map);
+    /// For the file's owner, as it starts: like `load_map`, but a file that is there and cannot be
+    /// read or fails its check is moved aside as "NAME.damaged" (then ".damaged.2" and so on), and the
+    /// save before it stands in. Either writes a debug line.
+    std::optional<Value::Map> recover_map(std::string_view name);
 
 private:
     std::string folder;

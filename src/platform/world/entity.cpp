@@ -31,6 +31,10 @@ void Entity::set_sprite(Sprite sprite) {
     rig = data ? std::make_unique<Skeleton>(std::move(data), runtime().log()) : nullptr;
 }
 
+void Entity::set_skeleton(std::shared_ptr<const SkeletonData> data) {
+    rig = std::make_unique<Skeleton>(std::move(data), runtime().log());
+}
+
 double Entity::frame() const {
     return rig ? rig->frame() : picture_frame;
 }

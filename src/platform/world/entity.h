@@ -6,6 +6,7 @@
 #include "platform/input/key.h"
 #include "platform/world/handle.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ class Component;
 class Painter;
 class Runtime;
 class Skeleton;
+struct SkeletonData;
 class Value;
 class World;
 
@@ -59,6 +61,8 @@ public:
     Sprite sprite() const { return shown; }
     /// A picture keeps the frame position; a skeleton starts afresh, in its default animation.
     void set_sprite(Sprite sprite);
+    /// A skeleton of the entity's own in place of the sprite's, which stays its sprite.
+    void set_skeleton(std::shared_ptr<const SkeletonData> data);
     /// The sprite's frame, or the position in the skeleton's animation.
     double frame() const;
     void set_frame(double frame);

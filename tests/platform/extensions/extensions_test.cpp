@@ -54,10 +54,30 @@ TEST(Extensions, AMalformedFileNamesTheField) {
         {R"({"promotions": {"icon": [{"link": "file:///a"}]}})",
          R"("promotions.icon[0].link" must be a web)"},
         {R"({"analytics_file": "../a"})", R"("analytics_file" must be a relative path)"},
+        {R"({"difficulty_prediction": {"result": "dif_9"}})",
+         R"("difficulty_prediction.result" must be one of "dif_0", "dif_1", "dif_2")"},
     };
     for (const auto& [json, complaint] : cases)
         EXPECT_THAT([json = json] { Serviced services(json); },
                     testing::ThrowsMessage<StartError>(HasSubstr(complaint)));
+}
+
+TEST(Extensions, AHugeFileOrNameIsRefusedInOneShortLine) {
+    const std::string key = "\n" + std::string(500'000, 'k');
+    for (const std::string& json :
+         {"{\"" + key + "\": 1}", "{\"a\": \"" + key + "\"\u0001}", std::string(2 << 20, ' ')}) {
+        try {
+            Serviced services(json);
+            ADD_FAILURE();
+        } catch (const StartError& error) {
+            const std::string_view line = error.what();
+            EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+            EXPECT_EQ(line.find('\n'), line.npos);
+        }
+    }
+    TestRuntime runtime;
+    EXPECT_THAT([&] { Extensions endless(runtime, "/dev/zero"); },
+                testing::ThrowsMessage<StartError>(HasSubstr("/dev/zero: is larger than")));
 }
 
 TEST(Extensions, RemoteDefaultsHoldUntilAFetchSucceeds) {

@@ -164,6 +164,16 @@ TEST_F(SkeletonTest, UnknownNamesAreLoggedAndChangeNothing) {
     EXPECT_TRUE(empty.pictures().empty());
 }
 
+TEST_F(SkeletonTest, AnUnreadableSkeletonEndsWhateverItIsAskedToPlay) {
+    Skeleton unread(nullptr, log);
+    unread.play("wave");
+    EXPECT_EQ(unread.animation(), "wave");
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_TRUE(unread.advance(1).ended);
+    EXPECT_TRUE(unread.pictures().empty());
+    EXPECT_EQ(missing, Names{"wave"});
+}
+
 TEST(SkeletonFile, TruncatedOrUnsoundTextIsRefused) {
     ASSERT_TRUE(parse_skeleton(crane));
     for (std::size_t length = 0; length < crane.size(); length += 37)

@@ -1,4 +1,5 @@
 #include "platform/start_error.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/package.h"
 #include "platform/storage/storage.h"
 #include "platform/test_runtime.h"
@@ -31,6 +32,30 @@ TEST(Storage, AMapComesBackAsItWasAndAnyDamageIsRefused) {
     }
 }
 
+TEST(Storage, RecoveryTakesUpTheSaveBeforeADamagedOneAndNeverOverwritesIt) {
+    TestRuntime runtime;
+    Storage& storage = runtime.storage();
+    const Value::Map later{{"count", 4}};
+    storage.save_map("a.map", sample);
+    storage.save_map("a.map", later);
+    EXPECT_TRUE(storage.recover_map("a.map") == later);
+    EXPECT_THAT(runtime.debug_lines, testing::IsEmpty());
+
+    // A save over a damaged file keeps the sound one before it.
+    storage.write("a.map", "map 1 0\n{}");
+    storage.save_map("a.map", later);
+    storage.write("a.map", "damaged");
+    EXPECT_TRUE(storage.recover_map("a.map") == sample);
+    EXPECT_EQ(storage.read("a.map.damaged"), "damaged");
+    EXPECT_FALSE(storage.exists("a.map"));
+    EXPECT_EQ(runtime.debug_lines.size(), 2u);
+
+    // A missing file is a fresh start, as it always was, whatever lies beside it.
+    EXPECT_FALSE(storage.recover_map("a.map"));
+    EXPECT_FALSE(storage.recover_map("b.map"));
+    EXPECT_EQ(runtime.debug_lines.size(), 2u);
+}
+
 TEST(Storage, AFailedSaveKeepsTheEarlierFileAndSaysSo) {
     TestRuntime runtime;
     runtime.storage().save_map("a.map", sample);
@@ -58,6 +83,17 @@ TEST(Storage, ASaveKilledAtAnyPointLeavesTheOldOrTheNewFile) {
         const auto found = storage.load_map("a.map");
         ASSERT_TRUE(found == versions[0] || found == versions[1]) << round;
     }
+}
+
+TEST(FolderLock, HoldsOffASecondGameUntilTheFirstHasEnded) {
+    const TemporaryFolder folder;
+    const std::string data = folder.path() + "/data";
+    {
+        const FolderLock first(data);
+        EXPECT_THROW(FolderLock{data}, StartError);
+        const FolderLock elsewhere(folder.path());
+    }
+    EXPECT_NO_THROW(FolderLock{data});
 }
 
 TEST(Storage, PathsCannotLeaveTheirFolder) {

@@ -1,0 +1,17 @@
+// One game at a time on a data folder: a second one would overwrite the first one's progress.
+#pragma once
+
+#include <string>
+
+class FolderLock {
+public:
+    /// Makes the folder when it is missing. Throws `StartError` while another game holds it; a folder in
+    /// which no lock can be taken is let be, and its saves fail later.
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor = -1;
+};
