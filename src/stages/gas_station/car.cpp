@@ -13,6 +13,7 @@
 #include "platform/motion/sequence.h"
 #include "platform/skeleton/skeleton.h"
 #include "stages/gas_station/fixture.h"
+#include "stages/gas_station/pump.h"
 #include "stages/gas_station/riders.h"
 #include "stages/gas_station/side_menu.h"
 #include "stages/gas_station/tank_view.h"
@@ -29,6 +30,9 @@ constexpr Frames idling_time = 60;
 constexpr Frames spoken_farewell = 80;
 constexpr Frames silent_farewell = 30;
 constexpr std::string_view cap_layer = "gas_hole";
+constexpr std::string_view eyes_bone = "eyes";
+constexpr double shut_eyes = 0.1;
+constexpr Frames first_blink = 40;
 
 struct Puffing {
     Frames every;
@@ -56,6 +60,13 @@ void obj_gasStationCar::on_create() {
     set_sprite(carArrayAnim[vehicle()]);
     scale = uniform(car_scale);
     skeleton().set_skin("skin_1");
+    skeleton().after_posing = [this] {
+        if (frame_speed != 0 || !eyes_shut(standing_still))
+            return;
+        BoneLocal eyes = skeleton().local(eyes_bone);
+        eyes.scale.y *= shut_eyes;
+        skeleton().set_local(eyes_bone, eyes);
+    };
     create<obj_cleaner>(dirt_point(), depth - 1);
     drive_by(world().scene_centre().x - stop_left_of_centre + customer.xStatshift - position.x);
 }
@@ -72,6 +83,7 @@ void obj_gasStationCar::on_step() {
         arrive();
     if (frame_speed != 0 && --until_puff == 0)
         puff();
+    standing_still = frame_speed == 0 ? standing_still + 1 : first_blink;
 }
 
 void obj_gasStationCar::arrive() {

@@ -48,4 +48,5 @@ private:
     Frames until_puff;
     Timer idling{*this, &obj_gasStationCar::switch_off};
     Timer farewell{*this, &obj_gasStationCar::drive_off};
+    Frames standing_still = 0; ///< while its animation is held, it still blinks
 };

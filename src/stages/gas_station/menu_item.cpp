@@ -19,6 +19,7 @@ namespace {
 
 constexpr Sprite chore_sprites[] = {spr_card_credit_icon, spr_washGS, spr_flavour_icon};
 constexpr double outline_frame = 1;
+constexpr double shut_frame = 2; ///< of the freshener, whose tree has a face
 constexpr double resting_scale = 0.8;
 constexpr double growth = 0.05;
 constexpr double glide_speed = 0.05;
@@ -79,6 +80,7 @@ void obj_GSActionItem::on_touch_down() {
 }
 
 void obj_GSActionItem::on_step() {
+    ++lifetime;
     if (drag.held() && game().device().paused)
         return on_global_touch_up();
     drag.step(position);
@@ -140,5 +142,6 @@ void obj_GSActionItem::on_destroy() {
 void obj_GSActionItem::on_draw(Painter& painter) {
     if (drag.held())
         painter.sprite(sprite(), position, {.frame = outline_frame, .scale = uniform(shown_scale)});
-    painter.sprite(sprite(), position, {.scale = uniform(shown_scale)});
+    const bool blinking = nmb == Chore::freshener && eyes_shut(lifetime);
+    painter.sprite(sprite(), position, {.frame = blinking ? shut_frame : 0, .scale = uniform(shown_scale)});
 }

@@ -38,6 +38,7 @@ private:
     double pos; ///< the y of its place in the menu
     double resting_depth;
     double shown_scale;
+    Frames lifetime = 55; ///< for the freshener's face, out of step with the pump's
     HomingDrag drag;
     SoloSound wrong_snd;
 };

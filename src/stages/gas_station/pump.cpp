@@ -1,5 +1,8 @@
 #include "stages/gas_station/pump.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "assets/stages/gas_station.h"
 #include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
@@ -20,7 +23,22 @@ constexpr Vec2 slot_offset{33.67, 31.85};
 constexpr double display_back_frame = 1;
 constexpr double dregs = 0.02; ///< the share that the tank view shows of an empty tank
 
+constexpr Vec2 face_offset{16, -107};
+constexpr double breath = 0.03;
+constexpr Frames breath_length = 64;
+constexpr double shut_frame = 1;
+
 } // namespace
+
+bool eyes_shut(Frames lifetime) {
+    // Twice in a row now and then, as people do.
+    constexpr Frames every = 110, shut_for = 4, again_after = 9;
+    const Frames in_turn = lifetime % every;
+    const bool twice = lifetime / every % 3 == 2;
+    return in_turn < shut_for || (twice && in_turn >= again_after && in_turn < again_after + shut_for);
+}
+
+namespace {} // namespace
 
 void obj_gasStationBody::on_create() {
     set_sprite(spr_gas_station_body);
@@ -64,6 +82,7 @@ void obj_gasStationBody::press() {
 }
 
 void obj_gasStationBody::on_step() {
+    ++lifetime;
     if (filled)
         return;
     if (pressed_with_me)
@@ -99,5 +118,13 @@ void obj_gasStationBody::on_draw(Painter& painter) {
     painter.sprite(sprite(), position, {.frame = display_back_frame, .scale = scale});
     counter.draw(painter, placement());
     draw_self(painter);
+    draw_face(painter);
     blink.scr_draw_blinck(painter, sprite(), scale.x, position, 0, scale.x);
+}
+
+void obj_gasStationBody::draw_face(Painter& painter) const {
+    const double breathing = breath * std::sin(2 * std::numbers::pi * double(lifetime) / breath_length);
+    painter.sprite(spr_pump_face, placement().apply(face_offset),
+                   {.frame = eyes_shut(lifetime) ? shut_frame : 0,
+                    .scale = scaled(scale, {1 - breathing / 2, 1 + breathing})});
 }

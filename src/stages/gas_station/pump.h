@@ -7,6 +7,9 @@
 
 class obj_card_insert;
 
+/// Whether a face at the station that has been alive for so many frames has its eyes shut.
+bool eyes_shut(Frames lifetime);
+
 class obj_gasStationBody final : public mtObj {
 public:
     /// `fuel` is what the vehicle's tank holds.
@@ -32,6 +35,7 @@ private:
     void press();
     void finish();
     void sound_counter();
+    void draw_face(Painter& painter) const;
 
     PumpCounter counter;
     Handle<obj_card_insert> card;
@@ -39,4 +43,5 @@ private:
     bool tapped = false;
     bool pressed_with_me = false; ///< it presses itself in every frame
     bool filled = false;
+    Frames lifetime = 0; ///< for its face
 };

@@ -144,6 +144,26 @@ TEST(GasStation, NothingIsPickedUpInTheFrameInWhichTheCardGoesIn) {
     EXPECT_EQ(station.world().count<obj_GSActionItem>(), 2);
 }
 
+TEST(GasStation, TheMenuAndItsThingsAreWholeOnTheDisplayAndGoneWhenItSlidesOut) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Station station({.display = display});
+        station.enter(medium);
+        EXPECT_LE(station.the<obj_gasStationMenu>().box().right, station.world().camera.view().left);
+        ASSERT_TRUE(station.await_menu());
+        const Rect view = station.world().camera.view();
+        EXPECT_GE(station.the<obj_gasStationMenu>().box().left, view.left);
+        for (const obj_GSActionItem& item : station.world().all<obj_GSActionItem>())
+            EXPECT_GE(item.box().left, view.left) << int(item.nmb);
+
+        station.pay();
+        ASSERT_TRUE(
+            station.step_until([&] { return station.the<obj_gasStationMenu>().position.x < view.left; }));
+        station.step(seconds(1));
+        EXPECT_LE(station.the<obj_gasStationMenu>().box().right, view.left);
+    }
+}
+
 TEST(GasStation, HomeLeavesAtAnyMomentWithoutFinishingTheStage) {
     Station station;
     const auto driving_off = [&] { return station.the<obj_gasStationCar>().position.x < 0; };
