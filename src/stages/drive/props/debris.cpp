@@ -9,7 +9,7 @@ namespace {
 
 /// Pieces knock into one another, and into the props, like the props themselves.
 constexpr int debris_group = solid_group;
-constexpr double density = 0.00001;
+constexpr double dens = 0.00001; ///< so that no piece ever pushes the vehicle
 constexpr double body_inset = 2;
 constexpr double smallest_body = 6;
 
@@ -38,12 +38,13 @@ obj_climbPart::obj_climbPart(const Birth& birth, const PropPart& part, const Ent
     : OnTheRoad(birth), start(life), chips(chips) {
     set_sprite(part.sprite);
     scale = prop.scale;
-    angle = prop.angle + part.angle;
+    const double phy_ang = prop.angle + part.angle;
+    angle = phy_ang;
     // The table's sizes are the prop's own pixels; a piece without one takes its picture's, as scaled.
-    const bool sized = part.fixture_size.x > 0 && part.fixture_size.y > 0;
-    const Vec2 box = (sized ? part.fixture_size : size()) - uniform(2 * body_inset);
+    const auto [sizew, sizeh] = part.fixture_size;
+    const Vec2 box = (sizew > 0 && sizeh > 0 ? part.fixture_size : size()) - uniform(2 * body_inset);
     body.add({.shape = Rect::around({}, {std::max(box.x, smallest_body), std::max(box.y, smallest_body)}),
-              .density = density,
+              .density = dens,
               .friction = 0.1,
               .restitution = 0.3,
               .group = debris_group});
@@ -106,7 +107,9 @@ void scatter_debris(const obj_box1& prop, std::span<const PropPart> parts, Chips
         const Frames life = shortest_life + life_per_piece * ++alive;
         auto& piece = prop.create<obj_climbPart>(at, prop.depth, part, prop, chips, life);
         // Toward the middle, as the piece is turned: the pieces crash together and bounce apart.
-        piece.body.set_velocity(rotated((prop.position - at) * kick, piece.angle));
+        const auto [impx, impy] = (prop.position - at) * kick;
+        piece.body.set_velocity(rotated({impx, impy}, piece.angle));
+        // ballHitt, platHitt: the wrecking ball or the basket worker sends the new pieces flying.
         if (const std::optional<Vec2> blast = car ? car->debris_blast() : std::nullopt)
             piece.knock_from(*blast);
     }
