@@ -129,9 +129,10 @@ TEST(PropParts, PartsAtTheirPlacesMakeThePropsPictureAgain) {
     const Vec2 middle = easel_size / 2;
     for (const auto& [prop, count, sized] : shapes) {
         const std::vector<PropPart> parts = get_prop_parts(prop);
+        // As the debris is made: the first on top.
         const auto paint_parts = [&](Painter& painter) {
-            for (const PropPart& part : parts)
-                painter.sprite(part.sprite, part.position_in({middle}), {.angle = part.angle});
+            for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+                painter.sprite(part->sprite, part->position_in({middle}), {.angle = part->angle});
         };
         picture.paint = [&](Painter& painter) { painter.sprite(prop, middle); };
         const Image whole = pilot.shot();

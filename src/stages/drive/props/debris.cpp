@@ -3,8 +3,6 @@
 #include "stages/drive/cars/mulcher.h"
 #include "stages/drive/props/prop.h"
 
-#include <ranges>
-
 namespace {
 
 /// Pieces knock into one another, and into the props, like the props themselves.
@@ -102,7 +100,9 @@ void scatter_debris(const obj_box1& prop, std::span<const PropPart> parts, Chips
     const obj_car* car = prop.world().first<obj_car>();
     const double kick = prop.big ? big_kick : blown_apart ? ram_kick : 0;
     int alive = prop.world().count<obj_climbPart>();
-    for (const PropPart& part : std::views::reverse(parts)) {
+    // From the last to the first: the first entry lies on top.
+    for (auto entry = parts.rbegin(); entry != parts.rend(); ++entry) {
+        const PropPart& part = *entry;
         const Vec2 at = part.position_in(prop.placement());
         const Frames life = shortest_life + life_per_piece * ++alive;
         auto& piece = prop.create<obj_climbPart>(at, prop.depth, part, prop, chips, life);
