@@ -101,8 +101,8 @@ void scatter_debris(const obj_box1& prop, std::span<const PropPart> parts, Chips
     const double kick = prop.big ? big_kick : blown_apart ? ram_kick : 0;
     int alive = prop.world().count<obj_climbPart>();
     // From the last to the first: the first entry lies on top.
-    for (auto entry = parts.rbegin(); entry != parts.rend(); ++entry) {
-        const PropPart& part = *entry;
+    for (std::size_t entry = parts.size(); entry-- > 0;) {
+        const PropPart& part = parts[entry];
         const Vec2 at = part.position_in(prop.placement());
         const Frames life = shortest_life + life_per_piece * ++alive;
         auto& piece = prop.create<obj_climbPart>(at, prop.depth, part, prop, chips, life);
