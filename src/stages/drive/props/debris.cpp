@@ -5,9 +5,7 @@
 
 namespace {
 
-/// Pieces knock into one another, and into the props, like the props themselves.
-constexpr int debris_group = solid_group;
-constexpr double dens = 0.00001; ///< so that no piece ever pushes the vehicle
+constexpr double dens = 0.00001; ///< next to nothing, so that a piece never shifts a prop
 constexpr double body_inset = 2;
 constexpr double smallest_body = 6;
 
@@ -44,9 +42,12 @@ obj_climbPart::obj_climbPart(const Birth& birth, const PropPart& part, const Ent
     body.add({.shape = Rect::around({}, {std::max(box.x, smallest_body), std::max(box.y, smallest_body)}),
               .density = dens,
               .friction = 0.1,
-              .restitution = 0.3,
-              .group = debris_group});
+              .restitution = 0.3});
+    // It knocks into the road, the props and the other pieces, but not the vehicle, which would push a
+    // pile of pieces ahead of it, at twice the cost of a frame.
     body.meets<TrackPiece>();
+    body.meets<obj_GoalObj>();
+    body.meets<obj_climbPart>();
 }
 
 void obj_climbPart::knock_from(Vec2 point) {
