@@ -8,7 +8,7 @@
 struct PropPart {
     Sprite sprite;
     Vec2 offset;       ///< from the prop's origin, unscaled
-    Vec2 fixture_size; ///< 0 takes the size of the piece as it is drawn
+    Vec2 fixture_size; ///< in the prop's own pixels; 0 in either takes the piece's size as it is drawn
     double angle = 0;  ///< added to the prop's
 
     /// Where it lies in a prop that stands like this.

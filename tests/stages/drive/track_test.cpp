@@ -1,3 +1,4 @@
+#include "frame/effects/balloon.h"
 #include "stages/drive/drive_game.h"
 #include "stages/drive/gadgets/balance_board.h"
 #include "stages/drive/gadgets/beam_bridge.h"
@@ -76,6 +77,8 @@ TEST(DriveGadgets, TappedButtonOpensTheTunnelWhichLeadsBackUp) {
         return button && button->position.x < world.camera.view().right - 200;
     };
     ASSERT_TRUE(game.play_until(button_in_view, seconds(600)));
+    // A level's balloons may drift in front of the button and take the tap.
+    world.remove_all<obj_popit>();
     game.down(2, game.on_display(world.first<obj_downhill_up_shtr_btn>()->position));
     game.step();
     const obj_shutter& entrance = *world.first<obj_shutter>();

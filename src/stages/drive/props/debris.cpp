@@ -5,9 +5,7 @@
 
 namespace {
 
-/// Pieces start out overlapping, so they pass through one another.
-constexpr int debris_group = -2;
-constexpr double density = 0.00001;
+constexpr double dens = 0.00001; ///< next to nothing, so that a piece never shifts a prop
 constexpr double body_inset = 2;
 constexpr double smallest_body = 6;
 
@@ -19,15 +17,12 @@ constexpr Frames life_in_the_drum = 60;
 // In scene units a frame. A piece weighs next to nothing, so any push would send it out of sight.
 constexpr double top_speed = 26;
 constexpr double knock_speed = 13;
-constexpr double pop_speed = 5;
-constexpr double blast_speed = 12;
-constexpr double slowest_share = 0.4; ///< of those two speeds
+/// Of a piece's offset from the prop's middle, the speed it takes when a ram or a big prop's fall breaks it.
+constexpr double ram_kick = 0.25;
+constexpr double big_kick = ram_kick * 800 / 2000;
 constexpr Frames knock_cooldown = seconds(0.5);
-constexpr double hop_speed = 5;
-constexpr double carried_share = 0.8;
 constexpr double suction_speed = 10;
 
-constexpr double top_spin = 14;
 constexpr double knock_falloff = 60;
 constexpr double intake_reach = 20;
 constexpr double left_behind_across = 2, left_behind_up = 3; ///< scenes away from the vehicle
@@ -39,14 +34,20 @@ obj_climbPart::obj_climbPart(const Birth& birth, const PropPart& part, const Ent
     : OnTheRoad(birth), start(life), chips(chips) {
     set_sprite(part.sprite);
     scale = prop.scale;
-    angle = prop.angle + part.angle;
-    const Vec2 box = (part.fixture_size == Vec2{} ? size() : part.fixture_size) - uniform(2 * body_inset);
+    const double phy_ang = prop.angle + part.angle;
+    angle = phy_ang;
+    // The table's sizes are the prop's own pixels; a piece without one takes its picture's, as scaled.
+    const auto [sizew, sizeh] = part.fixture_size;
+    const Vec2 box = (sizew > 0 && sizeh > 0 ? part.fixture_size : size()) - uniform(2 * body_inset);
     body.add({.shape = Rect::around({}, {std::max(box.x, smallest_body), std::max(box.y, smallest_body)}),
-              .density = density,
+              .density = dens,
               .friction = 0.1,
-              .restitution = 0.3,
-              .group = debris_group});
+              .restitution = 0.3});
+    // It knocks into the road, the props and the other pieces, but not the vehicle, which would push a
+    // pile of pieces ahead of it, at twice the cost of a frame.
     body.meets<TrackPiece>();
+    body.meets<obj_GoalObj>();
+    body.meets<obj_climbPart>();
 }
 
 void obj_climbPart::knock_from(Vec2 point) {
@@ -97,19 +98,20 @@ void obj_climbPart::move_to_intake() {
 }
 
 void scatter_debris(const obj_box1& prop, std::span<const PropPart> parts, Chips chips, bool blown_apart) {
-    Random& random = prop.random();
-    const obj_car& car = *prop.world().first<obj_car>();
-    const Vec2 carried{std::max(car.gear.hull.velocity().x, prop.body.velocity().x) * carried_share,
-                       -hop_speed};
+    const obj_car* car = prop.world().first<obj_car>();
+    const double kick = prop.big ? big_kick : blown_apart ? ram_kick : 0;
     int alive = prop.world().count<obj_climbPart>();
-    for (const PropPart& part : parts) {
+    // From the last to the first: the first entry lies on top.
+    for (std::size_t entry = parts.size(); entry-- > 0;) {
+        const PropPart& part = parts[entry];
         const Vec2 at = part.position_in(prop.placement());
         const Frames life = shortest_life + life_per_piece * ++alive;
         auto& piece = prop.create<obj_climbPart>(at, prop.depth, part, prop, chips, life);
-        const double speed = (blown_apart ? blast_speed : pop_speed) * random.real(slowest_share, 1);
-        piece.body.set_velocity(carried + polar(speed, direction(prop.position, at)));
-        piece.body.set_spin(random.real(-top_spin, top_spin));
-        if (const std::optional<Vec2> blast = car.debris_blast())
+        // Toward the middle, as the piece is turned: the pieces crash together and bounce apart.
+        const auto [impx, impy] = (prop.position - at) * kick;
+        piece.body.set_velocity(rotated({impx, impy}, piece.angle));
+        // ballHitt, platHitt: the wrecking ball or the basket worker sends the new pieces flying.
+        if (const std::optional<Vec2> blast = car ? car->debris_blast() : std::nullopt)
             piece.knock_from(*blast);
     }
 }

@@ -26,7 +26,7 @@ private:
 
     void move_to_intake();
 
-    Chips chips;
+    Chips chips; ///< what the mulcher makes of it, by its prop's sprite (papaSpr)
     Handle<obj_mulcherRace> mulcher;
     Frames hitCounter = 0;
 };
