@@ -63,6 +63,15 @@ TEST_P(DriveEachVehicle, HouseTakesThreeHitsAndGivesThreeStars) {
     EXPECT_EQ(game.world().count<obj_pr_star>(), 3);
 }
 
+// Every part of a cracked house puffs its dust, however many parts it has.
+TEST(Drive, EachCrackPuffsDustFromEveryPart) {
+    DriveGame game;
+    game.start_endless(Vehicle::truck);
+    obj_box1& house = game.put_prop(spr_house, 600);
+    EXPECT_TRUE(house.take_hit());
+    EXPECT_EQ(house.dust_count(), 940);
+}
+
 TEST(Drive, ChildFinishesWhatAToddlerLeaves) {
     for (int seed = 1; seed <= 4; ++seed) {
         DriveGame game({.seed = std::uint64_t(seed)});
@@ -71,6 +80,24 @@ TEST(Drive, ChildFinishesWhatAToddlerLeaves) {
         game.play(seconds(10));
         game.mash(seconds(40));
         EXPECT_TRUE(game.play(seconds(200), rm_action)) << seed;
+    }
+}
+
+// A finger's whole reach on each control lies inside the screen, on the shapes of the usual displays.
+TEST(Drive, ControlsStayWhollyOnTheScreen) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        DriveGame game({.display = display});
+        game.start_story(Vehicle::truck);
+        game.hold_accelerator();
+        game.step(seconds(6));
+        const Camera& camera = game.world().camera;
+        const Rect view = Rect::at(camera.corner, camera.size);
+        for (const obj_raceUI& control : game.world().all<obj_raceUI>()) {
+            const Rect box = control.box();
+            EXPECT_TRUE(box.left >= view.left && box.right <= view.right && box.top >= view.top &&
+                        box.bottom <= view.bottom)
+                << display.x << "x" << display.y;
+        }
     }
 }
 

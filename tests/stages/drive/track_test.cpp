@@ -54,6 +54,58 @@ TEST(DriveGadgets, BoardThrowsTheVehicleThroughItsStars) {
     EXPECT_EQ(game.car().recovery.restores, 0);
 }
 
+// Wherever the board stands and whatever it throws, the somersault is done before the vehicle comes
+// down on its wheels, and the road it left stays near the bottom of the view.
+TEST(DriveGadgets, BoardThrowLandsOnTheWheelsNearTheRoad) {
+    for (const std::uint64_t seed : {1, 4, 6, 9})
+        for (const Vehicle vehicle : {Vehicle::mulcher, Vehicle::truck, Vehicle::loader, Vehicle::roller}) {
+            DriveGame game({.display = {1280, 720}, .seed = seed});
+            game.start_endless(vehicle, 2);
+            game.hold_accelerator();
+            const auto ahead = [&](const obj_rot_panel& board) {
+                return board.box().left > game.car().position.x + 1500;
+            };
+            ASSERT_TRUE(game.step_until([&] { return game.world().first<obj_rot_panel>(ahead) != nullptr; },
+                                        seconds(200)))
+                << seed << " " << index_of(vehicle);
+            obj_rot_panel& board = *game.world().first<obj_rot_panel>(ahead);
+            const double before = board.box().left - 700;
+            game.car().gear.place({before, ground_at(game.world(), before)->road_line(before) - 150}, 0);
+            board.button_pushed = true;
+            ASSERT_TRUE(game.step_until([&] { return game.car().its_pushed(); }, seconds(10)))
+                << seed << " " << index_of(vehicle);
+            const obj_ground* left = ground_at(game.world(), game.car().position.x);
+            ASSERT_TRUE(left);
+            const double road = left->road_line(game.car().position.x);
+            double farthest_below_view = -1e9;
+            const bool landed = game.play_until(
+                [&] {
+                    const Camera& camera = game.world().camera;
+                    farthest_below_view =
+                        std::max(farthest_below_view, road - camera.corner.y - camera.size.y);
+                    return !game.car().its_pushed() && game.car().gear.on_track();
+                },
+                seconds(4));
+            ASSERT_TRUE(landed) << seed << " " << index_of(vehicle);
+            EXPECT_LT(std::abs(game.car().gear.tilt()), 30) << seed << " " << index_of(vehicle);
+            EXPECT_LT(farthest_below_view, 200) << seed << " " << index_of(vehicle);
+            game.play(seconds(3));
+            EXPECT_EQ(game.car().recovery.restores, 0);
+        }
+}
+
+TEST(DriveTrack, FinishAndGateAreSafeToDriveWhileTheSceneIsTornDown) {
+    DriveGame game;
+    game.start_story(Vehicle::truck);
+    game.control().remove();
+    game.step();
+    for (obj_ground& piece : game.world().all<obj_ground>())
+        piece.finish = piece.levelUP = true;
+    game.hold_accelerator();
+    game.step(seconds(2));
+    EXPECT_GT(game.car().position.x, 300);
+}
+
 TEST(DriveGadgets, FallIntoTheJumpOpensTheRoadBelow) {
     DriveGame game;
     game.start_story(Vehicle::truck);
