@@ -63,13 +63,17 @@ TEST_P(DriveEachVehicle, HouseTakesThreeHitsAndGivesThreeStars) {
     EXPECT_EQ(game.world().count<obj_pr_star>(), 3);
 }
 
-// Every part of a cracked house puffs its dust, however many parts it has.
-TEST(Drive, EachCrackPuffsDustFromEveryPart) {
+// A crack puffs dust from every part, but never so much that the cracks it shows are hidden under it.
+TEST(Drive, CrackPuffsDustFromEveryPartAndStaysThin) {
     DriveGame game;
     game.start_endless(Vehicle::truck);
-    obj_box1& house = game.put_prop(spr_house, 600);
-    EXPECT_TRUE(house.take_hit());
-    EXPECT_EQ(house.dust_count(), 940);
+    for (const auto& [sprite, dust] : {std::pair{spr_antenna, 110}, {spr_house, 188}}) {
+        obj_box1& prop = game.put_prop(sprite, 600);
+        EXPECT_TRUE(prop.take_hit());
+        EXPECT_EQ(prop.dust_count(), dust);
+        prop.erase();
+        game.step();
+    }
 }
 
 TEST(Drive, ChildFinishesWhatAToddlerLeaves) {

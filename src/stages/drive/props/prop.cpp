@@ -16,6 +16,8 @@ constexpr int big_hits = 3;
 constexpr Frames hit_cooldown = 3;
 constexpr int crack_turn = 5;
 constexpr int dust_per_part = 10;
+/// The house's dust would otherwise fill the screen a hundred times over.
+constexpr int most_dust = 200;
 constexpr double dust_in_front = 5;
 constexpr double slowest_tumble = 4, fastest_tumble = 9;
 constexpr double body_inset = 2;
@@ -67,7 +69,8 @@ bool obj_box1::take_hit() {
         dust.emplace(*this, depth - dust_in_front);
     for (PropPart& piece : part) {
         piece.angle += random().whole(-crack_turn, crack_turn);
-        dust->emit(prop_dust, piece.position_in(placement()), dust_per_part);
+        dust->emit(prop_dust, piece.position_in(placement()),
+                   std::min(dust_per_part, most_dust / int(part.size())));
     }
     draw_parts = true;
     return true;
