@@ -2,9 +2,12 @@
 #include "stages/drive/gadgets/balance_board.h"
 #include "stages/drive/gadgets/beam_bridge.h"
 #include "stages/drive/gadgets/bonus.h"
+#include "stages/drive/gadgets/rope_bridge.h"
 #include "stages/drive/gadgets/shutters.h"
 #include "stages/drive/track/ground.h"
 #include "stages/drive/track/tunnel.h"
+
+#include "assets/stages/drive.h"
 
 TEST(DriveTerrain, NoiseGivesTheKnownHeights) {
     EXPECT_DOUBLE_EQ(noise(0, 98'765'432'109), -0.2817909838631749);
@@ -57,23 +60,26 @@ TEST(DriveGadgets, BoardThrowsTheVehicleThroughItsStars) {
 // Wherever the board stands and whatever it throws, the somersault is done before the vehicle comes
 // down on its wheels, and the road it left stays near the bottom of the view.
 TEST(DriveGadgets, BoardThrowLandsOnTheWheelsNearTheRoad) {
-    for (const std::uint64_t seed : {1, 4, 6, 9})
-        for (const Vehicle vehicle : {Vehicle::mulcher, Vehicle::truck, Vehicle::loader, Vehicle::roller}) {
+    for (const Vehicle vehicle : {Vehicle::mulcher, Vehicle::truck, Vehicle::loader, Vehicle::roller}) {
+        int throws = 0;
+        for (std::uint64_t seed = 1; seed <= 8 && throws < 4; ++seed) {
             DriveGame game({.display = {1280, 720}, .seed = seed});
             game.start_endless(vehicle, 2);
             game.hold_accelerator();
             const auto ahead = [&](const obj_rot_panel& board) {
                 return board.box().left > game.car().position.x + 1500;
             };
-            ASSERT_TRUE(game.step_until([&] { return game.world().first<obj_rot_panel>(ahead) != nullptr; },
-                                        seconds(200)))
-                << seed << " " << index_of(vehicle);
+            // Not every road has a board soon enough, and then the next seed is tried.
+            if (!game.step_until([&] { return game.world().first<obj_rot_panel>(ahead) != nullptr; },
+                                 seconds(120)))
+                continue;
             obj_rot_panel& board = *game.world().first<obj_rot_panel>(ahead);
             const double before = board.box().left - 700;
             game.car().gear.place({before, ground_at(game.world(), before)->road_line(before) - 150}, 0);
             board.button_pushed = true;
             ASSERT_TRUE(game.step_until([&] { return game.car().its_pushed(); }, seconds(10)))
                 << seed << " " << index_of(vehicle);
+            ++throws;
             const obj_ground* left = ground_at(game.world(), game.car().position.x);
             ASSERT_TRUE(left);
             const double road = left->road_line(game.car().position.x);
@@ -92,6 +98,8 @@ TEST(DriveGadgets, BoardThrowLandsOnTheWheelsNearTheRoad) {
             game.play(seconds(3));
             EXPECT_EQ(game.car().recovery.restores, 0);
         }
+        EXPECT_EQ(throws, 4) << index_of(vehicle);
+    }
 }
 
 TEST(DriveTrack, FinishAndGateAreSafeToDriveWhileTheSceneIsTornDown) {
@@ -104,6 +112,39 @@ TEST(DriveTrack, FinishAndGateAreSafeToDriveWhileTheSceneIsTornDown) {
     game.hold_accelerator();
     game.step(seconds(2));
     EXPECT_GT(game.car().position.x, 300);
+}
+
+TEST(DriveGadgets, RopeBridgeHangsItsPlanksInAChainBetweenItsPosts) {
+    DriveGame game({.device = DeviceKind::desktop});
+    game.start_story(Vehicle::destroyer);
+    World& world = game.world();
+    std::vector<obj_rope_stoika*> posts;
+    for (obj_rope_stoika& post : world.all<obj_rope_stoika>())
+        posts.push_back(&post);
+    ASSERT_GE(posts.size(), 2u);
+    const auto on_first = [&](const Entity& piece) {
+        return piece.position.x > posts[0]->position.x && piece.position.x < posts[1]->position.x;
+    };
+    int planks = 0, joints = 0, last_planks = 0;
+    for (obj_rope_wood_plate& plank : world.all<obj_rope_wood_plate>())
+        if (on_first(plank)) {
+            ++planks;
+            joints += int(plank.joints.size());
+            last_planks += !plank.next_plate;
+        }
+    EXPECT_EQ(planks, 14);
+    EXPECT_EQ(joints, planks + 1);
+    EXPECT_EQ(last_planks, 1);
+    EXPECT_EQ(posts[0]->scale.x, 1);
+    EXPECT_EQ(posts[1]->scale.x, -1);
+    EXPECT_EQ(posts[1]->holm_sprite, spr_grass_lock);
+
+    obj_rope_wood_plate& plank = *world.first<obj_rope_wood_plate>();
+    const std::size_t held_by = plank.joints.size();
+    EXPECT_FALSE(set_joint_bridge(*posts[0], plank, 3));
+    EXPECT_FALSE(set_joint_bridge(*posts[0], plank, 2));
+    EXPECT_EQ(plank.joints.size(), held_by);
+    EXPECT_EQ(game.count_logged(Log::Kind::debug, "Type joint attach not found"), 2);
 }
 
 TEST(DriveGadgets, FallIntoTheJumpOpensTheRoadBelow) {
