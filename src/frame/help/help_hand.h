@@ -11,6 +11,7 @@ struct HelpOptions {
     Handle<Actor> target; ///< what a drag is about
     bool draw = false;    ///< drag a copy of the target's picture
     bool move = false;    ///< drag the target itself
+    double size = 1;      ///< of the hand, about its fingertip
 };
 
 /// Its position is the fingertip; an owner may set it every frame to keep a tap on something that moves.

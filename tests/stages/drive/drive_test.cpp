@@ -63,6 +63,19 @@ TEST_P(DriveEachVehicle, HouseTakesThreeHitsAndGivesThreeStars) {
     EXPECT_EQ(game.world().count<obj_pr_star>(), 3);
 }
 
+// A crack puffs dust from every part, but never so much that the cracks it shows are hidden under it.
+TEST(Drive, CrackPuffsDustFromEveryPartAndStaysThin) {
+    DriveGame game;
+    game.start_endless(Vehicle::truck);
+    for (const auto& [sprite, dust] : {std::pair{spr_antenna, 110}, {spr_house, 188}}) {
+        obj_box1& prop = game.put_prop(sprite, 600);
+        EXPECT_TRUE(prop.take_hit());
+        EXPECT_EQ(prop.dust_count(), dust);
+        prop.erase();
+        game.step();
+    }
+}
+
 TEST(Drive, ChildFinishesWhatAToddlerLeaves) {
     for (int seed = 1; seed <= 4; ++seed) {
         DriveGame game({.seed = std::uint64_t(seed)});
@@ -71,6 +84,24 @@ TEST(Drive, ChildFinishesWhatAToddlerLeaves) {
         game.play(seconds(10));
         game.mash(seconds(40));
         EXPECT_TRUE(game.play(seconds(200), rm_action)) << seed;
+    }
+}
+
+// A finger's whole reach on each control lies inside the screen, on the shapes of the usual displays.
+TEST(Drive, ControlsStayWhollyOnTheScreen) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        DriveGame game({.display = display});
+        game.start_story(Vehicle::truck);
+        game.hold_accelerator();
+        game.step(seconds(6));
+        const Camera& camera = game.world().camera;
+        const Rect view = Rect::at(camera.corner, camera.size);
+        for (const obj_raceUI& control : game.world().all<obj_raceUI>()) {
+            const Rect box = control.box();
+            EXPECT_TRUE(box.left >= view.left && box.right <= view.right && box.top >= view.top &&
+                        box.bottom <= view.bottom)
+                << display.x << "x" << display.y;
+        }
     }
 }
 

@@ -3,9 +3,12 @@
 #include "stages/drive/gadgets/balance_board.h"
 #include "stages/drive/gadgets/beam_bridge.h"
 #include "stages/drive/gadgets/bonus.h"
+#include "stages/drive/gadgets/rope_bridge.h"
 #include "stages/drive/gadgets/shutters.h"
 #include "stages/drive/track/ground.h"
 #include "stages/drive/track/tunnel.h"
+
+#include "assets/stages/drive.h"
 
 TEST(DriveTerrain, NoiseGivesTheKnownHeights) {
     EXPECT_DOUBLE_EQ(noise(0, 98'765'432'109), -0.2817909838631749);
@@ -53,6 +56,96 @@ TEST(DriveGadgets, BoardThrowsTheVehicleThroughItsStars) {
     game.play(seconds(3));
     EXPECT_LE(game.world().count<obj_star_race>(), stars - 5);
     EXPECT_EQ(game.car().recovery.restores, 0);
+}
+
+// Wherever the board stands and whatever it throws, the somersault is done before the vehicle comes
+// down on its wheels, and the road it left stays near the bottom of the view.
+TEST(DriveGadgets, BoardThrowLandsOnTheWheelsNearTheRoad) {
+    for (const Vehicle vehicle : {Vehicle::mulcher, Vehicle::truck, Vehicle::loader, Vehicle::roller}) {
+        int throws = 0;
+        for (std::uint64_t seed = 1; seed <= 8 && throws < 4; ++seed) {
+            DriveGame game({.display = {1280, 720}, .seed = seed});
+            game.start_endless(vehicle, 2);
+            game.hold_accelerator();
+            const auto ahead = [&](const obj_rot_panel& board) {
+                return board.box().left > game.car().position.x + 1500;
+            };
+            // Not every road has a board soon enough, and then the next seed is tried.
+            if (!game.step_until([&] { return game.world().first<obj_rot_panel>(ahead) != nullptr; },
+                                 seconds(120)))
+                continue;
+            obj_rot_panel& board = *game.world().first<obj_rot_panel>(ahead);
+            const double before = board.box().left - 700;
+            game.car().gear.place({before, ground_at(game.world(), before)->road_line(before) - 150}, 0);
+            board.button_pushed = true;
+            ASSERT_TRUE(game.step_until([&] { return game.car().its_pushed(); }, seconds(10)))
+                << seed << " " << index_of(vehicle);
+            ++throws;
+            const obj_ground* left = ground_at(game.world(), game.car().position.x);
+            ASSERT_TRUE(left);
+            const double road = left->road_line(game.car().position.x);
+            double farthest_below_view = -1e9;
+            const bool landed = game.play_until(
+                [&] {
+                    const Camera& camera = game.world().camera;
+                    farthest_below_view =
+                        std::max(farthest_below_view, road - camera.corner.y - camera.size.y);
+                    return !game.car().its_pushed() && game.car().gear.on_track();
+                },
+                seconds(4));
+            ASSERT_TRUE(landed) << seed << " " << index_of(vehicle);
+            EXPECT_LT(std::abs(game.car().gear.tilt()), 30) << seed << " " << index_of(vehicle);
+            EXPECT_LT(farthest_below_view, 200) << seed << " " << index_of(vehicle);
+            game.play(seconds(3));
+            EXPECT_EQ(game.car().recovery.restores, 0);
+        }
+        EXPECT_EQ(throws, 4) << index_of(vehicle);
+    }
+}
+
+TEST(DriveTrack, FinishAndGateAreSafeToDriveWhileTheSceneIsTornDown) {
+    DriveGame game;
+    game.start_story(Vehicle::truck);
+    game.control().remove();
+    game.step();
+    for (obj_ground& piece : game.world().all<obj_ground>())
+        piece.finish = piece.levelUP = true;
+    game.hold_accelerator();
+    game.step(seconds(2));
+    EXPECT_GT(game.car().position.x, 300);
+}
+
+TEST(DriveGadgets, RopeBridgeHangsItsPlanksInAChainBetweenItsPosts) {
+    DriveGame game({.device = DeviceKind::desktop});
+    game.start_story(Vehicle::destroyer);
+    World& world = game.world();
+    std::vector<obj_rope_stoika*> posts;
+    for (obj_rope_stoika& post : world.all<obj_rope_stoika>())
+        posts.push_back(&post);
+    ASSERT_GE(posts.size(), 2u);
+    const auto on_first = [&](const Entity& piece) {
+        return piece.position.x > posts[0]->position.x && piece.position.x < posts[1]->position.x;
+    };
+    int planks = 0, joints = 0, last_planks = 0;
+    for (obj_rope_wood_plate& plank : world.all<obj_rope_wood_plate>())
+        if (on_first(plank)) {
+            ++planks;
+            joints += int(plank.joints.size());
+            last_planks += !plank.next_plate;
+        }
+    EXPECT_EQ(planks, 14);
+    EXPECT_EQ(joints, planks + 1);
+    EXPECT_EQ(last_planks, 1);
+    EXPECT_EQ(posts[0]->scale.x, 1);
+    EXPECT_EQ(posts[1]->scale.x, -1);
+    EXPECT_EQ(posts[1]->holm_sprite, spr_grass_lock);
+
+    obj_rope_wood_plate& plank = *world.first<obj_rope_wood_plate>();
+    const std::size_t held_by = plank.joints.size();
+    EXPECT_FALSE(set_joint_bridge(*posts[0], plank, 3));
+    EXPECT_FALSE(set_joint_bridge(*posts[0], plank, 2));
+    EXPECT_EQ(plank.joints.size(), held_by);
+    EXPECT_EQ(game.count_logged(Log::Kind::debug, "Type joint attach not found"), 2);
 }
 
 TEST(DriveGadgets, FallIntoTheJumpOpensTheRoadBelow) {

@@ -72,7 +72,8 @@ void Recovery::watch_headway(bool accelerating) {
 }
 
 void Recovery::watch_for_wheelie(bool accelerating) {
-    nose_up = car.gear.front_on_track() || poise != Poise::free ? 0 : nose_up + 1;
+    // Held level after a throw, it may come down on a heap of props and ride on it, clear of the road.
+    nose_up = car.gear.front_on_track() || poise == Poise::somersault ? 0 : nose_up + 1;
     if (nose_up > longest_wheelie && airborne == 0)
         car.gear.hull.set_spin(car.gear.hull.spin() + nose_drop);
     if (nose_up >= shove_after && nose_up % crush_interval == 0 && accelerating)

@@ -25,8 +25,9 @@ constexpr Frames launch_time = 90;
 constexpr double push_angle = 19;
 constexpr double dead_end = 40;
 constexpr double full_push = 70;
-/// Whatever the vehicle's weight, the throw carries it through the arc of stars.
-constexpr double throw_speed = 19;
+/// Whatever the vehicle's weight: low enough to keep the road in sight, and long enough in the air for the
+/// whole somersault.
+constexpr double throw_speed = 8;
 
 constexpr double button_scale = 0.7;
 constexpr double too_near_a_bonus = 180;

@@ -40,6 +40,29 @@ constexpr double sensor_reach = 3500;
 constexpr double bonus_over_gap = 220;
 constexpr double bonus_over_beam = 245;
 
+// Where each support's leg and cap stand, from the beam's far end or from the lower right corner of its box.
+/// A quarter of the level cap's width, and a little more: legs stand that far in from a corner.
+constexpr double leg_inset = 33;
+constexpr double hanging_leg_drop = 23; ///< below a corner plate
+constexpr double standing_leg_drop = 35;
+constexpr Vec2 crest_leg{-leg_inset, hanging_leg_drop};
+constexpr Vec2 brow_leg{-leg_inset, hanging_leg_drop};
+constexpr Vec2 plate_scale{0.9, 0.9};
+constexpr Vec2 foot_of_climb_leg{-28, 32};
+constexpr Vec2 foot_of_climb_plate{2, -3};
+constexpr Vec2 level_leg{-27, standing_leg_drop};
+constexpr Vec2 level_cap{60, 0};
+constexpr Vec2 landing_leg{-leg_inset, standing_leg_drop};
+constexpr Vec2 descent_leg{-60, 18};
+constexpr Vec2 descent_cap{0, 10};
+constexpr Vec2 climb_leg{-75, 39};
+constexpr Vec2 climb_cap{-76, 30};
+constexpr Vec2 unscaled{1, 1};
+constexpr Vec2 mirrored{-1, 1};
+/// Of a leg's foot plate from the leg's top, and how far it sinks below the leg's end.
+constexpr double foot_offset = 76;
+constexpr double foot_sink = 12;
+
 } // namespace
 
 obj_beam::obj_beam(const Birth& birth, const BeamRow& row, double tmp_rv)
@@ -85,22 +108,21 @@ void obj_beam::draw_support(Painter& painter) const {
     };
     switch (row.support) {
     case none: return;
-    case crest: return stand(end + Vec2{-33, 23}, spr_steel_middle_down_2v, end, {-0.9, 0.9});
-    case brow: return stand(corner + Vec2{-33, 23}, spr_steel_middle_down_2v, corner, {0.9, 0.9});
+    case crest: return stand(end + crest_leg, spr_steel_middle_down_2v, end, scaled(plate_scale, mirrored));
+    case brow: return stand(corner + brow_leg, spr_steel_middle_down_2v, corner, plate_scale);
     case foot_of_climb:
-        return stand(corner + Vec2{-28, 32}, spr_steel_middle_2v, corner + Vec2{2, -3}, {1, 1});
-    case level: return stand(corner + Vec2{-27, 35}, spr_steel_base_1, corner + Vec2{60, 0}, {1, 1});
-    case landing: return stand(corner + Vec2{-33, 35}, spr_steel_middle_2v, corner, {-1, 1});
+        return stand(corner + foot_of_climb_leg, spr_steel_middle_2v, corner + foot_of_climb_plate, unscaled);
+    case level: return stand(corner + level_leg, spr_steel_base_1, corner + level_cap, unscaled);
+    case landing: return stand(corner + landing_leg, spr_steel_middle_2v, corner, mirrored);
     case on_the_road:
         if (angle < 0)
-            return stand(corner + Vec2{-60, 18}, spr_steel_base_2, corner + Vec2{0, 10}, {1, 1});
-        return stand(end + Vec2{-75, 39}, spr_steel_base_2, end + Vec2{-76, 30}, {-1, 1});
+            return stand(corner + descent_leg, spr_steel_base_2, corner + descent_cap, unscaled);
+        return stand(end + climb_leg, spr_steel_base_2, end + climb_cap, mirrored);
     }
 }
 
 void obj_beam::draw_leg(Painter& painter, Vec2 top) const {
-    constexpr double foot_offset = 76;
-    const double foot = tmp_rv + foot_below_road + 12;
+    const double foot = tmp_rv + foot_below_road + foot_sink;
     painter.sprite_part(spr_steel_leg, Rect::at({}, {game().sprites().size(spr_steel_leg).x, foot - top.y}),
                         top);
     painter.sprite(spr_steel_bottom, {top.x + foot_offset, foot});

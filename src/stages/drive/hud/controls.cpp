@@ -33,6 +33,8 @@ constexpr PressScales accelerator_scales{0.65, 0.6};
 constexpr PressScales action_scales{1.2, 1.15};
 constexpr PressScales reverse_scales{1, 0.92};
 constexpr double accelerator_touch_scale = 0.8;
+/// The hint's hand taps the accelerator's middle, so near the corner that it would be cut off at full size.
+constexpr double accelerator_hand_size = 0.75;
 
 void rev_smoke(const World& world) {
     if (auto* smoke = world.first<obj_smoke>())
@@ -69,7 +71,7 @@ void obj_raceUI::on_early_step() {
 }
 
 void obj_raceUI::show_hint(Cue cue) {
-    hand = set_help(game(), position + hand_offset);
+    hand = set_help(game(), position + hand_offset, {.size = hand_size});
     voice = play_file(game(), cue);
 }
 
@@ -83,6 +85,7 @@ obj_raceAcc::obj_raceAcc(const Birth& birth)
     : obj_raceUI(birth, spr_climbAcced, bottom_right, {-90, -95}),
       hint(first_hint[difficulty()], help_timer) {
     scale = uniform(accelerator_touch_scale);
+    hand_size = accelerator_hand_size;
 }
 
 void obj_raceAcc::operate(obj_car& car) {

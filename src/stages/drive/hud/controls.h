@@ -26,6 +26,7 @@ protected:
     void dismiss_hands();
 
     Vec2 hand_offset;
+    double hand_size = 1;
 
 private:
     void on_touch_down() override;

@@ -21,6 +21,8 @@ bool obj_pr_line::is_speaking() const {
 
 void obj_pr_line::on_draw_overlay(Painter& painter) {
     constexpr double flag_share = 0.9;
-    painter.sprite(spr_pr_triangle, position + Vec2{flag_share * current_pr, -20});
+    // The marker is the vehicle being driven, a frame for each.
+    painter.sprite(spr_pr_triangle, position + Vec2{flag_share * current_pr, -20},
+                   {.frame = double(index_of(vehicle()))});
     draw_self(painter);
 }

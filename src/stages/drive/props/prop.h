@@ -28,6 +28,8 @@ public:
     bool take_hit();
     void toss();
     bool in_flight() const { return dem; }
+    /// What its cracks have puffed out, still in the air.
+    int dust_count() const { return dust ? dust->count() : 0; }
     void meet_car(obj_car& car);
 
     /// With debris, a sound and, in endless mode, stars.

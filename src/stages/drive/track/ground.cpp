@@ -67,13 +67,14 @@ void obj_ground::on_destroy() {
 
 void obj_ground::on_drive(obj_car& car) {
     RoadPiece::on_drive(car);
+    obj_control* control = world().first<obj_control>();
     if (finish && car.position.x > position.x - no_boost_before_finish) {
         car.bonusAcc = 0;
-        if (car.position.x > position.x + finish_overrun)
-            world().first<obj_control>()->cross_finish();
+        if (control && car.position.x > position.x + finish_overrun)
+            control->cross_finish();
     }
-    if (levelUP && car.position.x > position.x - gate_reach && !std::exchange(fire, true))
-        world().first<obj_control>()->reach_gate();
+    if (levelUP && control && car.position.x > position.x - gate_reach && !std::exchange(fire, true))
+        control->reach_gate();
     if (std::exchange(wall, false)) {
         const Vec2 middle{position.x + segment_width, profile.middle() + wall_sink};
         wallId = create<obj_climbWall>(middle + polar(bush_dist, profile.slope()), depth - 1);
