@@ -216,6 +216,37 @@ TEST(ServiceStage, AToolLetGoByAPauseReturnsToTheSlider) {
     EXPECT_EQ(blower->position, rest);
 }
 
+TEST(ServiceStage, AToolLetGoWhileTheSliderSlidesGoesHomeWithIt) {
+    Pilot pilot;
+    enter(pilot, Vehicle::mulcher);
+    const AirBlower* blower = play_until_offered<AirBlower>(pilot);
+    obj_servMenu& slider = tool_slider(pilot.world());
+    pilot.down(0, pilot.on_display(blower->position));
+    pilot.step();
+    pilot.move(0, pilot.on_display({600, 120}));
+    pilot.step(3);
+    ASSERT_TRUE(blower->in_hand());
+
+    slider.slide_out();
+    pilot.step(5);
+    ASSERT_TRUE(slider.moving());
+    pilot.up(0);
+    pilot.step();
+    EXPECT_FALSE(blower->in_hand());
+    pilot.move(0, pilot.on_display({700, 200}));
+    pilot.step();
+    EXPECT_LT(blower->position.x, 600);
+
+    // It lands where the slider stands, and is taken again once the slider is back.
+    pilot.step(seconds(1));
+    EXPECT_EQ(blower->position.x, slider.position.x);
+    slider.slide_in();
+    pilot.step(seconds(1));
+    pilot.down(0, pilot.on_display(blower->position));
+    pilot.step(2);
+    EXPECT_TRUE(blower->in_hand());
+}
+
 TEST(ServiceStage, HomeWorksAtEveryStepWithAToolInHand) {
     Pilot pilot;
     for (int index = 0; index < playable_vehicle_count; ++index) {
