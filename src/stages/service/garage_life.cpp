@@ -9,8 +9,8 @@
 namespace {
 
 // Places in the garage's picture, in scene units.
-constexpr Vec2 cat_at{986, 312};
-constexpr Vec2 cat_tail_root{1016, 304};
+constexpr Vec2 cat_at{972, 312};
+constexpr Vec2 cat_tail_root{1002, 304};
 constexpr Vec2 cat_eye{-34, -19};
 constexpr Vec2 lamp_bulbs[] = {{236, 57}, {776, 57}};
 constexpr Vec2 shower_head{172, 93};
@@ -19,10 +19,12 @@ constexpr Vec2 drain{512, 556};
 constexpr Vec2 mouse_eye{196, 424};
 constexpr Vec2 mouse_nose{191, 428};
 constexpr Vec2 clock_middle{856, 62};
+constexpr Vec2 bird_eye{1113.6, 316.8};
 constexpr Vec2 bubble_springs[] = {{70, 420}, {14, 428}, {-136, 362}, {512, 548}, {226, 176}, {-60, 548}};
 
 constexpr Colour mouse_fur = rgb(0xb9c2d8);
 constexpr Colour mouse_nose_pink = rgb(0xf08a9c);
+constexpr Colour bird_feathers = rgb(0x4bb0fb);
 
 constexpr Frames breath = seconds(3);
 constexpr Frames tail_sway = seconds(4);
@@ -164,6 +166,9 @@ void GarageLife::draw_mouse(Painter& painter) const {
                    {.colour = mouse_nose_pink});
     if (mouse_blink < 0)
         painter.sprite(spr_garage_blink, mouse_eye, {.scale = uniform(0.7), .tint = mouse_fur});
+    // The bird on the tyres, seen on wide screens, blinks on its own beat.
+    if ((time + seconds(1.3)) % seconds(3.7) < blink_length)
+        painter.sprite(spr_garage_blink, bird_eye, {.scale = uniform(0.85), .tint = bird_feathers});
 }
 
 void GarageLife::draw_clock(Painter& painter) const {
