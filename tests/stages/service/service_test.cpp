@@ -5,6 +5,7 @@
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 #include "stages/service/bucket.h"
+#include "stages/service/garage_life.h"
 #include "stages/service/loader_scenario.h"
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/truck_scenario.h"
@@ -245,6 +246,32 @@ TEST(ServiceStage, AToolLetGoWhileTheSliderSlidesGoesHomeWithIt) {
     pilot.down(0, pilot.on_display(blower->position));
     pilot.step(2);
     EXPECT_TRUE(blower->in_hand());
+}
+
+TEST(ServiceStage, NeitherTheWaitingVehicleNorTheGarageEverStandsStill) {
+    Pilot pilot;
+    enter(pilot, Vehicle::truck);
+    const obj_servTruck& truck = *pilot.world().first<obj_servTruck>();
+    ASSERT_TRUE(pilot.step_until([&] { return truck.stands_still(); }, seconds(10)));
+    const Rect vehicle = Rect::between(pilot.on_display(truck.box().corner()),
+                                       pilot.on_display(truck.box().corner() + truck.box().size()));
+    const auto changed = [&](bool inside) {
+        const Image before = pilot.shot();
+        pilot.step(seconds(1) - 1);
+        const Image after = pilot.shot();
+        for (int y = 0; y < before.height; y += 2)
+            for (int x = 0; x < before.width; x += 2)
+                if (vehicle.contains(Vec2{double(x), double(y)}) == inside &&
+                    before.at(x, y) != after.at(x, y))
+                    return true;
+        return false;
+    };
+    for (int second = 0; second < 13; ++second)
+        EXPECT_TRUE(changed(false)) << "the garage, second " << second;
+    // Without the garage's own life, the vehicle still moves.
+    pilot.world().remove_all<GarageLife>();
+    for (int second = 0; second < 5; ++second)
+        EXPECT_TRUE(changed(true)) << "the vehicle, second " << second;
 }
 
 TEST(ServiceStage, HomeWorksAtEveryStepWithAToolInHand) {
