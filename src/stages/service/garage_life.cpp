@@ -154,7 +154,7 @@ void GarageLife::draw_bubbles(Painter& painter) const {
 void GarageLife::draw_ripples(Painter& painter) const {
     for (Frames start = time - time % ripple_every; start > time - ripple_life; start -= ripple_every) {
         const double age = double(time - start) / ripple_life;
-        painter.sprite(spr_garage_ripple, drain, {.scale = uniform(0.9 + 0.8 * age), .alpha = 1 - age});
+        painter.sprite(spr_garage_ripple, drain, {.scale = uniform(1.05 + 0.7 * age), .alpha = 1 - age});
     }
 }
 
