@@ -123,7 +123,7 @@ void GarageLife::draw_cat(Painter& painter) const {
 void GarageLife::draw_drip(Painter& painter) const {
     if (splash_age >= 0)
         painter.sprite(spr_garage_splash, {shower_head.x, shelf_top},
-                       {.frame = double(splash_age / splash_frame_length)});
+                       {.frame = double(splash_age) / splash_frame_length});
     if (drop_wait > 0)
         return;
     const double grown = std::min(1.0, double(drop_age) / drop_grows);
@@ -140,7 +140,7 @@ void GarageLife::draw_bubbles(Painter& painter) const {
                                            -bubble.rise * bubble.age};
         if (bubble.age >= bubble.life) {
             painter.sprite(spr_garage_pop, at,
-                           {.frame = double((bubble.age - bubble.life) / pop_frame_length),
+                           {.frame = double(bubble.age - bubble.life) / pop_frame_length,
                             .scale = uniform(bubble.size)});
             continue;
         }
