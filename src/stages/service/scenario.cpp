@@ -56,13 +56,13 @@ void ServiceScenario::on_step() {
     if (removed())
         return;
     idle();
-    // Standing still for the tools, it still blinks and shivers.
-    if (stands_still() && !moving())
-        skeleton().advance(1);
     keep_loop(move_snd, engine.move, moving());
     keep_loop(engine_snd, engine.idle, cnt_stop > 0);
     if (hint.due())
         show_hint();
+    // Standing still for the tools, it still blinks and shivers.
+    if (stands_still() && !moving())
+        skeleton().advance(1);
 }
 
 void ServiceScenario::end_move() {
