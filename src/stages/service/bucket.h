@@ -3,6 +3,7 @@
 
 #include "frame/actor.h"
 #include "frame/motion/slide.h"
+#include "platform/particles/particle_system.h"
 
 class obj_servBuscket final : public Actor {
 public:
@@ -11,11 +12,16 @@ public:
     bool at_rest() const { return !slide.moving(); }
     /// Slides out of the scene, and is gone.
     void leave();
+    /// A piece has landed in it: it jolts, and a puff of dust comes out.
+    void take_in();
 
 private:
     void on_step() override;
+    void on_draw(Painter& painter) override;
 
     Slide slide;
+    Frames jolt = 0;
+    ParticleSystem dust{*this, depth - 1};
 };
 
 /// Does nothing while there is one.

@@ -71,6 +71,8 @@ void obj_servGarbige::fall() {
     scale = uniform(1 - curv_pos / 2);
     if (landed) {
         snd_play(game(), snd_service_trash);
+        if (obj_servBuscket* bucket = world().first<obj_servBuscket>(); bucket && source != target)
+            bucket->take_in();
         remove();
     }
 }

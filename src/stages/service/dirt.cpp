@@ -5,6 +5,8 @@
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/wash_tools.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr ByDifficulty<int> wind_needed{50, 50, 150};
@@ -50,8 +52,10 @@ Vec2 obj_servDirt::blowing_place() const {
 }
 
 void obj_servDirt::on_step() {
+    ++quiver;
     const AirBlower* pump = world().first<AirBlower>();
-    if (!car || !pump || !pump->in_hand() || !nozzle_zone.contains(pump->nozzle() - position))
+    in_stream = car && pump && pump->in_hand() && nozzle_zone.contains(pump->nozzle() - position);
+    if (!in_stream)
         return;
     dirt = wind / wind_per_layer;
     if (dirt == 0)
@@ -72,6 +76,10 @@ void obj_servDirt::scatter(const ParticleType& type) const {
 }
 
 void obj_servDirt::on_draw(Painter& painter) {
+    // Wet mud wobbles where it sticks, and shudders in the stream.
+    const double period = in_stream ? 4 : seconds(1.6);
+    const double reach = in_stream ? 0.07 : 0.025;
+    const double wobble = reach * std::sin(2 * pi * (quiver / period + position.x / 97));
     for (int layer = 0; layer < dirt; ++layer)
-        painter.sprite(sprite(), position, {.frame = double(layer)});
+        painter.sprite(sprite(), position, {.frame = double(layer), .scale = {1 + wobble, 1 - wobble}});
 }

@@ -23,4 +23,6 @@ private:
     Handle<obj_servMulch> car;
     int dirt = 5; ///< layers drawn
     int wind;     ///< blowing left to do
+    Frames quiver = 0;
+    bool in_stream = false;
 };

@@ -2,11 +2,14 @@
 
 #include "assets/stages/service.h"
 #include "frame/touch/blocker.h"
+#include "platform/graphics/painter.h"
 #include "stages/service/bucket.h"
 #include "stages/service/cleaning_mask.h"
 #include "stages/service/dirt.h"
 #include "stages/service/service_stage.h"
 #include "stages/service/wash_tools.h"
+
+#include <cmath>
 
 struct MuddyVehicle {
     Vehicle kind;
@@ -147,4 +150,13 @@ void Branch::on_touch_down() {
     taken = true;
     throw_away();
     muddy->on_branch_taken();
+}
+
+void Branch::on_draw(Painter& painter) {
+    if (!on_vehicle())
+        return draw_self(painter);
+    // Its leaves rustle while it is stuck on the vehicle.
+    Look rustling = look();
+    rustling.angle += 2.5 * std::sin(2 * pi * (++rustle / double(seconds(1.8)) + position.y / 131));
+    painter.sprite(sprite(), position, rustling);
 }

@@ -61,4 +61,7 @@ private:
     void on_create() override { mt_global = difficulty() == Difficulty::low; }
     void on_touch_down() override;
     void on_global_touch_down() override { on_touch_down(); }
+    void on_draw(Painter& painter) override;
+
+    Frames rustle = 0;
 };

@@ -60,6 +60,9 @@ void ServiceScenario::on_step() {
     keep_loop(engine_snd, engine.idle_sound_file, cnt_stop > 0);
     if (hint.due())
         show_hint();
+    // Standing still for the tools, it still blinks and shivers.
+    if (stands_still() && !moving())
+        skeleton().advance(1);
 }
 
 void ServiceScenario::end_move() {

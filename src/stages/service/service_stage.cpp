@@ -11,6 +11,7 @@
 #include "stages/service/aerial_platform_scenario.h"
 #include "stages/service/bucket.h"
 #include "stages/service/destroyer_scenario.h"
+#include "stages/service/garage_life.h"
 #include "stages/service/loader_scenario.h"
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/tool_slider.h"
@@ -72,6 +73,7 @@ void obj_mainServ::on_create() {
     const Vec2 centre = world().scene_centre();
     create<obj_servMenu>({view().left - slider_beyond_view, centre.y}, slider_depth);
     create<obj_servBG>(centre, garage_depth);
+    create<GarageLife>({}, garage_depth - 1);
 
     const Arrival& arrival = arrivals[sel_car];
     if (arrival.make)

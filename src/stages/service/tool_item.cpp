@@ -51,7 +51,8 @@ void obj_srvItem::on_touch_down() {
 }
 
 void obj_srvItem::release() {
-    if (!drag.held() || tool_slider(world()).moving())
+    // Let go while the slider slides, it goes home all the same: its place rides with the slider.
+    if (!drag.held())
         return;
     drag.let_go();
     depth = rest_depth;

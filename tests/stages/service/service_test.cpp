@@ -5,6 +5,7 @@
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 #include "stages/service/bucket.h"
+#include "stages/service/garage_life.h"
 #include "stages/service/loader_scenario.h"
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/truck_scenario.h"
@@ -214,6 +215,63 @@ TEST(ServiceStage, AToolLetGoByAPauseReturnsToTheSlider) {
     pilot.step(seconds(1));
     EXPECT_FALSE(blower->in_hand());
     EXPECT_EQ(blower->position, rest);
+}
+
+TEST(ServiceStage, AToolLetGoWhileTheSliderSlidesGoesHomeWithIt) {
+    Pilot pilot;
+    enter(pilot, Vehicle::mulcher);
+    const AirBlower* blower = play_until_offered<AirBlower>(pilot);
+    obj_servMenu& slider = tool_slider(pilot.world());
+    pilot.down(0, pilot.on_display(blower->position));
+    pilot.step();
+    pilot.move(0, pilot.on_display({600, 120}));
+    pilot.step(3);
+    ASSERT_TRUE(blower->in_hand());
+
+    slider.slide_out();
+    pilot.step(5);
+    ASSERT_TRUE(slider.moving());
+    pilot.up(0);
+    pilot.step();
+    EXPECT_FALSE(blower->in_hand());
+    pilot.move(0, pilot.on_display({700, 200}));
+    pilot.step();
+    EXPECT_LT(blower->position.x, 600);
+
+    // It lands where the slider stands, and is taken again once the slider is back.
+    pilot.step(seconds(1));
+    EXPECT_EQ(blower->position.x, slider.position.x);
+    slider.slide_in();
+    pilot.step(seconds(1));
+    pilot.down(0, pilot.on_display(blower->position));
+    pilot.step(2);
+    EXPECT_TRUE(blower->in_hand());
+}
+
+TEST(ServiceStage, NeitherTheWaitingVehicleNorTheGarageEverStandsStill) {
+    Pilot pilot;
+    enter(pilot, Vehicle::truck);
+    const obj_servTruck& truck = *pilot.world().first<obj_servTruck>();
+    ASSERT_TRUE(pilot.step_until([&] { return truck.stands_still(); }, seconds(10)));
+    const Rect vehicle = Rect::between(pilot.on_display(truck.box().corner()),
+                                       pilot.on_display(truck.box().corner() + truck.box().size()));
+    const auto changed = [&](bool inside) {
+        const Image before = pilot.shot();
+        pilot.step(seconds(1) - 1);
+        const Image after = pilot.shot();
+        for (int y = 0; y < before.height; y += 2)
+            for (int x = 0; x < before.width; x += 2)
+                if (vehicle.contains(Vec2{double(x), double(y)}) == inside &&
+                    before.at(x, y) != after.at(x, y))
+                    return true;
+        return false;
+    };
+    for (int second = 0; second < 13; ++second)
+        EXPECT_TRUE(changed(false)) << "the garage, second " << second;
+    // Without the garage's own life, the vehicle still moves.
+    pilot.world().remove_all<GarageLife>();
+    for (int second = 0; second < 5; ++second)
+        EXPECT_TRUE(changed(true)) << "the vehicle, second " << second;
 }
 
 TEST(ServiceStage, HomeWorksAtEveryStepWithAToolInHand) {
