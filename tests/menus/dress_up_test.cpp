@@ -47,6 +47,30 @@ TEST_F(DressUp, OnlySafetyKitNearItsPlaceGoesOnAndTheMissesAreRecorded) {
     EXPECT_TRUE(pilot.settle_in(rm_new_menu));
 }
 
+// His head and arms breathe and he cheers; a worn helmet and gloves must go with them, and sit on their
+// places whenever he is at rest.
+TEST_F(DressUp, TheHelmetAndGlovesStayOnTheHeadAndHandsAsHeMoves) {
+    ASSERT_TRUE(goes_on(helmet, garments[helmet].place));
+    ASSERT_TRUE(goes_on(right_glove, garments[right_glove].place));
+    const obj_dress_up_guy& guy = *world().first<obj_dress_up_guy>();
+    for (const auto& [ind, part] : {std::pair{helmet, "head"}, std::pair{right_glove, "arms"}}) {
+        const Vec2 place = garments[ind].place;
+        const auto reach = [&] {
+            return distance(guy.wearing(place, part).position, guy.bone_position(part));
+        };
+        const double held_at = reach();
+        double moved = 0, off_place = 1e9;
+        for (int frame = 0; frame < 160; ++frame) {
+            pilot.step();
+            EXPECT_NEAR(reach(), held_at, 0.01) << part << " at frame " << frame;
+            moved = std::max(moved, distance(guy.wearing(place, part).position, place));
+            off_place = std::min(off_place, distance(guy.wearing(place, part).position, place));
+        }
+        EXPECT_GT(moved, 1) << part;
+        EXPECT_LT(off_place, 1) << part;
+    }
+}
+
 TEST_F(DressUp, TheSkipButtonComesLateAndCountsOnce) {
     pilot.step(seconds(29));
     EXPECT_FALSE(world().exists<obj_dress_up_next_btn>());

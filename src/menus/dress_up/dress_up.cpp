@@ -12,6 +12,9 @@
 #include "text/label.h"
 #include "text/tables.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "assets/voice/dress_up.h"
 #include "assets/voice/welcome.h"
 
@@ -25,6 +28,20 @@ constexpr double music_gain = 0.5;
 constexpr std::string_view guy_waiting = "idle";
 constexpr std::string_view guy_cheering = "cheer";
 constexpr double guy_cheer_blend = 6; ///< frames
+
+/// Where his moving parts turn, at rest, as drawn before he is scaled.
+Vec2 rest_pivot(std::string_view part) {
+    return part == "head" ? Vec2{0, -150} : Vec2{0, -140};
+}
+
+// Beside him on the floor, in the backdrop's units from the scene's centre.
+constexpr Vec2 sunflower_stand{370 - 512, 452 - 287.5};
+constexpr Vec2 sunflower_rise{0, -34}; ///< from the pot's foot to the stem's
+constexpr Vec2 cat_bed{560 - 512, 534 - 287.5};
+constexpr double sunflower_sway = 3; ///< degrees
+constexpr double sunflower_sway_time = 110;
+constexpr double cat_breath = 0.035;
+constexpr double cat_breath_time = 80;
 
 constexpr Frames time_before_skip = seconds(30);
 constexpr Vec2 skip_inset{27, 55};
@@ -142,7 +159,16 @@ void obj_dress_up_controller::on_key_up(Key key) {
 }
 
 void obj_dress_up_controller::on_draw(Painter& painter) {
-    painter.sprite(spr_dress_up_back, world().scene_centre());
+    const Vec2 centre = world().scene_centre();
+    painter.sprite(spr_dress_up_back, centre);
+    const auto wave = [&](double period) {
+        return std::sin(2 * std::numbers::pi * record.main_counter() / period);
+    };
+    painter.sprite(spr_dress_up_sunflower, centre + sunflower_stand + sunflower_rise,
+                   {.angle = sunflower_sway * wave(sunflower_sway_time)});
+    painter.sprite(spr_dress_up_flower_pot, centre + sunflower_stand);
+    const double breath = cat_breath * (wave(cat_breath_time) + 1) / 2;
+    painter.sprite(spr_dress_up_cat, centre + cat_bed, {.scale = {1 + breath / 3, 1 + breath}});
 }
 
 void obj_dress_up_guy::on_create() {
@@ -156,6 +182,14 @@ void obj_dress_up_guy::on_create() {
 
 void obj_dress_up_guy::cheer() {
     skeleton().play(guy_cheering);
+}
+
+Placement obj_dress_up_guy::wearing(Vec2 place, std::string_view part) const {
+    if (part.empty())
+        return {place, scale};
+    const Vec2 rest = position + scaled(rest_pivot(part), scale);
+    const double turn = bone_angle(part);
+    return {bone_position(part) + rotated(place - rest, turn), scale, turn};
 }
 
 void obj_dress_up_guy::on_animation_end() {

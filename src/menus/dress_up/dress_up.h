@@ -50,6 +50,8 @@ public:
 
     /// A garment has gone on him.
     void cheer();
+    /// Where a garment that he wears at `place` is now, and how it is turned, as his head or arms move.
+    Placement wearing(Vec2 place, std::string_view part) const;
 
 private:
     void on_create() override;

@@ -35,6 +35,17 @@ constexpr bool is_safety_kit(int item) {
     return item < safety_kit_size;
 }
 
+/// Each garment's sprite shows it hanging on the board in its first frame, and worn in its second.
+inline constexpr int hanging_frame = 0;
+inline constexpr int worn_frame = 1;
+
+/// The part of the worker that a worn garment moves with; empty for his body, which keeps still.
+constexpr std::string_view worn_on(int item) {
+    if (item == 1)
+        return "head";
+    return item == 2 || item == 3 ? "arms" : "";
+}
+
 /// Empty for a number that is no garment's.
 constexpr std::string_view scr_cloth_name(int item) {
     return item >= 0 && item < garment_count ? garments[item].name : std::string_view();

@@ -25,6 +25,7 @@ obj_dress_up_item::obj_dress_up_item(const Birth& birth, obj_dress_up_controller
     : mtObj(birth), ind(ind), level(level) {
     set_sprite(garments[ind].sprite);
     scale = uniform(dress_up_scale);
+    frame_speed = 0;
     depth = resting_depth;
 }
 
@@ -96,7 +97,18 @@ void obj_dress_up_item::on_global_touch_up() {
 
 void obj_dress_up_item::on_draw(Painter& painter) {
     const Garment& garment = garments[ind];
-    if (garment.back && !is(State::worn))
-        painter.sprite(garment.back, position + garment.back_offset, look());
-    draw_self(painter);
+    Look seen = look();
+    if (!is(State::worn)) {
+        seen.frame = hanging_frame;
+        if (garment.back)
+            painter.sprite(garment.back, position + garment.back_offset, seen);
+        painter.sprite(garment.sprite, position, seen);
+        return;
+    }
+    // Worn, it stays on the hand or the head that it went on.
+    const obj_dress_up_guy* guy = world().first<obj_dress_up_guy>();
+    const Placement on_him = guy ? guy->wearing(position, worn_on(ind)) : placement();
+    seen.frame = worn_frame;
+    seen.angle = on_him.angle;
+    painter.sprite(garment.sprite, on_him.position, seen);
 }
