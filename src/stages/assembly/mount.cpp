@@ -1,5 +1,6 @@
 #include "stages/assembly/mount.h"
 
+#include "assets/stages/assembly.h"
 #include "platform/graphics/painter.h"
 
 namespace {
@@ -15,7 +16,26 @@ constexpr double screwdriver_lead = 9;
 constexpr Vec2 screwdriver_reach{50, 43};
 constexpr Frames screwdriver_gap = 10;
 
+constexpr double glove_lead = 1;
+
 } // namespace
+
+ToolGlove::ToolGlove(const Birth& birth, FixingTool& tool, Sprite glove) : Actor(birth), tool(tool) {
+    set_sprite(glove);
+    frame_speed = 0;
+    depth = tool.depth - glove_lead;
+}
+
+void ToolGlove::on_step() {
+    if (!tool)
+        remove();
+}
+
+// Late in the frame the tool has moved, turned and changed its frame: the hand follows it exactly.
+void ToolGlove::on_draw(Painter& painter) {
+    if (tool && tool->visible)
+        painter.sprite(sprite(), tool->position, tool->look());
+}
 
 obj_assamblePrt::obj_assamblePrt(const Birth& birth, PartRow part_row, double vehicle_scale)
     : Actor(birth), row(std::move(part_row)) {
@@ -45,13 +65,16 @@ void obj_assamblePrt::receive_part(const FixingTool::AllDone& all_done) {
     std::vector<Vec2> seam;
     for (const Vec2 point : row.weld)
         seam.push_back(tool_place(point, -obj_weld::welp_place));
-    if (!seam.empty())
-        create<obj_weld>(seam.front(), depth - welder_lead, seam, all_done);
+    if (!seam.empty()) {
+        auto& welder = create<obj_weld>(seam.front(), depth - welder_lead, seam, all_done);
+        create<ToolGlove>(welder.position, 0, welder, spr_torchGlove);
+    }
 
     Frames queue = 0;
     for (const Vec2 point : row.screw) {
-        create<obj_screwDrive>(tool_place(point, screwdriver_reach), depth - screwdriver_lead, queue,
-                               all_done);
+        auto& driver = create<obj_screwDrive>(tool_place(point, screwdriver_reach), depth - screwdriver_lead,
+                                              queue, all_done);
+        create<ToolGlove>(driver.position, 0, driver, spr_drillGlove);
         queue += screwdriver_gap;
     }
     if (row.weld.empty() && row.screw.empty())

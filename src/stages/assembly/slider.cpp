@@ -2,6 +2,7 @@
 
 #include "assets/frame/motion.h"
 #include "assets/stages/assembly.h"
+#include "platform/graphics/painter.h"
 #include "stages/assembly/slider_part.h"
 
 namespace {
@@ -13,6 +14,8 @@ constexpr double in_x = 64;
 constexpr double slide_speed = 0.1;
 constexpr double parts_inset = 40;
 constexpr double row_margin = 35; ///< a touch this far above or below a part still takes it
+// The ledges sit a little left of the parts, in the pegboard's middle, and just under their feet.
+constexpr Vec2 shelf_offset{-18, 2};
 
 } // namespace
 
@@ -62,4 +65,18 @@ void obj_sliderAssRm::on_touch_down() {
     });
     if (part && obj_itemAss::any_may_be_taken(world()))
         hand_touch_to(*part);
+}
+
+/// Every waiting part stands on a ledge: the ledge rides with it while it is in the cart, and waits
+/// at its place while the child has it.
+void obj_sliderAssRm::on_draw(Painter& painter) {
+    draw_self(painter);
+    for (const obj_itemAss& part : world().all<obj_itemAss>()) {
+        const double y =
+            part.in_slider() && std::abs(part.position.x - parts_x()) < 1 ? part.position.y : part.pos;
+        const Sprites& sprites = game().sprites();
+        const double feet =
+            (sprites.size(part.sprite()).y - sprites.origin(part.sprite()).y) * part.scalestart;
+        painter.sprite(spr_assShelf, Vec2{parts_x(), y + feet} + shelf_offset);
+    }
 }

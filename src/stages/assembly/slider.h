@@ -18,6 +18,7 @@ public:
 private:
     void on_late_step() override;
     void on_touch_down() override;
+    void on_draw(Painter& painter) override;
 
     EdgeSlide panel;
 };

@@ -192,6 +192,27 @@ TEST(Assembly, TheSliderStaysPutWhenAPartIsMountedAsItArrives) {
     EXPECT_TRUE(shop.step_until([&] { return shop.world().first<obj_sliderAssRm>()->stands_in(); }));
 }
 
+// The loader's body is welded and screwed at once: every tool has its own hand, and takes it away.
+TEST(Assembly, EveryToolAtWorkIsHeldByAHandThatGoesWithIt) {
+    Workshop shop;
+    shop.open(Vehicle::loader, 0);
+    int most_tools = 0;
+    int tools_before = 0;
+    while (shop.scene() == rm_assamble && !shop.world().first<obj_carAss>()->ready()) {
+        shop.play(1);
+        const int tools = shop.world().count<FixingTool>();
+        const int gloves = shop.world().count<ToolGlove>();
+        // A hand lets go in the frame after its tool is done.
+        ASSERT_GE(gloves, tools);
+        ASSERT_LE(gloves, std::max(tools, tools_before));
+        most_tools = std::max(most_tools, tools);
+        tools_before = tools;
+    }
+    EXPECT_GE(most_tools, 5);
+    shop.step(2);
+    EXPECT_FALSE(shop.world().exists<ToolGlove>());
+}
+
 TEST(Assembly, ARepairLeftByHomeAsItEndsIsNoFinishedAssembly) {
     Workshop shop;
     shop.open(Vehicle::destroyer, 1, true);
