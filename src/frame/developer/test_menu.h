@@ -3,7 +3,8 @@
 
 #include "frame/touch/pulse_button.h"
 
-/// The set-up of `rm_menu`.
+/// The set-up of `rm_menu`. The scene once also held `obj_rm` and `obj_boxes_transition`, which do
+/// nothing; they are not made.
 void set_up_test_menu(Game& game);
 
 struct Jump {

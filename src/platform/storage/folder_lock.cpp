@@ -3,16 +3,22 @@
 #include "platform/start_error.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
 #include <unistd.h>
 
 FolderLock::FolderLock(const std::string& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    std::error_code failed;
+    std::filesystem::create_directories(folder, failed);
+    // A folder that cannot be made or written in would lose every save without a word.
+    if (failed)
+        throw StartError("cannot keep the progress in " + folder + ": " + failed.message());
     descriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor < 0 || flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+    if (descriptor < 0)
+        throw StartError("cannot keep the progress in " + folder + ": " + std::strerror(errno));
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
         return;
     const bool taken = errno == EWOULDBLOCK;
     close(descriptor);

@@ -5,8 +5,8 @@
 
 class FolderLock {
 public:
-    /// Makes the folder when it is missing. Throws `StartError` while another game holds it; a folder in
-    /// which no lock can be taken is let be, and its saves fail later.
+    /// Makes the folder when it is missing. Throws `StartError` while another game holds it, and when the
+    /// folder cannot be made or written in; a file system that has no locks is let be.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

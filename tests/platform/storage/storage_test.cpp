@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,15 @@ TEST(FolderLock, HoldsOffASecondGameUntilTheFirstHasEnded) {
         const FolderLock elsewhere(folder.path());
     }
     EXPECT_NO_THROW(FolderLock{data});
+}
+
+TEST(FolderLock, RefusesAFolderInWhichNoSaveCouldBeKept) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/a file";
+    std::ofstream{file} << "not a folder";
+    EXPECT_THROW(FolderLock{file}, StartError);
+    EXPECT_THROW(FolderLock{file + "/data"}, StartError);
+    EXPECT_THROW(FolderLock{"/proc/no such folder"}, StartError);
 }
 
 TEST(Storage, PathsCannotLeaveTheirFolder) {
