@@ -46,17 +46,31 @@ constexpr ParticleType front_chips(Sprite pictures) {
             .life = {5, 10}};
 }
 
+constexpr ParticleType sawdust_of(Colour colour) {
+    return {.sprite = particle_shapes::puff,
+            .size = {0.22, 0.34, 0.008},
+            .colour = colour,
+            .alpha = {0.5, 0.3, 0},
+            .speed = {0.6, 1.2},
+            .direction = {95, 200},
+            .life = {20, 30}};
+}
+
+constexpr Frames sawdust_every = 3;
+constexpr Emitter sawdust_at_the_saws{{344, 330, 364, 372}, Emitter::Shape::ellipse};
+
 struct ChipColour {
     Wood kind;
     ParticleType front;
     ParticleType back;
+    ParticleType dust;
 };
 
 constexpr ChipColour chip_colours[] = {
     {Wood::white, front_chips(spr_mulcher_white_particles_front),
-     back_chips(spr_mulcher_white_particles_back)},
+     back_chips(spr_mulcher_white_particles_back), sawdust_of(rgb(0xf3ecdf))},
     {Wood::brown, front_chips(spr_mulcher_brown_particles_front),
-     back_chips(spr_mulcher_brown_particles_back)},
+     back_chips(spr_mulcher_brown_particles_back), sawdust_of(rgb(0xdcb789))},
 };
 
 /// Of each colour in the plank.
@@ -75,15 +89,19 @@ constexpr ChipCount count_for(const Bite& bite) {
 
 Chips::Chips(Entity& machine)
     : ps_mulcher(machine, machine.depth - sparks_in_front),
-      mulcher_part_sys(machine, machine.depth - chips_in_front) {}
+      mulcher_part_sys(machine, machine.depth - chips_in_front),
+      sawdust(machine, machine.depth - chips_in_front) {}
 
 void Chips::spray(const Bite& bite) {
     const ChipCount count = count_for(bite);
+    const bool dusty = bite.matched && ++sprays % sawdust_every == 0;
     for (const ChipColour& colour : chip_colours) {
         if (!Pedals::of(bite.kind).cover(colour.kind))
             continue;
         mulcher_part_sys.burst(colour.front, at_the_saws, count.front);
         mulcher_part_sys.burst(colour.back, behind, count.back);
+        if (dusty)
+            sawdust.burst(colour.dust, sawdust_at_the_saws, 1);
     }
 }
 

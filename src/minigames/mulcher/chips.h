@@ -17,4 +17,6 @@ public:
 private:
     ParticleSystem ps_mulcher;
     ParticleSystem mulcher_part_sys;
+    ParticleSystem sawdust; ///< a haze at the saws while they bite properly
+    int sprays = 0;
 };
