@@ -17,10 +17,10 @@ namespace {
 
 constexpr Vec2 mechanic_scale{-1.1, 1.1}; ///< facing the mulcher
 
-// The hoists, from where the mulcher stands: over the big saw's screwdriver and over the small one's,
-// which also holds the oil can.
-constexpr double hoist_xs[] = {168, 206};
-constexpr double cable_top = 40 - 360;     ///< where the cables leave the hoists, from the mulcher's y
+// The hoists, from where the mulcher stands, left of the garage's lamp. The left one holds the small
+// saw's screwdriver and the right one the big saw's and the oil can, so that no cable crosses its snout.
+constexpr double hoist_xs[] = {156, 202};
+constexpr double cable_top = 52 - 360;     ///< where the cables leave the hoists, from the mulcher's y
 constexpr double big_saw_screw_below = 79; ///< a screwdriver made lower than this works the big saw
 constexpr Vec2 hook_on_screwdriver{55, 5};
 constexpr Vec2 hook_on_oil_can{46, -8};
@@ -180,7 +180,7 @@ void GarageLife::work_the_hoists() {
     };
     for (const obj_screwDrive& screwdriver : world().all<obj_screwDrive>())
         if (screwdriver.visible)
-            hold(hoists[screwdriver.start_position.y > position.y + big_saw_screw_below ? 0 : 1],
+            hold(hoists[screwdriver.start_position.y > position.y + big_saw_screw_below ? 1 : 0],
                  screwdriver.position + scaled(hook_on_screwdriver, screwdriver.scale));
     for (const obj_service_mulcher_item& tool : world().all<obj_service_mulcher_item>())
         if (tool.is_pouring())
