@@ -39,9 +39,9 @@ constexpr Vec2 light_reach{60, 110};
 constexpr Frames mote_every = 6;
 constexpr ParticleType mote{
     .sprite = particle_shapes::disc,
-    .size = {0.05, 0.09, 0, 0.015},
-    .colour = rgb(0xfff6dc),
-    .alpha = {0, 0.75, 0},
+    .size = {0.06, 0.1, 0, 0.015},
+    .colour = rgb(0xfff0b8),
+    .alpha = {0, 0.9, 0},
     .speed = {0.1, 0.25},
     .direction = {0, 360, 0, 40},
     .life = {150, 240},
