@@ -13,8 +13,15 @@ public:
     /// One frame's worth, at the saws and out of the back: a shower for the right pedals, else a trickle.
     void spray(const Bite& bite);
     void strike_sparks();
+    /// A frame of grinding the wrong way: the saws smoke, the more the more worn (0 to 1) they are.
+    void smoke(double wear);
+    /// The saws give way.
+    void break_apart();
 
 private:
     ParticleSystem ps_mulcher;
     ParticleSystem mulcher_part_sys;
+    ParticleSystem sawdust; ///< a haze at the saws while they bite properly
+    int sprays = 0;
+    int smokes = 0;
 };

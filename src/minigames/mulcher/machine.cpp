@@ -83,6 +83,7 @@ void obj_mulcher_minigame::break_down() {
         return;
     phase = Phase::backing_out;
     route.start(position.x, start_position.x);
+    chips.break_apart();
 }
 
 void obj_mulcher_minigame::on_step() {
@@ -186,6 +187,7 @@ void obj_mulcher_minigame::grind(const Bite& bite) {
         conveyor.speed = wrong_belt;
         lamp.lean_to_red();
         the<obj_mulcher_saw_wear>(*this).destruction = true;
+        chips.smoke(the<obj_mulcher_progressbar>(*this).wear);
     }
     the<obj_wood_drawer>(*this).current_width_wood_sprite -= speed;
     conveyor.move_conveyor();

@@ -11,6 +11,7 @@
 #include "minigames/mulcher/lookup.h"
 #include "minigames/mulcher/machine.h"
 #include "minigames/mulcher/scrap.h"
+#include "minigames/mulcher/spotlight.h"
 #include "minigames/mulcher/wear.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/sprites.h"
@@ -29,7 +30,10 @@ constexpr double slide_in_short_of_right = 204; ///< where a new level's planks 
 constexpr double row_start_behind_cut = 5;
 constexpr double scrap_on_white = 45, scrap_on_others = 53; ///< above the row's line, as the planks are high
 constexpr double shade_overhang = 10;
-constexpr double keyed_scrap_lift = 50; ///< of scrap made with the developer's key
+constexpr double full_shade = 0.8;
+constexpr double mouth_in_light = 70;     ///< left of the cut, so that the saws are seen to bite
+constexpr double longest_lit_plank = 420; ///< of the front plank, from the cut
+constexpr double keyed_scrap_lift = 50;   ///< of scrap made with the developer's key
 
 /// Hides what lies left of a ragged line, and shows fresh wood along it.
 constexpr Shader shd_saw_cut{"shd_saw_cut", R"(
@@ -193,8 +197,10 @@ void obj_wood_drawer::on_draw(Painter& painter) {
     const double shade = the<obj_mulcher_help>(*this).shade();
     const Colour dimming = mix(colours::white, colours::black, shade);
     the<obj_mulcher_platform>(*this).cover_row(depth, dimming);
-    if (is_above(shade, 0))
+    if (is_above(shade, 0)) {
         painter.rectangle(view().grown(shade_overhang), {colours::black, shade});
+        light_the_lesson(painter, shade);
+    }
     if (planks().empty())
         return;
 
@@ -206,6 +212,21 @@ void obj_wood_drawer::on_draw(Painter& painter) {
         row_end += plank.width;
         painter.sprite(plank.picture, {row_end, position.y}, {.tint = dimming});
     }
+}
+
+void obj_wood_drawer::light_the_lesson(Painter& painter, double shade) const {
+    const double strength = shade / full_shade;
+    for (const obj_mulcher_UI& control : world().all<obj_mulcher_UI>())
+        if (!control.lock_with_help && control.has_shape())
+            draw_spotlight(painter, view(), control.box(), strength);
+    if (planks().empty() || sliding_in())
+        return;
+    const Rect plank = game().sprites().hit_box(planks().front().picture);
+    const double lit_length = std::min(current_width_wood_sprite, longest_lit_plank);
+    draw_spotlight(painter, view(),
+                   {position.x - mouth_in_light, position.y + plank.top, position.x + lit_length,
+                    position.y + plank.bottom},
+                   strength);
 }
 
 /// Answers how many planks it has drawn, and moves `row_end` to their end.

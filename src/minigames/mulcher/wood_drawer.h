@@ -47,6 +47,7 @@ private:
     void finish_plank();
     void finish_level();
     void leave();
+    void light_the_lesson(Painter& painter, double shade) const;
     std::size_t draw_at_the_saws(Painter& painter, double& row_end, Colour dimming) const;
 
     double wait_width = 0;

@@ -7,12 +7,15 @@
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/lamp.h"
 #include "minigames/mulcher/machine.h"
+#include "minigames/mulcher/repair/service_mulcher.h"
 #include "minigames/mulcher/repair/tool.h"
 #include "minigames/mulcher/scrap.h"
 #include "minigames/mulcher/scrap_truck.h"
 #include "minigames/mulcher/wear.h"
 #include "minigames/mulcher/wood_drawer.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/image.h"
+#include "platform/skeleton/skeleton.h"
 
 #include <gmock/gmock.h>
 
@@ -233,6 +236,21 @@ TEST_F(MulcherGame, AToolWorksOnlyWithinItsReach) {
         pilot.step(seconds(2));
     }
     EXPECT_FALSE(wrench);
+}
+
+TEST_F(MulcherGame, TheGarageLivesOnWhileTheMulcherStandsOnItsFirstFrame) {
+    pilot.go_to(rm_mulcher_service);
+    pilot.step(seconds(3));
+    const obj_service_mulcher& mulcher = the<obj_service_mulcher>();
+    Image before = pilot.shot();
+    for (int glance = 0; glance < 6; ++glance) {
+        pilot.step(seconds(0.5));
+        const Image after = pilot.shot();
+        EXPECT_NE(after.pixels, before.pixels) << glance;
+        EXPECT_EQ(mulcher.skeleton().animation(), "idle_0");
+        EXPECT_EQ(mulcher.skeleton().frame(), 0);
+        before = after;
+    }
 }
 
 TEST_F(MulcherGame, TheHintsEndBeforeTheyAreRepeated) {

@@ -6,6 +6,7 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/scenes/screen_fit.h"
 #include "minigames/mulcher/music.h"
+#include "minigames/mulcher/repair/garage_life.h"
 #include "minigames/mulcher/repair/service_mulcher.h"
 #include "minigames/mulcher/repair/tool_column.h"
 #include "minigames/mulcher/repair/trash.h"
@@ -19,6 +20,9 @@ constexpr double mulcher_depth = -2;
 constexpr double column_depth = -11;
 constexpr Vec2 skip_place{960, 520};
 constexpr double skip_depth = -10;
+constexpr Vec2 mechanic_place{300, 512};
+constexpr double mechanic_depth = -1.5;
+constexpr double hoist_depth = -19; ///< their cables run behind the screwdrivers
 
 } // namespace
 
@@ -37,6 +41,8 @@ void obj_mulch_service_controller::on_create() {
     create<obj_service_mulcher>({view().right + mulcher_start_right_of_view, mulcher_y}, mulcher_depth);
     create<obj_mulcher_menu_selector>(view().corner(), column_depth);
     create<obj_mulcher_trash>(skip_place, skip_depth);
+    create<RepairMechanic>(mechanic_place, mechanic_depth);
+    create<GarageLife>({view().centre().x, mulcher_y}, hoist_depth);
     first_frame.start(1);
 }
 

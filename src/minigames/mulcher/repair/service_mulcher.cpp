@@ -14,6 +14,9 @@
 #include "platform/skeleton/skeleton.h"
 #include "vehicles/fixing_tools.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 struct Blade {
@@ -38,6 +41,27 @@ constexpr double oily_grey = 152;
 constexpr Vec2 mulcher_scale{-0.75, 0.75}; ///< facing left
 constexpr double highlight_strength = 0.95;
 
+// The face. A blink closes in 2 frames, stays shut for 1 and opens in 3, as the rigs' own blinks do.
+constexpr Frames blink_gaps[] = {97, 64, 121, 83, 72, 109};
+constexpr Frames lid_closing = 2, lid_shut = 1, lid_opening = 3;
+constexpr double lid_shut_squash = 0.92;
+constexpr double gaze_reach = 4.5;   ///< of the pupils, in the rig's units
+constexpr double gaze_easing = 0.15; ///< of the way, a frame
+constexpr double brows_raised = -5;  ///< while a tool comes
+constexpr double sprout_sway = 5;    ///< degrees either way
+constexpr double sprout_period = 64;
+constexpr Vec2 eyes_in_rig{-206, -85};
+
+/// How far the lids are down, 0 open to 1 shut, `frame` frames after the blink began.
+double lid(Frames frame) {
+    if (frame < lid_closing)
+        return double(frame) / lid_closing;
+    if (frame < lid_closing + lid_shut)
+        return 1;
+    const Frames opening = frame - lid_closing - lid_shut;
+    return opening < lid_opening ? 1 - double(opening) / lid_opening : 0;
+}
+
 } // namespace
 
 obj_service_mulcher::obj_service_mulcher(const Birth& birth)
@@ -49,7 +73,10 @@ void obj_service_mulcher::on_create() {
     set_sprite(spr_mulcherAnim);
     scale = mulcher_scale;
     skeleton().play("action_0");
-    skeleton().after_posing = [this] { turn_blades(); };
+    skeleton().after_posing = [this] {
+        turn_blades();
+        move_face();
+    };
     fit_saws(*this, spr_saw_big_broken, spr_saw_small_broken);
     route.start(position.x, view().centre().x);
 }
@@ -59,6 +86,57 @@ void obj_service_mulcher::on_step() {
         drive();
     if (rotate_blades)
         spin();
+    keep_face_alive();
+}
+
+void obj_service_mulcher::keep_face_alive() {
+    ++age;
+    if (++since_blink >= blink_gaps[blinks % std::size(blink_gaps)]) {
+        since_blink = 0;
+        ++blinks;
+    }
+    const Vec2 eyes = position + scaled(eyes_in_rig, scale);
+    const Vec2 watched = what_it_watches() - eyes;
+    const double far = length(watched);
+    // Mirrored, the rig's x runs the other way.
+    const Vec2 wanted =
+        far > 1 ? Vec2{watched.x * (scale.x < 0 ? -1 : 1), watched.y} * (gaze_reach / far) : Vec2{};
+    gaze = mix(gaze, wanted, gaze_easing);
+    brows = mix(brows, highlight.active_blink ? brows_raised : 0, gaze_easing);
+    // A skeleton that stands still makes no new pose by itself.
+    if (same(frame_speed, 0))
+        set_frame(skeleton().frame());
+}
+
+/// The tool that is held or on offer, a screwdriver at work, or else the child.
+Vec2 obj_service_mulcher::what_it_watches() const {
+    for (const obj_screwDrive& screwdriver : world().all<obj_screwDrive>())
+        if (screwdriver.visible)
+            return screwdriver.position;
+    for (const obj_service_mulcher_item& tool : world().all<obj_service_mulcher_item>())
+        if (tool.on_offer() || tool.is_held() || tool.is_pouring())
+            return tool.position;
+    for (const obj_mulcher_fly_object& thrown : world().all<obj_mulcher_fly_object>())
+        if (thrown.flying())
+            return thrown.position;
+    return view().centre() + Vec2{0, view().height()};
+}
+
+void obj_service_mulcher::move_face() {
+    BoneLocal pupils = skeleton().local("pupils");
+    pupils.position = pupils.position + gaze;
+    skeleton().set_local("pupils", pupils);
+    if (since_blink < lid_closing + lid_shut + lid_opening) {
+        BoneLocal eyes = skeleton().local("eyes");
+        eyes.scale.y *= 1 - lid_shut_squash * lid(since_blink);
+        skeleton().set_local("eyes", eyes);
+    }
+    BoneLocal brow = skeleton().local("brows");
+    brow.position.y += brows;
+    skeleton().set_local("brows", brow);
+    BoneLocal sprout = skeleton().local("sprout");
+    sprout.angle += sprout_sway * std::sin(2 * std::numbers::pi * double(age) / sprout_period);
+    skeleton().set_local("sprout", sprout);
 }
 
 void obj_service_mulcher::drive() {
@@ -75,6 +153,10 @@ void obj_service_mulcher::drive() {
         send_event(game(), "funnel", {rm_mulcher_service, "finish"});
         room_goto_f(game(), rm_mulcher_minigame);
     }
+}
+
+Vec2 obj_service_mulcher::saw_centre(int saw) const {
+    return bone_position(blades[saw].bone);
 }
 
 void obj_service_mulcher::start_screwdrivers(const std::function<void()>& afterwards) {

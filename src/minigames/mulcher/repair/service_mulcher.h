@@ -17,6 +17,11 @@ public:
     Vec2 pouring_point() const { return position + Vec2{219.11, -15}; }
     Vec2 help_point() const { return position + Vec2{176, 35}; }
 
+    bool spinning() const { return rotate_blades; }
+    bool leaving() const { return repaired; }
+    /// Where the saws turn, 0 the big one and 1 the small one.
+    Vec2 saw_centre(int saw) const;
+
     // What the three tools do.
     void loosen_blades();
     void fit_new_blades();
@@ -33,6 +38,9 @@ private:
     void spin();
     void turn_blades();
     void throw_oil_can();
+    void keep_face_alive();
+    void move_face();
+    Vec2 what_it_watches() const;
 
     Slide route;
     EngineSounds engine;
@@ -41,4 +49,11 @@ private:
     double curv_pos_rotating = 0;
     double blade_turn = 0;
     SoundInstance mulcher_shnek_snd;
+
+    // Its face lives on while the rest of it stands still.
+    Frames since_blink = 0;
+    std::size_t blinks = 0;
+    Vec2 gaze;        ///< of the pupils, in the rig's units
+    double brows = 0; ///< raised, in the rig's units
+    Frames age = 0;
 };

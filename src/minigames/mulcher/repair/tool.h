@@ -19,6 +19,9 @@ public:
 
     /// It is due, and waits to be taken.
     bool on_offer() const { return !is_lock && phase == Phase::waiting && !drag.held(); }
+    bool is_held() const { return drag.held(); }
+    /// The oil can, tipped over the saws.
+    bool is_pouring() const { return phase == Phase::pouring; }
     /// Where it is to be dropped.
     Vec2 drop_point() const;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/actor.h"
+#include "platform/math/numbers.h"
 
 class obj_mulcher_trash final : public Actor {
 public:
@@ -17,6 +18,8 @@ public:
     obj_mulcher_fly_object(const Birth& birth, Sprite picture) : Actor(birth) { set_sprite(picture); }
 
     std::function<void()> on_landed;
+
+    bool flying() const { return !at_least(curv_pos, 1); }
 
 private:
     void on_step() override;
