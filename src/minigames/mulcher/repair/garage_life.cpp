@@ -149,7 +149,7 @@ void RepairMechanic::on_step() {
     skeleton().keep_playing(mulcher.spinning() ? "cheer" : mulcher.leaving() ? "wave" : "idle");
 }
 
-GarageLife::GarageLife(const Birth& birth)
+RepairHoists::RepairHoists(const Birth& birth)
     : Actor(birth), motes(*this, behind_the_mulcher), work_dust(*this, in_front_of_the_drills),
       skip_dust(*this, in_front_of_the_skip) {
     for (const double x : hoist_xs)
@@ -158,20 +158,20 @@ GarageLife::GarageLife(const Birth& birth)
         hoist.hook = hook_at_rest(hoist);
 }
 
-Vec2 GarageLife::hook_at_rest(const Hoist& hoist) const {
+Vec2 RepairHoists::hook_at_rest(const Hoist& hoist) const {
     const double sway =
         hook_sway * std::sin(2 * std::numbers::pi * (double(age) / hook_sway_period + hoist.x / 100));
     return {hoist.x + sway, position.y + cable_top + hook_hanging};
 }
 
-void GarageLife::on_step() {
+void RepairHoists::on_step() {
     ++age;
     work_the_hoists();
     dust_the_lamps();
     dust_the_work();
 }
 
-void GarageLife::work_the_hoists() {
+void RepairHoists::work_the_hoists() {
     for (Hoist& hoist : hoists)
         hoist.holding = false;
     const auto hold = [](Hoist& hoist, Vec2 at) {
@@ -190,14 +190,14 @@ void GarageLife::work_the_hoists() {
             hoist.hook = mix(hoist.hook, hook_at_rest(hoist), hook_winding);
 }
 
-void GarageLife::dust_the_lamps() {
+void RepairHoists::dust_the_lamps() {
     if (age % mote_every != 0)
         return;
     for (const Vec2 light : lamp_light)
         motes.burst(mote, {Rect::around(light, light_reach * 2), Emitter::Shape::ellipse}, 1);
 }
 
-void GarageLife::dust_the_work() {
+void RepairHoists::dust_the_work() {
     for (const obj_screwDrive& screwdriver : world().all<obj_screwDrive>()) {
         if (!screwdriver.visible || !is_above(screwdriver.frame_speed, 0))
             continue;
@@ -235,7 +235,7 @@ void GarageLife::dust_the_work() {
             work_dust.burst(oil_fling, around(mulcher.saw_centre(saw), dust_spread * 3), 1);
 }
 
-void GarageLife::on_draw(Painter& painter) {
+void RepairHoists::on_draw(Painter& painter) {
     for (const Hoist& hoist : hoists) {
         const Vec2 top{hoist.x, position.y + cable_top};
         painter.line(top, hoist.hook, cable_width, {cable_outline});

@@ -18,9 +18,9 @@ private:
 
 /// Two spring hoists on the ceiling beam, whose cables hold the screwdrivers and the oil can at the
 /// mulcher; the dust in the lamps' light; the dust, sparks and oil of the work.
-class GarageLife final : public Actor {
+class RepairHoists final : public Actor {
 public:
-    explicit GarageLife(const Birth& birth);
+    explicit RepairHoists(const Birth& birth);
 
 private:
     struct Hoist {

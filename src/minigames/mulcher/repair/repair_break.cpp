@@ -42,7 +42,7 @@ void obj_mulch_service_controller::on_create() {
     create<obj_mulcher_menu_selector>(view().corner(), column_depth);
     create<obj_mulcher_trash>(skip_place, skip_depth);
     create<RepairMechanic>(mechanic_place, mechanic_depth);
-    create<GarageLife>({view().centre().x, mulcher_y}, hoist_depth);
+    create<RepairHoists>({view().centre().x, mulcher_y}, hoist_depth);
     first_frame.start(1);
 }
 
