@@ -58,5 +58,6 @@ void draw_outline_t(Painter& painter, Sprite sprite, Vec2 at, const Look& look,
         shadow.tint = *outline.light_shadow;
         painter.sprite(sprite, at + shadow_offset, shadow);
     }
+    // Plain tinted drawing, which is what `shd_change_color` shows at the light factor every caller gives.
     painter.sprite(sprite, at, look);
 }

@@ -40,6 +40,7 @@ void obj_text_only::set_up() {
     Sprites& sprites = game().sprites();
     const Vec2 covered = text.sprite ? sprites.hit_box(text.sprite).size()
                                      : text_block_size(game(), text.text, spec(text_scale()));
+    // Its own box sprite, with the origin of its anchoring: one of the nine `list_offsets_sprites`.
     const Vec2 unit = sprites.size(spr_text_bbox);
     sprite_draw_text_bbox = sprites.copy(spr_text_bbox);
     sprites.set_origin(sprite_draw_text_bbox, scaled(unit, {share_before(halign), share_before(valign)}));

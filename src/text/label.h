@@ -26,7 +26,7 @@ public:
     bool is_clickable = false;
     bool big_bbox = false;
     bool not_create_bbox = false;
-    std::optional<double> control_width_need; ///< it is never drawn wider
+    std::optional<double> control_width_need; ///< it is never drawn wider; set, it is `control_width`
 
     /// Makes `text` from `string_name` or `self_set_text`, at most `need_height` high, and sets it up.
     void set_text(int size, int style = caption_style, double max_width = 400);
@@ -48,5 +48,5 @@ private:
     OwnedSprite sprite_draw_text_bbox;
     double scale_btn = 1;
     bool pressed = false;
-    Vec2 press_point; ///< from the camera's corner
+    Vec2 press_point; ///< from the camera's corner (`prewx`, `prewy`)
 };

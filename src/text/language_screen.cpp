@@ -50,6 +50,7 @@ void obj_langMain::on_create() {
     for (int index = 0; index < int(supp.size()); ++index) {
         const auto row = index / columns;
         const Vec2 cell{double(index % columns), double(row)};
+        // At (`carX`, `carY`).
         create<obj_langBtn>(first + scaled(cell, grid_step), button_depth, supp[index]);
     }
 }
@@ -68,6 +69,7 @@ void obj_langShelf::on_draw(Painter& painter) {
 
 obj_langBtn::obj_langBtn(const Birth& birth, std::string_view lang) : obj_btn(birth), lang(lang) {
     set_sprite(spr_btn_big);
+    // The caption (`text_rnd`).
     text = text_method_draw(game(), "",
                             {.size = 28,
                              .max_height = 45,

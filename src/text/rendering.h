@@ -24,7 +24,7 @@ double text_render_get_width(const Game& game, Sprite sprite);
 struct Caption {
     std::string text;
     OwnedSprite sprite;
-    int size = 0; ///< at which the sprite was rendered
+    int size = 0; ///< at which the sprite was rendered: the final size that `return_size` asked for
 };
 
 struct TextRequest {
@@ -38,8 +38,8 @@ struct TextRequest {
     std::string self_set_text; ///< unless it is empty, it stands in for the key's text
 };
 
-/// Looks `key` up. In a language of `support_draw_text` the result is that string, with its "#"s, and in
-/// any other a sprite, shrunk to the height.
+/// Looks `key` up. In a language of `support_draw_text` (the `draw_langs`) the result is that string, with
+/// its "#"s, and in any other a sprite, shrunk to the height.
 Caption text_method_draw(Game& game, std::string_view key, const TextRequest& request = {});
 
 /// Renders in any language, a point smaller each time until it is low enough or the size is 1.

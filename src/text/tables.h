@@ -9,6 +9,7 @@ class Game;
 /// In the current language unless `lang` is given. It falls back to English.
 std::string get_text(const Game& game, std::string_view key, std::string_view lang = {});
 
+/// The system texts are built in, so they need no `local_init`.
 enum class SystemText {
     out,    ///< the exit prompt
     no_int, ///< there is no network

@@ -5,6 +5,9 @@
 #include "platform/math/geometry.h"
 
 /// A wheel's place is given from where it would be, just inside a lower corner of the vehicle's box.
+/// The front axle's shift is (`wx`, `wh`), or (`wx`, `wh2`) for the tractor and the roller, the back's
+/// (`wx2`, `wh`). The radius is `whRad`, but for those two front wheels `whRad2` (which their
+/// `is_right_wheel` mark chose).
 struct Axle {
     Vec2 shift;
     double radius = 0;

@@ -18,7 +18,7 @@ public:
     FixingTool(const Birth& birth, AllDone all_done) : Actor(birth), all_done(std::move(all_done)) {}
 
 protected:
-    SoundInstance noise; ///< stops with the tool
+    SoundInstance noise; ///< stops with the tool: the welder's `weld_snd`, the screwdriver's `wrench_snd`
 
 private:
     void on_destroy() override;
@@ -30,13 +30,14 @@ private:
 /// `create<obj_weld>(seam.front(), part.depth - 3, seam, [this] { go_on(); })`.
 class obj_weld : public FixingTool {
 public:
-    /// From the tool's origin, which follows the seam, to the electrode's tip while it welds.
+    /// From the tool's origin, which follows the seam, to the electrode's tip while it welds
+    /// (`welp_place_x`, `welp_place_y`).
     static constexpr Vec2 welp_place{-43, 10};
 
     obj_weld(const Birth& birth, std::vector<Vec2> seam, AllDone all_done);
 
 private:
-    enum class Phase { tilting_in, welding, tilting_back };
+    enum class Phase { tilting_in, welding, tilting_back /* `end_` */ };
 
     void on_step() override;
     void on_draw(Painter& painter) override;
@@ -45,7 +46,7 @@ private:
     void weld();
     Vec2 beside(Vec2 offset) const { return position + scaled(offset, scale); }
 
-    std::vector<Vec2> seam;
+    std::vector<Vec2> seam; ///< its last point is the seam's `endPoint`
     Phase phase = Phase::tilting_in;
     double tilt = 0;
     double sparkSk = 1; ///< the flicker of the glow

@@ -21,7 +21,7 @@ struct PartRow {
 };
 
 struct PartLayout {
-    Sprite silhouette;
+    Sprite silhouette;            ///< the vehicle's entry of `shape_array`
     std::vector<PartRow> partall; ///< group by group
     std::vector<Vec2> drops;      ///< from the vehicle's origin to the places of water drops
     double xShift = 0;

@@ -25,6 +25,7 @@ RunningGear::RunningGear(Actor& vehicle, const Chassis& chassis)
     shape_hull(box, front, back, chassis);
 
     const auto motor = [&](double speed) { return Motor{false, speed, chassis.torque}; };
+    // `frontWheel`, `backWheel`, `middleWheel`, then the anti-wheels `afrontWheel` and `abackWheel`.
     mount<obj_wheel>(front, chassis.front.radius, motor(-wspeed), true);
     mount<obj_wheel>(back, chassis.back.radius, motor(wspeed), false);
     if (chassis.middle_wheel)

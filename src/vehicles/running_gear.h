@@ -46,7 +46,7 @@ public:
 private:
     struct Mount {
         Handle<Wheel> wheel;
-        Joint joint;
+        Joint joint; ///< `frontWheel_j`, `backWheel_j`, `middleWheel_j`, `afrontWheel_j` or `abackWheel_j`
         bool reverses = false;
         bool carries = false;
     };

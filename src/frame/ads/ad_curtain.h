@@ -19,6 +19,6 @@ private:
     void advertise();
 
     Handle<Entity> cb_obj;
-    std::function<void()> afterwards;
+    std::function<void()> afterwards; ///< called once, then emptied: the callback that `cb_ev` numbered
     bool advertising_due = false;
 };

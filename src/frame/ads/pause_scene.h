@@ -28,7 +28,7 @@ private:
     double size_text = 23;
     double separation = 17;
     double press_scale = 1;
-    std::optional<Vec2> press_point;
+    std::optional<Vec2> press_point; ///< from the camera's corner (`press_x`, `press_y`)
     bool lock_btn_prem = false;
     Timer releasing{*this, &obj_premium_inter_btn::release_curtain};
 };
@@ -48,7 +48,7 @@ private:
     void on_draw_overlay(Painter& painter) override;
 
     Handle<obj_premium_inter_btn> button;
-    std::optional<Vec2> press_point;
+    std::optional<Vec2> press_point; ///< from the camera's corner (`press_x`, `press_y`)
     /// The workers in the window breathe and wave, and its antenna sways.
     Frames idle_frame = 0;
 };

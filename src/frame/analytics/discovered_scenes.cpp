@@ -28,5 +28,5 @@ void DiscoveredScenes::discover_room(std::string_view name) {
     for (const std::string& room : rooms)
         marks.set(room, 1);
     save_struct(game, Value::Map{{"rooms", marks}, {"file_name", file_name}}, file_name);
-    send_event(game, "discovered", {name});
+    send_event(game, "discovered", {name}); // `send_anal`
 }

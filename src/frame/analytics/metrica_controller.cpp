@@ -16,6 +16,7 @@ struct Minigame {
     std::string_view flow_name;
 };
 
+/// Also the ten-second tick's special rows (`spec_counter`).
 constexpr Minigame minigames_rooms[]{
     {rm_mulcher_minigame, "mulcher", "rm_mulcher_minigame"},
     {rm_destroy, "destroyer", "rm_destroyer_minigame"},
@@ -116,7 +117,7 @@ void obj_metrica_controller::tick() {
         send_event(game(), "10_counter", {"rm_minigame_ext", mode(), minigame->word});
     } else if (scene == rm_game) {
         send_event(game(), "10_counter", {"rm_race_ext", mode(), carArrayAnim[vehicle()]});
-    } else if (is_among(scene, room_order)) {
+    } else if (is_among(scene, room_order)) { // the stage chain's scenes, `tran_rooms`
         send_event(game(), "10_counter", {joined(scene, "_ext"), carArrayAnim[vehicle()]});
     }
 }

@@ -30,9 +30,10 @@ void draw_sprite_shadow(Painter& painter, Sprite sprite, Vec2 at, const Look& lo
     painter.sprite(sprite, at, look);
 }
 
-void draw_sprite_contoured(Painter& painter, Sprite sprite, Vec2 at, const Look& look, Colour contour) {
+void draw_sprite_contoured(Painter& painter, Sprite sprite, Vec2 at, const Look& look,
+                           Colour contour_colour) {
     Look rim = look;
-    rim.tint = contour;
+    rim.tint = contour_colour;
     for (const Vec2 step : corners)
         painter.sprite(sprite, at + step, rim);
     painter.sprite(sprite, at, look);

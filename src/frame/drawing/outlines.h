@@ -12,7 +12,7 @@ inline constexpr Paint shd_desaturate = Paint::grey;
 /// The entity's first frame, unturned, inside a white line `width` wide.
 void draw_outline(Painter& painter, const Entity& entity, double width);
 void draw_sprite_shadow(Painter& painter, Sprite sprite, Vec2 at, const Look& look, double shadow_alpha = 1);
-void draw_sprite_contoured(Painter& painter, Sprite sprite, Vec2 at, const Look& look, Colour contour);
+void draw_sprite_contoured(Painter& painter, Sprite sprite, Vec2 at, const Look& look, Colour contour_colour);
 
 /// The sprite's frame and its origin.
 void draw_sprite_borders(Painter& painter, const Sprites& sprites, Sprite sprite, Vec2 at);

@@ -16,7 +16,7 @@ constexpr std::string_view departure = "0_action_1";
 
 constexpr Frames answer_wait = seconds(2);
 constexpr Frames poll_interval = seconds(5);
-constexpr Frames usual_life = seconds(15);
+constexpr Frames usual_life = seconds(15); ///< `time_life`, unless the promotion gives its own
 constexpr Vec2 from_top_right{-150, -20};
 constexpr double icon_depth = -10;
 constexpr double picture_width = 113;
@@ -40,6 +40,7 @@ void obj_ipromo_control::on_answer(const Value& answer) {
 void obj_ipromo_control::poll() {
     const Extensions& extensions = game().extensions();
     const bool has_content = game().device().is_desktop() || extensions.icon_promotion().valid_count() > 0;
+    // Only the map menu is on the `room_list`.
     if (!ready || !in_scene(rm_new_menu) || !menu || !extensions.online() || !state().ad_enable ||
         !has_content)
         return try_in(poll_interval);

@@ -10,7 +10,7 @@ public:
 
     bool showing() const { return shower; }
 
-    /// Answers whether there is one to show.
+    /// Answers whether there is one to show (`can_show`).
     bool load_next();
     void show();
 

@@ -32,6 +32,7 @@ constexpr std::string_view placeholders[]{static_promo_panel_icon_0_png, static_
 
 void obj_static_promo_panel::on_create() {
     mt_global = true;
+    // `spr_panel`.
     set_sprite(load_sprite(game(), "spromo_panel", static_promo_spromo_panel_png,
                            {.x_origin = CachedLoad::near_edge}));
     spr_icon_outline = load_sprite(game(), "spromo_icon_outline", static_promo_spromo_icon_outline_png);
@@ -71,6 +72,7 @@ void obj_static_promo_panel::func_create_icon(std::string url, std::string bundl
                                               OwnedSprite picture) {
     auto& button = create<obj_static_promo_btn>({icon_x(index), position.y}, depth - 1, *this, std::move(url),
                                                 std::move(bundle), std::move(picture));
+    // As high as the panel (`iconScaleFactor` 1).
     button.scale = uniform(panelHeight / button.size().y);
 }
 
@@ -88,6 +90,8 @@ void obj_static_promo_panel::func_move_icons(double amount) {
     for (obj_static_promo_btn& button : buttons)
         button.position.x += amount;
 
+    // A button that has left at one side comes back at the other: `func_sort_icons_move_right` for a
+    // scroll to the right, `func_sort_icons_move_left` for one to the left.
     const double way = sign(amount);
     for (obj_static_promo_btn& button : buttons) {
         const bool has_left = way > 0 ? button.box().left >= box().right : button.box().right <= box().left;
@@ -101,6 +105,7 @@ void obj_static_promo_panel::func_move_icons(double amount) {
 }
 
 void obj_static_promo_panel::on_step() {
+    // Without a drag (`mouse_down`), the automatic scroll runs (`move_icons`).
     if (!pressed_x) {
         if (scrolls())
             func_move_icons(iconSpeed);

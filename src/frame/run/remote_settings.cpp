@@ -152,6 +152,7 @@ bool RemoteSettings::take_answer(const Value& answer) {
     return false;
 }
 
+// The counter runs out once, so the defaults are reported once (`metrica_fetch_error_sended`).
 void RemoteSettings::step() {
     if (start_fetch_counter && !game.state().remote_init && counter_fetch > 0 && --counter_fetch == 0)
         report_defaults();

@@ -73,7 +73,8 @@ struct RunState {
     Scene prew_room_for_snd = rm_start; ///< where that change started
     Scene room_pre;                     ///< the last scene left, other than the pause scene
 
-    // The camera as `setup_view_uw` fitted it, as the older `setup_view` did, and as the drive moves it.
+    // The four `view_` values: the camera as `setup_view_uw` fitted it, as the older `setup_view` did, and as
+    // the drive moves it.
     double view_delta_w = 0;
     double view_delta_h = 0;
     double view_width = 1024;

@@ -16,7 +16,7 @@ constexpr std::string_view closing = "action_2";
 constexpr std::string_view opening = "action_1";
 constexpr double last_opening_frame = 35;
 constexpr double scale_in_drive = 1.26;
-constexpr double fade_speed = 0.15;
+constexpr double fade_speed = 0.15; ///< `sp`
 constexpr int chances_between_pauses = 3;
 
 /// Closes and opens as the drawn curtain does, but shows nothing: the game goes on without its gates.
@@ -91,6 +91,7 @@ void obj_scr_trans::release() {
 
 void obj_scr_trans::on_create() {
     // The map menu may move on while the curtain that led to it is still opening.
+    // A refused curtain (`is_destroying`) removes itself at once.
     if (world().count<obj_scr_trans>() > 1 && !in_scene(rm_new_menu))
         remove();
     else if (mediation* ads = world().first<mediation>())

@@ -45,6 +45,6 @@ private:
     Scene tar_room;
     bool need_zastavka;
     bool covering = true;
-    bool change_due = false;
+    bool change_due = false; ///< the scene changes at the start of the next step (`goto`)
     double fade = 0;
 };

@@ -74,6 +74,7 @@ void obj_intro_player::on_draw(Painter& painter) {
     painter.skeleton(spr, cut_scene_animation, {}, position, ahead);
 }
 
+// A tap ends the cut-scene (`is_destroyed`).
 void obj_intro_player::on_global_touch_up() {
     if (counter_play > deaf_time && progress()[saved::skip_intro])
         finish();

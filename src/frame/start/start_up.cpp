@@ -79,6 +79,7 @@ void obj_start::on_answer(const Value& answer) {
 
 void obj_start::on_animation_end() {
     hold_last_frame(*this);
+    // The assets need no copying, so they count as ready (`assets_init`) and the controllers come now.
     create_controllers();
 }
 

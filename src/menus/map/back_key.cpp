@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double exit_dialog_depth = -30;
-constexpr Frames back_key_deaf_time = 30;
+constexpr Frames back_key_deaf_time = 30; ///< `counter_back_call_permission`
 
 } // namespace
 

@@ -130,6 +130,7 @@ void obj_new_menu_decor::on_draw(Painter& painter) {
         return draw_self(painter);
     const Rect shown = first_screen.moved({shift_x, 0});
     const Painter::Scope cut_out = painter.shader(shd_rectCutOutSmooth);
+    // Uniforms are set by name: `v_rect_uniform` and `f_border_uniform` need no handles.
     painter.set_uniform("v_rect", {shown.left, shown.top, shown.right, shown.bottom});
     painter.set_uniform("f_border", {cut_out_border});
     draw_self(painter);

@@ -30,7 +30,7 @@ constexpr double pulse_speed = 0.01;
 constexpr double pulse_least = 0.95;
 constexpr double pulse_most = 1.05;
 
-constexpr double wiggle_speed = 0.08;
+constexpr double wiggle_speed = 0.08; ///< `cur_speed`
 constexpr double wiggle_turn = 30;
 constexpr double wiggle_hop = 20;
 
@@ -69,6 +69,7 @@ void obj_new_menu_car_icon::on_create() {
     if (role.is_free_play())
         is_opened = progress().flag(saved::visited_room, visited_flag());
     if (role.kind == IconKind::endless_race)
+        // The race level shown, `transport_lvl`.
         spr_endless_rece_lvl = _text_to_sprite(game(), joined(race_level(game(), entry().vehicle)),
                                                level_text_size, notice_style, level_text_room);
     if (role.kind == IconKind::coming_soon)
@@ -91,6 +92,7 @@ int obj_new_menu_car_icon::visited_flag() const {
     return index_of(entry().vehicle) + (role.kind == IconKind::endless_race ? first_race_flag : 0);
 }
 
+// `captcha_exists`, asked each frame.
 bool obj_new_menu_car_icon::behind_popup() const {
     return world().exists<GrownUpGate>() || world().exists<obj_block>();
 }

@@ -10,7 +10,14 @@ class obj_new_menu_controller;
 class obj_text_only;
 struct RoadEntry;
 
-enum class IconKind { story, coming_soon, endless_race, endless_minigame, to_playground, finish_flag };
+enum class IconKind {
+    story,            ///< `is_simple_btn`
+    coming_soon,      ///< `is_comming_soon`
+    endless_race,     ///< `is_endless_race`
+    endless_minigame, ///< `is_endless_minigame`
+    to_playground,    ///< with the finish flag, `is_finish_btn`
+    finish_flag,
+};
 
 struct IconRole {
     IconKind kind;

@@ -80,7 +80,7 @@ std::optional<IconRow> read_row(Game& game, const Value& row) {
 
 void create_map_icons(obj_new_menu_controller& menu, const Value& spawn_arr) {
     RoleDealer roles(menu.progress());
-    int index = 0;
+    int index = 0; ///< the layout index (`index_btn_all`, the icon's `index_all_btn` and `path_move_index`)
     for (const Value& row : spawn_arr.list()) {
         const int screen = std::min(index++ / icons_per_screen, 1);
         const std::optional<IconRow> read = read_row(menu.game(), row);

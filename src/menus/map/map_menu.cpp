@@ -128,6 +128,7 @@ void obj_new_menu_controller::play_opening_sounds() {
     const std::optional<Cue> praise = end_voices[vehicle()];
     if (praise && state().next_tran && !is_among(state().prew_room_for_snd, quest_scenes))
         end_voice = play_file(game(), *praise);
+    // `back_anim_sound`: it ends with the scene.
     snd_loop(game(), ambiences[std::min(std::size_t(stage), ambiences.size()) - 1]);
 }
 

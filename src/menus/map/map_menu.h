@@ -56,7 +56,8 @@ private:
     void answer_back_key();
     void nudge_playground();
 
-    /// From the build until the story's end may first lead on, and until the loader's may move the map.
+    /// From the build until the story's end may first lead on (`next_tansport_counter`), and until the
+    /// loader's may move the map (`move_to_playground_counter`).
     static constexpr Frames pause_before_going_on = 50;
 
     Value layout;
@@ -73,6 +74,6 @@ private:
     SoundInstance end_game_voice;
 
     Frames age = 0;
-    Frames next_advance; ///< the age from which the next entry may open by itself
+    Frames next_advance; ///< the age from which the next entry may open by itself (`next_tansport_counter`)
     Timer drag_start{*this, &obj_new_menu_controller::start_drag};
 };

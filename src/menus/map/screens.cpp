@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double switching_drag = 100;
+constexpr double switching_drag = 100; ///< to either side; leftwards it is `max_shift_x`
 constexpr double easing = 0.3;
 
 } // namespace

@@ -13,7 +13,7 @@ struct RoadEntry {
     Sprite picture;  ///< its story icon's
     Scene scene;     ///< a vehicle's job, or the quest itself
     int threshold;   ///< the story progress at which it opens
-    Vehicle vehicle; ///< for a quest, the vehicle before it
+    Vehicle vehicle; ///< for a quest, the vehicle before it; no longer counted (`index_without_quest`)
     bool is_vehicle = true;
 };
 

@@ -142,6 +142,8 @@ bool obj_controlAss::is_due(const obj_assamblePrt& mount) const {
     return repair ? group == 0 && is_among(mount.sprite(), repair_parts) : mount.group() == group;
 }
 
+// Opens group `group` at once: this is what `createItem` asked of the next step. In the repair variant
+// (`createAlternative`) the new rope and ball are offered instead.
 void obj_controlAss::open_group() {
     std::vector<obj_assamblePrt*> due;
     for (obj_assamblePrt& mount : world().all<obj_assamblePrt>())
@@ -218,7 +220,7 @@ void obj_controlAss::leave() {
 void obj_controlAss::speak_task() {
     curr_voice_play =
         play_file(game(), repair ? voice::service::service_destroyer_enter : builds[vehicle()].task);
-    info_due = !repair;
+    info_due = !repair; // until the info voice has been started (`info_played`)
 }
 
 void obj_controlAss::on_step() {
@@ -243,6 +245,7 @@ void obj_controlAss::on_key_down(Key key) {
         room_goto_f(game(), rm_main);
     } else if (key == Key::space && room_goto_f(game(), rm_gasStation)) {
         ++state().tran_progress[vehicle()];
+        // `end_started`: the stage's end has run, and the vehicle's leaving must not run it again.
         carAss->on_gone = [] {};
     }
 }

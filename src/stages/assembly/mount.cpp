@@ -55,7 +55,7 @@ void obj_assamblePrt::outline() {
 
 void obj_assamblePrt::await_part() {
     stand = Stand::hidden;
-    brdItem.remove();
+    brdItem.remove(); // the outline is no longer drawn (`draw_is`)
 }
 
 void obj_assamblePrt::receive_part(const FixingTool::AllDone& all_done) {

@@ -21,6 +21,7 @@ constexpr double resting_lead = 10;
 constexpr double lifted_lead = 50;
 
 constexpr double glide_speed = 0.1;
+/// The drag's `cnt` counts frames since the touch-down; the part follows once it is above 2.
 constexpr Frames frames_before_following = 3;
 constexpr double drop_radius = 80;
 constexpr double arrival_radius = 1;
@@ -64,6 +65,7 @@ obj_assamblePrt* obj_itemAss::last_open_mount() const {
     return last;
 }
 
+// `calculate`: the way home, `deltax` and `deltay`, is measured here from where the part stands.
 void obj_itemAss::glide_home() {
     drag.let_go();
     scale = uniform(scalestart);
@@ -74,7 +76,7 @@ void obj_itemAss::on_touch_down() {
     on_handled();
     if (!any_may_be_taken(world()))
         return;
-    drag.take(game());
+    drag.take(game()); // plays the tap sound, `tap_snd`
     depth = slider->depth - lifted_lead;
     taken_at = position;
 }
@@ -105,6 +107,7 @@ void obj_itemAss::follow_finger() {
         grow_towards_mount();
 }
 
+// The camera's edges include `room_right_border` and `room_bottom_border`.
 void obj_itemAss::keep_in_limits() {
     position += push_into(view(), box());
     if (const auto* home = world().first<obj_home_btn>())
@@ -128,10 +131,12 @@ void obj_itemAss::move_rectangle_limit(const Rect& obstacle, double divider) {
     const double up = obstacle.top - box().bottom;
     const double down = obstacle.bottom - box().top;
     const auto [first, second] = position.y < divider ? std::pair(up, down) : std::pair(down, up);
+    // `check_detail_pos_in_screen`: whether the first side leaves the part wholly in view.
     position.y += view().grown(tolerance).contains(box().moved({0, first})) ? first : second;
 }
 
 void obj_itemAss::grow_towards_mount() {
+    // `move_to_inst`: the mount it grows toward.
     const auto* mount = world().first<obj_assamblePrt>([this](auto& candidate) { return fits(candidate); });
     if (!mount)
         return;

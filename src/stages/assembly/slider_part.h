@@ -50,7 +50,8 @@ private:
     const double scl;
     HomingDrag drag;
     Vec2 taken_at;
-    Handle<obj_assamblePrt> lerp_dist_inst; ///< the mount that it flies into
+    /// The mount that it flies into; while it is set, the part flies in (`lerp_distance`).
+    Handle<obj_assamblePrt> lerp_dist_inst;
     int wrongCount = 0;
     SoundInstance wrong_snd;
     SoundInstance dismorale;

@@ -27,7 +27,7 @@ constexpr double drive_speed = 0.02;
 constexpr double stop_left_of_centre = 50;
 constexpr double exit_beyond_scene = 350;
 constexpr Frames idling_time = 60;
-constexpr Frames spoken_farewell = 80;
+constexpr Frames spoken_farewell = 80; ///< the wait before it drives off (`cont`)
 constexpr Frames silent_farewell = 30;
 constexpr std::string_view cap_layer = "gas_hole";
 constexpr std::string_view eyes_bone = "eyes";
@@ -125,6 +125,7 @@ void obj_gasStationCar::puff() {
     const Vec2 outlet = position + customer.smoke;
     ParticleType type = exhaust_puff;
     type.speed = puffing.speed;
+    // `emit_vihlop2`: the outlet's line.
     smoke.burst(type, {Rect::between(outlet - Vec2{outlet_length, 0}, outlet), Emitter::Shape::line}, 1);
     until_puff = puffing.every;
 }

@@ -16,9 +16,11 @@ public:
     Blink helpFuel; ///< shows where the nozzle goes
 
     Vec2 cap_point() const { return position + customer.cap; }
+    /// The bone's place (`boneM`) stays where it was while the animation is held.
     Vec2 dirt_point() const { return bone_position(customer.bone) + customer.dirt; }
     Vec2 freshener_point() const { return bone_position(customer.bone) + customer.flavour; }
 
+    /// The fuel-cap sequences, which `seq_create` and `seq_new` asked for, each played once (`seq`).
     void open_cap();
     void close_cap();
     void show_tank();
@@ -45,7 +47,7 @@ private:
     Slide drive;
     SoundInstance engine;
     ParticleSystem smoke{*this, depth};
-    Frames until_puff;
+    Frames until_puff; ///< counts down where `smokeknt` counted up
     Timer idling{*this, &obj_gasStationCar::switch_off};
     Timer farewell{*this, &obj_gasStationCar::drive_off};
     Frames standing_still = 0; ///< while its animation is held, it still blinks

@@ -39,6 +39,7 @@ void obj_card_insert::on_draw(Painter& painter) {
     const Vec2 left_end = position - Vec2{slot_width, 0};
     // A picture repeats beyond its frame, so the card would show its own far end at the slot.
     const double at_slot = std::max(0.0, 1 - prog - foreshortened);
+    // The card's outer corners, (`dx2`, `dy2`) and (`dx1`, `dy1`) from the two ends of the slot.
     const Vertex card[] = {{position + polar(card_length * prog, right_edge_direction), {1, 1}},
                            {position, {1, at_slot}},
                            {left_end + polar(card_length * prog, left_edge_direction), {0, 1}},

@@ -45,6 +45,7 @@ void FuelHose::flatten() {
 }
 
 void FuelHose::draw(Painter& painter, const Placement& nozzle, Vec2 outlet) const {
+    // The hose's control points (`hose_pos_x`, `hose_pos_y`).
     std::array<Vec2, 1 + std::size(bends) + std::size(upright_bends) + 1> points;
     auto point = points.begin();
     *point++ = nozzle.position;

@@ -23,7 +23,7 @@ constexpr double ready_angle = -10;
 constexpr double seated_angle = -140;
 
 constexpr double flight_speed = 0.04;
-constexpr double turn_speed = 0.02;
+constexpr double turn_speed = 0.02; ///< `curve_speed_2`
 constexpr double glide_speed = 0.05;
 
 constexpr double reach = 100;
@@ -132,6 +132,7 @@ void obj_fuelGun::move_pistol_to_car() {
     if (at_least(flown, 1))
         return seat();
     flown += flight_speed;
+    // From the holder, `oldx` and `oldy`.
     move_to(mix(start_position, fixture<obj_gasStationCar>(*this).cap_point() + flight_end_from_cap, flown));
 }
 

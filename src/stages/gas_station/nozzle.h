@@ -22,6 +22,7 @@ public:
     bool fueling() const { return phase == Phase::in_cap || phase == Phase::turning_out; }
 
 private:
+    /// `flying` is the automatic move (`move_with_func`); `turning_in` and `turning_out` are `setup`.
     enum class Phase { locked, ready, dragged, flying, turning_in, in_cap, turning_out, returning };
 
     void on_create() override;
@@ -44,8 +45,8 @@ private:
     void hang_up();
 
     Phase phase = Phase::locked;
-    double flown = 0;  ///< the share of its own way to the cap
-    double turned = 0; ///< the share of its turn into the cap
+    double flown = 0;  ///< the share of its own way to the cap (`pos_move_pistol`); at 1, `pistol_moved`
+    double turned = 0; ///< the share of its turn into the cap (`curv_pos_2`)
     Glide glide;
     FuelHose hose;
     Blink blink;

@@ -38,7 +38,7 @@ private:
     void draw_face(Painter& painter) const;
 
     PumpCounter counter;
-    Handle<obj_card_insert> card;
+    Handle<obj_card_insert> card; ///< set once the card is in (`cardinsert`)
     SoundInstance number_snd;
     bool tapped = false;
     bool pressed_with_me = false; ///< it presses itself in every frame

@@ -28,17 +28,17 @@ void PumpCounter::push() {
 void PumpCounter::step() {
     if (!running())
         return;
-    if (at_least(drum, drum_wrap))
-        drum -= drum_wrap;
+    if (at_least(num3, drum_wrap))
+        num3 -= drum_wrap;
     const bool slowing = go <= slowing_time;
-    drum += slowing ? drum_speed * go / slowing_time : drum_speed;
+    num3 += slowing ? drum_speed * go / slowing_time : drum_speed;
     number += fuel * step_per_fuel * (slowing ? rate_per_frame_left * go : full_rate);
     --go;
 }
 
 void PumpCounter::settle() {
     go = 0;
-    drum = 0;
+    num3 = 0;
     number = std::floor(number + tolerance);
 }
 
@@ -46,12 +46,13 @@ void PumpCounter::draw(Painter& painter, const Placement& pump) const {
     const auto draw_digit = [&](int digit, Vec2 at) {
         painter.sprite(spr_numbers, pump.apply(at), {.frame = double(digit), .scale = pump.scale});
     };
+    // `dg`: the digits shown, from the number given.
     Vec2 window = first_digit;
     for (const int place : {1000, 100, 10}) {
         draw_digit(int(number) / place % 10, window);
         window.x += digit_pitch;
     }
-    const double rolled = drum + wrap(drum, 1);
+    const double rolled = num3 + wrap(num3, 1);
     for (int face = 0; face < drum_faces; ++face)
         if (std::abs(face - rolled) < 1.5)
             draw_digit(face, window + Vec2{0, digit_pitch * (face - rolled)});

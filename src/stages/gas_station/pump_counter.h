@@ -26,6 +26,6 @@ public:
 private:
     double fuel;
     double number = 0;
-    double drum = 0;
+    double num3 = 0; ///< the rolling drum, 0 to 9
     Frames go = 0;
 };

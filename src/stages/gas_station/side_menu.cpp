@@ -18,6 +18,7 @@ obj_gasStationMenu::obj_gasStationMenu(const Birth& birth)
 
 void obj_gasStationMenu::on_create() {
     set_sprite(spr_gasStationMenu);
+    // `item_1`, `item_2`, `item_3`.
     create<obj_GSActionItem>(position - Vec2{0, item_spacing}, depth - 1, Chore::card);
     create<obj_GSActionItem>(position, depth - 1, Chore::wash);
     create<obj_GSActionItem>(position + Vec2{0, item_spacing}, depth - 1, Chore::freshener);
@@ -27,7 +28,7 @@ void obj_gasStationMenu::slide_in() {
     if (world().exists<obj_GSActionItem>())
         panel.slide_in(position.x);
     else
-        fixture<obj_gasStationCar>(*this).leave();
+        fixture<obj_gasStationCar>(*this).leave(); // the vehicle, `carFuel`
 }
 
 void obj_gasStationMenu::slide_out() {
