@@ -38,14 +38,18 @@ void obj_text_only::set_up() {
     if (text.sprite ? !is_clickable : not_create_bbox)
         return;
     Sprites& sprites = game().sprites();
-    const Vec2 covered = text.sprite ? sprites.hit_box(text.sprite).size()
-                                     : text_block_size(game(), text.text, spec(text_scale()));
+    const Vec2 covered = drawn_size();
     // Its own box sprite, with the origin of its anchoring: one of the nine `list_offsets_sprites`.
     const Vec2 unit = sprites.size(spr_text_bbox);
     sprite_draw_text_bbox = sprites.copy(spr_text_bbox);
     sprites.set_origin(sprite_draw_text_bbox, scaled(unit, {share_before(halign), share_before(valign)}));
     set_sprite(sprite_draw_text_bbox);
     scale = scaled(covered + uniform(big_bbox ? big_box_margin : 0), {1 / unit.x, 1 / unit.y});
+}
+
+Vec2 obj_text_only::drawn_size() const {
+    return text.sprite ? game().sprites().hit_box(text.sprite).size()
+                       : text_block_size(game(), text.text, spec(text_scale()));
 }
 
 void obj_text_only::on_step() {

@@ -32,6 +32,8 @@ public:
     void set_text(int size, int style = caption_style, double max_width = 400);
     /// Builds the touch box.
     void set_up();
+    /// Of the text as it is drawn, unpressed.
+    Vec2 drawn_size() const;
 
 private:
     void on_step() override;

@@ -23,6 +23,11 @@ namespace {
 constexpr double backdrop_depth = 20;
 constexpr Vec2 worker_place{200, 256};
 constexpr double warning_drop = 30;
+// The card that hangs from the top edge behind them, as drawn: its ends, its top above the edge and its foot.
+constexpr double note_card_end = 26;
+constexpr double note_card_top = -44;
+constexpr double note_card_foot = 37;
+constexpr double note_card_margin = 14; ///< beside the words
 constexpr double music_gain = 0.5;
 
 constexpr std::string_view guy_waiting = "idle";
@@ -89,6 +94,17 @@ void obj_dress_up_controller::warn_parents() {
     label.need_width = 950;
     label.need_height = warning_height(state().local);
     label.set_text(40, notice_style, 800);
+    const double half_width = label.drawn_size().x / 2 + note_card_margin;
+    note_card = {label.position.x - half_width, label.position.y + note_card_top,
+                 label.position.x + half_width, label.position.y + note_card_foot};
+}
+
+void obj_dress_up_controller::draw_note_card(Painter& painter) const {
+    const Vec2 left{note_card.left, note_card.top - note_card_top};
+    const Vec2 right{note_card.right, left.y};
+    painter.sprite_stretched(spr_dress_up_note_middle, note_card);
+    painter.sprite(spr_dress_up_note_end, left);
+    painter.sprite(spr_dress_up_note_end, right, {.scale = {-1, 1}});
 }
 
 void obj_dress_up_controller::offer_skip() {
@@ -161,6 +177,7 @@ void obj_dress_up_controller::on_key_up(Key key) {
 void obj_dress_up_controller::on_draw(Painter& painter) {
     const Vec2 centre = world().scene_centre();
     painter.sprite(spr_dress_up_back, centre);
+    draw_note_card(painter);
     const auto wave = [&](double period) {
         return std::sin(2 * std::numbers::pi * record.main_counter() / period);
     };

@@ -33,6 +33,7 @@ private:
     void on_draw(Painter& painter) override;
 
     void warn_parents();
+    void draw_note_card(Painter& painter) const;
     void offer_skip();
     void draw_lots_for_difficulty();
     void leave();
@@ -40,6 +41,7 @@ private:
     Phase phase = Phase::playing;
     int busy_cnt = 0; ///< garments put on
     SoundInstance snd_yes;
+    Rect note_card; ///< behind the words to parents
     Timer skip_offer{*this, &obj_dress_up_controller::offer_skip};
 };
 

@@ -1,7 +1,9 @@
 #include "stages/assembly/mount.h"
 
 #include "assets/stages/assembly.h"
+#include "assets/vehicles.h"
 #include "platform/graphics/painter.h"
+#include "vehicles/tool_glove.h"
 
 namespace {
 
@@ -16,26 +18,7 @@ constexpr double screwdriver_lead = 9;
 constexpr Vec2 screwdriver_reach{50, 43};
 constexpr Frames screwdriver_gap = 10;
 
-constexpr double glove_lead = 1;
-
 } // namespace
-
-ToolGlove::ToolGlove(const Birth& birth, FixingTool& tool, Sprite glove) : Actor(birth), tool(tool) {
-    set_sprite(glove);
-    frame_speed = 0;
-    depth = tool.depth - glove_lead;
-}
-
-void ToolGlove::on_step() {
-    if (!tool)
-        remove();
-}
-
-// Late in the frame the tool has moved, turned and changed its frame: the hand follows it exactly.
-void ToolGlove::on_draw(Painter& painter) {
-    if (tool && tool->visible)
-        painter.sprite(sprite(), tool->position, tool->look());
-}
 
 obj_assamblePrt::obj_assamblePrt(const Birth& birth, PartRow part_row, double vehicle_scale)
     : Actor(birth), row(std::move(part_row)) {

@@ -10,18 +10,6 @@ public:
     using Actor::Actor;
 };
 
-/// The hand that holds a tool while it works, drawn just in front of it.
-class ToolGlove final : public Actor {
-public:
-    ToolGlove(const Birth& birth, FixingTool& tool, Sprite glove);
-
-private:
-    void on_step() override;
-    void on_draw(Painter& painter) override;
-
-    Handle<FixingTool> tool;
-};
-
 class obj_assamblePrt final : public Actor {
 public:
     obj_assamblePrt(const Birth& birth, PartRow row, double vehicle_scale);

@@ -12,6 +12,7 @@
 #include "stages/service/service_stage.h"
 #include "stages/service/tool_item.h"
 #include "vehicles/fixing_tools.h"
+#include "vehicles/tool_glove.h"
 
 namespace {
 
@@ -125,10 +126,11 @@ void obj_servAirPlat::hang_basket() {
 void obj_servAirPlat::begin_welding() {
     send_service_step(game(), "match_welding");
     const std::vector seam{position + seam_top, position + seam_bottom};
-    create<obj_weldRigth>(seam.front(), welder_depth, seam, [car = Handle(*this)] {
+    auto& welder = create<obj_weldRigth>(seam.front(), welder_depth, seam, [car = Handle(*this)] {
         if (car)
             car->drive_off();
     });
+    create<ToolGlove>(welder.position, 0, welder, spr_torchGlove);
 }
 
 void obj_servAirPlat::show_hint() {

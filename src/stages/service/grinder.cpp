@@ -71,6 +71,7 @@ void obj_srvCut::on_key_up(Key key) {
 
 void obj_srvCut::on_draw(Painter& painter) {
     draw_self(painter);
+    painter.sprite(spr_grinderGlove, position, look());
     // On a wide display the cut begins at the very top.
     const Vec2 mask = position + mask_offset;
     painter.sprite(spr_cutMsk, {mask.x, std::max(mask.y, view().top + mask_headroom)});

@@ -1,6 +1,7 @@
 #include "stages/service/scenario.h"
 
 #include "assets/frame/motion.h"
+#include "assets/vehicles.h"
 #include "frame/ads/banner.h"
 #include "frame/audio/sounds.h"
 #include "frame/help/help_hand.h"
@@ -13,6 +14,7 @@
 #include "vehicles/engines.h"
 #include "vehicles/fixing_tools.h"
 #include "vehicles/ground_shadow.h"
+#include "vehicles/tool_glove.h"
 
 namespace {
 
@@ -112,10 +114,11 @@ void ServiceScenario::on_draw(Painter& painter) {
 }
 
 void ServiceScenario::turn_screw(Vec2 offset, double at_depth, Frames queue) {
-    create<obj_screwDrive>(position + offset, at_depth, queue, [car = Handle(*this)] {
+    auto& driver = create<obj_screwDrive>(position + offset, at_depth, queue, [car = Handle(*this)] {
         if (car)
             car->on_screws_done();
     });
+    create<ToolGlove>(driver.position, 0, driver, spr_drillGlove);
 }
 
 bool ServiceScenario::is_near(Vec2 point, Vec2 offset, double reach) const {

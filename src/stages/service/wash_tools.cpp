@@ -3,6 +3,7 @@
 #include "assets/stages/service.h"
 #include "frame/audio/sounds.h"
 #include "frame/drawing/hose.h"
+#include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 #include "stages/service/cleaning_mask.h"
 #include "stages/service/dirt.h"
@@ -55,6 +56,13 @@ AirBlower::AirBlower(const Birth& birth) : obj_srvItem(birth, spr_airPump, 0.6) 
 void AirBlower::on_picked_up() {
     set_sprite(spr_airPump_anim);
     frame_speed = 1;
+}
+
+// A hand holds it while it blows.
+void AirBlower::on_draw(Painter& painter) {
+    draw_self(painter);
+    if (in_hand())
+        painter.sprite(spr_blowerGlove, position, look());
 }
 
 Rect AirBlower::extent() const {

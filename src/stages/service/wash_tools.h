@@ -15,6 +15,7 @@ private:
     void on_picked_up() override;
     void work(Vec2 from) override;
     void on_let_go() override;
+    void on_draw(Painter& painter) override;
     Rect extent() const override;
 
     void wind_down();

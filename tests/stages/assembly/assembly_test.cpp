@@ -8,6 +8,7 @@
 #include "stages/assembly/mount.h"
 #include "stages/assembly/slider.h"
 #include "stages/assembly/slider_part.h"
+#include "vehicles/tool_glove.h"
 
 #include <gmock/gmock.h>
 

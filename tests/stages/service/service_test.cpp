@@ -10,6 +10,7 @@
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/truck_scenario.h"
 #include "stages/service/wash_tools.h"
+#include "vehicles/tool_glove.h"
 
 #include <gmock/gmock.h>
 
@@ -119,6 +120,30 @@ TEST(ServiceStage, TheHandAloneLeadsThroughEveryService) {
                 follow_hint(pilot);
             ASSERT_TRUE(has_left(pilot));
         }
+    }
+}
+
+// The welder on the aerial platform and the screwdrivers on the destroyer's glass and the truck's wheel.
+TEST(ServiceStage, EveryToolAtWorkIsHeldByAHandThatGoesWithIt) {
+    Pilot pilot;
+    for (const Vehicle vehicle : {Vehicle::air_platform, Vehicle::destroyer, Vehicle::truck}) {
+        SCOPED_TRACE(testing::Message() << "vehicle " << int(vehicle));
+        enter(pilot, vehicle);
+        int most_tools = 0;
+        int tools_before = 0;
+        for (Frames frame = 0; frame < patience && !has_left(pilot); ++frame) {
+            pilot.play(1);
+            const int tools = pilot.world().count<FixingTool>();
+            const int gloves = pilot.world().count<ToolGlove>();
+            // A hand lets go in the frame after its tool is done.
+            ASSERT_GE(gloves, tools);
+            ASSERT_LE(gloves, std::max(tools, tools_before));
+            most_tools = std::max(most_tools, tools);
+            tools_before = tools;
+        }
+        EXPECT_GE(most_tools, 1);
+        pilot.step(2);
+        EXPECT_FALSE(pilot.world().exists<ToolGlove>());
     }
 }
 
