@@ -14,13 +14,13 @@ constexpr Sprite bushes[] = {spr_decorBush0, spr_decorBush1, spr_decorBush2, spr
 constexpr int farthest_tree_shift = 48;
 constexpr int farthest_bush = 32;
 constexpr double find_chance = 0.4;
-constexpr double shallowest_find = 110; ///< below the piece's middle, in and about the mole's tunnel
-constexpr double deepest_find = 150;
+constexpr double shallowest_find = 100; ///< below the piece's middle, in and about the mole's tunnel
+constexpr double deepest_find = 135;
 constexpr double deep_find_chance = 0.6;
-constexpr double shallowest_deep_find = 210;
+constexpr double shallowest_deep_find = 200;
 /// How far below the road's middle the view ends on the level, less half the view's height, and less
 /// half a find: the deeper finds lie above that, so that the bottom edge cuts none.
-constexpr double find_room = -210;
+constexpr double find_room = -235;
 constexpr double deep_find_shift = -56; ///< along the road, from the upper find
 constexpr double widest_reach = 400;    ///< of anything that a piece draws
 
