@@ -35,7 +35,7 @@ constexpr ParticleType chip(Sprite sprite) {
             .life = {6, 7}};
 }
 
-constexpr ParticleType dust_cloud{.sprite = particle_shapes::wisp,
+constexpr ParticleType dust_cloud{.sprite = spr_sawdust_puff,
                                   .size = {.least = 0.5, .growth = 0.05},
                                   .colour = Colour{168, 118, 68},
                                   .alpha = {0.3, 0.05},
@@ -47,7 +47,7 @@ constexpr ParticleType dust_cloud{.sprite = particle_shapes::wisp,
                                   .oriented_along_motion = true,
                                   .life = {20, 30}};
 
-constexpr ParticleType exhaust_puff{.sprite = particle_shapes::wisp,
+constexpr ParticleType exhaust_puff{.sprite = spr_snort_puff,
                                     .size = {0.3, 0.4, 0.01},
                                     .colour = {colours::grey, colours::black},
                                     .alpha = {0.8, 0.3, 0},

@@ -63,6 +63,21 @@ TEST_P(DriveEachVehicle, HouseTakesThreeHitsAndGivesThreeStars) {
     EXPECT_EQ(game.world().count<obj_pr_star>(), 3);
 }
 
+// The loader's and the tractor's tosses go up over the vehicle's back, and so are drawn behind it.
+TEST(Drive, TossedPropFliesBehindTheVehicle) {
+    for (const Vehicle vehicle : {Vehicle::loader, Vehicle::tractor}) {
+        DriveGame game;
+        game.start_story(vehicle);
+        const Handle<obj_box1> crate = game.put_prop(spr_box1, 15);
+        game.step(10);
+        ASSERT_TRUE(crate);
+        EXPECT_LT(crate->depth, game.car().depth);
+        game.hold_action();
+        ASSERT_TRUE(game.step_until([&] { return crate && crate->in_flight(); }, seconds(2))) << int(vehicle);
+        EXPECT_GT(crate->depth, game.car().depth) << int(vehicle);
+    }
+}
+
 // A crack puffs dust from every part, but never so much that the cracks it shows are hidden under it.
 TEST(Drive, CrackPuffsDustFromEveryPartAndStaysThin) {
     DriveGame game;

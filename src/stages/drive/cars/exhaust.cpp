@@ -8,7 +8,7 @@ constexpr double rate_change = 0.1;
 constexpr Varying straight_back{170, 190, 0, 15};
 constexpr Varying back_and_up{160, 170, 0, 15};
 
-constexpr ParticleType part_vihlop2{.sprite = particle_shapes::puff,
+constexpr ParticleType part_vihlop2{.sprite = spr_road_puff,
                                     .size = {0.1, 0.2, 0.01},
                                     .colour = {colours::grey, colours::black},
                                     .alpha = {0.6, 0.75, 0},
@@ -18,7 +18,7 @@ constexpr ParticleType part_vihlop2{.sprite = particle_shapes::puff,
                                     .gravity_direction = 90,
                                     .life = {40, 55}};
 
-constexpr ParticleType part_vihlop0{.sprite = particle_shapes::puff,
+constexpr ParticleType part_vihlop0{.sprite = spr_road_puff,
                                     .size = {0.1, 0.2, 0.01},
                                     .colour = {colours::yellow, colours::red, colours::grey},
                                     .alpha = {1, 0.75, 0},
@@ -28,7 +28,7 @@ constexpr ParticleType part_vihlop0{.sprite = particle_shapes::puff,
                                     .gravity_direction = 90,
                                     .life = {60, 70}};
 
-constexpr ParticleType part_vihlop3{.sprite = particle_shapes::puff,
+constexpr ParticleType part_vihlop3{.sprite = spr_road_puff,
                                     .size = {0.25, 0.35, 0.03},
                                     .colour = {rgb(0x4a4a4a), colours::black},
                                     .alpha = {0.5, 0.6, 0},

@@ -3,6 +3,7 @@
 #include "frame/audio/sounds.h"
 #include "frame/helpers.h"
 #include "platform/graphics/painter.h"
+#include "stages/drive/depths.h"
 #include "stages/drive/gadgets/shutters.h"
 #include "stages/drive/hud/level_bar.h"
 #include "stages/drive/hud/progress_star.h"
@@ -29,6 +30,8 @@ constexpr Frames toss_time = 3;
 constexpr double toss_impulse = 6.5; ///< for each kilogram
 constexpr double toss_direction = 105;
 constexpr double fastest_toss = 15;
+/// A tossed prop goes up over the vehicle's back, not across its cab.
+constexpr double tossed_depth = depths::car + 0.2;
 
 struct StarRelease {
     Vec2 offset;
@@ -122,6 +125,7 @@ void obj_box1::fly_up(const obj_car& car) {
     body.apply_impulse(polar(toss_impulse * body.mass(), toss_direction + car.angle), position);
     body.set_velocity(carried + polar(std::min(body.speed(), fastest_toss), toss_direction + car.angle));
     if (loaderGo == 0 && !std::exchange(dem, true)) {
+        depth = tossed_depth;
         body.set_spin(random().real(slowest_tumble, fastest_tumble));
         body.on_contact<TrackPiece>([this](TrackPiece&) { burst(); });
     }

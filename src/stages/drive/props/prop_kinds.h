@@ -1,6 +1,7 @@
 // Which props stand where, and what they are made of.
 #pragma once
 
+#include "assets/stages/drive.h"
 #include "frame/run/vehicle.h"
 #include "platform/particles/particle_type.h"
 
@@ -18,7 +19,7 @@ std::span<const Sprite> props_of(Vehicle vehicle);
 std::span<const Sprite> tunnel_props();
 std::span<const Sprite> big_props();
 
-inline constexpr ParticleType prop_dust{.sprite = particle_shapes::puff,
+inline constexpr ParticleType prop_dust{.sprite = spr_dust_puff,
                                         .size = {0.5, 0.5, 0.05},
                                         .colour = rgb(0xa87644),
                                         .alpha = {0.3, 0.05},

@@ -13,10 +13,16 @@ constexpr Sprite trees[] = {spr_decorTree0, spr_decorTree1, spr_decorTree2};
 constexpr Sprite bushes[] = {spr_decorBush0, spr_decorBush1, spr_decorBush2, spr_decorBush3};
 constexpr int farthest_tree_shift = 48;
 constexpr int farthest_bush = 32;
-constexpr double find_chance = 0.3;
-constexpr double shallowest_find = 170;
-constexpr double deepest_find = 260;
-constexpr double widest_reach = 400; ///< of anything that a piece draws
+constexpr double find_chance = 0.4;
+constexpr double shallowest_find = 100; ///< below the piece's middle, in and about the mole's tunnel
+constexpr double deepest_find = 135;
+constexpr double deep_find_chance = 0.6;
+constexpr double shallowest_deep_find = 200;
+/// How far below the road's middle the view ends on the level, less half the view's height, and less
+/// half a find: the deeper finds lie above that, so that the bottom edge cuts none.
+constexpr double find_room = -235;
+constexpr double deep_find_shift = -56; ///< along the road, from the upper find
+constexpr double widest_reach = 400;    ///< of anything that a piece draws
 
 constexpr double finish_overrun = 50;
 constexpr double no_boost_before_finish = 1000;
@@ -53,6 +59,9 @@ void obj_ground::on_create() {
     variety = random().whole(game().sprites().frame_count(spr_road_find) - 1);
     if (random().chance(find_chance))
         find_depth = random().real(shallowest_find, deepest_find);
+    const double deepest = view().size().y / 2 + find_room;
+    if (deepest > shallowest_deep_find && random().chance(deep_find_chance))
+        deep_find_depth = random().real(shallowest_deep_find, deepest);
     lay_segments<obj_road_c>(depth - 2);
 }
 
@@ -121,6 +130,12 @@ void obj_ground::on_draw(Painter& painter) {
     if (find_depth > 0 && !hollow)
         painter.sprite(spr_road_find, {position.x + segment_width, profile.middle() + find_depth},
                        {.frame = double(variety), .angle = profile.slope() / 2});
+    if (deep_find_depth > 0 && !hollow) {
+        const int frames = game().sprites().frame_count(spr_road_find);
+        painter.sprite(spr_road_find,
+                       {position.x + segment_width + deep_find_shift, profile.middle() + deep_find_depth},
+                       {.frame = double((variety + frames / 2) % frames), .angle = profile.slope() / 2});
+    }
     if (finish || start_line)
         painter.sprite(spr_start_n_finish, {position.x + gate_x, verge_y() + line_sink});
     if (state().debug && terrain_sample)

@@ -49,9 +49,10 @@ private:
     Sprite tree;
     Sprite bush;
     int tree_shift = 0;
-    int variety = 0;       ///< picks the frames of its pictures
-    double find_depth = 0; ///< of what lies buried under it; 0 for nothing
-    bool fire = false;     ///< its gate has been reached
+    int variety = 0;            ///< picks the frames of its pictures
+    double find_depth = 0;      ///< of what lies buried under it; 0 for nothing
+    double deep_find_depth = 0; ///< of what lies further down, where the view shows so deep; 0 for nothing
+    bool fire = false;          ///< its gate has been reached
     Handle<obj_climbWall> wallId;
     Verge verge{*this};
 };
