@@ -15,6 +15,7 @@
 #include "platform/skeleton/skeleton.h"
 
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -266,6 +267,7 @@ void obj_ball::on_touch_down() {
         return;
     remove_help(game());
     help_counter = -1;
+    touched = true;
     drag = true;
     untie_rope();
     body.set_spin(0);
@@ -281,8 +283,10 @@ void obj_ball::on_global_touch_up() {
         forcex = std::abs(xx) > push_threshold ? xx : 0;
         forcey = std::abs(yy) > push_threshold ? yy : 0;
         wake_blocks(world());
-        help_counter = hint_again;
     }
+    // A wall that ended the drag does not keep the hint away for good.
+    if (std::exchange(touched, false))
+        help_counter = hint_again;
     drag = false;
 }
 

@@ -90,6 +90,7 @@ private:
 
     Body body{*this};
     SoundInstance rope_snd;
+    bool touched = false; ///< a finger went down on it, and has not lifted yet
 };
 
 /// A link of the rope. Drawn as a strip to the next link toward the ball while the rope hangs slack.

@@ -280,7 +280,9 @@ TEST_F(Demolition, TheBallNeverSticksTunnelsOrStrands) {
     EXPECT_EQ(front.dem, 1);
     pilot.step(10);
     pilot.up(0);
+    pilot.step();
     EXPECT_FALSE(ball().wind);
+    EXPECT_NEAR(ball().help_counter, obj_ball::hint_again, 2); // the hint comes back all the same
     ASSERT_TRUE(settle());
 
     // As hard as a finger can: it strikes the wall, and never leaves the screen.
