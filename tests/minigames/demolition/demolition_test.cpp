@@ -120,7 +120,12 @@ TEST(DemolitionHouses, TheTablesHoldTheirBlocksPiecesAndStoreys) {
 }
 
 // The model child plays the story from the service's hand-over to the menu, and the menu goes on.
-TEST_F(Demolition, TheStoryEndsAfterOneTwoOrFourHousesWithTheBarFull) {
+class DemolitionStory : public Demolition, public testing::WithParamInterface<Vec2> {
+protected:
+    DemolitionStory() : Demolition({.display = GetParam(), .services_file = example_services()}) {}
+};
+
+TEST_P(DemolitionStory, EndsAfterOneTwoOrFourHousesWithTheBarFull) {
     struct Row {
         Difficulty difficulty;
         int houses;
@@ -151,6 +156,9 @@ TEST_F(Demolition, TheStoryEndsAfterOneTwoOrFourHousesWithTheBarFull) {
     pilot.go_to(rm_new_menu);
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionStory,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
 TEST_F(Demolition, EndlessModeCyclesTheFiveHousesWithNothingPilingUp) {
     start(Difficulty::hard, true);
