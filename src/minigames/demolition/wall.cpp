@@ -19,7 +19,11 @@ constexpr ByDifficulty<int> hits_per_block{1, 3, 3};
 
 constexpr double sideways_push = 10;
 constexpr double upward_push = 5;
-constexpr double piece_density = 4; ///< heavy enough that the pieces land on the site
+/// Heavy enough that the pieces land on the site.
+constexpr double piece_density = 10;
+/// The air slows the small pieces, which fly fastest, before they pass the ends of the ground.
+constexpr double piece_drag = 1;
+constexpr double lightest_piece = 300; ///< kilograms
 
 obj_demolMain* controller(World& world) {
     return world.first<obj_demolMain>();
@@ -137,7 +141,10 @@ obj_demPart::obj_demPart(const Birth& birth, Sprite picture) : Actor(birth) {
     const Vec2 centre = (sprites.size(picture) / 2 - sprites.origin(picture)) * drawn_scale;
     body.add(
         {.shape = Rect::around(centre, size), .density = piece_density, .friction = 0.6, .restitution = 0.1});
-    body.set_damping(0.1, 0.1);
+    body.set_damping(piece_drag, piece_drag);
+    // A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
+    if (body.mass() < lightest_piece)
+        body.set_mass(lightest_piece, centre);
     body.on_contact<obj_floorDem>([this](obj_floorDem&, const Contact& contact) { landed(contact); });
     body.set_enabled(false);
 }
