@@ -1,6 +1,7 @@
 #include "assets/minigames/demolition.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/help/progress_bar.h"
+#include "frame/touch/blocker.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/demolition/houses.h"
 #include "minigames/demolition/machine.h"
@@ -245,7 +246,7 @@ TEST_F(Demolition, TheLowestBackBlockTakesTheBlocksAboveItWithIt) {
     EXPECT_EQ(state().cur_house, 3);
 }
 
-TEST_F(Demolition, TheDragIsHeldWithinReachAndOnlyALongOneGivesAPush) {
+TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPush) {
     start(Difficulty::medium);
     struct Row {
         Vec2 finger; ///< from the anchor
@@ -261,6 +262,27 @@ TEST_F(Demolition, TheDragIsHeldWithinReachAndOnlyALongOneGivesAPush) {
     };
     for (const Row& row : rows)
         EXPECT_LE(length(ball().drag_offset(anchor() + row.finger)), row.reach + 1e-6) << row.finger.x;
+
+    // Under a popup the ball does not take the finger; a drag already begun runs on through a lift.
+    auto& popup = pilot.world().create<obj_block>({}, -100);
+    pilot.drag(ball().position, anchor() + Vec2{300, -100});
+    EXPECT_FALSE(ball().drag);
+    EXPECT_FALSE(ball().wind);
+    popup.remove();
+    pilot.down(0, pilot.on_display(ball().position));
+    pilot.step(2);
+    ASSERT_TRUE(ball().drag);
+    auto& second = pilot.world().create<obj_block>({}, -100);
+    pilot.up(0);
+    pilot.step(2);
+    EXPECT_TRUE(ball().drag);
+    second.remove();
+    pilot.down(1, {10, 10});
+    pilot.step();
+    pilot.up(1);
+    pilot.step(2);
+    EXPECT_FALSE(ball().drag);
+    ASSERT_TRUE(settle());
 
     swing_from({150, -120});
     EXPECT_FALSE(ball().wind && (ball().forcex != 0 || ball().forcey != 0));
