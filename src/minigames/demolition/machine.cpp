@@ -41,6 +41,10 @@ constexpr double finger_below_top = 100;
 constexpr double wind_ends_left_of_anchor = 100;
 constexpr double rope_end_half = 8;
 
+constexpr double shadow_line = 525; ///< where the ground lies, before the banner's squeeze
+constexpr double shadow_fades_over = 260;
+constexpr double shadow_under_ball = 6;
+
 constexpr Vec2 long_hint{300, -90};
 constexpr Vec2 short_hint{100, -20};
 
@@ -306,6 +310,14 @@ void obj_ball::on_scene_end() {
 }
 
 void obj_ball::on_draw(Painter& painter) {
+    // Its shadow lies on the site below it, and fades as it rises.
+    // Hanging low, it is in front of the ground line, and its shadow under it.
+    const double bottom = position.y + size().y / 2;
+    const double ground = std::max(shadow_line * layout_factor(game()), bottom - shadow_under_ball);
+    const double shade = std::clamp(1 - (ground - bottom) / shadow_fades_over, 0.0, 1.0);
+    if (shade > 0)
+        painter.sprite(spr_actBall_shadow, {position.x, ground},
+                       {.scale = uniform(0.6 + 0.4 * shade), .alpha = shade});
     painter.sprite(spr_actBall, position, {.scale = scale});
 }
 
