@@ -47,9 +47,11 @@ TEST_F(Help, TheProgressBarEasesToItsGoalAndNoFurtherThanFull) {
     const double reached = bar.progress;
     EXPECT_GT(reached, 0);
 
+    // What comes while it eases adds to its goal, so that no share is lost.
     bar.progressAdd = 0.5;
     pilot.step(10);
-    EXPECT_DOUBLE_EQ(bar.progress, reached + 0.5);
+    EXPECT_GT(bar.progress, reached);
+    EXPECT_DOUBLE_EQ(bar.progress, 0.75);
     bar.progressAdd = 0.9;
     pilot.step(20);
     EXPECT_EQ(bar.progress, 1);

@@ -4,6 +4,7 @@
 #include "frame/run/run_state.h"
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
+#include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
@@ -111,6 +112,19 @@ Goal goal_from_here(const Pilot& pilot) {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
             {here, rm_transition, rm_mulcher_service}};
+    if (here == rm_destroy) {
+        // Each house is a visit of its own; the story's last one ends at the map, and sends the story on.
+        const auto* house = pilot.world().first<obj_demolMain>();
+        const std::uint64_t visit = house ? house->id() : 0;
+        return {fmt::format("finish the house of {}", here.name),
+                [&pilot, scene_is, visit] {
+                    const auto* next = pilot.world().first<obj_demolMain>();
+                    return (scene_is(rm_destroy) && next && next->id() != visit &&
+                            !scene_is_changing(pilot.game())) ||
+                           (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
+                },
+                {here, rm_transition}};
+    }
     if (here == rm_mulcher_service)
         return {fmt::format("finish {}", here.name),
                 [scene_is] { return scene_is(rm_mulcher_minigame); },

@@ -19,8 +19,11 @@ obj_progressBar::obj_progressBar(const Birth& birth) : Actor(birth), easing(crv_
 }
 
 void obj_progressBar::on_step() {
+    // An amount that comes while the bar is still easing adds to where it is going, not to where it is.
     if (progressAdd != 0)
-        easing.redirect(progress, std::min(progress + std::exchange(progressAdd, 0), 1.0));
+        easing.redirect(
+            progress,
+            std::min((easing.moving() ? easing.target() : progress) + std::exchange(progressAdd, 0), 1.0));
     easing.step(progress);
 }
 

@@ -37,7 +37,8 @@ struct Fixture {
 };
 
 struct Contact {
-    Vec2 point;
+    Vec2 point;               ///< the first of `points`, or between the two bodies when they have none
+    std::vector<Vec2> points; ///< where the shapes touch; none for a sensor
 };
 
 /// The body comes to be, at its entity's position and angle, with its first fixture; from then on it
@@ -63,7 +64,8 @@ public:
         add_link({is_a<Other>, nullptr});
     }
     /// The same, and `handler(other)` or `handler(other, contact)` runs after the solver in every frame
-    /// of contact. It may remove either entity.
+    /// of contact. It may remove either entity, or switch either body off; the contacts of that frame
+    /// which are still to be told are then dropped for it.
     template <class Other, class Handler>
     void on_contact(Handler handler) {
         add_link({is_a<Other>, [handler](Entity& other, [[maybe_unused]] const Contact& contact) {

@@ -88,6 +88,19 @@ Joint Joint::distance(Body& first, Body& second, Vec2 first_anchor, Vec2 second_
     return {first, definition};
 }
 
+Joint Joint::rope(Body& first, Body& second, Vec2 first_anchor, Vec2 second_anchor, double longest) {
+    if (!first.body || !second.body)
+        return {};
+    b2DistanceJointDef definition;
+    definition.Initialize(first.body, second.body, first.simulation->to_world(first_anchor),
+                          first.simulation->to_world(second_anchor));
+    // With no stiffness, only the limits hold.
+    definition.stiffness = 0;
+    definition.minLength = 0;
+    definition.maxLength = std::max(first.simulation->metres(longest), b2_linearSlop);
+    return {first, definition};
+}
+
 Motor Joint::motor() const {
     Motor motor;
     with_motor(joint, [&](const auto& driven) {

@@ -41,6 +41,9 @@ public:
     static Joint distance(Body& first, Body& second, Vec2 first_anchor, Vec2 second_anchor,
                           Spring spring = {});
 
+    /// Lets the anchors come as close as they like, and never get further apart than `longest`.
+    static Joint rope(Body& first, Body& second, Vec2 first_anchor, Vec2 second_anchor, double longest);
+
     explicit operator bool() const { return joint != nullptr; }
 
     // Wheel and revolute joints.

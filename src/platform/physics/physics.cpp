@@ -97,13 +97,15 @@ void Physics::Simulation::note_touches() {
             continue;
 
         // A sensor's contact has no points.
-        Vec2 point = mix(a->position(), b->position(), 0.5);
-        if (contact->GetManifold()->pointCount > 0) {
+        Contact told{mix(a->position(), b->position(), 0.5), {}};
+        if (const int count = contact->GetManifold()->pointCount; count > 0) {
             b2WorldManifold manifold;
             contact->GetWorldManifold(&manifold);
-            point = to_scene(manifold.points[0]);
+            for (int index = 0; index < count; ++index)
+                told.points.push_back(to_scene(manifold.points[index]));
+            told.point = told.points.front();
         }
-        touches.push_back({a, b, {point}});
+        touches.push_back({a, b, std::move(told)});
     }
 }
 
@@ -111,7 +113,8 @@ void Physics::Simulation::note_touches() {
 void Physics::Simulation::tell(Body* const& body, Body* const& other, const Contact& contact) {
     for (std::size_t index = 0; body && other && index < body->links.size(); ++index) {
         const Body::Link link = body->links[index];
-        if (link.handler && body->owner().active() && link.test(other->owner()))
+        if (link.handler && body->owner().active() && body->enabled() && other->enabled() &&
+            link.test(other->owner()))
             link.handler(other->owner(), contact);
     }
 }

@@ -40,6 +40,7 @@ constexpr Strategy strategies[] = {
     {rm_assamble, play_assembly},
     {rm_mulcher_minigame, play_mulcher_game},
     {rm_mulcher_service, play_mulcher_repair},
+    {rm_destroy, play_demolition},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
 };

@@ -18,3 +18,4 @@ void play_service_stage(Child& child);
 
 void play_mulcher_game(Child& child);
 void play_mulcher_repair(Child& child);
+void play_demolition(Child& child);

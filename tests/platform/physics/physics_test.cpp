@@ -75,6 +75,74 @@ TEST_F(PhysicsTest, AHandlerMayRemoveBothBodies) {
     EXPECT_EQ(world.physics().body_count(), 1);
 }
 
+TEST_F(PhysicsTest, AFlatContactHasTwoPointsAndASwitchedOffBodyHearsNoMore) {
+    Thing& crate = world.create<Thing>({0, 180}, 0, Fixture{.shape = Rect{-30, -20, 30, 20}, .group = 1});
+    std::vector<Vec2> points;
+    crate.body.on_contact<Floor>([&](Floor&, const Contact& contact) { points = contact.points; });
+    runtime.step(5);
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_NEAR(std::abs(points[0].x - points[1].x), 60, 1);
+
+    // A ball that lands on two posts at once is told of the first, which switches both posts off.
+    std::vector<Thing*> posts;
+    for (const double x : {-25, 25})
+        posts.push_back(&world.create<Thing>(
+            {x, -100}, 0, Fixture{.shape = Rect{-20, -5, 20, 5}, .density = 0, .group = 3}));
+    Thing& falling = world.create<Thing>({0, -200}, 0, Fixture{.shape = Circle{20}, .group = 3});
+    int told = 0;
+    falling.body.on_contact<Thing>([&](Thing& post) {
+        if (post.body.mass() > 0)
+            return;
+        ++told;
+        for (Thing* each : posts)
+            each->body.set_enabled(false);
+    });
+    runtime.step(40);
+    EXPECT_EQ(told, 1);
+    EXPECT_GT(falling.position.y, 0);
+}
+
+TEST_F(PhysicsTest, ASoftChainOnARopeSurvivesABallHeldFarOutAndSwingsOnItsLength) {
+    world.physics().start({.pixels_per_metre = 10, .gravity = {0, 60}});
+    Thing& hook = world.create<Thing>({0, -180}, 0, Fixture{.shape = Circle{3}});
+    hook.body.make_kinematic();
+    Thing& weight = world.create<Thing>({0, 0}, 0, Fixture{.shape = Circle{40}, .density = 0.2});
+    std::vector<Thing*> links;
+    std::vector<Joint> joints;
+    Body* previous = &weight.body;
+    for (int link = 0; link < 11; ++link) {
+        Thing& made = world.create<Thing>({0, -18.0 * link}, 0, Fixture{.shape = Circle{3}});
+        // The first joint has no length at all.
+        joints.push_back(Joint::distance(*previous, made.body, previous->position(), made.position,
+                                         {.frequency = 40, .damping_ratio = link == 0 ? 1 : 0.7}));
+        previous = &made.body;
+        links.push_back(&made);
+    }
+    joints.push_back(Joint::distance(*previous, hook.body, previous->position(), hook.position, {40, 1}));
+    // The links are light, and would stretch under so heavy a ball: a rope holds it.
+    joints.push_back(Joint::rope(weight.body, hook.body, weight.position, hook.position, 189));
+    for (int frame = 0; frame < 90; ++frame) {
+        weight.body.teleport(hook.position + Vec2{400, -20});
+        weight.body.set_velocity({});
+        runtime.step();
+    }
+    for (const Thing* link : links) {
+        EXPECT_TRUE(std::isfinite(link->position.x) && std::isfinite(link->position.y));
+        EXPECT_LT(distance(link->position, hook.position), 420);
+    }
+    // Let go, it swings on the rope's length and comes to rest below the hook.
+    weight.body.set_damping(0.1, 0);
+    double farthest = 0;
+    for (int frame = 0; frame < seconds(60); ++frame) {
+        runtime.step();
+        if (frame > seconds(2))
+            farthest = std::max(farthest, distance(weight.position, hook.position));
+    }
+    EXPECT_LT(farthest, 189.5);
+    EXPECT_NEAR(weight.position.x, hook.position.x, 20);
+    EXPECT_NEAR(weight.position.y - hook.position.y, 180, 10);
+}
+
 TEST_F(PhysicsTest, SpeedsArePerFrameAndRotationIsClockwiseAndUnwrapped) {
     world.physics().start({.pixels_per_metre = 20, .gravity = {}, .sub_steps = 4});
     Thing& thing = ball({});

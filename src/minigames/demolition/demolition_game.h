@@ -1,0 +1,91 @@
+// The destroyer's job: the child swings a wrecking ball into a house of wall blocks until it is gone.
+#pragma once
+
+#include "frame/actor.h"
+#include "frame/drawing/backdrop.h"
+#include "minigames/demolition/houses.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/body.h"
+
+class obj_actWall;
+
+/// The set-up of `rm_destroy`.
+void set_up_demolition(Game& game);
+/// The developers' empty scene `rm_destroy_ed1`.
+void set_up_demolition_editor(Game& game);
+
+/// The heights of a house's placements are squeezed while the banner shows.
+double layout_factor(Game& game);
+
+/// Builds one house a visit, keeps the progress bar, and at the house's end goes on to the next house or
+/// ends the story.
+class obj_demolMain final : public Actor {
+public:
+    explicit obj_demolMain(const Birth& birth);
+
+    static constexpr int house_count = 5;
+    static constexpr Frames house_end_wait = seconds(1);
+
+    struct House {
+        const HouseBlocks* blocks;
+        StoreyHeights floors;
+    };
+
+    Handle<Actor> build;
+    std::array<House, house_count> build_array{};
+    int cur_build = 0;
+    int cnt = 0;
+    double pr_add = 0;
+    int hit = 0;
+    Frames ending = -1;
+
+    /// Dust, which the blocks and pieces throw up where they are hit or land.
+    void burst_dust(const Rect& area, int count);
+    /// The house index in the analytics' words: "home_" and its number.
+    std::string home() const;
+    /// The house ends at once, without analytics.
+    void skip_house();
+    int last_story_house() const;
+
+private:
+    void on_step() override;
+    void on_key_down(Key key) override;
+    void on_key_up(Key key) override;
+
+    void build_house(double k, bool lower_blocks);
+    void end_house();
+    void next_house();
+    void story_end(bool with_analytics);
+    void switch_house(int by);
+
+    HouseTables tables;
+    ParticleSystem sowdust;
+};
+
+/// The picture behind the scene, loaded at run time.
+class obj_demolBG final : public Backdrop {
+public:
+    explicit obj_demolBG(const Birth& birth);
+};
+
+/// The ground the pieces land on; it draws nothing.
+class obj_floorDem final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override;
+    void on_draw(Painter&) override {}
+
+    Body body{*this};
+};
+
+/// What stands where the house stood: its foundation, seen once the pieces have gone.
+class obj_buildBG final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override;
+    void on_draw(Painter& painter) override;
+};

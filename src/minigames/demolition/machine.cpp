@@ -1,0 +1,375 @@
+#include "minigames/demolition/machine.h"
+
+#include "assets/frame/motion.h"
+#include "assets/frame/sprites.h"
+#include "assets/minigames/demolition.h"
+#include "assets/vehicles.h"
+#include "assets/voice/mini_game.h"
+#include "frame/audio/sounds.h"
+#include "frame/audio/voice.h"
+#include "frame/help/help_hand.h"
+#include "frame/touch/blocker.h"
+#include "minigames/demolition/demolition_game.h"
+#include "minigames/demolition/wall.h"
+#include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
+
+#include <numbers>
+#include <utility>
+
+namespace {
+
+constexpr Vec2 ball_below_machine{-96, 55};
+constexpr double anchor_left_of_machine = 106;
+constexpr double link_depth_in_front = 1;
+constexpr double anchor_depth_in_front = 2;
+constexpr double ball_depth_in_front = 3;
+
+constexpr double link_radius = 3;
+constexpr double link_density = 1;
+constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
+constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
+
+/// Just short of where the rope is drawn taut, so that only a drag stretches it.
+constexpr double rope_length = 189;
+
+constexpr double reach_factor = 1.1;
+constexpr double reach_right = 400;
+constexpr double reach_left = 250;
+constexpr double reach_down_right = 250;
+constexpr double finger_below_top = 100;
+constexpr double wind_ends_left_of_anchor = 100;
+constexpr double rope_end_half = 8;
+
+constexpr double shadow_line = 525; ///< where the ground lies, before the banner's squeeze
+constexpr double shadow_fades_over = 260;
+constexpr double shadow_under_ball = 6;
+
+constexpr Vec2 long_hint{300, -90};
+constexpr Vec2 short_hint{100, -20};
+
+/// The ends of a strip `half` wide either side of the line from `from` to `to`, at `from`.
+std::pair<Vec2, Vec2> across(Vec2 from, Vec2 to, double half) {
+    const Vec2 along = to - from;
+    const double length = ::length(along);
+    const Vec2 side = length > 0 ? Vec2{-along.y, along.x} / length * half : Vec2{half, 0};
+    return {from - side, from + side};
+}
+
+void draw_strip(Painter& painter, std::pair<Vec2, Vec2> top, std::pair<Vec2, Vec2> bottom) {
+    const Vertex corners[] = {
+        {top.first, {0, 0}}, {top.second, {1, 0}}, {bottom.first, {0, 1}}, {bottom.second, {1, 1}}};
+    painter.strip(corners, spr_rrope);
+}
+
+} // namespace
+
+// The machine.
+
+void obj_destrMG::on_create() {
+    set_sprite(spr_destroyerAnim);
+    scale = uniform(drawn_scale);
+    skeleton().set_skin("skin_1");
+    skeleton().play("action_1");
+    move_by(drive_in);
+}
+
+void obj_destrMG::move_by(double length) {
+    move_to = length;
+    startx = position.x;
+    curv_pos = 0;
+    frame_speed = 1;
+    if (!intro)
+        skeleton().keep_playing("idle_2");
+}
+
+void obj_destrMG::on_step() {
+    if (move_to == 0) {
+        stop_move_sound();
+        return;
+    }
+    if (!snd_is_registered(game(), move_snd))
+        move_snd = snd_loop(game(), snd_all_caterpillars_move);
+    curv_pos += curve_speed;
+    position.x = startx + move_to * crv_ease.channels.front()(std::min(curv_pos, 1.0));
+    if (at_least(curv_pos, 1))
+        arrive();
+}
+
+void obj_destrMG::arrive() {
+    curv_pos = 0;
+    position.x = startx + move_to;
+    move_to = 0;
+    skeleton().keep_playing("idle_2");
+    frame_speed = 0;
+    if (intro) {
+        intro = false;
+        play_file(game(), voice::mini_game::mini_game_destroyer_task);
+    }
+    if (position.x < 0) {
+        if (obj_demolMain* main = world().first<obj_demolMain>(); main && main->ending < 0)
+            main->ending = obj_demolMain::house_end_wait;
+        return;
+    }
+    if (!ball)
+        build_ball();
+}
+
+void obj_destrMG::build_ball() {
+    const Vec2 at = position + ball_below_machine;
+    ball = create<obj_ball>(at, depth - ball_depth_in_front);
+    Handle<Actor> parent = *ball;
+    Body* previous = &ball->physics();
+    obj_rope* last = nullptr;
+    for (int link = 0; link < obj_rope::count; ++link) {
+        auto& rope = create<obj_rope>(at - Vec2{0, obj_rope::link_gap * link}, depth - link_depth_in_front);
+        rope.parent = parent;
+        rope.joint = Joint::distance(*previous, rope.physics(), previous->position(), rope.position,
+                                     link == 0 ? end_joint : link_joint);
+        parent = rope;
+        previous = &rope.physics();
+        last = &rope;
+    }
+    ancor = create<obj_ancorDem>(last->position, depth - anchor_depth_in_front);
+    ancor->machine = *this;
+    ancor->ball = ball;
+    ancor->joint =
+        Joint::distance(last->physics(), ancor->physics(), last->position, ancor->position, end_joint);
+    ball->ancor = ancor;
+    ball->tie_rope();
+}
+
+void obj_destrMG::on_draw(Painter& painter) {
+    draw_self(painter);
+    boneM = bone_position("bone9");
+}
+
+void obj_destrMG::stop_move_sound() {
+    snd_stop(game(), move_snd);
+    move_snd = {};
+}
+
+void obj_destrMG::on_destroy() {
+    stop_move_sound();
+}
+
+void obj_destrMG::on_scene_end() {
+    stop_move_sound();
+}
+
+// The ball.
+
+obj_ball::obj_ball(const Birth& birth) : mtObj(birth) {
+    set_sprite(spr_actBall);
+    mt_enable = true;
+    mt_global = true;
+}
+
+void obj_ball::on_create() {
+    body.add({.shape = Circle{game().sprites().size(spr_actBall).x / 2},
+              .density = 0.2,
+              .friction = 0.2,
+              .restitution = 0,
+              .group = 2});
+    body.set_damping(0.1, 20);
+    create<obj_demolition_block>({world().scene_size().x / 2, 0}, 0);
+}
+
+Vec2 obj_ball::anchor_point() const {
+    return ancor ? ancor->position : position;
+}
+
+Vec2 obj_ball::drag_offset(Vec2 touch_point) const {
+    const Vec2 anchor = anchor_point();
+    const double top = world().scene_size().y / 2 - state().game_h / 2 + finger_below_top;
+    touch_point.y = std::max(touch_point.y, top);
+    const Vec2 to = touch_point - anchor;
+    double d = to_degrees(std::atan2(-to.y, to.x));
+    if (d < 0)
+        d += 360;
+    double r = reach_factor * length(to);
+    // Straight up and straight down count with the right half, so that no drag goes without a limit.
+    if (d <= 90 || d >= 270)
+        r = std::min(r, reach_right);
+    if (d > 90 && d < 270)
+        r = std::min(r, reach_left);
+    if (d > 260 && d < 340)
+        r = std::min(r, reach_down_right);
+    const double radians = to_radians(d);
+    return {r * std::cos(radians), -r * std::sin(radians)};
+}
+
+void obj_ball::on_step() {
+    if (counter > 0)
+        --counter;
+    if (help_counter > 0 && --help_counter == 0)
+        show_hint();
+
+    body.set_rotation(0);
+    body.set_spin(0);
+    angle = 0;
+
+    ancordist = distance(anchor_point(), position);
+    if (ancordist > taut) {
+        if (!snd_is_registered(game(), rope_snd))
+            rope_snd = snd_loop(game(), snd_mg_destroyer_rope_tension);
+    } else {
+        stop_tension();
+    }
+
+    if (drag)
+        follow_finger();
+    else if (ancordist <= rope_length)
+        tie_rope();
+
+    if (wind) {
+        body.apply_force({-push_factor * forcex, -push_factor * forcey}, body.position());
+        if (body.speed() < slow_speed || body.position().x < anchor_point().x - wind_ends_left_of_anchor)
+            wind = false;
+    }
+
+    x1 = position.x - rope_end_half;
+    y1 = position.y;
+    x2 = position.x + rope_end_half;
+    y2 = position.y;
+}
+
+void obj_ball::show_hint() {
+    const bool whole_house = world().count<obj_actWall>() == [&] {
+        const auto* main = world().first<obj_demolMain>();
+        return main ? main->cnt : -1;
+    }();
+    const Vec2 target = position + (counter == 0 && whole_house ? long_hint : short_hint);
+    set_help(game(), {position, target}, {.replace = true, .target = Handle<Actor>(*this), .move = true});
+    help_counter = hint_again;
+}
+
+void obj_ball::follow_finger() {
+    position = body.position();
+    const Vec2 offset = drag_offset(touch());
+    xx = offset.x;
+    yy = offset.y;
+    if (body.position().x > anchor_point().x && world().exists<obj_actWall>())
+        wake_blocks(world());
+    // A held ball has no speed of its own, or it would fly off with what the rope gave it meanwhile.
+    body.teleport(anchor_point() + offset);
+    body.set_velocity({});
+}
+
+void obj_ball::tie_rope() {
+    if (ancor && !ancor->rope)
+        ancor->rope = Joint::rope(body, ancor->physics(), position, ancor->position, rope_length);
+}
+
+void obj_ball::untie_rope() {
+    if (ancor)
+        ancor->rope = {};
+}
+
+void obj_ball::on_touch_down() {
+    if (world().exists<obj_block>() || drag)
+        return;
+    remove_help(game());
+    help_counter = -1;
+    touched = true;
+    drag = true;
+    untie_rope();
+    body.set_spin(0);
+    wake_blocks(world());
+}
+
+void obj_ball::on_global_touch_up() {
+    if (world().exists<obj_block>())
+        return;
+    if (drag) {
+        snd_play(game(), snd_mg_destroyer_release_core);
+        wind = true;
+        forcex = std::abs(xx) > push_threshold ? xx : 0;
+        forcey = std::abs(yy) > push_threshold ? yy : 0;
+        wake_blocks(world());
+    }
+    // A wall that ended the drag does not keep the hint away for good.
+    if (std::exchange(touched, false))
+        help_counter = hint_again;
+    drag = false;
+}
+
+void obj_ball::carry_to(Vec2 point) {
+    untie_rope();
+    body.teleport(point);
+    body.set_velocity({});
+}
+
+void obj_ball::stop_tension() {
+    snd_stop(game(), rope_snd);
+    rope_snd = {};
+}
+
+void obj_ball::on_scene_end() {
+    stop_tension();
+}
+
+void obj_ball::on_draw(Painter& painter) {
+    // Its shadow lies on the site below it, and fades as it rises.
+    // Hanging low, it is in front of the ground line, and its shadow under it.
+    const double bottom = position.y + size().y / 2;
+    const double ground = std::max(shadow_line * layout_factor(game()), bottom - shadow_under_ball);
+    const double shade = std::clamp(1 - (ground - bottom) / shadow_fades_over, 0.0, 1.0);
+    if (shade > 0)
+        painter.sprite(spr_actBall_shadow, {position.x, ground},
+                       {.scale = uniform(0.6 + 0.4 * shade), .alpha = shade});
+    painter.sprite(spr_actBall, position, {.scale = scale});
+}
+
+// The rope.
+
+void obj_rope::on_create() {
+    body.add({.shape = Circle{link_radius}, .density = link_density, .friction = 0.2, .restitution = 0});
+    body.set_damping(0.1, 0.1);
+}
+
+std::pair<Vec2, Vec2> obj_rope::cross_of(const Actor& link) {
+    if (const auto* rope = dynamic_cast<const obj_rope*>(&link))
+        return {{rope->x1, rope->y1}, {rope->x2, rope->y2}};
+    if (const auto* ball = dynamic_cast<const obj_ball*>(&link))
+        return {{ball->x1, ball->y1}, {ball->x2, ball->y2}};
+    return {link.position, link.position};
+}
+
+void obj_rope::on_step() {
+    const Vec2 toward = parent ? parent->position : position;
+    const auto [first, second] = across(position, toward, dist);
+    x1 = first.x;
+    y1 = first.y;
+    x2 = second.x;
+    y2 = second.y;
+}
+
+void obj_rope::on_draw(Painter& painter) {
+    const obj_ball* ball = world().first<obj_ball>();
+    if (!parent || (ball && ball->ancordist >= obj_ball::taut))
+        return;
+    draw_strip(painter, {{x1, y1}, {x2, y2}}, cross_of(*parent));
+}
+
+// The anchor.
+
+void obj_ancorDem::on_create() {
+    body.add({.shape = Circle{link_radius}, .density = link_density});
+    body.make_kinematic();
+}
+
+void obj_ancorDem::on_step() {
+    if (machine)
+        body.teleport({machine->position.x - anchor_left_of_machine, position.y});
+}
+
+void obj_ancorDem::on_draw(Painter& painter) {
+    if (ball && ball->ancordist >= obj_ball::taut) {
+        const auto [left, right] = across(ball->position, position, obj_rope::dist);
+        const Vec2 to_anchor = position - ball->position;
+        draw_strip(painter, {left, right}, {left + to_anchor, right + to_anchor});
+    }
+    const Vec2 tip = machine ? machine->boneM : position;
+    painter.sprite(spr_ancorDem, tip);
+}

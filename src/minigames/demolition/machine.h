@@ -1,0 +1,150 @@
+// The destroyer, its wrecking ball and the rope that hangs the ball from its boom.
+#pragma once
+
+#include "frame/touch/receiver.h"
+#include "platform/physics/body.h"
+#include "platform/physics/joint.h"
+
+class obj_ball;
+class obj_ancorDem;
+
+/// Drives in, moves up to the back column, and drives off when the house is gone.
+class obj_destrMG final : public Actor {
+public:
+    using Actor::Actor;
+
+    static constexpr double curve_speed = 0.02;
+    static constexpr double drive_in = -650;
+    static constexpr double column_move = -180;
+    static constexpr double drawn_scale = 0.5;
+
+    double move_to = 0;
+    double startx = 0;
+    double curv_pos = 0;
+    bool intro = true;
+    Handle<obj_ball> ball;
+    Handle<obj_ancorDem> ancor;
+    Vec2 boneM; ///< where the boom's tip is drawn, read after each draw
+
+    void move_by(double length);
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+    void on_destroy() override;
+    void on_scene_end() override;
+
+    void arrive();
+    void build_ball();
+    void stop_move_sound();
+
+    SoundInstance move_snd;
+};
+
+/// The wrecking ball: a heavy circle on the rope, which the child drags away from the house.
+class obj_ball final : public mtObj {
+public:
+    explicit obj_ball(const Birth& birth);
+
+    static constexpr double taut = 190; ///< from the anchor: the rope is drawn straight, and creaks beyond
+    static constexpr double push_threshold = 190;
+    static constexpr double push_factor = 100;
+    static constexpr double slow_speed = 10;
+    static constexpr Frames first_hint = seconds(5);
+    static constexpr Frames hint_again = seconds(8);
+
+    bool drag = false;
+    double xx = 0;
+    double yy = 0;
+    bool wind = false;
+    double forcex = 0;
+    double forcey = 0;
+    double ancordist = 0;
+    Frames counter = seconds(60);
+    Frames help_counter = first_hint;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Handle<obj_ancorDem> ancor;
+
+    Body& physics() { return body; }
+    /// The rope holds the ball at its length, but a finger may stretch it: it is tied again once the ball
+    /// is back within that length.
+    void tie_rope();
+    void untie_rope();
+    Vec2 anchor_point() const;
+    /// Where a drag towards `touch_point` puts the ball, from the anchor.
+    Vec2 drag_offset(Vec2 touch_point) const;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+    void on_scene_end() override;
+    void on_touch_down() override;
+    void on_global_touch_up() override;
+    void carry_to(Vec2 point) override;
+
+    void show_hint();
+    void follow_finger();
+    void stop_tension();
+
+    Body body{*this};
+    SoundInstance rope_snd;
+    bool touched = false; ///< a finger went down on it, and has not lifted yet
+};
+
+/// A link of the rope. Drawn as a strip to the next link toward the ball while the rope hangs slack.
+class obj_rope final : public Actor {
+public:
+    using Actor::Actor;
+
+    static constexpr double dist = 3;
+    static constexpr double link_gap = 18;
+    static constexpr int count = 11;
+
+    Handle<Actor> parent;
+    Joint joint; ///< to the parent
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    Body& physics() { return body; }
+    /// The ends of its cross segment, or the ball's rope end.
+    static std::pair<Vec2, Vec2> cross_of(const Actor& link);
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+
+    Body body{*this};
+};
+
+/// Hangs the rope from the boom: its body follows the machine, and it draws the rope's hook at the boom's
+/// tip, and the whole rope while it is taut.
+class obj_ancorDem final : public Actor {
+public:
+    using Actor::Actor;
+
+    Handle<obj_destrMG> machine;
+    Handle<obj_ball> ball;
+    Joint joint;
+    Joint rope; ///< from the ball: the links alone would stretch under it
+
+    Body& physics() { return body; }
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+
+    Body body{*this};
+};
+
+/// An invisible mark at the top of the scene, made with the ball.
+class obj_demolition_block final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override { alpha = 0; }
+    void on_draw(Painter&) override {}
+};

@@ -1,0 +1,366 @@
+#include "assets/minigames/demolition.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/help/progress_bar.h"
+#include "frame/touch/blocker.h"
+#include "minigames/demolition/demolition_game.h"
+#include "minigames/demolition/houses.h"
+#include "minigames/demolition/machine.h"
+#include "minigames/demolition/wall.h"
+#include "pilot/pilot.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+class Demolition : public testing::Test {
+protected:
+    explicit Demolition(RuntimeOptions options = {.services_file = example_services()}) : pilot(options) {}
+
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    template <class T>
+    T& the() {
+        return *pilot.world().first<T>();
+    }
+    RunState& state() { return pilot.game().state(); }
+    int sent(std::string_view text) const { return pilot.count_logged(analytics, text); }
+
+    /// Once the remote prediction of the difficulty has come, which would override it.
+    void set_difficulty(Difficulty difficulty) {
+        pilot.go_to(rm_new_menu);
+        pilot.step(seconds(12));
+        pilot.set("dif_lvl", int(difficulty));
+    }
+
+    void start(Difficulty difficulty, bool endless = false, int house = 0) {
+        set_difficulty(difficulty);
+        state().cur_house = house;
+        pilot.go_to(rm_destroy, Vehicle::destroyer, endless);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(5)));
+        pilot.step(seconds(1));
+    }
+
+    obj_ball& ball() { return the<obj_ball>(); }
+    Vec2 anchor() { return ball().anchor_point(); }
+
+    /// Draws the ball out to `offset` from the anchor, and lets go after a moment.
+    void swing_from(Vec2 offset, int hold = 10) { pilot.drag(ball().position, anchor() + offset, hold); }
+
+    /// Waits until the ball hangs nearly still on its rope.
+    bool settle() {
+        const Handle<obj_ball> held = ball();
+        Vec2 last = held->position;
+        int still = 0;
+        pilot.step_until(
+            [&] {
+                if (!held)
+                    return true;
+                const bool slow = distance(std::exchange(last, held->position), held->position) < 1;
+                still = slow && held->ancordist < obj_ball::taut ? still + 1 : 0;
+                return still > 10;
+            },
+            seconds(30));
+        return held && still > 10;
+    }
+
+    Pilot pilot;
+};
+
+TEST(DemolitionHouses, TheTablesHoldTheirBlocksPiecesAndStoreys) {
+    HouseTables tables;
+    scr_build1(tables);
+    scr_demolition_floor(tables);
+    const HouseBlocks* houses[] = {&tables.build1, &tables.build2, &tables.build3, &tables.build4,
+                                   &tables.build5};
+    const std::vector<std::vector<int>> counts = {
+        {14, 14}, {5, 8, 9, 11}, {6, 14, 9, 9, 12, 12}, {10, 10, 8, 10, 11, 9}, {8, 13, 10, 9, 13, 12}};
+    const StoreyHeights storeys[] = {
+        {200, 0, 0}, {170, 130, 0}, {155, 120, 130}, {145, 105, 120}, {155, 120, 130}};
+    const StoreyHeights heights[] = {tables.floor_h_1, tables.floor_h_2, tables.floor_h_3, tables.floor_h_4,
+                                     tables.floor_h_5};
+    int entries = 0;
+    std::set<std::string> sprites;
+    for (int house = 0; house < 5; ++house) {
+        EXPECT_EQ(heights[house], storeys[house]);
+        ASSERT_EQ(houses[house]->size(), counts[house].size());
+        for (std::size_t block = 0; block < counts[house].size(); ++block) {
+            EXPECT_EQ(int((*houses[house])[block].size()), counts[house][block]) << house << " " << block;
+            for (const DebrisEntry& entry : (*houses[house])[block]) {
+                ++entries;
+                sprites.insert(std::string(entry.sprite.name));
+                // Front pieces lie right of the back ones, and none leaves the house's ground.
+                EXPECT_LE(entry.y, 484);
+                EXPECT_GE(entry.y, 22.5);
+            }
+        }
+    }
+    EXPECT_EQ(entries, 246);
+    EXPECT_EQ(sprites.size(), 245);
+
+    const auto first = [](const HouseBlocks& house, int block, int index) { return house[block][index]; };
+    EXPECT_EQ(first(tables.build1, 0, 0).sprite, spr_one_1);
+    EXPECT_EQ(first(tables.build1, 0, 2).y, 484);
+    EXPECT_EQ(first(tables.build1, 1, 0).sprite, spr_one_10);
+    const auto holds = [](const std::vector<DebrisEntry>& block, Sprite sprite, double x, double y) {
+        return std::ranges::any_of(block, [&](const DebrisEntry& entry) {
+            return entry.sprite == sprite && entry.x == x && entry.y == y;
+        });
+    };
+    EXPECT_TRUE(holds(tables.build2[2], spr_two_21, 283.5, 230));
+    EXPECT_TRUE(holds(tables.build3[4], spr_three_1, 243, 22.5));
+    EXPECT_TRUE(holds(tables.build4[0], spr_four_58_door, 375, 416));
+    EXPECT_TRUE(
+        std::ranges::any_of(tables.build4[5], [](const DebrisEntry& e) { return e.sprite == spr_four_11; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(tables.build4[4], [](const DebrisEntry& e) { return e.sprite == spr_four_11; }));
+}
+
+// The model child plays the story from the service's hand-over to the menu, and the menu goes on.
+class DemolitionStory : public Demolition, public testing::WithParamInterface<Vec2> {
+protected:
+    DemolitionStory() : Demolition({.display = GetParam(), .services_file = example_services()}) {}
+};
+
+TEST_P(DemolitionStory, EndsAfterOneTwoOrFourHousesWithTheBarFull) {
+    struct Row {
+        Difficulty difficulty;
+        int houses;
+    };
+    for (const Row row : {Row{Difficulty::low, 1}, Row{Difficulty::medium, 2}, Row{Difficulty::hard, 4}}) {
+        set_difficulty(row.difficulty);
+        pilot.go_to(rm_Service, Vehicle::destroyer);
+        pilot.game().progress().set(saved::tran_progress, 1);
+        pilot.log.clear();
+        ASSERT_TRUE(pilot.play(seconds(30), rm_destroy));
+        double bar = 0;
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                if (const auto* shown = pilot.world().first<obj_progressBar>())
+                    bar = shown->progress;
+                return pilot.scene() == rm_new_menu;
+            },
+            seconds(600)));
+        EXPECT_NEAR(bar, 1, 0.01);
+        EXPECT_EQ(sent("hit_last"), 2 * row.houses); // each with its twin in the first session
+        EXPECT_EQ(sent(R"({"rm_destroy":"finish"})"), 1);
+        EXPECT_EQ(sent("hit_first"), row.difficulty == Difficulty::low ? 0 : 2 * row.houses);
+        EXPECT_EQ(pilot.count_logged(voice, "mini_game_destroyer_task"), row.houses);
+        EXPECT_EQ(state().cur_house, 0);
+        EXPECT_TRUE(state().next_tran);
+    }
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionStory,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
+
+TEST_F(Demolition, EndlessModeCyclesTheFiveHousesWithNothingPilingUp) {
+    start(Difficulty::hard, true);
+    std::vector<int> houses;
+    std::vector<int> bodies;
+    std::vector<int> entities;
+    for (int visit = 0; visit < 10; ++visit) {
+        ASSERT_TRUE(pilot.play_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(60))) << visit;
+        houses.push_back(state().cur_house);
+        bodies.push_back(pilot.world().physics().body_count());
+        entities.push_back(pilot.world().count<Entity>() - pilot.world().count<obj_demPart>());
+        EXPECT_FALSE(pilot.world().exists<obj_progressBar>());
+        ASSERT_TRUE(pilot.play(seconds(300), rm_destroy)) << visit;
+    }
+    EXPECT_EQ(houses, (std::vector<int>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4}));
+    for (int visit = 5; visit < 10; ++visit) {
+        EXPECT_EQ(bodies[visit], bodies[visit - 5]);
+        EXPECT_EQ(entities[visit], entities[visit - 5]);
+    }
+    EXPECT_EQ(sent("hit_last"), 0);
+    EXPECT_EQ(sent("finish"), 0);
+}
+
+TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
+    start(Difficulty::medium);
+    const auto& front = *pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.colum == 0; });
+    const auto pieces = [&] {
+        std::vector<Vec2> places;
+        for (const obj_demPart& piece : pilot.world().all<obj_demPart>())
+            if (piece.part == 0)
+                places.push_back(piece.position);
+        return places;
+    };
+    const std::vector<Vec2> whole = pieces();
+    for (int hit = 1; hit <= 2; ++hit) {
+        swing_from({330, -150});
+        ASSERT_TRUE(pilot.step_until([&] { return front.dem == hit; }, seconds(5)));
+        // It passes through the house on its way back, and strikes no more until it is touched again.
+        pilot.step(seconds(4));
+        EXPECT_EQ(front.dem, hit);
+        EXPECT_EQ(the<obj_demolMain>().hit, hit);
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_NE(pieces(), whole);
+    EXPECT_EQ(sent("hit_first"), 2);
+    EXPECT_EQ(sent(R"("home_1_hits":"2")"), 1);
+
+    swing_from({330, -150});
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().count<obj_actWall>() == 1; }, seconds(5)));
+    EXPECT_EQ(the<obj_destrMG>().move_to, obj_destrMG::column_move);
+    pilot.step(seconds(3));
+    for (const obj_demPart& piece : pilot.world().all<obj_demPart>()) {
+        if (piece.part == 0) {
+            EXPECT_TRUE(piece.colided);
+        }
+    }
+    EXPECT_NEAR(the<obj_progressBar>().progress, 0.25, 0.01);
+}
+
+TEST_F(Demolition, TheLowestBackBlockTakesTheBlocksAboveItWithIt) {
+    start(Difficulty::hard, false, 2);
+    const double pr_add = the<obj_demolMain>().pr_add;
+    EXPECT_NEAR(pr_add, 0.25 / 6, 1e-9);
+    for (int block = 0; block < 6; block += 2)
+        pilot.world().first<obj_actWall>([&](const obj_actWall& b) { return b.nmb == block; })->remove();
+    the<obj_destrMG>().move_by(obj_destrMG::column_move);
+    ASSERT_TRUE(pilot.step_until([&] { return the<obj_destrMG>().move_to == 0; }));
+    ASSERT_TRUE(settle());
+    wake_blocks(pilot.world());
+    for (const obj_actWall& block : pilot.world().all<obj_actWall>()) {
+        EXPECT_TRUE(block.is_active());
+    }
+    pilot.world().first<obj_actWall>([&](const obj_actWall& b) { return b.nmb == 1; })->dem = 2;
+    // Low and to the right, so that it flies into the ground floor.
+    swing_from({300, 150});
+    ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(5)));
+    EXPECT_EQ(the<obj_destrMG>().move_to, -pilot.world().scene_size().x);
+    for (const obj_demPart& piece : pilot.world().all<obj_demPart>()) {
+        EXPECT_TRUE(piece.awake());
+    }
+    pilot.step(seconds(1));
+    EXPECT_NEAR(the<obj_progressBar>().progress, 0.5 + 6 * pr_add, 1e-9);
+    EXPECT_TRUE(pilot.play(seconds(10), rm_destroy));
+    EXPECT_EQ(state().cur_house, 3);
+}
+
+TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPush) {
+    start(Difficulty::medium);
+    struct Row {
+        Vec2 finger; ///< from the anchor
+        double reach;
+    };
+    const Row rows[] = {
+        {{-600, 0}, 250},   // left
+        {{800, -100}, 400}, // right
+        {{500, 500}, 250},  // down and right
+        {{0, 900}, 250},    // straight down
+        {{0, -900}, 400},   // straight up, though the top of the screen holds the finger first
+        {{50, 20}, 1.1 * length(Vec2{50, 20})},
+    };
+    for (const Row& row : rows)
+        EXPECT_LE(length(ball().drag_offset(anchor() + row.finger)), row.reach + 1e-6) << row.finger.x;
+
+    // Under a popup the ball does not take the finger; a drag already begun runs on through a lift.
+    auto& popup = pilot.world().create<obj_block>({}, -100);
+    pilot.drag(ball().position, anchor() + Vec2{300, -100});
+    EXPECT_FALSE(ball().drag);
+    EXPECT_FALSE(ball().wind);
+    popup.remove();
+    pilot.down(0, pilot.on_display(ball().position));
+    pilot.step(2);
+    ASSERT_TRUE(ball().drag);
+    auto& second = pilot.world().create<obj_block>({}, -100);
+    pilot.up(0);
+    pilot.step(2);
+    EXPECT_TRUE(ball().drag);
+    second.remove();
+    pilot.down(1, {10, 10});
+    pilot.step();
+    pilot.up(1);
+    pilot.step(2);
+    EXPECT_FALSE(ball().drag);
+    ASSERT_TRUE(settle());
+
+    swing_from({150, -120});
+    EXPECT_FALSE(ball().wind && (ball().forcex != 0 || ball().forcey != 0));
+    EXPECT_EQ(ball().forcex, 0);
+    EXPECT_EQ(ball().forcey, 0);
+    ASSERT_TRUE(settle());
+    swing_from({380, -50});
+    EXPECT_GT(ball().forcex, 190);
+    EXPECT_EQ(ball().forcey, 0);
+}
+
+// However the ball is handled, it ends up hanging on its rope: it never sticks, tunnels or strands.
+TEST_F(Demolition, TheBallNeverSticksTunnelsOrStrands) {
+    start(Difficulty::hard);
+    const Rect view = pilot.world().camera.view();
+    const auto& front = *pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.colum == 0; });
+
+    // Held against the wall: the contact ends the drag, and the ball swings free.
+    pilot.down(0, pilot.on_display(ball().position));
+    for (int frame = 0; frame < 40; ++frame) {
+        pilot.move(0, pilot.on_display(ball().position + Vec2{-8.0 * frame, 0}));
+        pilot.step();
+    }
+    EXPECT_FALSE(ball().drag);
+    EXPECT_EQ(front.dem, 1);
+    pilot.step(10);
+    pilot.up(0);
+    pilot.step();
+    EXPECT_FALSE(ball().wind);
+    EXPECT_NEAR(ball().help_counter, obj_ball::hint_again, 2); // the hint comes back all the same
+    ASSERT_TRUE(settle());
+
+    // As hard as a finger can: it strikes the wall, and never leaves the screen.
+    swing_from({400, -10}, 2);
+    Rect reached = Rect::around(ball().position, {});
+    for (int frame = 0; frame < seconds(6); ++frame) {
+        pilot.step();
+        reached = reached.joined(Rect::around(ball().position, {}));
+    }
+    EXPECT_EQ(front.dem, 2);
+    EXPECT_GT(reached.left, view.left);
+    EXPECT_LT(reached.right, view.right);
+    EXPECT_GT(reached.top, view.top);
+    ASSERT_TRUE(settle());
+
+    // Off the screen: it stays within reach, and comes back under the anchor.
+    pilot.drag(ball().position, {view.right + 300, view.bottom + 300}, 20);
+    ASSERT_TRUE(settle());
+    EXPECT_LT(distance(ball().position, anchor()), 190);
+    for (const obj_rope& link : pilot.world().all<obj_rope>()) {
+        EXPECT_LT(distance(link.position, anchor()), 200);
+    }
+}
+
+TEST_F(Demolition, TheMenuAlwaysStartsAtTheFirstHouseAndTheHomeButtonKeepsTheHouse) {
+    start(Difficulty::hard, false, 2);
+    EXPECT_EQ(pilot.world().count<obj_actWall>(), 6);
+    EXPECT_NEAR(the<obj_progressBar>().progress, 0.5, 1e-9);
+    pilot.tap(the<obj_home_btn>());
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    EXPECT_EQ(state().cur_house, 0);
+}
+
+class DemolitionOnDesktop : public Demolition {
+protected:
+    DemolitionOnDesktop() : Demolition({.device = DeviceKind::desktop}) {}
+};
+
+TEST_F(DemolitionOnDesktop, TheDevelopersArrowsStopAtTheFirstAndLastHouse) {
+    start(Difficulty::low);
+    pilot.press(Key::left);
+    EXPECT_EQ(the<obj_demolMain>().cur_build, 0);
+    for (int house = 1; house <= 5; ++house) {
+        pilot.press(Key::right);
+    }
+    EXPECT_EQ(the<obj_demolMain>().cur_build, 4);
+    EXPECT_EQ(pilot.world().count<obj_actWall>(), 6);
+    EXPECT_EQ(pilot.world().count<obj_demPart>(), 65);
+}
+
+} // namespace
