@@ -1,5 +1,6 @@
 // Plays the first story at 1280 x 720 and prints what each scene costs. Timing the launch needs a
 // display: xvfb-run -a build/story_bench
+#include "frame/start/intro.h"
 #include "pilot/pilot.h"
 #include "platform/device/window.h"
 #include "platform/graphics/graphics.h"
@@ -38,11 +39,22 @@ struct Costs {
     }
 };
 
+/// The intro plays in the menu scene, and gets rows of its own: its frames behind the shut clouds, where
+/// the menu is built, apart from those that are seen.
+std::string_view row_of(const Pilot& pilot) {
+    const auto* intro = pilot.game().world().first<obj_intro_player>();
+    if (!intro)
+        return pilot.scene().name;
+    return intro->behind_clouds() ? "intro, behind clouds" : "intro";
+}
+
 /// The same seed gives the same scenes and frames, with pixels or without.
 std::vector<Costs> play_story(bool with_pixels) {
     Pilot pilot;
     pilot.render = with_pixels;
     std::vector<Costs> scenes;
+    std::size_t visit_begins = 0;
+    std::string_view visited;
     Frames in_scene = 0;
     // Logic is timed by the processor's clock, which a busy machine disturbs less. Pixels are filled by
     // many threads at once, so only the wall clock tells their cost.
@@ -50,11 +62,17 @@ std::vector<Costs> play_story(bool with_pixels) {
     double last = milliseconds_on(clock);
     pilot.after_frame = [&] {
         const double taken = milliseconds_on(clock) - last;
-        if (scenes.empty() || scenes.back().scene != pilot.scene().name) {
-            scenes.push_back({pilot.scene().name});
+        if (visited != pilot.scene().name) {
+            visited = pilot.scene().name;
+            visit_begins = scenes.size();
             in_scene = 0;
         }
-        Costs& costs = scenes.back();
+        const std::string_view row = row_of(pilot);
+        auto costs_of_row = std::ranges::find(scenes.begin() + std::ptrdiff_t(visit_begins), scenes.end(),
+                                              row, &Costs::scene);
+        if (costs_of_row == scenes.end())
+            costs_of_row = scenes.insert(scenes.end(), {row});
+        Costs& costs = *costs_of_row;
         if (in_scene++ < entering)
             costs.entry_milliseconds = std::max(costs.entry_milliseconds, taken);
         else

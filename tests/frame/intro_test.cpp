@@ -1,6 +1,7 @@
 #include "frame/hooks.h"
 #include "frame/start/intro.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,27 @@ TEST_F(Intro, HandsOverToTheDressUpLevelWhenThatIsOffered) {
     ASSERT_TRUE(pilot.step_until([&] { return !playing(); }));
     EXPECT_EQ(built("dress-up"), 1);
     EXPECT_EQ(built("map"), 0);
+}
+
+// Reading a vehicle's pictures takes as long as drawing a frame, so it is done before the vehicle
+// comes on, in the first light frames; and what the intro read goes once the menu stands behind it.
+TEST(IntroPictures, AreReadEarlyAndLetGoOnceTheMenuStands) {
+    Pilot pilot;
+    pilot.render = true;
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    const auto bytes = [&] { return double(pilot.game().graphics().texture_bytes()) / (1 << 20); };
+    const auto intro = [&] { return pilot.world().first<obj_intro_player>(); };
+    double most = 0, largest_read = 0;
+    while (intro()) {
+        const double before = bytes();
+        const bool seen = intro()->frame() > seconds(1) && !intro()->behind_clouds();
+        pilot.step(1);
+        if (seen)
+            largest_read = std::max(largest_read, bytes() - before);
+        most = std::max(most, bytes());
+    }
+    EXPECT_LT(largest_read, 3) << "MiB read in one frame while the intro is seen";
+    EXPECT_LT(bytes(), most / 2) << "MiB held after the intro";
 }
 
 } // namespace

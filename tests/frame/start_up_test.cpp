@@ -4,8 +4,10 @@
 #include "frame/run/run_controller.h"
 #include "frame/run/struct_file.h"
 #include "frame/scenes/scene_change.h"
+#include "frame/start/start_up.h"
 #include "pilot/pilot.h"
 #include "platform/device/window.h"
+#include "platform/graphics/image.h"
 #include "platform/storage/storage.h"
 
 #include <fmt/core.h>
@@ -54,6 +56,21 @@ TEST(StartUp, ALogoThatCannotPlayHoldsNothingUp) {
         Pilot pilot({.device = row.device, .package_folder = package.folder()});
         EXPECT_TRUE(pilot.settle_in(rm_new_menu, seconds(8))) << row.logo;
         EXPECT_EQ(pilot.world().count<obj_main>(), 1);
+    }
+}
+
+TEST(StartUp, TheEndedLogoHoldsItsLastFrameWhileItsPictureLivesOn) {
+    for (const DeviceKind device : {DeviceKind::android, DeviceKind::ios}) {
+        Pilot pilot({.device = device});
+        const auto logo = [&] { return pilot.world().first<obj_start>(); };
+        ASSERT_TRUE(pilot.step_until([&] { return logo() && logo()->frame_speed == 0; }));
+        const Image held = pilot.shot();
+        pilot.step(3);
+        const Image later = pilot.shot();
+        ASSERT_TRUE(logo());
+        EXPECT_EQ(logo()->frame(), logo()->frame_count() - 1);
+        EXPECT_NE(held.pixels, later.pixels);
+        EXPECT_THAT(pilot.missing(), testing::IsEmpty());
     }
 }
 

@@ -19,8 +19,16 @@ constexpr std::string_view cut_scene_animation = "action_1";
 constexpr double intro_depth = -80;
 constexpr double intro_scale = 0.95;
 constexpr Frames deaf_time = 5;
-/// How far ahead the vehicles' pictures are read, one a frame, so that none is read as it comes on.
+/// How far ahead the pictures are read, one a frame, so that none is read as it comes on.
 constexpr Frames reading_ahead = seconds(1);
+/// Every vehicle is in the line-up, as small as it will be drawn. Reading its pictures from the first
+/// frames on, while the picture is still light, keeps their reading out of the busy frames of the
+/// arrivals, and reads each once, already with the copies that it needs when drawn small. Once the
+/// line-up stands it is no longer rehearsed, so that its pictures go when the clouds hide it.
+constexpr Frames line_up = 370;
+/// As the clouds clip of the cut-scene shuts them and begins to part them.
+constexpr Frames clouds_shut = 402;
+constexpr Frames clouds_part = 408;
 
 } // namespace
 
@@ -29,6 +37,10 @@ bool start_intro_if_due(Game& game) {
         return false;
     game.world().create<obj_intro_player>(game.world().scene_centre(), intro_depth);
     return true;
+}
+
+bool obj_intro_player::behind_clouds() const {
+    return frame() >= clouds_shut && frame() < clouds_part;
 }
 
 void obj_intro_player::on_create() {
@@ -71,6 +83,10 @@ void obj_intro_player::on_draw(Painter& painter) {
     const auto rehearsal = painter.rehearse();
     Look ahead = look();
     ahead.frame = std::min(frame() + reading_ahead, frame_count());
+    painter.skeleton(spr, cut_scene_animation, {}, position, ahead);
+    if (frame() >= line_up)
+        return;
+    ahead.frame = std::min<double>(line_up, frame_count());
     painter.skeleton(spr, cut_scene_animation, {}, position, ahead);
 }
 

@@ -11,6 +11,9 @@ class obj_intro_player final : public mtObj {
 public:
     using mtObj::mtObj;
 
+    /// The clouds are shut over the whole screen, while the menu is built behind them.
+    bool behind_clouds() const;
+
 private:
     void on_create() override;
     void on_destroy() override;

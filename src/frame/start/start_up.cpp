@@ -10,6 +10,7 @@
 #include "platform/extensions/extensions.h"
 #include "platform/extensions/system_services.h"
 #include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/storage/storage.h"
 
 #include "assets/frame/audio.h"
@@ -39,6 +40,17 @@ void show_logo(Actor& logo, Sprite sprite, Sound jingle) {
 void draw_logo(Painter& painter, const Actor& logo) {
     painter.clear(logo.game().device().is_ios() ? colours::black : colours::white);
     logo.draw_self(painter);
+}
+
+/// The logo stands on its last frame once it has played, but what is alive in it goes on: this loop
+/// begins where the logo ends, and is drawn in its place.
+constexpr std::string_view living_logo = "live";
+
+void draw_living_logo(Painter& painter, const Actor& logo, Frames held) {
+    painter.clear(logo.game().device().is_ios() ? colours::black : colours::white);
+    Look living = logo.look();
+    living.frame = double(held);
+    painter.skeleton(logo.sprite(), living_logo, {}, logo.position, living);
 }
 
 void hold_last_frame(Actor& logo) {
@@ -84,7 +96,12 @@ void obj_start::on_animation_end() {
 }
 
 void obj_start::on_draw(Painter& painter) {
-    draw_logo(painter, *this);
+    if (logo_ended() && skeleton().has_animation(living_logo)) {
+        draw_living_logo(painter, *this, held_frames);
+        held_frames = (held_frames + 1) % std::max(Frames(skeleton().frame_count(living_logo)), Frames(1));
+    } else {
+        draw_logo(painter, *this);
+    }
     if (state().remote_init && logo_ended() && leaving.remaining() > 2)
         leaving.start(1);
 }

@@ -22,6 +22,7 @@ private:
     void check_first_start();
     bool logo_ended() const { return frame_speed == 0; }
 
+    Frames held_frames = 0;      ///< drawn since the logo came to its end
     bool start_optimize = false; ///< the very first start, which gives the device time to settle
     Timer settling{*this, &obj_start::prepare_to_leave};
     Timer leaving{*this, &obj_start::leave};
