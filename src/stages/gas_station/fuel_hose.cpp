@@ -20,6 +20,15 @@ constexpr struct {
 /// Below the outlet, where the hose has straightened.
 constexpr double upright_bends[] = {108, 58};
 
+/// The soft shadow the hose casts on the vehicle it lies over, so that it reads as resting on the
+/// bonnet and cab rather than passing through them. It is cast near the nozzle and fades out where the
+/// hose rises free towards the pump.
+constexpr Vec2 shadow_offset{4, 12};
+constexpr double shadow_spread = 2;
+constexpr double shadow_alpha = 0.32;
+constexpr double shadow_full_until = 0.4; ///< of the way from the nozzle
+constexpr double shadow_gone_at = 0.7;
+
 } // namespace
 
 void FuelHose::flow(bool pump_runs) {
@@ -44,6 +53,39 @@ void FuelHose::flatten() {
         width = approach(width, 0, 1);
 }
 
+namespace {
+
+void draw_shadow(Painter& painter, std::span<const Vec2> points, int steps) {
+    if (!painter.fills_pixels())
+        return;
+    const auto point_at = [&](int step) {
+        return bezier_point(points, double(step) / steps) + shadow_offset;
+    };
+    const auto alpha_at = [&](int step) {
+        const double t = double(step) / steps;
+        return shadow_alpha *
+               std::clamp((shadow_gone_at - t) / (shadow_gone_at - shadow_full_until), 0.0, 1.0);
+    };
+    const auto side_at = [&](Vec2 from, Vec2 to) {
+        return polar(hose_width / 2 + shadow_spread, direction(to, from) + 90);
+    };
+    Vec2 last = point_at(0);
+    Vec2 last_side = side_at(last, point_at(1));
+    for (int step = 1; step <= steps && alpha_at(step - 1) > 0; ++step) {
+        const Vec2 point = point_at(step);
+        const Vec2 side = side_at(last, point);
+        const Vertex piece[] = {{point - side, {0, 0}, colours::black, alpha_at(step)},
+                                {point + side, {1, 0}, colours::black, alpha_at(step)},
+                                {last - last_side, {0, 1}, colours::black, alpha_at(step - 1)},
+                                {last + last_side, {1, 1}, colours::black, alpha_at(step - 1)}};
+        painter.strip(piece);
+        last = point;
+        last_side = side;
+    }
+}
+
+} // namespace
+
 void FuelHose::draw(Painter& painter, const Placement& nozzle, Vec2 outlet) const {
     // The hose's control points (`hose_pos_x`, `hose_pos_y`).
     std::array<Vec2, 1 + std::size(bends) + std::size(upright_bends) + 1> points;
@@ -56,5 +98,6 @@ void FuelHose::draw(Painter& painter, const Placement& nozzle, Vec2 outlet) cons
     for (const double below : upright_bends)
         *point++ = outlet + Vec2{0, below};
     *point = outlet;
+    draw_shadow(painter, points, samples);
     draw_bezier(painter, points, {.steps = samples, .width = hose_width, .arr = arr});
 }
