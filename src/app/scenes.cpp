@@ -14,6 +14,7 @@
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
 #include "platform/world/world.h"
+#include "quests/windows/windows_quest.h"
 #include "stages/action/action_stage.h"
 #include "stages/assembly/assembly_stage.h"
 #include "stages/drive/drive_stage.h"
@@ -49,6 +50,7 @@ constexpr SceneRow scenes[] = {
     {rm_mulcher_service, set_up_mulcher_repair},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
+    {rm_windows, set_up_windows},
 };
 // clang-format on
 

@@ -42,6 +42,7 @@ constexpr Strategy strategies[] = {
     {rm_mulcher_service, play_mulcher_repair},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
+    {rm_windows, play_windows_quest},
 };
 
 } // namespace

@@ -18,3 +18,5 @@ void play_service_stage(Child& child);
 
 void play_mulcher_game(Child& child);
 void play_mulcher_repair(Child& child);
+
+void play_windows_quest(Child& child);
