@@ -70,6 +70,21 @@ TEST_F(WindowsQuest, TheModelChildTriesEveryWrongPlaceAndGoesOnToTheTrucksAssemb
     EXPECT_TRUE(pilot.game().progress()[saved::windows_pass]);
 }
 
+// Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
+TEST_F(WindowsQuest, AToddlersMashingLeavesItFinishable) {
+    pilot.toddler_stays = true;
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::hard}) {
+        for (const Frames before : {0, seconds(12), seconds(40)}) {
+            SCOPED_TRACE(before);
+            start(difficulty);
+            ASSERT_TRUE(pilot.play(before, rm_assamble) || pilot.scene() == rm_windows);
+            pilot.mash(seconds(15));
+            ASSERT_EQ(pilot.scene(), rm_windows);
+            ASSERT_TRUE(pilot.play(seconds(400), rm_assamble));
+        }
+    }
+}
+
 TEST_F(WindowsQuest, TheMenusIconOpensIt) {
     pilot.set("tran_progress", 2);
     pilot.go_to(rm_new_menu);
