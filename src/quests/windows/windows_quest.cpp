@@ -194,8 +194,8 @@ obj_windows_anim::obj_windows_anim(const Birth& birth)
     half_size = game().sprites().size(background) / 2;
 }
 
-obj_windows_controller& obj_windows_anim::controller() const {
-    return *world().first<obj_windows_controller>();
+obj_windows_controller* obj_windows_anim::controller() const {
+    return world().first<obj_windows_controller>();
 }
 
 void obj_windows_anim::set_animation(std::string_view name) {
@@ -215,10 +215,12 @@ void obj_windows_anim::on_create() {
 }
 
 void obj_windows_anim::glow_hook() {
-    const obj_windows_controller& quest = controller();
+    const obj_windows_controller* quest = controller();
+    if (!quest)
+        return;
     const auto tried = [&](std::string_view key) {
-        const auto found = quest.compl_.find(key);
-        return found != quest.compl_.end() && found->second;
+        const auto found = quest->compl_.find(key);
+        return found != quest->compl_.end() && found->second;
     };
     const auto colour = [&](std::string_view slots, bool red) {
         for (const auto part : std::views::split(slots, ' '))
@@ -240,10 +242,12 @@ void obj_windows_anim::on_step() {
     if (frame == 1)
         glow_hook();
 
-    obj_windows_controller& quest = controller();
+    obj_windows_controller* quest = controller();
+    if (!quest)
+        return;
     const bool shortcut = game().device().is_desktop() && game().input().key(Key::keypad_0).held;
     if ((skeleton().animation() == "scene_2_right" && frame == 358) || shortcut) {
-        if (std::exchange(quest.quest_over, true))
+        if (std::exchange(quest->quest_over, true))
             return;
         skeleton().set_frame(359);
         frame_speed = 0;
@@ -257,15 +261,17 @@ void obj_windows_anim::on_step() {
 }
 
 void obj_windows_anim::give_touches_back(bool prompt) {
-    obj_windows_controller& quest = controller();
-    if (prompt)
-        quest.prompt_hook();
+    if (obj_windows_controller* quest = controller(); quest && prompt)
+        quest->prompt_hook();
     if (obj_windows_arrow* arrow = world().first<obj_windows_arrow>())
         arrow->mt_enable = true;
 }
 
 void obj_windows_anim::on_animation_end() {
-    obj_windows_controller& quest = controller();
+    obj_windows_controller* found = controller();
+    if (!found)
+        return;
+    obj_windows_controller& quest = *found;
     const std::string_view ended = skeleton().animation();
     const auto mark_tried = [&] { quest.compl_[quest.state_key()] = true; };
     if (ended == "scene_0_right" || ended == "scene_1_right") {

@@ -73,7 +73,7 @@ private:
     void on_animation_end() override;
     void on_scene_end() override { remove(); }
 
-    obj_windows_controller& controller() const;
+    obj_windows_controller* controller() const;
     void give_touches_back(bool prompt);
 
     OwnedSprite skeleton_sprite;
