@@ -92,6 +92,15 @@ TEST_F(WindowsQuest, TheMenusIconOpensIt) {
     EXPECT_EQ(state().start_pressed_menu_btn_index, 2);
 }
 
+TEST_F(WindowsQuest, TheMapGoesOnToItAfterTheDestroyersStory) {
+    pilot.set("tran_progress", 2);
+    pilot.go_to(rm_new_menu);
+    state().start_pressed_menu_btn_index = 1;
+    state().next_tran = true;
+    ASSERT_TRUE(pilot.settle_in(rm_windows, seconds(30)));
+    EXPECT_EQ(state().start_pressed_menu_btn_index, 2);
+}
+
 TEST_F(WindowsQuest, TwoTapsChooseOnTheLowestLevel) {
     start(Difficulty::low);
     pilot.tap(source());
