@@ -14,8 +14,6 @@
 #include "platform/skeleton/skeleton.h"
 #include "quests/quest_end.h"
 
-#include <ranges>
-
 #include "assets/quests.h"
 #include "assets/quests/windows.h"
 #include "assets/voice/windows.h"
@@ -222,19 +220,18 @@ void obj_windows_anim::glow_hook() {
         const auto found = quest->compl_.find(key);
         return found != quest->compl_.end() && found->second;
     };
-    const auto colour = [&](std::string_view slots, bool red) {
-        for (const auto part : std::views::split(slots, ' '))
-            skeleton().tint_slot(std::string_view(part.begin(), part.end()), red ? glow_red : glow_yellow, 1);
+    const auto colour = [&](std::initializer_list<std::string_view> slots, bool red) {
+        for (const std::string_view slot : slots)
+            skeleton().tint_slot(slot, red ? glow_red : glow_yellow, 1);
     };
-    colour(
-        "bloom_bright bloom_bright2 bloom_bright3 bloom_bright5 bloom_bright6 bloom_bright7 bloom_bright15 "
-        "bloom_bright17",
-        false);
-    colour("bloom_bright16", skeleton().animation() == "scene_1_1_glow" && tried("3:1:0"));
-    colour("bloom_bright9", tried("5:0:1"));
-    colour("bloom_bright8 bloom_bright18", tried("5:0:2"));
-    colour("bloom_bright4 bloom_bright11 bloom_bright12 bloom_bright13", tried("5:0:3"));
-    colour("bloom_bright10", tried("5:0:4"));
+    colour({"bloom_bright", "bloom_bright2", "bloom_bright3", "bloom_bright5", "bloom_bright6",
+            "bloom_bright7", "bloom_bright15", "bloom_bright17"},
+           false);
+    colour({"bloom_bright16"}, skeleton().animation() == "scene_1_1_glow" && tried("3:1:0"));
+    colour({"bloom_bright9"}, tried("5:0:1"));
+    colour({"bloom_bright8", "bloom_bright18"}, tried("5:0:2"));
+    colour({"bloom_bright4", "bloom_bright11", "bloom_bright12", "bloom_bright13"}, tried("5:0:3"));
+    colour({"bloom_bright10"}, tried("5:0:4"));
 }
 
 void obj_windows_anim::on_step() {
