@@ -211,6 +211,15 @@ TEST_F(WindowsQuest, EveryAnimationReachesItsCues) {
          {"scene_0_idle", "scene_0_glow", "scene_0_right", "scene_1_idle", "scene_1_0_glow", "scene_1_1_glow",
           "scene_2_idle", "scene_2_glow", "scene_2_idle_fade_in"})
         EXPECT_TRUE(picture.has_animation(name)) << name;
+    // Cues test frames for equality: the counter moves by exactly one a frame, and wraps at the end.
+    obj_windows_anim& playing = *pilot.world().first<obj_windows_anim>();
+    playing.set_animation("scene_0_idle");
+    pilot.step(89);
+    EXPECT_EQ(picture.frame(), 89);
+    pilot.step();
+    EXPECT_EQ(picture.frame(), 0);
+    EXPECT_EQ(picture.animation(), "scene_0_idle");
+
     const auto slots = picture.slot_names();
     EXPECT_EQ(std::ranges::count_if(slots, [](std::string_view s) { return s.starts_with("bloom_bright"); }),
               17);
