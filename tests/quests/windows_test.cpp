@@ -1,3 +1,4 @@
+#include "frame/dialogs/home_button.h"
 #include "frame/scenes/curtain.h"
 #include "pilot/pilot.h"
 #include "platform/skeleton/skeleton.h"
@@ -234,6 +235,29 @@ TEST_F(WindowsQuest, TheBannerLayoutMovesThePictureUpAndShrinksIt) {
     const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
     EXPECT_DOUBLE_EQ(picture.scale.x, 0.8);
     EXPECT_DOUBLE_EQ(picture.position.y, 208);
+}
+
+// The arrow's head keeps above the banner, and below the home button.
+TEST_F(WindowsQuest, TheHeadKeepsClearOfTheBannerAndTheHomeButton) {
+    start(Difficulty::medium);
+    state().banner_width = 320;
+    state().banner_height = 100;
+    const double line = pilot.world().camera.view().bottom - (100.0 * 575 / 720 + 10);
+    const Vec2 from = source();
+    pilot.down(0, pilot.on_display(from));
+    pilot.step(2);
+    pilot.move(0, pilot.on_display({from.x, 700}));
+    pilot.step(2);
+    EXPECT_TRUE(arrow().show);
+    EXPECT_DOUBLE_EQ(arrow().position.y, line);
+
+    const Rect button = pilot.world().first<obj_home_btn>()->box();
+    pilot.move(0, pilot.on_display({button.centre().x, button.top}));
+    pilot.step(2);
+    EXPECT_DOUBLE_EQ(arrow().position.y, button.bottom + 20);
+    pilot.up(0);
+    pilot.step(2);
+    EXPECT_EQ(quest().stage, 0);
 }
 
 // A key held down, or pressed again, must not run the end again and again.
