@@ -15,6 +15,7 @@
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
 #include "platform/world/world.h"
+#include "quests/windows/windows_quest.h"
 #include "stages/action/action_stage.h"
 #include "stages/assembly/assembly_stage.h"
 #include "stages/drive/drive_stage.h"
@@ -52,6 +53,7 @@ constexpr SceneRow scenes[] = {
     {rm_destroy_ed1, set_up_demolition_editor},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
+    {rm_windows, set_up_windows},
 };
 // clang-format on
 

@@ -129,6 +129,13 @@ Goal goal_from_here(const Pilot& pilot) {
         return {fmt::format("finish {}", here.name),
                 [scene_is] { return scene_is(rm_mulcher_minigame); },
                 {here, rm_transition}};
+    if (here == rm_windows)
+        // Its end opens the next entry of the story road: from a visit that held none, the destroyer's.
+        return {fmt::format("finish {}", here.name),
+                [&pilot, scene_is] {
+                    return scene_is(rm_assamble) && pilot.game().progress()[saved::windows_pass];
+                },
+                {here, rm_transition}};
     if (here == rm_dressup)
         // It has no home button, so the map is where dressing up leads.
         return {fmt::format("finish {}", here.name),
@@ -139,7 +146,7 @@ Goal goal_from_here(const Pilot& pilot) {
         return {"go into the story from the map",
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
-                                    rm_mulcher_minigame, rm_mulcher_service);
+                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};
     if (is_among(here, parents_pages)) {

@@ -43,6 +43,7 @@ constexpr Strategy strategies[] = {
     {rm_destroy, play_demolition},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
+    {rm_windows, play_windows_quest},
 };
 
 } // namespace

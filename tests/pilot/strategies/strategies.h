@@ -19,3 +19,5 @@ void play_service_stage(Child& child);
 void play_mulcher_game(Child& child);
 void play_mulcher_repair(Child& child);
 void play_demolition(Child& child);
+
+void play_windows_quest(Child& child);

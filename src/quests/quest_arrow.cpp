@@ -1,0 +1,102 @@
+#include "quests/quest_arrow.h"
+
+#include "frame/audio/sounds.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/drawing/loaded_sprites.h"
+#include "platform/graphics/painter.h"
+#include "platform/input/input.h"
+
+#include "assets/quests.h"
+
+namespace {
+
+constexpr Vec2 head_origin{0, 43};
+constexpr Vec2 tail_origin{0, 15};
+constexpr double tail_gap = 4;
+constexpr double home_button_margin = 20;
+
+} // namespace
+
+QuestArrow::QuestArrow(const Birth& birth)
+    : mtObj(birth), head(loadSprite(game(), mg_windows_spr_arrow_head_png, head_origin)),
+      head_2(loadSprite(game(), mg_windows_spr_arrow_head_2_png, head_origin)),
+      tail(loadSprite(game(), mg_windows_spr_arrow_tail_png, tail_origin)),
+      tail_end(loadSprite(game(), mg_windows_spr_arrow_tail_end_png, tail_origin)) {
+    mt_global = true;
+}
+
+Vec2 QuestArrow::pointer() const {
+    return game().input().pointer();
+}
+
+void QuestArrow::set_root(bool on) {
+    root = on;
+    col = on ? green : white;
+    al = on ? 1 : 0.6;
+}
+
+void QuestArrow::stop_stretch() {
+    snd_stop(game(), std::exchange(arrow_sfx, {}));
+}
+
+void QuestArrow::keep_stretching(bool was_on_target) {
+    if (!snd_is_playing(game(), arrow_sfx) && !was_on_target)
+        arrow_sfx = snd_play(game(), snd_mg_windows_arrow_stretch, {.loop = true});
+}
+
+int QuestArrow::snap_to(const QuestRects& targets, double reach) {
+    for (int index = 0; index < std::ssize(targets); ++index) {
+        if (!targets[index].holds(position))
+            continue;
+        set_root(true);
+        position = targets[index].centre();
+        stop_stretch();
+        return index;
+    }
+    if (snd_is_playing(game(), arrow_sfx))
+        game().audio().set_pitch(arrow_sfx, 0.5 + reach / 800);
+    return -1;
+}
+
+void QuestArrow::keep_clear_of_home_button() {
+    const obj_home_btn* button = world().first<obj_home_btn>();
+    if (!button)
+        return;
+    const Rect box = button->box();
+    const double bx = box.left - home_button_margin;
+    const double by = box.bottom + home_button_margin;
+    if (position.x > bx && position.y < by)
+        position.y = by;
+}
+
+void QuestArrow::end_step() {
+    if (root && position.x != x_pr && position.y != y_pr)
+        snd_play(game(), snd_mg_windows_correct);
+    x_pr = position.x;
+    y_pr = position.y;
+}
+
+void QuestArrow::on_draw(Painter& painter) {
+    if (!show)
+        return;
+    const Vec2 source = source_centre();
+    const double length = distance(position, source);
+    const double head_length = game().sprites().size(head).x;
+    const double tail_length = game().sprites().size(tail).x;
+    const double angle = direction(position, source);
+    const double scale = head_length > 0 ? length / head_length : 0;
+    const Look look{.angle = angle, .tint = col, .alpha = al};
+    if (scale <= 1) {
+        Look small = look;
+        small.scale = {scale, scale};
+        painter.sprite(head, position, small);
+        return;
+    }
+    const Vec2 along = (source - position) / length;
+    const double tail_scale = tail_length > 0 ? (length - head_length - tail_gap) / tail_length : 0;
+    painter.sprite(head_2, position, look);
+    Look stretched = look;
+    stretched.scale = {tail_scale, 1};
+    painter.sprite(tail, position + along * head_length, stretched);
+    painter.sprite(tail_end, source - along * tail_gap, look);
+}

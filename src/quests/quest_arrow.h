@@ -1,0 +1,56 @@
+// The arrow that the child draws from a character or a tool to where it should go. What it does to its
+// quest is each quest's own; how it follows the finger, lights up on a target and is drawn is shared.
+#pragma once
+
+#include "frame/touch/receiver.h"
+#include "platform/audio/audio.h"
+#include "platform/graphics/sprites.h"
+#include "quests/rects.h"
+
+class QuestArrow : public mtObj {
+public:
+    explicit QuestArrow(const Birth& birth);
+
+    static constexpr Colour white = rgb(0xffffff);
+    static constexpr Colour green = rgb(0x19fe70);
+    /// A release nearer than this to its press starts tap mode, on the lowest difficulty.
+    static constexpr double tap_reach = 90;
+
+    bool pressed = false;
+    bool show = false;
+    double strt_x = 0;
+    double strt_y = 0;
+    double x_pr = 0;
+    double y_pr = 0;
+    bool root = false;
+    Colour col = white;
+    double al = 0.6;
+    SoundInstance arrow_sfx;
+    bool is_tap_mechanic = false;
+
+    Vec2 source_centre() const { return {strt_x, strt_y}; }
+
+protected:
+    void on_scene_end() override { remove(); }
+    void on_draw(Painter& painter) override;
+
+    /// The finger's place: that of the first finger, whichever pressed.
+    Vec2 pointer() const;
+    void set_root(bool on);
+    void stop_stretch();
+    /// While following: starts the stretch sound, unless the head has just left a target.
+    void keep_stretching(bool was_on_target);
+    /// The first rectangle that holds the head gets it, at its centre. Answers its index, or -1; with none,
+    /// the stretch sound rises with the distance `reach`.
+    int snap_to(const QuestRects& targets, double reach);
+    /// Lets it down from the home button's corner.
+    void keep_clear_of_home_button();
+    /// The snap sound, when the head has just landed on a target; then remembers where it stands.
+    void end_step();
+
+private:
+    OwnedSprite head;
+    OwnedSprite head_2;
+    OwnedSprite tail;
+    OwnedSprite tail_end;
+};

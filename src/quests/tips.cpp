@@ -1,0 +1,45 @@
+#include "quests/tips.h"
+
+#include "frame/help/help_hand.h"
+#include "platform/graphics/painter.h"
+
+#include "assets/quests.h"
+
+namespace {
+
+constexpr double bob_step = 0.04;
+constexpr double bob_height = 30;
+constexpr Colour marker_red = rgb(0xff2c2c);
+constexpr Frames help_repeat = seconds(10);
+
+} // namespace
+
+bool QuestTips::step() {
+    sin_pos += bob_step;
+    if (sin_pos <= 1)
+        return false;
+    sin_pos -= 2;
+    return true;
+}
+
+void QuestTips::draw(Painter& painter, Sprite marker, const QuestRects& over, double offset) const {
+    if (!tip)
+        return;
+    const double bob = bob_height * crv_tip_bob(sin_pos);
+    for (const QuestRect& rect : over)
+        painter.sprite(marker, {rect.centre().x, rect.y1 + offset - bob}, {.tint = marker_red});
+}
+
+bool step_help_hand(Game& game, Frames& help_counter, const QuestTips& tips, bool tap_mode, Vec2 source,
+                    Vec2 target) {
+    if (!tips.tip || help_counter < 0)
+        return false;
+    if (--help_counter > 0)
+        return false;
+    if (tap_mode)
+        set_help(game, target);
+    else
+        set_help(game, std::vector{source, target});
+    help_counter = help_repeat;
+    return true;
+}

@@ -1,0 +1,27 @@
+// The red markers that bob over what the child may choose, and the hand that shows a choice.
+#pragma once
+
+#include "frame/actor.h"
+#include "quests/rects.h"
+
+class Painter;
+
+struct QuestTips {
+    bool tip = false;
+    double sin_pos = -1;
+
+    void switch_on() {
+        tip = true;
+        sin_pos = -1;
+    }
+    void switch_off() { tip = false; }
+    /// One bob every 50 frames; answers whether a new one has begun, for its sound.
+    bool step();
+    /// Over the top of each rectangle, `offset` below it.
+    void draw(Painter& painter, Sprite marker, const QuestRects& over, double offset) const;
+};
+
+/// Counts the help hand down while the tips show: a drag from `source` to `target`, or a tap on
+/// `target` in tap mode. Answers whether the hand was shown now, and then counts 10 seconds again.
+bool step_help_hand(Game& game, Frames& help_counter, const QuestTips& tips, bool tap_mode, Vec2 source,
+                    Vec2 target);

@@ -1,0 +1,330 @@
+#include "frame/dialogs/home_button.h"
+#include "frame/scenes/curtain.h"
+#include "pilot/pilot.h"
+#include "platform/skeleton/skeleton.h"
+#include "quests/quest_end.h"
+#include "quests/windows/windows_quest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+constexpr Vec2 empty_ground{900, 60};
+
+class WindowsQuest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    /// As from the menu's quest icon, which holds the quest's own entry of the story road.
+    void start(Difficulty difficulty, bool advertising = true) {
+        pilot.go_to(rm_windows, Vehicle::destroyer);
+        // The menu has chosen a level by then.
+        pilot.set("dif_lvl", int(difficulty));
+        state().ad_enable = advertising;
+        pilot.go_to(rm_windows, Vehicle::destroyer);
+        state().start_pressed_menu_btn_index = 2;
+        pilot.step(seconds(1));
+    }
+
+    RunState& state() { return pilot.game().state(); }
+    obj_windows_controller& quest() { return *pilot.world().first<obj_windows_controller>(); }
+    obj_windows_arrow& arrow() { return *pilot.world().first<obj_windows_arrow>(); }
+    std::string_view animation() { return pilot.world().first<obj_windows_anim>()->skeleton().animation(); }
+    Vec2 source(int index = 0) { return quest().sources()[index].centre(); }
+    Vec2 target(int source, int index) {
+        return quest().coord_arr[quest().stage / 2].targets[source][index].centre();
+    }
+    /// A drag whose finger ends where the arrow's head reaches the point.
+    void draw_arrow(Vec2 from, Vec2 to) {
+        pilot.drag(from, to + (to - from) / distance(to, from) * 60);
+        pilot.step(2);
+    }
+    int red_pictures() {
+        const auto& pictures = pilot.world().first<obj_windows_anim>()->skeleton().pictures();
+        return int(std::ranges::count_if(
+            pictures, [](const PosedPicture& p) { return p.tint == rgb(0xff0000) && p.alpha > 0; }));
+    }
+    bool back_at_rest() {
+        return arrow().mt_enable && (animation().ends_with("_idle") || animation().ends_with("_glow"));
+    }
+
+    Pilot pilot;
+};
+
+TEST_F(WindowsQuest, TheModelChildTriesEveryWrongPlaceAndGoesOnToTheTrucksAssembly) {
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+        SCOPED_TRACE(int(difficulty));
+        start(difficulty, difficulty != Difficulty::medium);
+        pilot.log.clear();
+        ASSERT_TRUE(pilot.play(seconds(400), rm_assamble));
+        EXPECT_EQ(pilot.count_logged(voice, "windows/en/quest_wrong"), 5);
+        EXPECT_EQ(pilot.count_logged(voice, "windows/en/quest_right"), 1);
+        EXPECT_EQ(pilot.count_logged(scene, "rm_new_menu"), 0);
+        EXPECT_EQ(state().selectAssCar, Vehicle::truck);
+        EXPECT_EQ(state().start_pressed_menu_btn_index, 3);
+    }
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    EXPECT_TRUE(pilot.game().progress()[saved::windows_pass]);
+}
+
+// Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
+TEST_F(WindowsQuest, AToddlersMashingLeavesItFinishable) {
+    pilot.toddler_stays = true;
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::hard}) {
+        for (const Frames before : {0, seconds(12), seconds(40)}) {
+            SCOPED_TRACE(before);
+            start(difficulty);
+            ASSERT_TRUE(pilot.play(before, rm_assamble) || pilot.scene() == rm_windows);
+            pilot.mash(seconds(15));
+            ASSERT_EQ(pilot.scene(), rm_windows);
+            ASSERT_TRUE(pilot.play(seconds(400), rm_assamble));
+        }
+    }
+}
+
+TEST_F(WindowsQuest, TheMenusIconOpensIt) {
+    pilot.set("tran_progress", 2);
+    pilot.go_to(rm_new_menu);
+    ASSERT_TRUE(pilot.play(seconds(60), rm_windows));
+    EXPECT_EQ(state().start_pressed_menu_btn_index, 2);
+}
+
+TEST_F(WindowsQuest, TheMapGoesOnToItAfterTheDestroyersStory) {
+    pilot.set("tran_progress", 2);
+    pilot.go_to(rm_new_menu);
+    state().start_pressed_menu_btn_index = 1;
+    state().next_tran = true;
+    ASSERT_TRUE(pilot.settle_in(rm_windows, seconds(30)));
+    EXPECT_EQ(state().start_pressed_menu_btn_index, 2);
+}
+
+TEST_F(WindowsQuest, TwoTapsChooseOnTheLowestLevel) {
+    start(Difficulty::low);
+    pilot.tap(source());
+    EXPECT_TRUE(arrow().is_tap_mechanic);
+    EXPECT_EQ(quest().stage, 1);
+    EXPECT_FALSE(arrow().show);
+
+    // A tap beside the target gives the source back.
+    pilot.tap(empty_ground);
+    EXPECT_EQ(quest().stage, 0);
+    EXPECT_FALSE(arrow().is_tap_mechanic);
+    EXPECT_EQ(animation(), "scene_0_idle");
+
+    pilot.tap(source());
+    pilot.tap(target(0, 0));
+    EXPECT_EQ(animation(), "scene_0_right");
+    EXPECT_FALSE(arrow().mt_enable);
+    ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(20)));
+    EXPECT_EQ(quest().stage, 2);
+
+    // Above the lowest level a short drag is judged as it lies.
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.tap(source(1));
+    EXPECT_FALSE(arrow().is_tap_mechanic);
+    EXPECT_EQ(quest().stage, 2);
+}
+
+TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
+    start(Difficulty::medium);
+    draw_arrow(empty_ground, target(0, 0));
+    EXPECT_EQ(quest().stage, 0);
+    EXPECT_EQ(animation(), "scene_0_idle");
+
+    pilot.down(0, pilot.on_display(source()));
+    pilot.step(3);
+    EXPECT_EQ(animation(), "scene_0_glow");
+    pilot.move(0, pilot.on_display(empty_ground));
+    pilot.step(3);
+    pilot.up(0);
+    pilot.step(2);
+    EXPECT_EQ(quest().stage, 0);
+    EXPECT_EQ(animation(), "scene_0_idle");
+    EXPECT_TRUE(arrow().mt_enable);
+    EXPECT_GT(quest().help_counter, seconds(7));
+
+    // A second finger is ignored while the first draws; lifting it judges the arrow.
+    const Vec2 from = source();
+    const Vec2 to = target(0, 0);
+    pilot.down(0, pilot.on_display(from));
+    pilot.step(2);
+    pilot.down(1, pilot.on_display(empty_ground));
+    pilot.step(2);
+    EXPECT_EQ(quest().stage, 1);
+    pilot.move(0, pilot.on_display(to + (to - from) / distance(to, from) * 60));
+    pilot.step(3);
+    EXPECT_TRUE(arrow().root);
+    pilot.up(1);
+    pilot.step(2);
+    EXPECT_EQ(animation(), "scene_0_right");
+    pilot.up(0);
+    pilot.step(2);
+    EXPECT_FALSE(arrow().mt_enable);
+}
+
+TEST_F(WindowsQuest, ATriedPlaceGlowsRedFromThenOn) {
+    start(Difficulty::hard);
+    ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 2 && back_at_rest(); }, seconds(60)));
+    pilot.down(0, pilot.on_display(source(1)));
+    pilot.step(3);
+    EXPECT_EQ(red_pictures(), 0);
+    pilot.up(0);
+    pilot.step(2);
+
+    ASSERT_TRUE(pilot.play_until([&] { return quest().compl_["3:1:0"] && back_at_rest(); }, seconds(60)));
+    pilot.down(0, pilot.on_display(source(1)));
+    pilot.step(3);
+    EXPECT_EQ(animation(), "scene_1_1_glow");
+    EXPECT_EQ(red_pictures(), 1);
+    pilot.up(0);
+    pilot.step(2);
+    pilot.down(0, pilot.on_display(source(0)));
+    pilot.step(3);
+    EXPECT_EQ(red_pictures(), 0);
+    pilot.up(0);
+
+    ASSERT_TRUE(pilot.play_until([&] { return quest().compl_["5:0:1"]; }, seconds(120)));
+    pilot.step(2);
+    EXPECT_EQ(animation(), "scene_2_idle_fade_in");
+    ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 4 && back_at_rest(); }, seconds(10)));
+    pilot.down(0, pilot.on_display(source()));
+    pilot.step(3);
+    EXPECT_EQ(animation(), "scene_2_glow");
+    EXPECT_EQ(red_pictures(), 1);
+    pilot.up(0);
+}
+
+// Each of the scene's timed lines needs its frame, and the quest's end its picture after it.
+TEST_F(WindowsQuest, EveryAnimationReachesItsCues) {
+    start(Difficulty::medium);
+    const Skeleton& picture = pilot.world().first<obj_windows_anim>()->skeleton();
+    const std::pair<std::string_view, double> needs[] = {{"scene_1_wrong", 117},   {"scene_1_right", 150},
+                                                         {"scene_2_wrong_1", 563}, {"scene_2_wrong_2", 205},
+                                                         {"scene_2_wrong_3", 528}, {"scene_2_wrong_4", 556},
+                                                         {"scene_2_right", 359}};
+    for (const auto& [name, frame] : needs)
+        EXPECT_GT(picture.frame_count(name), frame) << name;
+    for (const std::string_view name :
+         {"scene_0_idle", "scene_0_glow", "scene_0_right", "scene_1_idle", "scene_1_0_glow", "scene_1_1_glow",
+          "scene_2_idle", "scene_2_glow", "scene_2_idle_fade_in"})
+        EXPECT_TRUE(picture.has_animation(name)) << name;
+    // Cues test frames for equality: the counter moves by exactly one a frame, and wraps at the end.
+    obj_windows_anim& playing = *pilot.world().first<obj_windows_anim>();
+    playing.set_animation("scene_0_idle");
+    pilot.step(89);
+    EXPECT_EQ(picture.frame(), 89);
+    pilot.step();
+    EXPECT_EQ(picture.frame(), 0);
+    EXPECT_EQ(picture.animation(), "scene_0_idle");
+
+    const auto slots = picture.slot_names();
+    EXPECT_EQ(std::ranges::count_if(slots, [](std::string_view s) { return s.starts_with("bloom_bright"); }),
+              17);
+}
+
+TEST_F(WindowsQuest, TheBannerLayoutMovesThePictureUpAndShrinksIt) {
+    start(Difficulty::medium, false);
+    EXPECT_EQ(quest().sources()[0].x1, 600);
+    EXPECT_DOUBLE_EQ(pilot.world().first<obj_windows_anim>()->scale.x, 1);
+    start(Difficulty::medium, true);
+    EXPECT_EQ(quest().sources()[0].x1, 572);
+    const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
+    EXPECT_DOUBLE_EQ(picture.scale.x, 0.8);
+    EXPECT_DOUBLE_EQ(picture.position.y, 208);
+}
+
+// The arrow's head keeps above the banner, and below the home button.
+TEST_F(WindowsQuest, TheHeadKeepsClearOfTheBannerAndTheHomeButton) {
+    start(Difficulty::medium);
+    state().banner_width = 320;
+    state().banner_height = 100;
+    const double line = pilot.world().camera.view().bottom - (100.0 * 575 / 720 + 10);
+    const Vec2 from = source();
+    pilot.down(0, pilot.on_display(from));
+    pilot.step(2);
+    pilot.move(0, pilot.on_display({from.x, 700}));
+    pilot.step(2);
+    EXPECT_TRUE(arrow().show);
+    EXPECT_DOUBLE_EQ(arrow().position.y, line);
+
+    const Rect button = pilot.world().first<obj_home_btn>()->box();
+    pilot.move(0, pilot.on_display({button.centre().x, button.top}));
+    pilot.step(2);
+    EXPECT_DOUBLE_EQ(arrow().position.y, button.bottom + 20);
+    pilot.up(0);
+    pilot.step(2);
+    EXPECT_EQ(quest().stage, 0);
+}
+
+// A key held down, or pressed again, must not run the end again and again.
+TEST(WindowsQuestKeys, TheEndRunsOnceWhileItsKeyIsHeld) {
+    for (const Key key : {Key::keypad_0, Key::space}) {
+        Pilot pilot({.device = DeviceKind::desktop});
+        pilot.go_to(rm_windows, Vehicle::destroyer);
+        pilot.game().state().start_pressed_menu_btn_index = 2;
+        pilot.step(10);
+        pilot.key(key, true);
+        pilot.step(20);
+        pilot.key(key, false);
+        pilot.key(key, true);
+        pilot.key(key, false);
+        pilot.step(2);
+        EXPECT_EQ(pilot.game().state().start_pressed_menu_btn_index, 3);
+        EXPECT_TRUE(pilot.game().progress()[saved::windows_pass]);
+        EXPECT_TRUE(pilot.settle_in(rm_assamble));
+        EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::truck);
+    }
+}
+
+TEST(NextStoryEntry, GoesOnAlongTheRoadAndStopsAfterTheLastQuest) {
+    struct Row {
+        int before;
+        int after;
+        Vehicle vehicle;
+        Scene scene;
+    };
+    const Row rows[] = {
+        {0, 1, Vehicle::destroyer, rm_assamble},
+        {1, 2, Vehicle::destroyer, rm_windows},
+        {2, 3, Vehicle::truck, rm_assamble},
+        {3, 4, Vehicle::truck, rm_wallpapers},
+        {4, 5, Vehicle::air_platform, rm_assamble},
+        {5, 6, Vehicle::air_platform, rm_electric},
+        {6, 7, Vehicle::loader, rm_assamble},
+        {7, 7, Vehicle::roller, {}},
+        {9, 9, Vehicle::roller, {}},
+    };
+    Pilot pilot;
+    pilot.go_to(rm_windows);
+    Game& game = pilot.game();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.before);
+        game.world().remove_all<obj_scr_trans>();
+        game.state().start_pressed_menu_btn_index = row.before;
+        game.state().selectAssCar = Vehicle::roller;
+        game.state().room_next_ = {};
+        go_to_next_transport(game);
+        EXPECT_EQ(game.state().start_pressed_menu_btn_index, row.after);
+        EXPECT_EQ(game.state().selectAssCar, row.vehicle);
+        const bool built = row.scene && game.world().scene_named(row.scene.name);
+        EXPECT_EQ(game.state().room_next_, built || !row.scene ? row.scene : rm_new_menu);
+    }
+}
+
+TEST(QuestEnd, UnderTheOlderMenuTheMenuGoesOnByItself) {
+    Pilot pilot;
+    pilot.set("show_new_menu", false);
+    pilot.go_to(rm_windows);
+    pilot.game().state().start_pressed_menu_btn_index = 2;
+    run_quest_end(pilot.game(), {.word = "windows", .pass = saved::windows_pass});
+    EXPECT_TRUE(pilot.game().state().next_tran);
+    EXPECT_EQ(pilot.game().state().start_pressed_menu_btn_index, 2);
+    EXPECT_EQ(pilot.game().state().room_next_, rm_main);
+    EXPECT_TRUE(pilot.game().progress()[saved::windows_pass]);
+}
+
+} // namespace
