@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -30,19 +31,28 @@ constexpr Colour sleeve_outline = rgb(0x234b8c);
 constexpr Colour sleeve_colour = rgb(0x2e8fe8);
 constexpr Colour sleeve_shine = rgb(0xb5e3ff);
 
-/// Past the side of `view` (left, right or bottom) nearest to `elbow`, where the upper arm comes in: it
+/// Past the side of `view` (left, right or bottom) from which the upper arm reaching `elbow` is shortest: it
 /// leans from the forearm's own line toward that side, so that the elbow bends gently.
 Vec2 off_the_nearest_side(const Rect& view, Vec2 elbow, Vec2 along_forearm) {
-    const double to_left = elbow.x - view.left, to_right = view.right - elbow.x,
-                 to_bottom = view.bottom - elbow.y;
-    const Vec2 outward = to_bottom <= std::min(to_left, to_right) ? Vec2{0, 1}
-                         : to_left < to_right                     ? Vec2{-1, 0}
-                                                                  : Vec2{1, 0};
-    const double to_side = std::min({to_left, to_right, to_bottom}) + past_the_edge;
-    Vec2 lean = along_forearm * (1 / std::max(length(along_forearm), 1e-6)) + outward * upper_arm_lean;
-    lean = lean * (1 / std::max(length(lean), 1e-6));
-    const double facing = std::max(lean.x * outward.x + lean.y * outward.y, 0.3);
-    return elbow + lean * (to_side / facing);
+    const struct {
+        Vec2 outward;
+        double to_side;
+    } sides[] = {
+        {{-1, 0}, elbow.x - view.left}, {{1, 0}, view.right - elbow.x}, {{0, 1}, view.bottom - elbow.y}};
+    const Vec2 forearm_way = along_forearm * (1 / std::max(length(along_forearm), 1e-6));
+    Vec2 shoulder = elbow;
+    double shortest = std::numeric_limits<double>::infinity();
+    for (const auto& side : sides) {
+        Vec2 lean = forearm_way + side.outward * upper_arm_lean;
+        lean = lean * (1 / std::max(length(lean), 1e-6));
+        const double facing = std::max(lean.x * side.outward.x + lean.y * side.outward.y, 0.3);
+        const double reach = (std::max(side.to_side, 0.0) + past_the_edge) / facing;
+        if (reach < shortest) {
+            shortest = reach;
+            shoulder = elbow + lean * reach;
+        }
+    }
+    return shoulder;
 }
 
 void sleeve_part(Painter& painter, Vec2 from, Vec2 to, double size) {
