@@ -1,10 +1,11 @@
-// Light that falls from above onto what the tutorial leaves bright, so that its dark reads as a stage.
+// Light that pools around what the tutorial leaves bright, so that the dark around it reads as a stage.
 #pragma once
 
 #include "platform/math/geometry.h"
 
 class Painter;
 
-/// Soft light on the dark: a beam from the top of `view` down to a pool around `lit`, as strong as
-/// `strength` (0 to 1).
-void draw_spotlight(Painter& painter, const Rect& view, const Rect& lit, double strength);
+/// A soft warm pool on the dark around `lit`, rounded at its ends and as strong as `strength` (0 to 1).
+/// The pool's fading edge stays inside `room`: where `lit` comes close to one of its sides the light
+/// fades out sooner, so that no glow is ever cut by that side.
+void draw_spotlight(Painter& painter, const Rect& room, const Rect& lit, double strength);

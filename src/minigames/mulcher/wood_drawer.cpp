@@ -31,7 +31,7 @@ constexpr double row_start_behind_cut = 5;
 constexpr double scrap_on_white = 45, scrap_on_others = 53; ///< above the row's line, as the planks are high
 constexpr double shade_overhang = 10;
 constexpr double full_shade = 0.8;
-constexpr double mouth_in_light = 70;     ///< left of the cut, so that the saws are seen to bite
+constexpr double light_past_snout = 60;   ///< where the plank's light is full, right of the snout
 constexpr double longest_lit_plank = 420; ///< of the front plank, from the cut
 constexpr double keyed_scrap_lift = 50;   ///< of scrap made with the developer's key
 
@@ -221,10 +221,14 @@ void obj_wood_drawer::light_the_lesson(Painter& painter, double shade) const {
             draw_spotlight(painter, view(), control.box(), strength);
     if (planks().empty() || sliding_in())
         return;
+    // The plank's light begins past the crocodile's snout, so that its whole face stays in the dark
+    // with the rest of the machine rather than half lit.
+    Rect room = view();
+    room.left = std::max(position.x, the<obj_mulcher_minigame>(*this).box().right);
     const Rect plank = game().sprites().hit_box(planks().front().picture);
     const double lit_length = std::min(current_width_wood_sprite, longest_lit_plank);
-    draw_spotlight(painter, view(),
-                   {position.x - mouth_in_light, position.y + plank.top, position.x + lit_length,
+    draw_spotlight(painter, room,
+                   {room.left + light_past_snout, position.y + plank.top, position.x + lit_length,
                     position.y + plank.bottom},
                    strength);
 }

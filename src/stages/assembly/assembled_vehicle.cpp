@@ -59,5 +59,18 @@ void obj_carAss::on_draw(Painter& painter) {
     if (ready())
         draw_self(painter);
     else
-        painter.sprite(silhouette, position, {.scale = scale});
+        draw_crisp_silhouette(painter);
+}
+
+// The hollow's own edge fades over a few pixels; a firm line of the hollow's dark tone just outside it
+// gives it the same 4-unit edge as everything else in the workshop.
+void obj_carAss::draw_crisp_silhouette(Painter& painter) const {
+    constexpr Colour edge = rgb(0x5d6784);
+    constexpr double edge_width = 2.5;
+    constexpr Vec2 around[] = {{1, 0},  {0.7, 0.7},   {0, 1},  {-0.7, 0.7},
+                               {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}};
+    for (const Vec2 step : around)
+        painter.sprite(silhouette, position + step * edge_width,
+                       {.scale = scale, .tint = edge, .paint = Paint::flat});
+    painter.sprite(silhouette, position, {.scale = scale});
 }

@@ -22,6 +22,7 @@ private:
     void on_draw(Painter& painter) override;
 
     void drive_off();
+    void draw_crisp_silhouette(Painter& painter) const;
 
     Sprite silhouette;
     EngineSounds engine;

@@ -20,7 +20,10 @@ constexpr Vec2 mechanic_scale{-1.1, 1.1}; ///< facing the mulcher
 // The hoists, from where the mulcher stands, left of the garage's lamp. The left one holds the small
 // saw's screwdriver and the right one the big saw's and the oil can, so that no cable crosses its snout.
 constexpr double hoist_xs[] = {156, 202};
-constexpr double cable_top = 52 - 360;     ///< where the cables leave the hoists, from the mulcher's y
+constexpr double rail_x = 179;               ///< the middle of the rail the hoists hang from
+constexpr double rail_top = 6 - 360;         ///< from the mulcher's y: in view on every screen
+constexpr double hoist_below_rail = 24 + 72; ///< of the rail's top, to where the cable leaves the hoist
+constexpr double cable_top = rail_top + hoist_below_rail; ///< from the mulcher's y
 constexpr double big_saw_screw_below = 79; ///< a screwdriver made lower than this works the big saw
 constexpr Vec2 hook_on_screwdriver{55, 5};
 constexpr Vec2 hook_on_oil_can{46, -8};
@@ -33,8 +36,8 @@ constexpr Colour cable_outline = rgb(0x4a5470);
 constexpr Colour cable_colour = rgb(0xc9d2e3);
 constexpr double cable_width = 5, cable_core = 2.5;
 
-// Dust in the lamps' light, where the garage's two lamps hang.
-constexpr Vec2 lamp_light[] = {{236, 190}, {776, 190}};
+// Dust in the lamps' light, where the garage's two lamps hang, from the garage's middle.
+constexpr Vec2 lamp_light[] = {{-276, 190}, {264, 190}};
 constexpr Vec2 light_reach{60, 110};
 constexpr Frames mote_every = 6;
 constexpr ParticleType mote{
@@ -194,7 +197,9 @@ void RepairHoists::dust_the_lamps() {
     if (age % mote_every != 0)
         return;
     for (const Vec2 light : lamp_light)
-        motes.burst(mote, {Rect::around(light, light_reach * 2), Emitter::Shape::ellipse}, 1);
+        motes.burst(mote,
+                    {Rect::around({position.x + light.x, light.y}, light_reach * 2), Emitter::Shape::ellipse},
+                    1);
 }
 
 void RepairHoists::dust_the_work() {
@@ -236,6 +241,7 @@ void RepairHoists::dust_the_work() {
 }
 
 void RepairHoists::on_draw(Painter& painter) {
+    painter.sprite(spr_hoist_rail, {position.x + rail_x, position.y + rail_top});
     for (const Hoist& hoist : hoists) {
         const Vec2 top{hoist.x, position.y + cable_top};
         painter.line(top, hoist.hook, cable_width, {cable_outline});

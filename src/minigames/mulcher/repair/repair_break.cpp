@@ -12,6 +12,8 @@
 #include "minigames/mulcher/repair/trash.h"
 #include "vehicles/garage.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double mulcher_start_right_of_view = 300;
@@ -23,6 +25,14 @@ constexpr double skip_depth = -10;
 constexpr Vec2 mechanic_place{300, 512};
 constexpr double mechanic_depth = -1.5;
 constexpr double hoist_depth = -19; ///< their cables run behind the screwdrivers
+constexpr double washing_column_right =
+    90; ///< of the garage's washing side, with the garage at the view's middle
+
+/// How far left the garage goes so that its washing column is wholly behind the tool column: on the
+/// widest screens the view reaches so far left that the washing column would show its edge past it.
+double garage_shift(const Rect& view) {
+    return std::max(0.0, washing_column_right - (view.left + obj_mulcher_menu_selector::width));
+}
 
 } // namespace
 
@@ -37,12 +47,13 @@ obj_bg_mulch_service::obj_bg_mulch_service(const Birth& birth)
     : Backdrop(birth, spr_bg_garage_png, garage_origin) {}
 
 void obj_mulch_service_controller::on_create() {
-    create<obj_bg_mulch_service>(view().centre(), depth);
+    const Vec2 garage = view().centre() - Vec2{garage_shift(view()), 0};
+    create<obj_bg_mulch_service>(garage, depth);
     create<obj_service_mulcher>({view().right + mulcher_start_right_of_view, mulcher_y}, mulcher_depth);
     create<obj_mulcher_menu_selector>(view().corner(), column_depth);
     create<obj_mulcher_trash>(skip_place, skip_depth);
     create<RepairMechanic>(mechanic_place, mechanic_depth);
-    create<RepairHoists>({view().centre().x, mulcher_y}, hoist_depth);
+    create<RepairHoists>({garage.x, mulcher_y}, hoist_depth);
     first_frame.start(1);
 }
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double width = 190;
 constexpr double slide_speed = 0.1;
 
 } // namespace

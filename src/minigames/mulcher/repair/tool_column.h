@@ -6,6 +6,9 @@
 
 class obj_mulcher_menu_selector final : public Actor {
 public:
+    /// How far it reaches into the view from the left edge, once it is in.
+    static constexpr double width = 190;
+
     explicit obj_mulcher_menu_selector(const Birth& birth);
 
     /// Makes the tools, which ride in with it.
