@@ -35,9 +35,16 @@ private:
         std::int64_t last_used = 0;
         bool has_mipmaps = false;
         bool reads_mipmaps = false;
+        /// Its pixels are the picture's mipmaps, from half its size down.
+        bool halved = false;
+        /// Since when it has been drawn at no more than half its size.
+        std::int64_t small_since = 0;
     };
 
-    /// Through its recipe, with mipmaps if it has been drawn shrunk.
+    /// Whether what it holds no longer fits the way that it is drawn.
+    bool is_stale(const Texture& texture, Resident& resident) const;
+    /// Through its recipe, with mipmaps if it has been drawn shrunk. A picture that is drawn only at half
+    /// its size or smaller keeps only its mipmaps.
     void load(const std::shared_ptr<Texture>& texture);
     void upload(const std::shared_ptr<Texture>& texture, const Band& band, int levels = 1);
     void allocate(const std::shared_ptr<Texture>& texture, int width, int height, int levels);
