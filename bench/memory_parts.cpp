@@ -64,7 +64,7 @@ int main(int count, char** words) {
     std::map<std::string, Held> held;
     pilot.after_frame = [&] {
         pilot.log.clear();
-        if (inside && std::getenv("TRACE"))
+        if (std::getenv("TRACE"))
             fmt::print("{} {} {:.0f} {:.1f}\n", pilot.game().frame_number(), pilot.scene().name,
                        resident_mebibytes(), double(pilot.game().graphics().texture_bytes()) / mebibyte);
         if (!inside || resident_mebibytes() <= most)

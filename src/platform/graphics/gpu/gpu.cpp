@@ -110,6 +110,7 @@ void Gpu::draw_frame(const DrawList& list, std::span<const std::shared_ptr<Textu
     // With no swap to end the frame, the driver would pile frames up.
     if (context)
         glFinish();
+    textures.end_frame();
     for (const auto& texture : wanted)
         texture->drawn_large = false;
     for (const auto& texture : upcoming)

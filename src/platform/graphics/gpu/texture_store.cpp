@@ -23,7 +23,8 @@ constexpr Frames settling_time = seconds(1);
 constexpr Frames long_unused = seconds(3);
 
 /// Software OpenGL keeps textures on the heap, and fresh memory costs it several times what the decoding
-/// does. So what one scene frees is kept for the next, and the rest is given back once that has settled.
+/// does. So what one scene frees is kept for the next scene's first frame, which loads the most, and the
+/// rest is given back after it, and again once the scene has settled.
 void keep_freed_memory() {
 #ifdef __GLIBC__
     constexpr int largest_texture = 32 << 20;
@@ -123,6 +124,11 @@ std::size_t TextureStore::bytes() const {
         total += resident.has_mipmaps ? full_size * 4 / 3 : full_size;
     }
     return total;
+}
+
+void TextureStore::end_frame() {
+    if (scene_age == 1)
+        give_back_freed_memory();
 }
 
 void TextureStore::read_ahead(std::span<const std::shared_ptr<Texture>> upcoming) {

@@ -24,6 +24,9 @@ public:
                      std::span<const std::shared_ptr<Texture>> upcoming = {});
     /// Reads the first upcoming texture that lacks pixels, unless this frame has read one already.
     void read_ahead(std::span<const std::shared_ptr<Texture>> upcoming);
+    /// After a scene's first frame has loaded its pictures into what the last scene freed, the rest of
+    /// that is given back.
+    void end_frame();
     void end_scene() { scene_age = 0; }
     std::size_t bytes() const;
 
