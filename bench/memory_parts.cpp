@@ -1,7 +1,8 @@
-// Plays the first story with pixels at 1280 x 720 through a scene (the menu, unless one is named), and
-// prints what the memory held is made of when most is held there: the heap, the other private memory,
-// and each file mapped in, with what the textures account for. NO_PIXELS=1 leaves the pixels out.
-//   build/memory_parts [SCENE [VISIT]]
+// Plays the first story with pixels, at 1280 x 720 unless told otherwise, through a scene (the menu, unless
+// one is named), and prints what the memory held is made of when most is held there: the heap, the other
+// private memory, and each file mapped in, with what the textures account for. NO_PIXELS=1 leaves the pixels
+// out.
+//   build/memory_parts [SCENE [VISIT [WIDTHxHEIGHT]]]
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
 #include "resident_memory.h"
@@ -55,7 +56,10 @@ std::map<std::string, Held> held_by_mapping() {
 int main(int count, char** words) {
     const std::string target = count > 1 ? words[1] : "rm_new_menu";
     const int visit = count > 2 ? std::stoi(words[2]) : 1;
-    Pilot pilot;
+    Vec2 display{1280, 720};
+    if (count > 3)
+        std::sscanf(words[3], "%lfx%lf", &display.x, &display.y);
+    Pilot pilot({.display = display});
     pilot.render = !std::getenv("NO_PIXELS");
     bool inside = false;
     double most = 0;
