@@ -31,6 +31,7 @@ struct Costs {
     std::vector<double> milliseconds;
     double entry_milliseconds = 0;
     int draw_calls = 0;
+    double textures = 0;
     double resident = 0;
 
     double percentile(int which) {
@@ -78,6 +79,7 @@ std::vector<Costs> play_story(bool with_pixels) {
         else
             costs.milliseconds.push_back(taken);
         costs.draw_calls = std::max(costs.draw_calls, pilot.game().graphics().draw_calls());
+        costs.textures = std::max(costs.textures, double(pilot.game().graphics().texture_bytes()) / mebibyte);
         costs.resident = std::max(costs.resident, resident_mebibytes());
         pilot.log.clear();
         last = milliseconds_on(clock);
@@ -128,16 +130,17 @@ int main() {
     std::vector<Costs> drawn = play_story(true);
     std::vector<Costs> unseen = play_story(false);
 
-    fmt::print("{:<22}{:>8}{:>11}{:>11}{:>11}{:>11}{:>11}{:>7}{:>10}\n", "scene (times in ms)", "frames",
-               "logic 99%", "whole 50%", "whole 99%", "worst", "entering", "draws", "resident");
+    fmt::print("{:<22}{:>8}{:>11}{:>11}{:>11}{:>11}{:>11}{:>7}{:>10}{:>10}\n", "scene (times in ms)",
+               "frames", "logic 99%", "whole 50%", "whole 99%", "worst", "entering", "draws", "textures",
+               "resident");
     double frames = 0;
     double logic_milliseconds = 0;
     for (std::size_t index = 0; index < std::min(drawn.size(), unseen.size()); ++index) {
         Costs& costs = drawn[index];
-        fmt::print("{:<22}{:>8}{:>11.2f}{:>11.1f}{:>11.1f}{:>11.1f}{:>11.1f}{:>7}{:>6.0f} MiB\n", costs.scene,
-                   costs.milliseconds.size(), unseen[index].percentile(99), costs.percentile(50),
+        fmt::print("{:<22}{:>8}{:>11.2f}{:>11.1f}{:>11.1f}{:>11.1f}{:>11.1f}{:>7}{:>6.0f} MiB{:>6.0f} MiB\n",
+                   costs.scene, costs.milliseconds.size(), unseen[index].percentile(99), costs.percentile(50),
                    costs.percentile(99), costs.percentile(100), costs.entry_milliseconds, costs.draw_calls,
-                   costs.resident);
+                   costs.textures, costs.resident);
         frames += double(unseen[index].milliseconds.size());
         logic_milliseconds += unseen[index].entry_milliseconds;
         for (const double taken : unseen[index].milliseconds)

@@ -64,9 +64,11 @@ void DrawList::add(const Quad& quad, const Material& material) {
     }
     batch.bounds = batch.bounds.joined(bounds);
     batch.shrinks |= material.shrinks;
-    // Out of view, it needs no mipmaps yet.
-    if (material.cutout)
+    // Out of view, it needs no mipmaps yet, nor its whole size.
+    if (material.cutout) {
         material.cutout->texture->was_shrunk |= material.shrinks;
+        material.cutout->texture->drawn_large |= !material.half_size_will_do;
+    }
     batch.quads.push_back(quad);
     if (material.shading)
         batch.mappings.insert(batch.mappings.end(), quad.size(),

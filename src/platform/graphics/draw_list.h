@@ -97,6 +97,7 @@ public:
         const std::shared_ptr<Shading>& shading;
         Mixing mixing = Mixing::over;
         bool shrinks = false;
+        bool half_size_will_do = false; ///< it is drawn at half its pixels' size or smaller
     };
 
     /// Of what is added from now on.

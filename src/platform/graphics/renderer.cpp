@@ -2,6 +2,8 @@
 
 #include "platform/graphics/gpu/gpu.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr Vec2 usual_view{1024, 575};
@@ -9,6 +11,10 @@ constexpr Vec2 usual_view{1024, 575};
 constexpr double high_density_from = 1.4;
 /// Below this many pixels to a texel, plain filtering sparkles.
 constexpr double shrunk_below = 0.6;
+/// At most this many pixels to a texel along either side, filtering reads only the mipmaps, and so the
+/// picture's own size of pixels need not be held: sprites sharpen by half a mipmap level, which leaves the
+/// picture's own pixels behind below 2^-1.5, or 0.354. Kept a little below that, for rounding.
+constexpr double halved_from = 0.35;
 /// Leaving the blending out pays for a draw call only over this many pixels.
 constexpr double large_picture = 200 * 200;
 constexpr std::size_t longest_backlog = 200'000;
@@ -68,20 +74,29 @@ void Renderer::draw(const Cutout& cutout, const Axes& axes, Ink ink) {
                         magnified * cutout.area.width() * cutout.area.height() > large_picture;
     const Mixing mixing = blend == Blend::erase ? Mixing::erase : covers ? Mixing::replace : Mixing::over;
     const bool shrinks = cutout.texture->load && magnified < density * density * shrunk_below * shrunk_below;
+    const double longer_side =
+        std::max(std::hypot(axes.x_axis.x, axes.x_axis.y), std::hypot(axes.y_axis.x, axes.y_axis.y));
+    const bool half_size_will_do =
+        cutout.texture->load && !canvas && longer_side * pixels_per_unit() <= density * halved_from;
+    if (canvas)
+        cutout.texture->needs_full_size = true;
     const Quad quad = quad_of(cutout, axes, ink);
     if (rehearsing) {
         if (frame.in_view(quad)) {
             cutout.texture->was_shrunk |= shrinks;
+            cutout.texture->drawn_large |= !half_size_will_do;
             expect(cutout.texture);
         }
         return;
     }
-    target().add(quad, {&cutout, shading, mixing, shrinks});
+    target().add(quad, {&cutout, shading, mixing, shrinks, half_size_will_do});
 }
 
 void Renderer::draw(Quad quad, const Cutout* cutout) {
     if (rehearsing)
         return cutout && frame.in_view(quad) ? expect(cutout->texture) : void();
+    if (canvas && cutout)
+        cutout->texture->needs_full_size = true;
     for (Corner& corner : quad)
         corner.ink.untextured = cutout ? 0 : 255;
     target().add(quad, {cutout, shading, blend == Blend::erase ? Mixing::erase : Mixing::over});

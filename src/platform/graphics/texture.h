@@ -30,6 +30,11 @@ struct Texture {
 
     /// It has been drawn much smaller than it is since its pixels were last let go, and so needs mipmaps.
     bool was_shrunk = false;
+    /// It has been drawn at more than half its size in this frame, so that half its pixels would blur it.
+    bool drawn_large = false;
+    /// Since its pixels were last let go, it has been drawn into a canvas or read by a shader, which may
+    /// want its every pixel at any time.
+    bool needs_full_size = false;
 
     /// The GPU's name for it; 0 while it has no pixels.
     unsigned name = 0;

@@ -72,7 +72,23 @@ TEST(Mipmaps, AThinPictureKeepsAPixelAcross) {
     EXPECT_EQ(channel(flat[0], 1, 0, 0), (channel(row, 2, 0, 0) + channel(row, 3, 0, 0) + 1) / 2);
 }
 
-struct Shrinking : testing::Test, Easel {};
+/// The most that a channel differs by, over the whole of both.
+int difference(const Image& one, const Image& other) {
+    int most = one.pixels.size() == other.pixels.size() ? 0 : 255;
+    for (std::size_t index = 0; index < std::min(one.pixels.size(), other.pixels.size()); ++index)
+        most = std::max(most, std::abs(one.pixels[index] - other.pixels[index]));
+    return most;
+}
+
+struct Shrinking : testing::Test, Easel {
+    /// The page holds 1.25 pixels to a unit: below 0.75 it wants mipmaps, and below 0.43 those alone do.
+    Image quarters_at(double scale, Easel& easel) {
+        return easel.paint([&] {
+            easel.painter.sprite(spr_quarters, {100, 100}, {.scale = {scale, scale}});
+        });
+    }
+    Image quarters_at(double scale) { return quarters_at(scale, *this); }
+};
 
 TEST_F(Shrinking, APictureFirstDrawnAtItsSizeGetsItsMipmapsWhenItShrinks) {
     paint([&] { painter.sprite(spr_quarters, {100, 100}); });
@@ -83,6 +99,55 @@ TEST_F(Shrinking, APictureFirstDrawnAtItsSizeGetsItsMipmapsWhenItShrinks) {
     });
     EXPECT_GT(graphics.texture_bytes(), plain);
     EXPECT_TRUE(shows(image, {{260, 110, colours::red}, {340, 190, colours::white}}));
+}
+
+TEST_F(Shrinking, APictureDrawnOnlyFarSmallerHoldsOnlyItsMipmapsAndLooksTheSame) {
+    Easel whole;
+    quarters_at(0.7, whole);
+    const std::size_t whole_bytes = whole.graphics.texture_bytes();
+    for (const double scale : {0.3, 0.4, 0.55}) {
+        Easel first_small;
+        EXPECT_LE(difference(quarters_at(scale, first_small), quarters_at(scale, whole)), 1) << scale;
+        if (scale < 0.5) {
+            EXPECT_GT(whole_bytes, 3 * first_small.graphics.texture_bytes()) << scale;
+        }
+    }
+}
+
+TEST_F(Shrinking, APictureLongDrawnFarSmallerLetsItsOwnSizeGo) {
+    quarters_at(0.6);
+    const std::size_t whole = graphics.texture_bytes();
+    const Image before = quarters_at(0.3);
+    for (int frame = 0; frame < seconds(1); ++frame)
+        quarters_at(0.3);
+    EXPECT_LT(3 * graphics.texture_bytes(), whole);
+    EXPECT_LE(difference(quarters_at(0.3), before), 1);
+}
+
+TEST_F(Shrinking, AHalvedPictureDrawnLargeAgainIsAsSharpAsEver) {
+    quarters_at(0.3);
+    Easel fresh;
+    EXPECT_EQ(difference(quarters_at(4), quarters_at(4, fresh)), 0);
+}
+
+TEST_F(Shrinking, APictureDrawnLargeIntoACanvasKeepsItsSizeWhileTheCanvasWaits) {
+    const auto show_canvas = [](Easel& easel, bool also_small) {
+        Canvas canvas(easel.graphics, {200, 200});
+        const auto small = [&] {
+            if (also_small)
+                easel.painter.sprite(spr_quarters, {300, 250}, {.scale = {0.3, 0.3}});
+        };
+        easel.paint([&] {
+            small();
+            const auto inside = easel.painter.into(canvas);
+            easel.painter.sprite(spr_quarters, {100, 100}, {.scale = {4, 4}});
+        });
+        for (int frame = 0; frame < seconds(1.5); ++frame)
+            easel.paint(small);
+        return easel.paint([&] { easel.painter.canvas(canvas, {}); });
+    };
+    Easel plain;
+    EXPECT_EQ(difference(show_canvas(*this, true), show_canvas(plain, false)), 0);
 }
 
 } // namespace

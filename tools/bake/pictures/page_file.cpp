@@ -15,7 +15,7 @@ void put_number(std::string& bytes, std::size_t number) {
 }
 
 std::string packed(const std::string& bytes) {
-    constexpr int effort = 12;
+    constexpr int effort = 19;
     const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer{ZSTD_createCCtx(), ZSTD_freeCCtx};
     ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, effort);
     ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);

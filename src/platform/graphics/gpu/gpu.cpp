@@ -51,8 +51,10 @@ std::vector<std::shared_ptr<Texture>> textures_of(const DrawList& list) {
         if (batch.texture)
             wanted.push_back(batch.texture);
         if (batch.shading)
-            for (const auto& [name, picture] : batch.shading->pictures)
+            for (const auto& [name, picture] : batch.shading->pictures) {
+                picture.texture->needs_full_size = true;
                 wanted.push_back(picture.texture);
+            }
     }
     return wanted;
 }
@@ -108,6 +110,11 @@ void Gpu::draw_frame(const DrawList& list, std::span<const std::shared_ptr<Textu
     // With no swap to end the frame, the driver would pile frames up.
     if (context)
         glFinish();
+    textures.end_frame();
+    for (const auto& texture : wanted)
+        texture->drawn_large = false;
+    for (const auto& texture : upcoming)
+        texture->drawn_large = false;
 }
 
 void Gpu::catch_up(const std::shared_ptr<Texture>& canvas, double density) {

@@ -16,13 +16,15 @@ namespace {
 /// Smaller copies than this would mix a page's pictures with their neighbours.
 constexpr int last_mipmap = 2;
 constexpr double longest_canvas_side = 4096;
-/// At one pixel to a unit; it grows with the density, as the pages do.
-constexpr double comfortable_bytes = 32 << 20;
+/// At one pixel to a unit; it grows with the density, as the pages do. The menu's intro, with its vehicles
+/// held at half their size, is more than this, so that the map lets them go as it comes in.
+constexpr double comfortable_bytes = 24 << 20;
 constexpr Frames settling_time = seconds(1);
 constexpr Frames long_unused = seconds(3);
 
 /// Software OpenGL keeps textures on the heap, and fresh memory costs it several times what the decoding
-/// does. So what one scene frees is kept for the next, and the rest is given back once that has settled.
+/// does. So what one scene frees is kept for the next scene's first frame, which loads the most, and the
+/// rest is given back after it, and again once the scene has settled.
 void keep_freed_memory() {
 #ifdef __GLIBC__
     constexpr int largest_texture = 32 << 20;
@@ -45,8 +47,7 @@ TextureStore::TextureStore() {
 
 void TextureStore::make_resident(std::span<const std::shared_ptr<Texture>> textures) {
     for (const auto& texture : textures) {
-        // First drawn at its size and now smaller, it is read again to make its mipmaps on the way.
-        if (texture->name && texture->load && texture->was_shrunk && !residents.at(texture->name).has_mipmaps)
+        if (texture->name && texture->load && is_stale(*texture, residents.at(texture->name)))
             drop(*texture);
         if (!texture->name && texture->load)
             load(texture);
@@ -125,23 +126,53 @@ std::size_t TextureStore::bytes() const {
     return total;
 }
 
+void TextureStore::end_frame() {
+    if (scene_age == 1)
+        give_back_freed_memory();
+}
+
 void TextureStore::read_ahead(std::span<const std::shared_ptr<Texture>> upcoming) {
     const auto absent = std::ranges::find_if(upcoming, [](const auto& texture) { return !texture->name; });
     if (!has_read && absent != upcoming.end())
         make_resident({absent, 1});
 }
 
+bool TextureStore::is_stale(const Texture& texture, Resident& resident) const {
+    const bool large = texture.drawn_large || texture.needs_full_size;
+    if (large)
+        resident.small_since = frame;
+    // First drawn at its size and now smaller, it is read again to make its mipmaps on the way.
+    if (texture.was_shrunk && !resident.has_mipmaps)
+        return true;
+    // Halved and now drawn large, it would blur.
+    if (resident.halved)
+        return large;
+    // Long drawn small, it lets its own size go: once a frame at most, as it is read again for that.
+    return resident.has_mipmaps && !has_read && frame - resident.small_since >= settling_time;
+}
+
 void TextureStore::load(const std::shared_ptr<Texture>& texture) {
     has_read = true;
+    const bool halved = texture->was_shrunk && !texture->drawn_large && !texture->needs_full_size;
+    const int skipped = halved ? 1 : 0;
     std::optional<Mipmaps> mipmaps;
-    const auto upload_level = [](int level, const Band& rows) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, rows.top, rows.width, rows.rows(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        rows.pixels.data());
+    const auto upload_level = [&](int level, const Band& rows) {
+        if (level < skipped)
+            return;
+        if (level == skipped && rows.top == 0) {
+            allocate(texture, rows.width, rows.picture_height, 1 + last_mipmap - skipped);
+            residents.at(texture->name).halved = halved;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level - skipped, 0, rows.top, rows.width, rows.rows(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, rows.pixels.data());
     };
     texture->load(density, [&](const Band& band) {
         if (band.top == 0 && texture->was_shrunk)
             mipmaps.emplace(band.width, band.picture_height, last_mipmap, upload_level);
-        upload(texture, band, mipmaps ? 1 + mipmaps->levels() : 1);
+        if (mipmaps)
+            upload_level(0, band);
+        else
+            upload(texture, band);
         if (mipmaps)
             mipmaps->take(band);
     });
@@ -161,7 +192,12 @@ void TextureStore::allocate(const std::shared_ptr<Texture>& texture, int width, 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-    residents[texture->name] = {texture, width, height, frame, levels > 1};
+    residents[texture->name] = {.texture = texture,
+                                .width = width,
+                                .height = height,
+                                .last_used = frame,
+                                .has_mipmaps = levels > 1,
+                                .small_since = frame};
 }
 
 void TextureStore::drop(Texture& texture) {
@@ -193,6 +229,7 @@ void TextureStore::drop_if(const std::function<bool(const Texture&, const Reside
         if (texture) {
             texture->name = 0;
             texture->was_shrunk = false;
+            texture->needs_full_size = false;
         }
         glDeleteTextures(1, &name);
         return true;

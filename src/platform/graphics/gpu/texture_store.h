@@ -24,6 +24,9 @@ public:
                      std::span<const std::shared_ptr<Texture>> upcoming = {});
     /// Reads the first upcoming texture that lacks pixels, unless this frame has read one already.
     void read_ahead(std::span<const std::shared_ptr<Texture>> upcoming);
+    /// After a scene's first frame has loaded its pictures into what the last scene freed, the rest of
+    /// that is given back.
+    void end_frame();
     void end_scene() { scene_age = 0; }
     std::size_t bytes() const;
 
@@ -35,9 +38,16 @@ private:
         std::int64_t last_used = 0;
         bool has_mipmaps = false;
         bool reads_mipmaps = false;
+        /// Its pixels are the picture's mipmaps, from half its size down.
+        bool halved = false;
+        /// Since when it has been drawn at no more than half its size.
+        std::int64_t small_since = 0;
     };
 
-    /// Through its recipe, with mipmaps if it has been drawn shrunk.
+    /// Whether what it holds no longer fits the way that it is drawn.
+    bool is_stale(const Texture& texture, Resident& resident) const;
+    /// Through its recipe, with mipmaps if it has been drawn shrunk. A picture that is drawn only at half
+    /// its size or smaller keeps only its mipmaps.
     void load(const std::shared_ptr<Texture>& texture);
     void upload(const std::shared_ptr<Texture>& texture, const Band& band, int levels = 1);
     void allocate(const std::shared_ptr<Texture>& texture, int width, int height, int levels);
