@@ -83,8 +83,10 @@ void Renderer::draw(const Cutout& cutout, const Axes& axes, Ink ink) {
     const Quad quad = quad_of(cutout, axes, ink);
     if (rehearsing) {
         if (frame.in_view(quad)) {
+            // What is read ahead may come on at any size, and reading it whole again then is the
+            // stall that reading ahead avoids: it is read whole, with the copies it needs if shrunk.
             cutout.texture->was_shrunk |= shrinks;
-            cutout.texture->drawn_large |= !half_size_will_do;
+            cutout.texture->drawn_large = true;
             expect(cutout.texture);
         }
         return;
