@@ -12,6 +12,8 @@ using enum BeamRow::Support;
 using Ramp = BeamRow::Ramp;
 
 constexpr double climb = 23;
+/// The gap that the vehicle jumps, from the sensor's beam to the landing.
+constexpr double jump_gap = 500;
 
 constexpr BeamRow template_generation_bridge[] = {
     {climb, on_the_road, Ramp::start},
@@ -21,7 +23,7 @@ constexpr BeamRow template_generation_bridge[] = {
     {0, level},
     {0, foot_of_climb},
     {.slope = climb, .sensor = true},
-    {.slope = -climb, .support = landing, .gap_before = 500},
+    {.slope = -climb, .support = landing, .gap_before = jump_gap},
     {0, level},
     {0, brow},
     {-climb, on_the_road},
