@@ -30,7 +30,8 @@ constexpr double menu_caption_room = 196; ///< the inside of the older room's bu
 constexpr double shelf_depth = -1;        ///< over the street, behind the buttons
 constexpr double plank_drop = 44;         ///< from a row's middle to its plank's top
 constexpr double pavement_y = 500;
-constexpr double posts_x[] = {12, 255, 505, 755, 1012};
+/// The end posts stand in from the screen's rims, under the outer buttons' ends.
+constexpr double posts_x[] = {44, 255, 505, 755, 980};
 constexpr double post_length = 100; ///< as drawn
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "frame/ads/mediation.h"
 #include "frame/run/run_controller.h"
 #include "frame/run/struct_file.h"
+#include "frame/scenes/curtain.h"
 #include "frame/scenes/scene_change.h"
 #include "frame/start/start_up.h"
 #include "pilot/pilot.h"
@@ -72,6 +73,32 @@ TEST(StartUp, TheEndedLogoHoldsItsLastFrameWhileItsPictureLivesOn) {
         EXPECT_NE(held.pixels, later.pixels);
         EXPECT_THAT(pilot.missing(), testing::IsEmpty());
     }
+}
+
+bool all_white(const Image& image) {
+    return std::all_of(image.pixels.begin(), image.pixels.end(),
+                       [](std::uint8_t byte) { return byte == 255; });
+}
+
+TEST(StartUp, TheWhiteFadeClosesOverTheLogoInsteadOfABareScreen) {
+    Pilot pilot({.device = DeviceKind::android});
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_scr_trans>(); }, seconds(10)));
+    ASSERT_EQ(pilot.scene(), rm_start);
+    int white_in_a_row = 0;
+    int most_white_in_a_row = 0;
+    bool first = true;
+    while (pilot.scene() == rm_start || pilot.world().exists<obj_scr_trans>()) {
+        const Image frame = pilot.shot();
+        if (first) {
+            EXPECT_FALSE(all_white(frame)) << "the logo vanished as the fade began";
+        }
+        first = false;
+        white_in_a_row = all_white(frame) ? white_in_a_row + 1 : 0;
+        most_white_in_a_row = std::max(most_white_in_a_row, white_in_a_row);
+    }
+    EXPECT_EQ(pilot.scene(), rm_new_menu);
+    EXPECT_GE(most_white_in_a_row, 1);
+    EXPECT_LE(most_white_in_a_row, 2);
 }
 
 TEST(StartUp, ALateAssetCopyMakesNoSecondControllers) {

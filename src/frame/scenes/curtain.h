@@ -32,6 +32,8 @@ public:
     /// Lets a curtain that waits in the pause scene go on to its target.
     void release();
     Scene target() const { return tar_room; }
+    /// A white fade that has reached full white and is falling again over the scene it leads to.
+    bool has_faded_in() const { return !need_zastavka && !covering; }
 
 private:
     void on_create() override;

@@ -3,6 +3,7 @@
 #include "frame/ads/mediation.h"
 #include "frame/debug_output.h"
 #include "frame/run/run_controller.h"
+#include "frame/scenes/curtain.h"
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "frame/start/controllers.h"
@@ -96,7 +97,12 @@ void obj_start::on_animation_end() {
 }
 
 void obj_start::on_draw(Painter& painter) {
-    if (logo_ended() && skeleton().has_animation(living_logo)) {
+    const obj_scr_trans* fade = world().first<obj_scr_trans>();
+    if (fade && fade->has_faded_in()) {
+        // The fade has closed and the menu comes at this frame's end: the logo must not show again
+        // through the fade's first fall.
+        painter.clear(game().device().is_ios() ? colours::black : colours::white);
+    } else if (logo_ended() && skeleton().has_animation(living_logo)) {
         draw_living_logo(painter, *this, held_frames);
         held_frames = (held_frames + 1) % std::max(Frames(skeleton().frame_count(living_logo)), Frames(1));
     } else {
@@ -119,8 +125,13 @@ void obj_start::prepare_to_leave() {
 }
 
 void obj_start::leave() {
-    set_sprite({});
+    // The logo stays on screen until the white fade has closed over it; released at once, it would
+    // leave a bare white screen under a fade that had only begun to rise.
     room_goto_f(game(), rm_main);
+}
+
+void obj_start::on_scene_end() {
+    set_sprite({});
 }
 
 void obj_start::check_first_start() {

@@ -15,6 +15,7 @@ private:
     void on_answer(const Value& answer) override;
     void on_animation_end() override;
     void on_draw(Painter& painter) override;
+    void on_scene_end() override;
 
     void create_controllers();
     void prepare_to_leave();

@@ -78,6 +78,28 @@ TEST(Drive, TossedPropFliesBehindTheVehicle) {
     }
 }
 
+// A toss is a hop over the tool, not a launch: the prop stays near the vehicle and is soon back down.
+TEST(Drive, TossedPropHopsAndFallsBackSoon) {
+    for (const Vehicle vehicle : {Vehicle::loader, Vehicle::tractor}) {
+        DriveGame game;
+        game.start_story(vehicle);
+        const Handle<obj_box1> crate = game.put_prop(spr_box1, 15);
+        game.step(10);
+        ASSERT_TRUE(crate);
+        game.hold_action();
+        ASSERT_TRUE(game.step_until([&] { return crate && crate->in_flight(); }, seconds(2))) << int(vehicle);
+        double highest = crate->position.y;
+        int aloft = 0;
+        for (; crate && aloft < seconds(3); ++aloft) {
+            highest = std::min(highest, crate->position.y);
+            game.step();
+        }
+        EXPECT_FALSE(crate) << int(vehicle);
+        EXPECT_LT(aloft, seconds(1.2)) << int(vehicle);
+        EXPECT_GT(highest, game.car().box().top - 200) << int(vehicle);
+    }
+}
+
 // A crack puffs dust from every part, but never so much that the cracks it shows are hidden under it.
 TEST(Drive, CrackPuffsDustFromEveryPartAndStaysThin) {
     DriveGame game;

@@ -222,7 +222,7 @@ void obj_car::lead_camera() {
     camera.corner += scaled(position - camera.size / 2 + camera_lead - camera.corner, camera_ease);
     state().cam0x = camera.corner.x;
     state().cam0y = camera.corner.y;
-    exhaust.follow_camera(camera.corner.x);
+    exhaust.follow_camera(camera.corner);
 }
 
 Placement obj_car::drawn() const {

@@ -16,12 +16,14 @@ public:
     double smoke_speed = 1;
 
     /// Counts a frame, and puffs when that is due. Trailing smoke stays where it left the pipe; the rest
-    /// travels sideways with the camera.
+    /// travels with the camera.
     void puff_if_due(Vec2 pipe, bool trailing);
     void flame(Vec2 pipe, bool trailing);
     void ram_smoke(Vec2 pipe);
     void sparkle();
-    void follow_camera(double camera_x) { new_smoke.origin.x = camera_x; }
+    /// Up and down as well as sideways: a flame left at the height of a ramp's top would otherwise
+    /// stand as a column over a vehicle that rolls down it.
+    void follow_camera(Vec2 corner) { new_smoke.origin = corner; }
 
 private:
     void emit(ParticleType type, Vec2 at, bool trailing);

@@ -29,7 +29,7 @@ constexpr Vec2 toss_jump{50, -50};
 constexpr Frames toss_time = 3;
 constexpr double toss_impulse = 6.5; ///< for each kilogram
 constexpr double toss_direction = 105;
-constexpr double fastest_toss = 15;
+constexpr double fastest_toss = 10;
 /// A tossed prop goes up over the vehicle's back, not across its cab.
 constexpr double tossed_depth = depths::car + 0.2;
 
