@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -217,6 +218,43 @@ TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
         }
     }
     EXPECT_NEAR(the<obj_progressBar>().progress, 0.25, 0.01);
+}
+
+// A broken house bursts: its pieces scatter and tumble, and lie as rubble on the ground in sight, not as a
+// row of panels standing where the wall stood.
+TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
+    for (const int house : {0, 2}) {
+        start(Difficulty::low, false, house);
+        const Rect view = pilot.world().camera.view();
+        std::vector<std::pair<Handle<obj_demPart>, Vec2>> pieces;
+        for (obj_demPart& piece : pilot.world().all<obj_demPart>())
+            pieces.emplace_back(piece, piece.position);
+        ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(120)));
+        pilot.step(seconds(1.5));
+        ASSERT_EQ(pilot.scene(), rm_destroy);
+        const double ground = pilot.world().first<obj_floorDem>()->position.y;
+        int tall = 0;
+        int turned = 0;
+        double thrown = 0;
+        for (const auto& [piece, stood] : pieces) {
+            ASSERT_TRUE(piece);
+            EXPECT_TRUE(piece->colided) << house;
+            EXPECT_GT(piece->position.x, view.left) << house;
+            EXPECT_LT(piece->position.x, view.right) << house;
+            // A piece's origin may lie a little outside its picture, below the ground it rests on.
+            EXPECT_LT(piece->position.y, ground + 40) << house;
+            EXPECT_GT(piece->position.y, ground - 150) << house;
+            thrown += std::abs(piece->position.x - stood.x);
+            const Vec2 size = pilot.game().sprites().size(piece->sprite());
+            if (size.y > 1.3 * size.x) {
+                ++tall;
+                const double lean = std::fmod(std::abs(piece->angle), 180);
+                turned += lean > 30 && lean < 150 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(turned * 2, tall) << house;
+        EXPECT_GT(thrown / double(pieces.size()), 25) << house;
+    }
 }
 
 TEST_F(Demolition, TheLowestBackBlockTakesTheBlocksAboveItWithIt) {
