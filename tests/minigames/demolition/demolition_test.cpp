@@ -121,6 +121,37 @@ TEST(DemolitionHouses, TheTablesHoldTheirBlocksPiecesAndStoreys) {
         std::ranges::any_of(tables.build4[4], [](const DebrisEntry& e) { return e.sprite == spr_four_11; }));
 }
 
+// With advertising on, piece heights are squeezed and the pictures are not: pieces at different heights
+// slide over each other. Side by side neighbours must therefore share their height in the table, or the
+// squeeze shifts one against the other and the window or box they share is drawn twice.
+TEST_F(Demolition, PiecesSideBySideMoveAsOneUnderTheSqueeze) {
+    HouseTables tables;
+    scr_build1(tables);
+    const Sprites& sprites = pilot.game().sprites();
+    const HouseBlocks* houses[] = {&tables.build1, &tables.build2, &tables.build3, &tables.build4,
+                                   &tables.build5};
+    for (int house = 0; house < 5; ++house) {
+        std::vector<std::pair<Rect, DebrisEntry>> placed;
+        for (const auto& block : *houses[house])
+            for (const DebrisEntry& entry : block) {
+                const Vec2 corner = Vec2{entry.x, entry.y} - sprites.origin(entry.sprite);
+                placed.emplace_back(Rect::at(corner, sprites.size(entry.sprite)), entry);
+            }
+        for (std::size_t a = 0; a < placed.size(); ++a)
+            for (std::size_t b = a + 1; b < placed.size(); ++b) {
+                const auto& [one, first] = placed[a];
+                const auto& [other, second] = placed[b];
+                const double across = std::min(one.bottom, other.bottom) - std::max(one.top, other.top);
+                const double apart = std::max(one.left, other.left) - std::min(one.right, other.right);
+                const double lower = std::min(one.bottom - one.top, other.bottom - other.top);
+                if (across > 0.6 * lower && apart < 0) {
+                    EXPECT_NEAR(first.y, second.y, 1) << "house " << house + 1 << " " << first.sprite.name
+                                                      << " beside " << second.sprite.name;
+                }
+            }
+    }
+}
+
 // The model child plays the story from the service's hand-over to the menu, and the menu goes on.
 class DemolitionStory : public Demolition, public testing::WithParamInterface<Vec2> {
 protected:
