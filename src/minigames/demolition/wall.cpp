@@ -36,7 +36,7 @@ constexpr double piece_bounce = 0.25;
 constexpr double piece_tumble = 3;
 constexpr double fastest_tumble = 14;
 /// The pieces come to rest this far inside the ends of the site at most.
-constexpr double site_margin = 30;
+constexpr double site_margin = 60;
 
 obj_demolMain* controller(World& world) {
     return world.first<obj_demolMain>();
@@ -160,6 +160,7 @@ obj_demPart::obj_demPart(const Birth& birth, Sprite picture) : Actor(birth) {
     if (body.mass() < lightest_piece)
         body.set_mass(lightest_piece, centre);
     body.on_contact<obj_floorDem>([this](obj_floorDem&, const Contact& contact) { landed(contact); });
+    body.set_bullet(true);
     body.set_enabled(false);
 }
 

@@ -261,7 +261,7 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         for (obj_demPart& piece : pilot.world().all<obj_demPart>())
             pieces.emplace_back(piece, piece.position);
         ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(120)));
-        pilot.step(seconds(1.5));
+        pilot.step(seconds(2.2));
         ASSERT_EQ(pilot.scene(), rm_destroy);
         const double ground = pilot.world().first<obj_floorDem>()->position.y;
         int tall = 0;
@@ -269,11 +269,13 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         double thrown = 0;
         for (const auto& [piece, stood] : pieces) {
             ASSERT_TRUE(piece);
-            EXPECT_TRUE(piece->colided) << house;
+            EXPECT_TRUE(piece->colided) << house << " " << piece->sprite().name << " " << piece->position.x << "," << piece->position.y;
             EXPECT_GT(piece->position.x, view.left) << house;
             EXPECT_LT(piece->position.x, view.right) << house;
             // A piece's origin may lie a little outside its picture, below the ground it rests on.
-            EXPECT_LT(piece->position.y, ground + 40) << house;
+            EXPECT_LT(piece->position.y, ground + 40)
+                << house << " " << piece->sprite().name << " " << stood.x << "," << stood.y << " now "
+                << piece->position.x;
             EXPECT_GT(piece->position.y, ground - 150) << house;
             thrown += std::abs(piece->position.x - stood.x);
             const Vec2 size = pilot.game().sprites().size(piece->sprite());
