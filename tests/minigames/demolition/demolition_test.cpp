@@ -269,7 +269,8 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         double thrown = 0;
         for (const auto& [piece, stood] : pieces) {
             ASSERT_TRUE(piece);
-            EXPECT_TRUE(piece->colided) << house << " " << piece->sprite().name << " " << piece->position.x << "," << piece->position.y;
+            EXPECT_TRUE(piece->colided) << house << " " << piece->sprite().name << " " << piece->position.x
+                                        << "," << piece->position.y;
             EXPECT_GT(piece->position.x, view.left) << house;
             EXPECT_LT(piece->position.x, view.right) << house;
             // A piece's origin may lie a little outside its picture, below the ground it rests on.
