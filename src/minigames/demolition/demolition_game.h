@@ -1,6 +1,8 @@
 // The destroyer's job: the child swings a wrecking ball into a house of wall blocks until it is gone.
 #pragma once
 
+#include <vector>
+
 #include "frame/actor.h"
 #include "frame/drawing/backdrop.h"
 #include "minigames/demolition/houses.h"
@@ -60,6 +62,11 @@ private:
 
     HouseTables tables;
     ParticleSystem sowdust;
+    /// Set to the square around each spot that bursts.
+    Emitter emitCloud;
+    /// The spots that have burst in this frame, so that neighbouring contacts share one cloud.
+    std::vector<Vec2> burst_spots;
+    std::int64_t burst_frame = -1;
 };
 
 /// The picture behind the scene, loaded at run time.

@@ -30,9 +30,6 @@ constexpr double link_density = 1;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 
-/// Just short of where the rope is drawn taut, so that only a drag stretches it.
-constexpr double rope_length = 189;
-
 constexpr double reach_factor = 1.1;
 constexpr double reach_right = 400;
 constexpr double reach_left = 250;
@@ -136,7 +133,6 @@ void obj_destrMG::build_ball() {
     ancor->joint =
         Joint::distance(last->physics(), ancor->physics(), last->position, ancor->position, end_joint);
     ball->ancor = ancor;
-    ball->tie_rope();
 }
 
 void obj_destrMG::on_draw(Painter& painter) {
@@ -219,8 +215,6 @@ void obj_ball::on_step() {
 
     if (drag)
         follow_finger();
-    else if (ancordist <= rope_length)
-        tie_rope();
 
     if (wind) {
         body.apply_force({-push_factor * forcex, -push_factor * forcey}, body.position());
@@ -256,16 +250,6 @@ void obj_ball::follow_finger() {
     body.set_velocity({});
 }
 
-void obj_ball::tie_rope() {
-    if (ancor && !ancor->rope)
-        ancor->rope = Joint::rope(body, ancor->physics(), position, ancor->position, rope_length);
-}
-
-void obj_ball::untie_rope() {
-    if (ancor)
-        ancor->rope = {};
-}
-
 void obj_ball::on_touch_down() {
     if (world().exists<obj_block>() || drag)
         return;
@@ -273,7 +257,6 @@ void obj_ball::on_touch_down() {
     help_counter = -1;
     touched = true;
     drag = true;
-    untie_rope();
     body.set_spin(0);
     wake_blocks(world());
 }
@@ -295,7 +278,6 @@ void obj_ball::on_global_touch_up() {
 }
 
 void obj_ball::carry_to(Vec2 point) {
-    untie_rope();
     body.teleport(point);
     body.set_velocity({});
 }

@@ -67,10 +67,6 @@ public:
     Handle<obj_ancorDem> ancor;
 
     Body& physics() { return body; }
-    /// The rope holds the ball at its length, but a finger may stretch it: it is tied again once the ball
-    /// is back within that length.
-    void tie_rope();
-    void untie_rope();
     Vec2 anchor_point() const;
     /// Where a drag towards `touch_point` puts the ball, from the anchor.
     Vec2 drag_offset(Vec2 touch_point) const;
@@ -127,7 +123,6 @@ public:
     Handle<obj_destrMG> machine;
     Handle<obj_ball> ball;
     Joint joint;
-    Joint rope; ///< from the ball: the links alone would stretch under it
 
     Body& physics() { return body; }
 

@@ -1,5 +1,8 @@
 #include "minigames/demolition/wall.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/minigames/demolition.h"
 #include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
@@ -19,11 +22,21 @@ constexpr ByDifficulty<int> hits_per_block{1, 3, 3};
 
 constexpr double sideways_push = 10;
 constexpr double upward_push = 5;
-/// Heavy enough that the pieces land on the site.
-constexpr double piece_density = 10;
-/// The air slows the small pieces, which fly fastest, before they pass the ends of the ground.
-constexpr double piece_drag = 1;
-constexpr double lightest_piece = 300; ///< kilograms
+// The pieces are light enough that the push flings a wall's worth of them out across the site, a few
+// pixels a frame, and heavy and slowed enough by the air that none flies past the ends of the ground.
+constexpr double piece_density = 2;
+constexpr double piece_drag = 0.6;
+constexpr double piece_spin_drag = 0.3;
+/// A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
+constexpr double lightest_piece = 60; ///< kilograms
+constexpr double piece_friction = 0.5;
+constexpr double piece_bounce = 0.25;
+/// Degrees a frame of tumbling for each pixel a frame of sideways speed: a piece torn out of the wall
+/// turns as it flies, and lands on its side as rubble rather than standing like a panel of fence.
+constexpr double piece_tumble = 3;
+constexpr double fastest_tumble = 14;
+/// The pieces come to rest this far inside the ends of the site at most.
+constexpr double site_margin = 60;
 
 obj_demolMain* controller(World& world) {
     return world.first<obj_demolMain>();
@@ -139,13 +152,15 @@ obj_demPart::obj_demPart(const Birth& birth, Sprite picture) : Actor(birth) {
     const Sprites& sprites = game().sprites();
     const Vec2 size = sprites.size(picture) * drawn_scale;
     const Vec2 centre = (sprites.size(picture) / 2 - sprites.origin(picture)) * drawn_scale;
-    body.add(
-        {.shape = Rect::around(centre, size), .density = piece_density, .friction = 0.6, .restitution = 0.1});
-    body.set_damping(piece_drag, piece_drag);
-    // A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
+    body.add({.shape = Rect::around(centre, size),
+              .density = piece_density,
+              .friction = piece_friction,
+              .restitution = piece_bounce});
+    body.set_damping(piece_drag, piece_spin_drag);
     if (body.mass() < lightest_piece)
         body.set_mass(lightest_piece, centre);
     body.on_contact<obj_floorDem>([this](obj_floorDem&, const Contact& contact) { landed(contact); });
+    body.set_bullet(true);
     body.set_enabled(false);
 }
 
@@ -164,7 +179,29 @@ void obj_demPart::on_step() {
     if (const obj_ball* ball = world().first<obj_ball>()) {
         const Vec2 away = position - ball->position;
         body.apply_impulse({away.x * sideways_push, away.y * upward_push}, position);
+        const Vec2 flung = body.velocity();
+        const double turn = std::clamp(flung.x * piece_tumble, -fastest_tumble, fastest_tumble);
+        body.set_spin(random().real(0.5, 1.5) * (random().chance(0.3) ? -turn : turn));
+        // The push grows with the distance from the ball, so the far piece of a wide block would sail past
+        // the end of the site. The air stops a piece flying at v after v / drag: no piece is sent
+        // farther than the ground it can land on reaches.
+        const double room = flung.x < 0 ? position.x - site_left() : site_right() - position.x;
+        const double farthest = std::max(0.0, room) * piece_drag / frame_rate;
+        if (std::abs(flung.x) > farthest)
+            body.set_velocity({std::copysign(farthest, flung.x), flung.y});
     }
+}
+
+double obj_demPart::site_left() const {
+    const obj_floorDem* floor = world().first<obj_floorDem>();
+    const double floor_end = floor ? floor->position.x - world().scene_size().x / 2 : 0;
+    return std::max(world().camera.view().left, floor_end) + site_margin;
+}
+
+double obj_demPart::site_right() const {
+    const obj_floorDem* floor = world().first<obj_floorDem>();
+    const double floor_end = floor ? floor->position.x + world().scene_size().x / 2 : world().scene_size().x;
+    return std::min(world().camera.view().right, floor_end) - site_margin;
 }
 
 void obj_demPart::landed(const Contact& contact) {

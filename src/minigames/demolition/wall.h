@@ -59,6 +59,9 @@ public:
 private:
     void on_step() override;
     void landed(const Contact& contact);
+    /// The ends of the ground that is in sight, less a margin.
+    double site_left() const;
+    double site_right() const;
 
     Body body{*this};
 };

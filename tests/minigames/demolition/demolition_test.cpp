@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -120,6 +121,37 @@ TEST(DemolitionHouses, TheTablesHoldTheirBlocksPiecesAndStoreys) {
         std::ranges::any_of(tables.build4[4], [](const DebrisEntry& e) { return e.sprite == spr_four_11; }));
 }
 
+// With advertising on, piece heights are squeezed and the pictures are not: pieces at different heights
+// slide over each other. Side by side neighbours must therefore share their height in the table, or the
+// squeeze shifts one against the other and the window or box they share is drawn twice.
+TEST_F(Demolition, PiecesSideBySideMoveAsOneUnderTheSqueeze) {
+    HouseTables tables;
+    scr_build1(tables);
+    const Sprites& sprites = pilot.game().sprites();
+    const HouseBlocks* houses[] = {&tables.build1, &tables.build2, &tables.build3, &tables.build4,
+                                   &tables.build5};
+    for (int house = 0; house < 5; ++house) {
+        std::vector<std::pair<Rect, DebrisEntry>> placed;
+        for (const auto& block : *houses[house])
+            for (const DebrisEntry& entry : block) {
+                const Vec2 corner = Vec2{entry.x, entry.y} - sprites.origin(entry.sprite);
+                placed.emplace_back(Rect::at(corner, sprites.size(entry.sprite)), entry);
+            }
+        for (std::size_t a = 0; a < placed.size(); ++a)
+            for (std::size_t b = a + 1; b < placed.size(); ++b) {
+                const auto& [one, first] = placed[a];
+                const auto& [other, second] = placed[b];
+                const double across = std::min(one.bottom, other.bottom) - std::max(one.top, other.top);
+                const double apart = std::max(one.left, other.left) - std::min(one.right, other.right);
+                const double lower = std::min(one.bottom - one.top, other.bottom - other.top);
+                if (across > 0.6 * lower && apart < 0) {
+                    EXPECT_NEAR(first.y, second.y, 1) << "house " << house + 1 << " " << first.sprite.name
+                                                      << " beside " << second.sprite.name;
+                }
+            }
+    }
+}
+
 // The model child plays the story from the service's hand-over to the menu, and the menu goes on.
 class DemolitionStory : public Demolition, public testing::WithParamInterface<Vec2> {
 protected:
@@ -217,6 +249,46 @@ TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
         }
     }
     EXPECT_NEAR(the<obj_progressBar>().progress, 0.25, 0.01);
+}
+
+// A broken house bursts: its pieces scatter and tumble, and lie as rubble on the ground in sight, not as a
+// row of panels standing where the wall stood.
+TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
+    for (const int house : {0, 2}) {
+        start(Difficulty::low, false, house);
+        const Rect view = pilot.world().camera.view();
+        std::vector<std::pair<Handle<obj_demPart>, Vec2>> pieces;
+        for (obj_demPart& piece : pilot.world().all<obj_demPart>())
+            pieces.emplace_back(piece, piece.position);
+        ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(120)));
+        pilot.step(seconds(2.2));
+        ASSERT_EQ(pilot.scene(), rm_destroy);
+        const double ground = pilot.world().first<obj_floorDem>()->position.y;
+        int tall = 0;
+        int turned = 0;
+        double thrown = 0;
+        for (const auto& [piece, stood] : pieces) {
+            ASSERT_TRUE(piece);
+            EXPECT_TRUE(piece->colided) << house << " " << piece->sprite().name << " " << piece->position.x
+                                        << "," << piece->position.y;
+            EXPECT_GT(piece->position.x, view.left) << house;
+            EXPECT_LT(piece->position.x, view.right) << house;
+            // A piece's origin may lie a little outside its picture, below the ground it rests on.
+            EXPECT_LT(piece->position.y, ground + 40)
+                << house << " " << piece->sprite().name << " " << stood.x << "," << stood.y << " now "
+                << piece->position.x;
+            EXPECT_GT(piece->position.y, ground - 150) << house;
+            thrown += std::abs(piece->position.x - stood.x);
+            const Vec2 size = pilot.game().sprites().size(piece->sprite());
+            if (size.y > 1.3 * size.x) {
+                ++tall;
+                const double lean = std::fmod(std::abs(piece->angle), 180);
+                turned += lean > 30 && lean < 150 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(turned * 2, tall) << house;
+        EXPECT_GT(thrown / double(pieces.size()), 25) << house;
+    }
 }
 
 TEST_F(Demolition, TheLowestBackBlockTakesTheBlocksAboveItWithIt) {
