@@ -158,7 +158,8 @@ void obj_windows_controller::stop_help_voice() {
 }
 
 void obj_windows_controller::on_step() {
-    if (tips.step())
+    // The tips bob, and beep at each bob, only while they show: never over a cartoon.
+    if (tips.tip && tips.step())
         tip_s = snd_play(game(), snd_mg_windows_tip_arrow);
     const obj_windows_arrow* arrow = world().first<obj_windows_arrow>();
     const WindowsScene& scene = coord_arr[stage / 2];
