@@ -71,6 +71,30 @@ TEST_F(WindowsQuest, TheModelChildTriesEveryWrongPlaceAndGoesOnToTheTrucksAssemb
     EXPECT_TRUE(pilot.game().progress()[saved::windows_pass]);
 }
 
+// The tips beep at each bob while they show, and never over the cartoon that a choice plays.
+TEST_F(WindowsQuest, TheTipsAreQuietWhileACartoonPlays) {
+    start(Difficulty::medium);
+    int frames_without_tips = 0, beeps_without_tips = 0;
+    std::size_t seen = pilot.log.size();
+    const auto finished = [&] {
+        if (pilot.scene() != rm_windows)
+            return true;
+        const int beeps = int(std::count_if(
+            pilot.log.begin() + std::ptrdiff_t(seen), pilot.log.end(), [](const LogEntry& entry) {
+                return entry.kind == sound && entry.name == "snd_mg_windows_tip_arrow";
+            }));
+        seen = pilot.log.size();
+        if (!quest().tips.tip) {
+            ++frames_without_tips;
+            beeps_without_tips += beeps;
+        }
+        return false;
+    };
+    ASSERT_TRUE(pilot.play_until(finished, seconds(400)));
+    EXPECT_GT(frames_without_tips, seconds(30));
+    EXPECT_EQ(beeps_without_tips, 0);
+}
+
 // Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
 TEST_F(WindowsQuest, AToddlersMashingLeavesItFinishable) {
     pilot.toddler_stays = true;
