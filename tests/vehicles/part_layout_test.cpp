@@ -3,6 +3,7 @@
 #include "platform/device/window.h"
 #include "platform/graphics/graphics.h"
 #include "platform/skeleton/skeleton.h"
+#include "vehicles/easel.h"
 #include "vehicles/part_layout.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +14,6 @@ constexpr Scene easel{"easel"};
 constexpr Vec2 easel_size{1000, 800};
 constexpr std::string_view driver_slots[] = {"Arm_1", "Arm_2", "Body", "Head"};
 
-class Picture final : public Entity {
-public:
-    using Entity::Entity;
-    std::function<void(Painter&)> paint;
-
-private:
-    void on_draw(Painter& painter) override {
-        painter.clear(colours::white);
-        paint(painter);
-    }
-};
-
 void paint_parts(Painter& painter, const Sprites& sprites, PartLayout layout) {
     constexpr int wheel_shine_frame = 3;
     std::ranges::stable_sort(layout.partall, std::greater{}, &PartRow::depth);
@@ -32,23 +21,6 @@ void paint_parts(Painter& painter, const Sprites& sprites, PartLayout layout) {
         for (const double frame : {0, wheel_shine_frame})
             if (frame < sprites.frame_count(row.sprite))
                 painter.sprite(row.sprite, easel_size / 2 + row.offset, {.frame = frame});
-}
-
-/// Of the pixels that either picture covers.
-double share_that_differs(const Image& a, const Image& b) {
-    constexpr int noticeable = 60;
-    int covered = 0;
-    int different = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const Colour p = a.at(x, y);
-            const Colour q = b.at(x, y);
-            covered += p != colours::white || q != colours::white;
-            different += std::max({std::abs(p.red - q.red), std::abs(p.green - q.green),
-                                   std::abs(p.blue - q.blue)}) > noticeable;
-        }
-    }
-    return double(different) / covered;
 }
 
 TEST(PartLayouts, TheAssembledPartsCoincideWithTheSkeletonsFirstFrame) {
@@ -72,7 +44,7 @@ TEST(PartLayouts, TheAssembledPartsCoincideWithTheSkeletonsFirstFrame) {
                 paint_parts(painter, pilot.game().sprites(),
                             scr_returnDifStruct(pilot.game(), vehicle, level));
             };
-            EXPECT_LT(share_that_differs(whole, pilot.shot()), 0.003)
+            EXPECT_LT(share_that_differs(whole, pilot.shot(), colours::white), 0.003)
                 << event[vehicle] << ", level " << int(level);
         }
     }

@@ -1,5 +1,6 @@
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
+#include "vehicles/easel.h"
 #include "vehicles/prop_parts.h"
 
 #include "assets/vehicles/props.h"
@@ -92,40 +93,12 @@ TEST(PropParts, TheHeapIsMadeOfWhatTheOtherPropsBreakInto) {
     EXPECT_EQ(lent_by.size(), 4u);
 }
 
-class Picture final : public Entity {
-public:
-    using Entity::Entity;
-    std::function<void(Painter&)> paint;
-
-private:
-    void on_draw(Painter& painter) override {
-        painter.clear(backdrop);
-        paint(painter);
-    }
-};
-
-/// Of the pixels that either picture covers.
-double share_that_differs(const Image& a, const Image& b) {
-    constexpr int noticeable = 60;
-    int covered = 0;
-    int different = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const Colour p = a.at(x, y);
-            const Colour q = b.at(x, y);
-            covered += p != backdrop || q != backdrop;
-            different += std::max({std::abs(p.red - q.red), std::abs(p.green - q.green),
-                                   std::abs(p.blue - q.blue)}) > noticeable;
-        }
-    }
-    return double(different) / covered;
-}
-
 TEST(PropParts, PartsAtTheirPlacesMakeThePropsPictureAgain) {
     Pilot pilot({.display = easel_size});
     pilot.world().define_scene(easel, easel_size, [] {});
     pilot.go_to(easel);
     Picture& picture = pilot.world().create<Picture>();
+    picture.backdrop = backdrop;
     const Vec2 middle = easel_size / 2;
     for (const auto& [prop, count, sized] : shapes) {
         const std::vector<PropPart> parts = get_prop_parts(prop);
@@ -141,13 +114,13 @@ TEST(PropParts, PartsAtTheirPlacesMakeThePropsPictureAgain) {
             painter.sprite(prop, middle);
             paint_parts(painter);
         };
-        EXPECT_LT(share_that_differs(whole, pilot.shot()), 0.01) << prop.name;
+        EXPECT_LT(share_that_differs(whole, pilot.shot(), backdrop), 0.01) << prop.name;
         // And all of them, all of it; but a toilet's bowl shatters into nothing.
         picture.paint = paint_parts;
         if (prop != spr_toilet_1)
-            EXPECT_LT(share_that_differs(whole, pilot.shot()), 0.01) << prop.name;
+            EXPECT_LT(share_that_differs(whole, pilot.shot(), backdrop), 0.01) << prop.name;
         else
-            EXPECT_GT(share_that_differs(whole, pilot.shot()), 0.5);
+            EXPECT_GT(share_that_differs(whole, pilot.shot(), backdrop), 0.5);
     }
 }
 
