@@ -61,7 +61,7 @@ void obj_tractor::make_shape() {
 
 bool obj_tractor::scoop() {
     auto* pile = world().first<obj_tractor_target_rocks>();
-    if (!pile || pile->alpha <= 0 || !box().overlaps(pile->box()))
+    if (!pile || !is_above(pile->alpha, 0) || !box().overlaps(pile->box()))
         return false;
     if (std::abs(angle_between(angle, direction(position, pile->position))) >= scoop_cone ||
         !body.overlaps(pile->body))

@@ -80,7 +80,7 @@ bool obj_tractor_truck::in_reach_of_blade() const {
 }
 
 void obj_tractor_truck::on_step() {
-    if (cargo_alpha >= 1) {
+    if (at_least(cargo_alpha, 1)) {
         engine.play_move_sound();
         body.teleport(body.position() - Vec2{0, drive_off_speed});
         if (box().bottom < view().top - gone_above && !game_ended) {
@@ -90,7 +90,7 @@ void obj_tractor_truck::on_step() {
     }
     const auto* pile = world().first<obj_tractor_target_rocks>();
     auto* bulldozer = the_bulldozer(world());
-    if (bulldozer && pile && pile->alpha <= 0 && in_reach_of_blade()) {
+    if (bulldozer && pile && at_most(pile->alpha, 0) && in_reach_of_blade()) {
         bulldozer->alpha_cargo -= obj_tractor::scoop_step;
         cargo_alpha += obj_tractor::scoop_step;
     }

@@ -226,7 +226,7 @@ void obj_tractor_creation_controll::on_step() {
     help_sin_pos = 0;
     const auto* pile = world().first<obj_tractor_target_rocks>();
     const auto* truck = world().first<obj_tractor_truck>();
-    if (pile && pile->alpha > 0)
+    if (pile && is_above(pile->alpha, 0))
         help_coords = pile->position;
     else if (truck)
         help_coords = truck->position;

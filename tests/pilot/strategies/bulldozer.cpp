@@ -45,7 +45,7 @@ void play_bulldozer_site(Child& child) {
     if (memory.site != builder->id())
         memory = {builder->id()};
 
-    if (truck->cargo_alpha >= 1) {
+    if (at_least(truck->cargo_alpha, 1)) {
         // The truck drives off by itself.
         child.lift(stick_finger);
         return;
@@ -59,7 +59,7 @@ void play_bulldozer_site(Child& child) {
 
     // Along the way's legs, then into the pile until it is gone, then on to the truck.
     const Way& way = ways[std::clamp(builder->lvl, 0, 1)];
-    if (!memory.loaded && pile->alpha <= 0) {
+    if (!memory.loaded && at_most(pile->alpha, 0)) {
         memory.loaded = true;
         memory.leg = 0;
     }
