@@ -335,16 +335,25 @@ TEST_F(BulldozerSite, TheWheelbarrowsWorkerThatRanOffTheTopStaysAway) {
 
 TEST_F(BulldozerSite, AToddlerCanNeitherPushTheBulldozerOffTheSiteNorWedgeIt) {
     pilot.toddler_stays = true;
-    start(1, false);
-    const Rect site = Rect::at({}, pilot.world().scene_size());
-    for (int burst = 0; burst < 20; ++burst) {
-        pilot.mash(60);
-        if (!pilot.world().exists<obj_tractor>())
-            break;
-        EXPECT_TRUE(site.contains(dozer().position)) << dozer().position.x << "," << dozer().position.y;
-    }
-    if (pilot.scene() == rm_tractor_minigame) {
-        EXPECT_TRUE(pilot.play(seconds(180), rm_new_menu));
+    for (const bool endless : {false, true}) {
+        start(endless ? 0 : 1, endless);
+        const Rect site = Rect::at({}, pilot.world().scene_size());
+        const std::uint64_t visit = site_builder(pilot.world())->id();
+        for (int burst = 0; burst < 20 && pilot.world().exists<obj_tractor>(); ++burst) {
+            pilot.mash(60);
+            if (const auto* bulldozer = pilot.world().first<obj_tractor>()) {
+                EXPECT_TRUE(site.contains(bulldozer->position))
+                    << bulldozer->position.x << "," << bulldozer->position.y;
+            }
+        }
+        // The model child finishes the site from wherever the toddler left it.
+        EXPECT_TRUE(pilot.play_until(
+            [&] {
+                const auto* builder = site_builder(pilot.world());
+                return endless ? builder && builder->id() != visit : pilot.scene() == rm_new_menu;
+            },
+            seconds(180)))
+            << endless;
     }
 }
 
