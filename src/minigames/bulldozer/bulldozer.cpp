@@ -9,7 +9,10 @@
 #include "minigames/bulldozer/site.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
+#include "platform/log.h"
 #include "platform/runtime.h"
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -35,6 +38,42 @@ const ParticleType pt_tractor_wheels{
     .alpha = {0.5, 0.5, 0},
     .life = {80},
 };
+
+const ParticleType pt_rock_chips{
+    .sprite = particle_shapes::square,
+    .size = {0.08, 0.16, -0.002},
+    .colour = {rgb(0x9aa3b8), rgb(0x8a6a4a), rgb(0x6f7994)},
+    .speed = {1.2, 2.6, -0.08},
+    .direction = {0, 360},
+    .orientation = {0, 360, 9},
+    .life = {12, 20},
+};
+
+const ParticleType pt_rock_dust{
+    .sprite = particle_shapes::puff,
+    .size = {0.35, 0.6, 0.01},
+    .colour = rgb(0xd8b27a),
+    .alpha = {0.45, 0.25, 0},
+    .speed = {0.3, 0.9},
+    .direction = {0, 360},
+    .orientation = {0, 360},
+    .life = {24, 36},
+};
+
+Look heap_look(double left, double angle) {
+    const double share = std::clamp(left, 0.0, 1.0);
+    constexpr double smallest = 0.35;
+    constexpr double fading_below = 0.25;
+    return {
+        .scale = uniform(smallest + (1 - smallest) * share), .angle = angle, .alpha = share / fading_below};
+}
+
+Vec2 breathing(const Entity& entity) {
+    constexpr double depth_of_breath = 0.03;
+    constexpr double pace = 0.12;
+    const double phase = double(entity.runtime().frame_number()) * pace + double(entity.id());
+    return entity.scale * (1 + depth_of_breath * std::sin(phase));
+}
 
 obj_tractor::obj_tractor(const Birth& birth)
     : Actor(birth),
@@ -68,6 +107,11 @@ bool obj_tractor::scoop() {
         return false;
     pile->alpha -= scoop_step;
     alpha_cargo += scoop_step;
+    // Rocks tumble off the heap into the blade.
+    const Vec2 blade = position + polar(len_to_cargo, angle);
+    chips.emit(pt_rock_chips, mix(blade, pile->position, 0.4), 2);
+    if (random().chance(0.3))
+        chips.emit(pt_rock_dust, blade + polar(random().real(-30, 30), angle + 90));
     if (!scoop_sound)
         scoop_sound = snd_play(game(), snd_tractor_up_target, {.loop = true});
     return true;
@@ -143,10 +187,13 @@ void obj_tractor::on_draw(Painter& painter) {
     draw_self(painter);
     painter.sprite(spr_tractor_cargo, position + polar(len_to_cargo, angle),
                    {.angle = angle, .alpha = alpha_cargo});
-    if (input.key(Key::right_shift).held)
-        for (obj_traktor_wall& wall : world().all<obj_traktor_wall>())
-            if (wall.body.enabled())
-                wall.body.draw_shapes(painter);
+    if (input.key(Key::right_shift).held) {
+        for (Entity& entity : world().all<Entity>())
+            for (Component* member : entity.members())
+                if (const auto* shape = dynamic_cast<const Body*>(member); shape && shape->enabled())
+                    shape->draw_shapes(painter);
+        runtime().log().debug(fmt::format("pointer {:.0f},{:.0f}", input.pointer().x, input.pointer().y));
+    }
 }
 
 void obj_tractor::on_destroy() {

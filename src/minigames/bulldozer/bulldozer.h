@@ -10,6 +10,14 @@ class obj_tractor_wheelbarrow;
 
 /// The track marks and footprints on the site.
 extern const ParticleType pt_tractor_wheels;
+/// Bits of rock and dust that fly where a load is scooped or tipped.
+extern const ParticleType pt_rock_chips;
+extern const ParticleType pt_rock_dust;
+
+/// How a heap is drawn for what is left of it: it shrinks, and only its last bit fades.
+Look heap_look(double left, double angle = 0);
+/// A gentle rise and fall, for whatever stands and breathes.
+Vec2 breathing(const Entity& entity);
 
 /// A physics body that the stick steers: its front wheels turn toward the stick, its body follows them,
 /// and its blade scoops the rock pile when it drives into it head-on.
@@ -28,6 +36,7 @@ public:
     double alpha_cargo = 0;
     Handle<obj_tractor_wheelbarrow> wheelbarrow;
     ParticleSystem part_sys{*this};
+    ParticleSystem chips{*this, depth - 2};
     Body body{*this};
 
     /// Whether the blade is scooping the pile this frame.

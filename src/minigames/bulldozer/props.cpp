@@ -64,6 +64,11 @@ void obj_tractor_target_rocks::on_create() {
     body.add({.shape = Circle{pile_radius}, .density = 0, .group = 1, .sensor = true});
 }
 
+void obj_tractor_target_rocks::on_draw(Painter& painter) {
+    if (alpha > 0)
+        painter.sprite(sprite(), position, heap_look(alpha, angle));
+}
+
 obj_tractor_truck::obj_tractor_truck(const Birth& birth)
     : Actor(birth), engine(game(), {.idle_sound_file = snd_all_caterpillars_idle,
                                     .move_sound_file = snd_all_caterpillars_move}) {}
@@ -93,6 +98,11 @@ void obj_tractor_truck::on_step() {
     if (bulldozer && pile && at_most(pile->alpha, 0) && in_reach_of_blade()) {
         bulldozer->alpha_cargo -= obj_tractor::scoop_step;
         cargo_alpha += obj_tractor::scoop_step;
+        // The rocks pour off the blade into the bed.
+        const Vec2 bed = position + polar(-40, angle) + Vec2{random().real(-30, 30), random().real(-40, 40)};
+        chips.emit(pt_rock_chips, bed, 2);
+        if (random().chance(0.3))
+            chips.emit(pt_rock_dust, bed);
     }
 }
 

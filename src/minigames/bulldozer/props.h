@@ -25,6 +25,7 @@ public:
 
 private:
     void on_create() override;
+    void on_draw(Painter& painter) override;
 };
 
 /// Takes the blade's load once the pile is gone, then drives off the top of the screen, which ends the
@@ -53,6 +54,7 @@ private:
     void end_level(bool with_events);
 
     EngineSounds engine;
+    ParticleSystem chips{*this, depth - 1};
 };
 
 /// Drives up off the site once it hears the horn, and stays there.

@@ -158,7 +158,7 @@ void obj_tractor_human_standard_stay::on_step() {
 }
 
 void obj_tractor_human_standard_stay::draw_standing(Painter& painter) {
-    draw_self(painter);
+    painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
 }
 
 void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
@@ -199,8 +199,8 @@ void obj_tractor_human_with_cement::on_first_flight() {
 
 void obj_tractor_human_with_cement::draw_standing(Painter& painter) {
     if (!cement_in_hand)
-        return draw_self(painter);
-    painter.sprite(spr_worker_with_hands, position, {.scale = scale, .angle = angle});
+        return obj_tractor_human_standard_stay::draw_standing(painter);
+    painter.sprite(spr_worker_with_hands, position, {.scale = breathing(*this), .angle = angle});
     painter.sprite(spr_tractor_cement_val, position + rotated({0, 22}, angle),
                    {.scale = scale, .angle = angle});
 }
@@ -525,7 +525,7 @@ void obj_tractor_human_hatch::on_draw(Painter& painter) {
         if (!id_hatch || hole.id() != id_hatch->id())
             hole.draw_cover_sprite(painter);
     if (!human_in_hatch)
-        draw_self(painter);
+        painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
     if (id_hatch)
         id_hatch->draw_cover_sprite(painter);
 }
@@ -601,7 +601,7 @@ void obj_tractor_human_on_cran::on_late_step() {
 
 void obj_tractor_human_on_cran::on_draw(Painter& painter) {
     if (!running)
-        draw_self(painter);
+        painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
 }
 
 // The manholes and the pipe.
