@@ -136,6 +136,35 @@ TEST_F(BulldozerSite, EndlessModeAlternatesTheTwoSitesWithNothingPilingUp) {
     EXPECT_EQ(pilot.count_logged(voice, "address_bulldozer_1"), 2) << "a new visit speaks again";
 }
 
+TEST_F(BulldozerSite, TheWorkersHomesAndEveryPlaceTheyFleeToAreFreeOfProps) {
+    const std::vector<Vec2> kept_free[] = {
+        {{829, 538}, {986, 289}, {390, 420}, {432, -52}, {775, 402}, {433, 128}},
+        {{101, 390}, {417, 535}, {308, 386}, {554, 424}},
+    };
+    for (const int layout : {0, 1}) {
+        start(layout);
+        const auto& builder = *site_builder(pilot.world());
+        for (const Vec2 place : kept_free[layout]) {
+            const Vec2 cell = (place - obj_tractor_creation_controll::grid_corner) /
+                              obj_tractor_creation_controll::grid_cell;
+            EXPECT_FALSE(builder.grid->blocked(int(cell.x), int(cell.y)))
+                << layout << ": " << place.x << "," << place.y;
+        }
+        // The rock pile and the truck block their cells; the excavator's place may be walked through.
+        for (const Entity* blocking : {static_cast<const Entity*>(&the<obj_tractor_target_rocks>()),
+                                       static_cast<const Entity*>(&the<obj_tractor_truck>())}) {
+            const Vec2 cell = (blocking->position - obj_tractor_creation_controll::grid_corner) /
+                              obj_tractor_creation_controll::grid_cell;
+            EXPECT_TRUE(builder.grid->blocked(int(cell.x), int(cell.y))) << layout;
+        }
+        if (const auto* excavator = pilot.world().first<obj_tractor_exavator>()) {
+            const Vec2 cell = (excavator->position - obj_tractor_creation_controll::grid_corner) /
+                              obj_tractor_creation_controll::grid_cell;
+            EXPECT_FALSE(builder.grid->blocked(int(cell.x), int(cell.y)));
+        }
+    }
+}
+
 TEST_F(BulldozerSite, TheStickDrivesAtUpToFullSpeedAndLettingGoStopsAtOnce) {
     start(1);
     place({250, 300}, 0);
