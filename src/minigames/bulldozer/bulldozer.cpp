@@ -75,6 +75,13 @@ Vec2 breathing(const Entity& entity) {
     return entity.scale * (1 + depth_of_breath * std::sin(phase));
 }
 
+void draw_beacon(Painter& painter, const Entity& vehicle, Vec2 offset) {
+    constexpr double pace = 0.2;
+    const double glow = 0.5 + 0.5 * std::sin(double(vehicle.runtime().frame_number()) * pace);
+    const Vec2 at = vehicle.position + rotated(offset, vehicle.angle);
+    painter.circle(at, 9 + 5 * glow, {.colour = rgb(0xff7a70), .alpha = 0.25 + 0.3 * glow});
+}
+
 obj_tractor::obj_tractor(const Birth& birth)
     : Actor(birth),
       engine(game(), {.idle_sound_file = snd_tractor_stay, .move_sound_file = snd_tractor_move}) {}

@@ -18,6 +18,8 @@ extern const ParticleType pt_rock_dust;
 Look heap_look(double left, double angle = 0);
 /// A gentle rise and fall, for whatever stands and breathes.
 Vec2 breathing(const Entity& entity);
+/// The glow of a roof beacon, which pulses while its vehicle stands and while it works.
+void draw_beacon(Painter& painter, const Entity& vehicle, Vec2 offset);
 
 /// A physics body that the stick steers: its front wheels turn toward the stick, its body follows them,
 /// and its blade scoops the rock pile when it drives into it head-on.

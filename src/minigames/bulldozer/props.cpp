@@ -137,6 +137,7 @@ void obj_tractor_truck::on_key_down(Key key) {
 
 void obj_tractor_truck::on_draw(Painter& painter) {
     draw_self(painter);
+    draw_beacon(painter, *this, {68, 0});
     painter.sprite(spr_tractor_track_cargo, position,
                    {.scale = scale, .angle = -angle, .alpha = cargo_alpha});
 }
@@ -168,7 +169,9 @@ void obj_tractor_exavator::on_draw(Painter& painter) {
             break;
         painter.sprite(spr_tractor_exavator_line, position + polar(along, angle), {.angle = angle});
     }
-    painter.sprite(sprite(), position, {.frame = 1, .scale = scale, .angle = angle});
+    // The cab turns a little to and fro on its tracks while it waits.
+    const double sway = is_hear_horn ? 0 : 2.5 * std::sin(double(runtime().frame_number()) * 0.05);
+    painter.sprite(sprite(), position, {.frame = 1, .scale = scale, .angle = angle + sway});
 }
 
 void obj_tractor_exavator::on_key_down(Key key) {
