@@ -11,6 +11,7 @@
 #include "menus/parents/difficulty_screen.h"
 #include "menus/parents/older_room.h"
 #include "menus/parents/settings.h"
+#include "minigames/bulldozer/site.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
@@ -51,6 +52,7 @@ constexpr SceneRow scenes[] = {
     {rm_mulcher_service, set_up_mulcher_repair},
     {rm_destroy, set_up_demolition},
     {rm_destroy_ed1, set_up_demolition_editor},
+    {rm_tractor_minigame, set_up_bulldozer_site},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},

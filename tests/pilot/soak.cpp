@@ -4,6 +4,7 @@
 #include "frame/run/run_state.h"
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
+#include "minigames/bulldozer/site.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "platform/input/input.h"
@@ -125,6 +126,19 @@ Goal goal_from_here(const Pilot& pilot) {
                 },
                 {here, rm_transition}};
     }
+    if (here == rm_tractor_minigame) {
+        // Endless mode starts the scene again for the next site; the story's end is at the map.
+        const auto* site = pilot.world().first<obj_tractor_creation_controll>();
+        const std::uint64_t visit = site ? site->id() : 0;
+        return {fmt::format("finish the site of {}", here.name),
+                [&pilot, scene_is, visit] {
+                    const auto* next = pilot.world().first<obj_tractor_creation_controll>();
+                    return (scene_is(rm_tractor_minigame) && next && next->id() != visit &&
+                            !scene_is_changing(pilot.game())) ||
+                           (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
+                },
+                {here, rm_transition}};
+    }
     if (here == rm_mulcher_service)
         return {fmt::format("finish {}", here.name),
                 [scene_is] { return scene_is(rm_mulcher_minigame); },
@@ -146,7 +160,7 @@ Goal goal_from_here(const Pilot& pilot) {
         return {"go into the story from the map",
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
-                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows);
+                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_tractor_minigame);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};
     if (is_among(here, parents_pages)) {
