@@ -6,6 +6,7 @@
 #include "frame/scenes/scene_change.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
+#include "minigames/road_roller/road_roller_game.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "vehicles/race_progress.h"
@@ -71,6 +72,8 @@ std::optional<int> endless_level(const Pilot& pilot) {
         return race_level(game, game.state().selectAssCar);
     if (const auto* controller = pilot.world().first<obj_mulcher_controller>())
         return controller->mulcher_lvl;
+    if (pilot.world().exists<obj_main_road_roller>())
+        return game.state().road_roller_level;
     return {};
 }
 
@@ -79,7 +82,8 @@ Goal goal_from_here(const Pilot& pilot) {
     const Scene here = pilot.scene();
     const auto scene_is = [&pilot](auto... scenes) { return ((pilot.scene() == scenes) || ...); };
 
-    if (state.endless && (here == rm_game || here == rm_mulcher_minigame)) {
+    if (state.endless &&
+        (here == rm_game || here == rm_mulcher_minigame || here == rm_minigame_road_roller)) {
         const int level = endless_level(pilot).value_or(0);
         return {fmt::format("reach level {} of the endless {}", level + 1, here.name),
                 [&pilot, level] { return endless_level(pilot).value_or(0) > level; },
@@ -120,6 +124,20 @@ Goal goal_from_here(const Pilot& pilot) {
                 [&pilot, scene_is, visit] {
                     const auto* next = pilot.world().first<obj_demolMain>();
                     return (scene_is(rm_destroy) && next && next->id() != visit &&
+                            !scene_is_changing(pilot.game())) ||
+                           (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
+                },
+                {here, rm_transition}};
+    }
+    if (here == rm_minigame_road_roller) {
+        // The next town is built in the same scene; the story's last one ends at the map, and sends the
+        // story on.
+        const auto* town = pilot.world().first<obj_main_road_roller>();
+        const std::uint64_t visit = town ? town->id() : 0;
+        return {fmt::format("finish the town of {}", here.name),
+                [&pilot, scene_is, visit] {
+                    const auto* next = pilot.world().first<obj_main_road_roller>();
+                    return (scene_is(rm_minigame_road_roller) && next && next->id() != visit &&
                             !scene_is_changing(pilot.game())) ||
                            (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
                 },

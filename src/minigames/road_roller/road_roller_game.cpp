@@ -7,6 +7,7 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/help/help_hand.h"
 #include "frame/scenes/screen_fit.h"
+#include "minigames/road_roller/placers.h"
 #include "minigames/road_roller/roller.h"
 #include "minigames/road_roller/town_tables.h"
 #include "platform/graphics/graphics.h"
@@ -20,6 +21,7 @@ constexpr double roller_depth = -6;
 constexpr double block_depth = -5;
 constexpr double trees_depth = -200;
 constexpr double cloud_depth = -1000;
+constexpr double placer_depth = -7000;
 
 constexpr int story_levels = 3;
 constexpr int first_background_clouds = 6;
@@ -215,6 +217,10 @@ void obj_main_road_roller::on_key_down(Key key) {
     if (key == Key::n)
         if (auto* transition = world().first<obj_road_roller_restart_controller>())
             transition->level_wipe();
+    if (game().input().control() && key == Key::h && !world().exists<obj_debug_house_placer>())
+        create<obj_debug_house_placer>(town_corner, placer_depth);
+    if (game().input().control() && key == Key::t && !world().exists<obj_debug_tree_placer>())
+        create<obj_debug_tree_placer>(town_corner, placer_depth);
 }
 
 // ---------------------------------------------------------------- the layers
