@@ -24,6 +24,10 @@ constexpr int last_play_of_roller = 6;
 constexpr Vec2 pos_exhaust_1{-31, -15};
 constexpr Vec2 pos_exhaust_2{-31, 8};
 constexpr Vec2 steam_reach{18, 19};
+constexpr double idle_shake = 0.35;
+constexpr double working_shake = 0.7;
+constexpr int blink_every = 110;
+constexpr int blink_length = 5;
 
 constexpr Sprite wipe_sprites[] = {spr_road_roller_cloud_1, spr_road_roller_cloud_2, spr_road_roller_cloud_3};
 constexpr Sprite all_clouds[] = {spr_road_roller_cloud_1, spr_road_roller_cloud_2, spr_road_roller_cloud_3,
@@ -122,7 +126,12 @@ void obj_road_roller_machine::end_level() {
 }
 
 void obj_road_roller_machine::on_draw(Painter& painter) {
-    painter.sprite(sprite(), position, {.angle = direction_move});
+    // The engine shakes the whole roller a little, more while it works; now and then it blinks.
+    const double shake = go && timer_to_finish <= engine_off_at ? working_shake : idle_shake;
+    const Vec2 shaken = position + Vec2{random().real(-shake, shake), random().real(-shake, shake)};
+    painter.sprite(sprite(), shaken, {.angle = direction_move});
+    if (++blink_clock % blink_every < blink_length)
+        painter.sprite(spr_roller_lids, shaken, {.angle = direction_move});
 }
 
 void obj_road_roller_machine::on_destroy() {

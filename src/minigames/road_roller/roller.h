@@ -45,6 +45,7 @@ private:
     void end_level();
 
     ParticleSystem smoke;
+    int blink_clock = 0;
 };
 
 /// One a visit: the wipe of clouds, the switch to the next level behind them, and the story's end.

@@ -83,18 +83,17 @@ TEST_F(Placers, TheTreePlacerRubsOutTreesByTheirOrigins) {
     EXPECT_EQ(placer.table_lines()[0], table[0]);
     EXPECT_EQ(placer.table_lines()[1], table[1]);
 
-    // Held over the largest tree's crown but more than 20 units from its origin, and then on an origin.
-    const FreeDecoration first = placer.list_elements.front();
-    const auto count = placer.list_elements.size();
-    pilot.down(0, pilot.on_display({first.x + 25, first.y}));
-    pilot.step(3);
-    EXPECT_EQ(placer.list_elements.size(), count);
-    pilot.move(0, pilot.on_display({first.x + 5, first.y}));
+    // Held still over a tree's crown but more than 20 units from its origin, that tree stays; every
+    // tree whose origin is within 20 units goes in the same frame.
+    placer.list_elements = {
+        {.x = 100, .y = 100}, {.x = 130, .y = 100}, {.x = 120, .y = 112}, {.x = 400, .y = 400}};
+    pilot.down(0, pilot.on_display({125, 100}));
     pilot.step(3);
     pilot.up(0);
     pilot.step();
-    EXPECT_LT(placer.list_elements.size(), count);
-    EXPECT_NE(placer.list_elements.front().x, first.x);
+    ASSERT_EQ(placer.list_elements.size(), 2u);
+    EXPECT_EQ(placer.list_elements[0].x, 100);
+    EXPECT_EQ(placer.list_elements[1].x, 400);
 
     const auto left = placer.list_elements.size();
     key(Key::z);

@@ -195,7 +195,9 @@ class RoadRollerStory : public testing::TestWithParam<std::tuple<int, std::uint6
 
 TEST_P(RoadRollerStory, EndsAfterTheThirdTownFromTheServiceHandOver) {
     const auto [difficulty, seed] = GetParam();
-    Pilot pilot({.services_file = example_services(), .seed = seed});
+    // The three displays in turn: 4:3, 16:9 and 21:9.
+    constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+    Pilot pilot({.display = displays[seed % 3], .services_file = example_services(), .seed = seed});
     pilot.go_to(rm_new_menu);
     pilot.step(seconds(12));
     pilot.set("dif_lvl", difficulty);
