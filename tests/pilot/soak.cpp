@@ -164,7 +164,8 @@ Goal goal_from_here(const Pilot& pilot) {
         return {"go into the story from the map",
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
-                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows);
+                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows,
+                                    rm_minigame_road_roller);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};
     if (is_among(here, parents_pages)) {
