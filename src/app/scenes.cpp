@@ -15,6 +15,7 @@
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
+#include "minigames/road_roller/road_roller_game.h"
 #include "platform/world/world.h"
 #include "quests/windows/windows_quest.h"
 #include "stages/action/action_stage.h"
@@ -53,6 +54,7 @@ constexpr SceneRow scenes[] = {
     {rm_destroy, set_up_demolition},
     {rm_destroy_ed1, set_up_demolition_editor},
     {rm_tractor_minigame, set_up_bulldozer_site},
+    {rm_minigame_road_roller, set_up_road_roller},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},

@@ -7,6 +7,7 @@
 #include "minigames/bulldozer/site.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
+#include "minigames/road_roller/road_roller_game.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "vehicles/race_progress.h"
@@ -72,7 +73,27 @@ std::optional<int> endless_level(const Pilot& pilot) {
         return race_level(game, game.state().selectAssCar);
     if (const auto* controller = pilot.world().first<obj_mulcher_controller>())
         return controller->mulcher_lvl;
+    if (pilot.world().exists<obj_main_road_roller>())
+        return game.state().road_roller_level;
     return {};
+}
+
+/// A job game whose rounds are visits of their own, each with a new controller, built in the same scene or
+/// by starting it again; the story's last round ends at the map, and sends the story on.
+template <class Controller>
+Goal next_round(const Pilot& pilot, std::string_view round) {
+    const Scene here = pilot.scene();
+    const auto* controller = pilot.world().first<Controller>();
+    const std::uint64_t visit = controller ? controller->id() : 0;
+    return {fmt::format("finish the {} of {}", round, here.name),
+            [&pilot, here, visit] {
+                const auto* next = pilot.world().first<Controller>();
+                return (pilot.scene() == here && next && next->id() != visit &&
+                        !scene_is_changing(pilot.game())) ||
+                       ((pilot.scene() == rm_new_menu || pilot.scene() == rm_main) &&
+                        pilot.game().state().next_tran);
+            },
+            {here, rm_transition}};
 }
 
 Goal goal_from_here(const Pilot& pilot) {
@@ -80,7 +101,8 @@ Goal goal_from_here(const Pilot& pilot) {
     const Scene here = pilot.scene();
     const auto scene_is = [&pilot](auto... scenes) { return ((pilot.scene() == scenes) || ...); };
 
-    if (state.endless && (here == rm_game || here == rm_mulcher_minigame)) {
+    if (state.endless &&
+        (here == rm_game || here == rm_mulcher_minigame || here == rm_minigame_road_roller)) {
         const int level = endless_level(pilot).value_or(0);
         return {fmt::format("reach level {} of the endless {}", level + 1, here.name),
                 [&pilot, level] { return endless_level(pilot).value_or(0) > level; },
@@ -113,32 +135,13 @@ Goal goal_from_here(const Pilot& pilot) {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
             {here, rm_transition, rm_mulcher_service}};
-    if (here == rm_destroy) {
-        // Each house is a visit of its own; the story's last one ends at the map, and sends the story on.
-        const auto* house = pilot.world().first<obj_demolMain>();
-        const std::uint64_t visit = house ? house->id() : 0;
-        return {fmt::format("finish the house of {}", here.name),
-                [&pilot, scene_is, visit] {
-                    const auto* next = pilot.world().first<obj_demolMain>();
-                    return (scene_is(rm_destroy) && next && next->id() != visit &&
-                            !scene_is_changing(pilot.game())) ||
-                           (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
-                },
-                {here, rm_transition}};
-    }
-    if (here == rm_tractor_minigame) {
-        // Endless mode starts the scene again for the next site; the story's end is at the map.
-        const auto* site = pilot.world().first<obj_tractor_creation_controll>();
-        const std::uint64_t visit = site ? site->id() : 0;
-        return {fmt::format("finish the site of {}", here.name),
-                [&pilot, scene_is, visit] {
-                    const auto* next = pilot.world().first<obj_tractor_creation_controll>();
-                    return (scene_is(rm_tractor_minigame) && next && next->id() != visit &&
-                            !scene_is_changing(pilot.game())) ||
-                           (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
-                },
-                {here, rm_transition}};
-    }
+    if (here == rm_destroy)
+        return next_round<obj_demolMain>(pilot, "house");
+    if (here == rm_tractor_minigame)
+        // Endless mode starts the scene again for the next site.
+        return next_round<obj_tractor_creation_controll>(pilot, "site");
+    if (here == rm_minigame_road_roller)
+        return next_round<obj_main_road_roller>(pilot, "town");
     if (here == rm_mulcher_service)
         return {fmt::format("finish {}", here.name),
                 [scene_is] { return scene_is(rm_mulcher_minigame); },
@@ -160,7 +163,8 @@ Goal goal_from_here(const Pilot& pilot) {
         return {"go into the story from the map",
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
-                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_tractor_minigame);
+                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_tractor_minigame,
+                                    rm_minigame_road_roller);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};
     if (is_among(here, parents_pages)) {

@@ -1,0 +1,363 @@
+#include "minigames/road_roller/road_roller_game.h"
+
+#include "assets/frame/audio.h"
+#include "assets/minigames/road_roller.h"
+#include "assets/voice/kids_playground.h"
+#include "frame/audio/voice.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
+#include "frame/scenes/screen_fit.h"
+#include "minigames/road_roller/placers.h"
+#include "minigames/road_roller/roller.h"
+#include "minigames/road_roller/town_tables.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/painter.h"
+#include "platform/input/input.h"
+
+namespace {
+
+constexpr double home_depth = -6000;
+constexpr double roller_depth = -6;
+constexpr double block_depth = -5;
+constexpr double trees_depth = -200;
+constexpr double cloud_depth = -1000;
+constexpr double placer_depth = -7000;
+
+constexpr int story_levels = 3;
+constexpr int first_background_clouds = 6;
+constexpr double reach = 48;        ///< how near the finger must come to a tile's centre
+constexpr int frames_to_let_go = 8; ///< after the last tile, before the trace ends by itself
+constexpr double bip_low = 0.7;
+constexpr double bip_rise = 0.5;
+constexpr double fade_step = 0.2;
+constexpr double highlight_alpha = 0.6;
+constexpr int help_every = 200;
+constexpr Vec2 gravel_margin{4, 4}; ///< kept to the right of the route's box and below it
+
+/// The route's shape, filled with gravel.
+constexpr Shader shd_draw_road{"shd_draw_road", R"(
+uniform Picture tex;
+uniform vec2 tex_repeat;
+const float gravel_size = 64.0; // scene units
+vec4 shade() {
+    return repeated(tex, scene_position / gravel_size * tex_repeat) * sprite_colour().a;
+}
+)"};
+
+Vec2 in_town(Vec2 from_corner) {
+    return town_corner + from_corner;
+}
+
+} // namespace
+
+void set_up_road_roller(Game& game) {
+    setup_view_uw(game);
+    create_home_button(game).depth = home_depth;
+    game.world().create<obj_main_road_roller>({}, 0);
+}
+
+obj_road_roller_decor::obj_road_roller_decor(const Birth& birth, Sprite shown, int frame) : Actor(birth) {
+    set_sprite(shown);
+    set_frame(frame);
+    frame_speed = 0;
+}
+
+obj_main_road_roller::obj_main_road_roller(const Birth& birth) : mtObj(birth) {}
+
+void obj_main_road_roller::on_create() {
+    set_sprite(spr_noone_tile_touch);
+    scale = {town_layer_size.x / tile_call_size, town_layer_size.y / tile_call_size};
+
+    int& current = state().road_roller_level;
+    if (!state().endless && current >= story_levels)
+        current = 0;
+    position = town_corner;
+    start_map = base_road_map();
+    level = scr_levels_roll(current % RunState::road_roller_levels_cnt);
+
+    std::vector<Vec2> corners;
+    for (const Cell key : level.path_move) {
+        array_coords_help_hand.push_back(in_town(cell_centre(key)));
+        corners.push_back(in_town(cell_centre(key)));
+    }
+    real_path_move = Path(corners);
+
+    if (!corners.empty()) {
+        auto& machine = create<obj_road_roller_machine>(corners.front(), roller_depth);
+        machine.path_move = real_path_move;
+        machine.set_up();
+        roller = machine;
+    }
+    bake_route();
+    add_road_stubs(start_map, random());
+    place_road_blocks();
+
+    const Rect seen = view();
+    for (int i = 0; i < first_background_clouds; ++i)
+        create<obj_road_roller_cloud>({double(random().whole(int(seen.left), int(seen.right))),
+                                       double(random().whole(int(seen.top), int(seen.bottom)))},
+                                      cloud_depth, any_road_roller_cloud(random()));
+    cloud_timer.start(1);
+
+    bake_background();
+    if (!world().exists<obj_road_roller_restart_controller>())
+        create<obj_road_roller_restart_controller>({}, 0);
+
+    if (state().play_voice)
+        tutor_voice_1 = play_file(game(), voice::kids_playground::address_roller_1);
+    state().play_voice = false;
+}
+
+void obj_main_road_roller::on_scene_end() {
+    state().play_voice = true;
+}
+
+void obj_main_road_roller::send_background_cloud() {
+    const Rect seen = view();
+    const Sprite sprite = any_road_roller_cloud(random());
+    const double half = world().runtime().graphics().sprites().size(sprite).x / 2;
+    create<obj_road_roller_cloud>({seen.left - half, double(random().whole(int(seen.top), int(seen.bottom)))},
+                                  cloud_depth, sprite);
+    cloud_timer.start(random().whole(seconds(1.5), seconds(3)));
+}
+
+void obj_main_road_roller::place_road_blocks() {
+    for (int row = 0; row < town_rows; ++row)
+        for (int column = 0; column < town_columns; ++column)
+            if (level.lvl_map[row][column] == road_block) {
+                const Cell cell{column + 1, row + 1};
+                auto& block = create<obj_road_roller_decor>(in_town(cell_centre(cell)), block_depth,
+                                                            spr_main_road_tile_6_7, int(RoadFrame::block));
+                block.angle = block_angle(start_map, cell);
+            }
+}
+
+bool obj_main_road_roller::roller_parked() const {
+    return roller && !roller->go;
+}
+
+void obj_main_road_roller::on_step() {
+    if (++help_counter > help_every) {
+        help_counter = 0;
+        if (!world().exists<obj_help_hand>() && !pressed && roller_parked())
+            set_help(game(), array_coords_help_hand);
+    }
+
+    const obj_help_hand* hand = world().first<obj_help_hand>();
+    if (pressed || hand) {
+        const Vec2 pointer = hand ? hand->position : held() ? touch() : game().input().position(0);
+        trace(pointer);
+        if (now_finger_n == tile_count() - 1) {
+            if (++counter_wait > frames_to_let_go)
+                end_trace();
+        } else {
+            counter_wait = 0;
+        }
+    }
+    for (Fade& fade : list_alpha_all)
+        fade.current = mix(fade.current, fade.target, fade_step);
+}
+
+void obj_main_road_roller::trace(Vec2 pointer) {
+    const int n = tile_count();
+    for (int i = 0; i < n; ++i) {
+        if (distance(pointer, in_town(list_drawed_sprites[i].centre)) < reach && i == now_finger_n + 1) {
+            now_finger_n = i;
+            const SoundInstance bip = snd_play(game(), snd_select_road_bip);
+            game().audio().set_pitch(bip, bip_low + bip_rise * double(now_finger_n) / n);
+        }
+        list_alpha_all[i].target = i <= now_finger_n ? 1 : 0;
+    }
+}
+
+void obj_main_road_roller::on_touch_down() {
+    if (pressed || !roller_parked())
+        return;
+    if (const auto* home = world().first<obj_home_btn>(); home && home->contains(touch()))
+        return;
+    pressed = true;
+    now_finger_n = 0;
+    roller->engine.start_engine();
+    remove_help(game());
+    if (tutor_voice_1 && !file_is_playing(game(), tutor_voice_1) && bol_press) {
+        bol_press = false;
+        play_file(game(), voice::kids_playground::address_roller_2);
+    }
+}
+
+void obj_main_road_roller::end_trace() {
+    if (pressed && now_finger_n == tile_count() - 1 && roller) {
+        insp_voice(game());
+        roller->go = true;
+        roller->engine.play_move_sound();
+    } else if (pressed) {
+        if (snd_is_playing(game(), wrong_snd))
+            snd_stop(game(), wrong_snd);
+        if (!is_voice_play(game()))
+            wrong_snd = snd_play(game(), snd_all_wrong);
+        dism_voice(game());
+        if (roller)
+            roller->engine.end_engine();
+    }
+    pressed = false;
+    now_finger_n = 0;
+    for (Fade& fade : list_alpha_all)
+        fade = {};
+}
+
+void obj_main_road_roller::on_key_down(Key key) {
+    if (!game().device().is_desktop())
+        return;
+    int& current = state().road_roller_level;
+    const int last = RunState::road_roller_levels_cnt - 1;
+    if (game().input().shift() && (key == Key::left || key == Key::right)) {
+        current = std::clamp(current + (key == Key::left ? -1 : 1), 0, last);
+        world().go_to(rm_minigame_road_roller);
+    }
+    if (key == Key::n)
+        if (auto* transition = world().first<obj_road_roller_restart_controller>())
+            transition->level_wipe();
+    if (game().input().control() && key == Key::h && !world().exists<obj_debug_house_placer>())
+        create<obj_debug_house_placer>(town_corner, placer_depth);
+    if (game().input().control() && key == Key::t && !world().exists<obj_debug_tree_placer>())
+        create<obj_debug_tree_placer>(town_corner, placer_depth);
+}
+
+// ---------------------------------------------------------------- the layers
+
+void obj_main_road_roller::bake_route() {
+    const std::vector<Cell> tiles = route_tiles(level.path_move);
+    if (tiles.empty())
+        return;
+    Painter& painter = game().graphics().painter();
+    Rect box = Rect::around(cell_centre(tiles.front()), {tile_call_size, tile_call_size});
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const RoutePiece piece = route_piece(tiles, i);
+        list_alpha_all.push_back({});
+        list_drawed_sprites.push_back({spr_tail_mask, int(piece.frame), cell_centre(tiles[i]), piece.angle});
+        box = box.joined(Rect::around(cell_centre(tiles[i]), {tile_call_size, tile_call_size}));
+    }
+    box = Rect::at(box.corner(), box.size() + gravel_margin);
+
+    const auto draw_pieces = [&](Canvas& canvas) {
+        const auto into = painter.into(canvas);
+        for (const DrawnTile& tile : list_drawed_sprites)
+            painter.sprite(tile.sprite, tile.centre - box.corner(),
+                           {.frame = double(tile.frame), .angle = tile.angle});
+    };
+    {
+        Canvas gravel(game().graphics(), box.size());
+        {
+            const auto into = painter.into(gravel);
+            const auto shading = painter.shader(shd_draw_road);
+            painter.set_uniform("tex_repeat", {1, 1});
+            painter.set_sampler("tex", spr_textura_sheben);
+            for (const DrawnTile& tile : list_drawed_sprites)
+                painter.sprite(tile.sprite, tile.centre - box.corner(),
+                               {.frame = double(tile.frame), .angle = tile.angle});
+        }
+        sprite_road = gravel.to_sprite("road_roller_gravel");
+    }
+    draw_road_scheben_pos = box.corner();
+    make_gravel_canvas();
+
+    Canvas asphalt(game().graphics(), box.size());
+    draw_pieces(asphalt);
+    sprite_new_asphalt = asphalt.to_sprite("road_roller_asphalt");
+    draw_road_new_road_pos = box.corner();
+}
+
+void obj_main_road_roller::make_gravel_canvas() {
+    if (!sprite_road)
+        return;
+    Painter& painter = game().graphics().painter();
+    surf_road.emplace(game().graphics(), game().graphics().sprites().size(sprite_road));
+    const auto into = painter.into(*surf_road);
+    painter.sprite(sprite_road, {});
+}
+
+void obj_main_road_roller::bake_background() {
+    Painter& painter = game().graphics().painter();
+    {
+        Canvas ground(game().graphics(), town_layer_size);
+        const auto into = painter.into(ground);
+        for (int row = 0; row < town_rows; ++row)
+            for (int column = 0; column < town_columns; ++column)
+                if (start_map[row][column] == grass)
+                    painter.sprite(spr_tail_grass, cell_centre({column + 1, row + 1}),
+                                   {.frame = double(random().whole(1))});
+        for (int row = 0; row < town_rows; ++row)
+            for (int column = 0; column < town_columns; ++column) {
+                const int value = start_map[row][column];
+                if (value == grass)
+                    continue;
+                const RoadTile tile = get_sprite_road(start_map, column, row, value == crossing);
+                painter.sprite(tile.shown ? spr_main_road_tile_6_7 : spr_noone_tile,
+                               cell_centre({column + 1, row + 1}),
+                               {.frame = double(int(tile.frame)), .angle = tile.angle});
+            }
+        for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))
+            painter.sprite(house.sprite, cell_centre({house.column + 1, house.row + 1}),
+                           {.frame = double(house.frame), .angle = house.angle});
+        sprite_background = ground.to_sprite("road_roller_town");
+    }
+    {
+        Canvas trees(game().graphics(), town_layer_size);
+        const auto into = painter.into(trees);
+        for (const FreeDecoration& tree : scr_levels_decor_tree(state().road_roller_level))
+            painter.sprite(
+                spr_free_decorations, Vec2{tree.x, tree.y} - town_corner,
+                {.frame = double(tree.frame), .scale = {tree.xscale, tree.yscale}, .angle = tree.angle});
+        sprite_trees = trees.to_sprite("road_roller_trees");
+    }
+    create<obj_road_roller_decor>(town_corner, trees_depth, sprite_trees.get());
+}
+
+void obj_main_road_roller::on_draw(Painter& painter) {
+    if (sprite_background)
+        painter.sprite(sprite_background, town_corner);
+    if (sprite_new_asphalt)
+        painter.sprite(sprite_new_asphalt, town_corner + draw_road_new_road_pos);
+    const bool rolling = roller && roller->go;
+    if (!rolling && sprite_road) {
+        painter.sprite(sprite_road, town_corner + draw_road_scheben_pos);
+        if (!surf_road)
+            make_gravel_canvas();
+    }
+    if (now_finger_n > 0)
+        for (int i = 0; i <= now_finger_n && i < tile_count(); ++i) {
+            const DrawnTile& tile = list_drawed_sprites[i];
+            painter.sprite(tile.sprite, in_town(tile.centre),
+                           {.frame = double(tile.frame),
+                            .angle = tile.angle,
+                            .alpha = highlight_alpha * list_alpha_all[i].current});
+        }
+    if (rolling && roller->timer_to_finish < obj_road_roller_machine::gravel_gone_at) {
+        if (!surf_road) {
+            if (std::exchange(bol_restart, false))
+                end_level_at_once();
+        } else {
+            painter.canvas(*surf_road, town_corner + draw_road_scheben_pos);
+            rub_out_under_roller(painter);
+        }
+    }
+}
+
+void obj_main_road_roller::rub_out_under_roller(Painter& painter) {
+    const Vec2 canvas_place = town_corner + draw_road_scheben_pos;
+    const auto into = painter.into(*surf_road);
+    const auto erasing = painter.blend(Blend::erase);
+    painter.sprite(roller->sprite(), roller->position - canvas_place, {.angle = roller->direction_move});
+    if (std::exchange(first_delete_road, false))
+        painter.rectangle(roller->box().moved(-canvas_place), {.colour = colours::white});
+}
+
+void obj_main_road_roller::end_level_at_once() {
+    auto* transition = world().first<obj_road_roller_restart_controller>();
+    if (!transition)
+        return;
+    transition->level_wipe();
+    for (obj_cloud_restart_level& cloud : world().all<obj_cloud_restart_level>())
+        cloud.position.x += transition->counter_restart * cloud.hspeed;
+    transition->counter_restart = 1;
+}

@@ -1,0 +1,243 @@
+#include "minigames/road_roller/roller.h"
+
+#include "assets/minigames/road_roller.h"
+#include "assets/voice/kids_playground.h"
+#include "frame/analytics/activity.h"
+#include "frame/analytics/events.h"
+#include "frame/audio/voice.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/helpers.h"
+#include "frame/run/story.h"
+#include "frame/scenes/scene_change.h"
+#include "minigames/road_roller/road_roller_game.h"
+#include "platform/graphics/painter.h"
+#include "platform/input/input.h"
+
+namespace {
+
+constexpr double home_over_clouds = -16000;
+constexpr double wipe_depth = -4000;
+constexpr double smoke_in_front = 20;
+constexpr int story_levels = 3;
+constexpr int last_play_of_roller = 6;
+
+constexpr Vec2 pos_exhaust_1{-31, -15};
+constexpr Vec2 pos_exhaust_2{-31, 8};
+constexpr Vec2 steam_reach{18, 19};
+constexpr double idle_shake = 0.35;
+constexpr double working_shake = 0.7;
+constexpr int blink_every = 110;
+constexpr int blink_length = 5;
+
+constexpr Sprite wipe_sprites[] = {spr_road_roller_cloud_1, spr_road_roller_cloud_2, spr_road_roller_cloud_3};
+constexpr Sprite all_clouds[] = {spr_road_roller_cloud_1, spr_road_roller_cloud_2, spr_road_roller_cloud_3,
+                                 spr_road_roller_cloud_4, spr_road_roller_cloud_5, spr_road_roller_cloud_6,
+                                 spr_road_roller_cloud_7};
+
+const ParticleType steam{
+    .sprite = particle_shapes::puff,
+    .size = {0.4, 0.6},
+    .colour = colours::white,
+    .alpha = {0, 0.54, 0},
+    .speed = {0.5},
+    .direction = {0, 360},
+    .life = {80},
+};
+
+const ParticleType exhaust{
+    .sprite = particle_shapes::puff,
+    .size = {0.02, 0.06, 0.01},
+    .colour = {rgb(0xb4b4b4), colours::white, colours::white},
+    .alpha = {0.38, 1, 0},
+    .speed = {0.5, 1},
+    .direction = {-6, 6},
+    .orientation = {0, 360},
+    .life = {10, 15},
+};
+
+} // namespace
+
+Sprite any_road_roller_cloud(Random& random) {
+    return random.pick(all_clouds);
+}
+
+// ---------------------------------------------------------------- the roller
+
+obj_road_roller_machine::obj_road_roller_machine(const Birth& birth)
+    : Actor(birth), engine(game(), {.idle_sound_file = snd_road_roller_engine_idle,
+                                    .move_sound_file = snd_road_roller_work,
+                                    .start_sound_file = snd_road_roller_engine_start,
+                                    .end_sound_file = snd_road_roller_engine_end}),
+      smoke(*this, depth - smoke_in_front) {}
+
+void obj_road_roller_machine::on_create() {
+    set_sprite(spr_roller_up);
+    if (auto* home = world().first<obj_home_btn>())
+        home->depth = home_over_clouds;
+}
+
+void obj_road_roller_machine::set_up() {
+    if (path_move.length() <= 0)
+        return;
+    max_speed_move = speed / path_move.length();
+    next_pos_move = path_move.at(now_path_pos + max_speed_move);
+    direction_move = direction(position, next_pos_move);
+}
+
+void obj_road_roller_machine::on_step() {
+    if (path_move.length() > 0)
+        max_speed_move =
+            game().device().is_desktop() && game().input().shift() ? 999 : speed / path_move.length();
+    engine.engine_sound_step_controll();
+    next_pos_move = path_move.at(now_path_pos + max_speed_move);
+    if (go && now_path_pos < 1)
+        drive();
+    else if (go)
+        roll_out();
+}
+
+void obj_road_roller_machine::drive() {
+    direction_move += angle_between(direction_move, direction(position, next_pos_move)) / 4;
+    now_path_pos = std::clamp(now_path_pos + max_speed_move, 0.0, 1.0);
+    position = path_move.at(now_path_pos);
+    for (const Vec2 point : {pos_exhaust_1, pos_exhaust_2}) {
+        const Vec2 at = position + rotated(point, direction_move);
+        smoke.burst(exhaust, {.region = Rect::between(at + Vec2{-2, -3}, at + Vec2{0, 3})}, 1);
+    }
+    smoke.burst(steam, {.region = Rect::around(position, steam_reach * 2)}, 1);
+}
+
+void obj_road_roller_machine::roll_out() {
+    const int t = timer_to_finish;
+    if (t == 0)
+        step_size = polar(roll_out_length / roll_out_frames, direction_move);
+    if (t < roll_out_frames)
+        position += step_size;
+    if (t == engine_off_at)
+        engine.end_engine();
+    if (t == level_end_at)
+        end_level();
+    ++timer_to_finish;
+}
+
+void obj_road_roller_machine::end_level() {
+    if (auto* transition = world().first<obj_road_roller_restart_controller>())
+        transition->start_level_end();
+}
+
+void obj_road_roller_machine::on_draw(Painter& painter) {
+    // The engine shakes the whole roller a little, more while it works; now and then it blinks.
+    const double shake = go && timer_to_finish <= engine_off_at ? working_shake : idle_shake;
+    const Vec2 shaken = position + Vec2{random().real(-shake, shake), random().real(-shake, shake)};
+    painter.sprite(sprite(), shaken, {.angle = direction_move});
+    if (++blink_clock % blink_every < blink_length)
+        painter.sprite(spr_roller_lids, shaken, {.angle = direction_move});
+}
+
+void obj_road_roller_machine::on_destroy() {
+    engine.stop_destroy_engine_sounds();
+}
+
+// ---------------------------------------------------------------- the level's end
+
+obj_road_roller_restart_controller::obj_road_roller_restart_controller(const Birth& birth)
+    : Actor(birth), next_lvl(following_level()) {}
+
+int obj_road_roller_restart_controller::following_level() const {
+    return (state().road_roller_level + 1) % RunState::road_roller_levels_cnt;
+}
+
+void obj_road_roller_restart_controller::start_level_end() {
+    if (state().sound && !state().endless && bol_voice) {
+        bol_voice = false;
+        const SoundInstance last = play_file(game(), voice::kids_playground::address_roller_3);
+        if (last) {
+            voice_wait.start(file_frames(game(), last));
+            return;
+        }
+    }
+    level_wipe();
+}
+
+void obj_road_roller_restart_controller::level_wipe() {
+    const Rect seen = view();
+    int kind = random().whole(2);
+    for (int i = 0; i < wipe_cloud_count; ++i) {
+        if (i > 0)
+            kind = irandom_unique(random(), kind, 3);
+        auto& cloud = create<obj_cloud_restart_level>(
+            {random().whole(int(seen.left), int(seen.right)) - (seen.width() + cloud_reach),
+             double(random().whole(int(seen.top - 150), int(seen.bottom + 150)))},
+            wipe_depth);
+        cloud.set_sprite(wipe_sprites[kind]);
+        cloud.hspeed = wipe_speed;
+    }
+    counter_restart = int((seen.width() + cloud_reach) / wipe_speed);
+    counter_destroy_clouds = 2 * counter_restart;
+    next_lvl = following_level();
+}
+
+void obj_road_roller_restart_controller::on_step() {
+    if (counter_restart != -1 && --counter_restart <= 0) {
+        counter_restart = -1;
+        level_switch();
+    }
+    if (counter_destroy_clouds != -1 && --counter_destroy_clouds <= 0) {
+        counter_destroy_clouds = -1;
+        world().remove_all<obj_cloud_restart_level>();
+    }
+}
+
+void obj_road_roller_restart_controller::level_switch() {
+    // A level that ended early, under clouds already over the camera, may still be waiting for the last
+    // voice: it must not wipe again over the next level.
+    voice_wait.stop();
+    world().remove_all<obj_main_road_roller>();
+    world().remove_all<obj_road_roller_cloud>();
+    world().remove_all<obj_road_roller_decor>();
+    world().remove_all<obj_road_roller_machine>();
+    if (next_lvl == story_levels && !state().endless)
+        story_end();
+    state().road_roller_level = next_lvl % RunState::road_roller_levels_cnt;
+    create<obj_main_road_roller>({}, 0);
+}
+
+void obj_road_roller_restart_controller::story_end() {
+    send_event(game(), "funnel", {rm_minigame_road_roller, "finish"});
+    const Vehicle vehicle = state().selectAssCar;
+    state().tran_progress[vehicle] = 0;
+    if (progress().raise(saved::tran_progress, index_of(vehicle) + 1)) {
+        progress().set(saved::last_play, last_play_of_roller);
+        progress().save_setting();
+    }
+    state().next_tran = true;
+    send_active_event(game(), Finished::transport);
+    room_goto_f(game(), rm_main);
+}
+
+void obj_road_roller_restart_controller::on_key_down(Key key) {
+    if (!game().device().is_desktop() || key != Key::space)
+        return;
+    next_lvl = following_level();
+    level_switch();
+}
+
+void obj_road_roller_restart_controller::on_key_up(Key key) {
+    if (game().device().is_desktop() && key == Key::backspace)
+        world().go_to(rm_minigame_road_roller);
+}
+
+// ---------------------------------------------------------------- clouds over the town
+
+obj_road_roller_cloud::obj_road_roller_cloud(const Birth& birth, Sprite sprite) : Actor(birth) {
+    set_sprite(sprite);
+    frame_speed = 0;
+    alpha = 0.5;
+    hspeed = random().whole(2, 4);
+}
+
+void obj_road_roller_cloud::on_step() {
+    position.x += hspeed;
+    if (box().left > view().right)
+        remove();
+}

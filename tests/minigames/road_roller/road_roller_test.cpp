@@ -1,0 +1,268 @@
+#include "assets/minigames/road_roller.h"
+#include "frame/audio/voice.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
+#include "menus/map/story_road.h"
+#include "minigames/road_roller/road_roller_game.h"
+#include "minigames/road_roller/roller.h"
+#include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+class RoadRoller : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    RunState& state() { return pilot.game().state(); }
+    obj_main_road_roller& town() { return *pilot.world().first<obj_main_road_roller>(); }
+    obj_road_roller_machine& roller() { return *town().roller; }
+    Vec2 tile(int index) { return town_corner + town().list_drawed_sprites.at(index).centre; }
+    int last_tile() { return town().tile_count() - 1; }
+    Vec2 pixel(Vec2 scene_point) { return pilot.on_display(scene_point); }
+
+    void start(int level, bool endless = false) {
+        pilot.go_to(rm_new_menu);
+        state().road_roller_level = level;
+        pilot.go_to(rm_minigame_road_roller, Vehicle::roller, endless);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_main_road_roller>(); }));
+        pilot.step(seconds(1));
+    }
+
+    /// Finger 0 from tile `from` through every tile up to `to`, a step a frame, still held at the end.
+    void trace(int from, int to, int finger = 0) {
+        pilot.down(finger, pixel(tile(from)));
+        pilot.step();
+        for (int i = from + 1; i <= to; ++i) {
+            pilot.move(finger, pixel(tile(i)));
+            pilot.step();
+        }
+    }
+
+    Pilot pilot;
+};
+
+TEST_F(RoadRoller, ReachesTheTilesInOrderAndFailsOnAnEarlyLift) {
+    start(0);
+    ASSERT_EQ(town().tile_count(), 32);
+    ASSERT_TRUE(pilot.step_until([&] { return !is_voice_play(pilot.game()); }, seconds(10)));
+    // The roller faces along the route's first leg, to the left.
+    EXPECT_NEAR(roller().direction_move, 180, 1);
+
+    // Anywhere in the town a trace begins at the first tile; a jump ahead reaches nothing.
+    pilot.down(0, pixel(tile(20)));
+    pilot.step();
+    EXPECT_TRUE(town().pressed);
+    EXPECT_EQ(town().now_finger_n, 0);
+    pilot.move(0, pixel(tile(1)));
+    pilot.step();
+    EXPECT_EQ(town().now_finger_n, 1);
+    // Halfway between two tiles, less than 48 units from both: both are reached in one frame.
+    pilot.move(0, pixel((tile(2) + tile(3)) / 2));
+    pilot.step();
+    EXPECT_EQ(town().now_finger_n, 3);
+
+    for (int i = 4; i < last_tile(); ++i) {
+        pilot.move(0, pixel(tile(i)));
+        pilot.step();
+    }
+    EXPECT_EQ(town().now_finger_n, last_tile() - 1);
+    // The first voice had ended, so the second was said as the finger came down.
+    EXPECT_EQ(pilot.count_logged(voice, "address_roller_2"), 1);
+    pilot.log.clear();
+    pilot.up(0);
+    pilot.step();
+    EXPECT_FALSE(roller().go) << "one tile short is no route";
+    EXPECT_FALSE(town().pressed);
+    EXPECT_EQ(town().now_finger_n, 0);
+    EXPECT_EQ(pilot.count_logged(sound, snd_road_roller_engine_end.name), 1);
+    // Over a voice the wrong sound stays quiet; once all is quiet a failure sounds it.
+    EXPECT_EQ(pilot.count_logged(sound, "snd_all_wrong"), 0);
+    ASSERT_TRUE(pilot.step_until([&] { return !is_voice_play(pilot.game()); }, seconds(10)));
+    trace(0, 5);
+    pilot.up(0);
+    pilot.step();
+    EXPECT_EQ(pilot.count_logged(sound, "snd_all_wrong"), 1);
+    EXPECT_EQ(pilot.count_logged(voice, "address_roller_2"), 0) << "said once a visit";
+
+    trace(0, last_tile());
+    pilot.up(0);
+    pilot.step();
+    EXPECT_TRUE(roller().go);
+}
+
+TEST_F(RoadRoller, KeepsTheFirstFingerAndLetsGoByItselfAtTheEnd) {
+    start(1);
+    trace(0, 10);
+    // A second finger neither starts the trace again nor takes it over.
+    pilot.down(1, pixel(tile(25)));
+    pilot.step();
+    pilot.up(1);
+    pilot.step();
+    EXPECT_TRUE(town().pressed);
+    EXPECT_EQ(town().now_finger_n, 10);
+
+    for (int i = 11; i <= last_tile(); ++i) {
+        pilot.move(0, pixel(tile(i)));
+        pilot.step();
+    }
+    // Held on the last tile, the trace ends on the ninth frame after it was reached.
+    pilot.step(7);
+    EXPECT_FALSE(roller().go);
+    pilot.step();
+    EXPECT_TRUE(roller().go);
+    EXPECT_FALSE(town().pressed);
+
+    // While the roller rolls, a touch starts nothing, and no engine starts again.
+    pilot.up(0);
+    pilot.step();
+    pilot.log.clear();
+    pilot.down(0, pixel(tile(0)));
+    pilot.step();
+    EXPECT_FALSE(town().pressed);
+    EXPECT_EQ(pilot.count_logged(sound, snd_road_roller_engine_start.name), 0);
+    pilot.up(0);
+    pilot.step();
+}
+
+TEST_F(RoadRoller, TheHandShowsTheWayAndLightsTheTiles) {
+    start(2);
+    EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, seconds(8)));
+    ASSERT_TRUE(pilot.step_until([&] { return town().now_finger_n == last_tile(); }, seconds(20)));
+    EXPECT_FALSE(town().pressed);
+    pilot.step(12);
+    EXPECT_EQ(town().now_finger_n, 0) << "the hand's trace ends without sending the roller";
+    EXPECT_FALSE(roller().go);
+}
+
+TEST_F(RoadRoller, DrivesTheRouteAndWipesToTheNextLevel) {
+    start(0, true);
+    trace(0, last_tile());
+    pilot.up(0);
+    pilot.step();
+    const Vec2 end = tile(last_tile());
+    // 31 cell steps at 5 units a frame.
+    ASSERT_TRUE(pilot.step_until([&] { return roller().now_path_pos >= 1; }, 400));
+    EXPECT_NEAR(distance(roller().position, end), 0, 0.5);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_cloud_restart_level>(); }, 20));
+    EXPECT_EQ(roller().timer_to_finish, obj_road_roller_machine::level_end_at + 1);
+    EXPECT_NEAR(distance(roller().position, end), obj_road_roller_machine::roll_out_length, 0.5);
+
+    // Never the same cloud twice in a row, and the home button stays in front of them all.
+    Sprite previous;
+    int clouds = 0;
+    for (const obj_cloud_restart_level& cloud : pilot.world().all<obj_cloud_restart_level>()) {
+        EXPECT_NE(cloud.sprite(), previous);
+        EXPECT_LT(cloud.box().right, pilot.world().camera.view().left + 1);
+        previous = cloud.sprite();
+        ++clouds;
+    }
+    EXPECT_EQ(clouds, obj_road_roller_restart_controller::wipe_cloud_count);
+    EXPECT_LT(pilot.world().first<obj_home_btn>()->depth, -4000);
+
+    ASSERT_TRUE(pilot.step_until([&] { return state().road_roller_level == 1; }, 80));
+    EXPECT_FALSE(roller().go);
+    ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_cloud_restart_level>(); }, 80));
+}
+
+TEST_F(RoadRoller, ALostGravelCanvasEndsTheLevelOnceWithoutSkippingTheNext) {
+    start(0);
+    trace(0, last_tile());
+    pilot.up(0);
+    // Lost after the roller's last voice began: the level ends at once, and the voice's end wipes nothing.
+    ASSERT_TRUE(pilot.step_until([&] { return roller().timer_to_finish >= 16; }, 400));
+    ASSERT_TRUE(pilot.world().first<obj_road_roller_restart_controller>()->voice_wait.running());
+    town().surf_road.reset();
+    pilot.step(3);
+    EXPECT_EQ(state().road_roller_level, 1);
+    pilot.step(seconds(12));
+    EXPECT_EQ(state().road_roller_level, 1);
+    EXPECT_EQ(pilot.world().count<obj_main_road_roller>(), 1);
+
+    // Lost before the roller starts, it is rolled again from the gravel layer.
+    town().surf_road.reset();
+    pilot.step();
+    EXPECT_TRUE(town().surf_road.has_value());
+}
+
+class RoadRollerStory : public testing::TestWithParam<std::tuple<int, std::uint64_t>> {};
+
+TEST_P(RoadRollerStory, EndsAfterTheThirdTownFromTheServiceHandOver) {
+    const auto [difficulty, seed] = GetParam();
+    // The three displays in turn: 4:3, 16:9 and 21:9.
+    constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+    Pilot pilot({.display = displays[seed % 3], .services_file = example_services(), .seed = seed});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", difficulty);
+    // Every story but the roller's has ended, and the quests are passed.
+    pilot.set("tran_progress", 6);
+    for (const char* quest : {"windows_pass", "wallpaper_pass", "electric_pass"})
+        pilot.set(quest, 1);
+    pilot.game().state().start_pressed_menu_btn_index = playable_entry_count - 1;
+    pilot.game().state().tran_progress[Vehicle::roller] = 4;
+    pilot.go_to(rm_Service, Vehicle::roller);
+    ASSERT_TRUE(pilot.play(seconds(300), rm_minigame_road_roller));
+
+    std::vector<int> levels;
+    ASSERT_TRUE(pilot.play_until(
+        [&] {
+            const auto* town = pilot.world().first<obj_main_road_roller>();
+            if (town && (levels.empty() || levels.back() != pilot.game().state().road_roller_level))
+                levels.push_back(pilot.game().state().road_roller_level);
+            return pilot.scene() == rm_new_menu;
+        },
+        seconds(300)));
+    EXPECT_THAT(levels, testing::ElementsAre(0, 1, 2, 0));
+    EXPECT_EQ(pilot.count_logged(voice, "address_roller_3"), 1);
+    EXPECT_EQ(pilot.count_logged(analytics, "finish"), 2); // the service's, and the roller's own
+    const Progress& progress = pilot.game().progress();
+    EXPECT_EQ(progress[saved::tran_progress], 7);
+    EXPECT_EQ(progress[saved::last_play], 6);
+    EXPECT_EQ(pilot.game().state().tran_progress[Vehicle::roller], 0);
+    EXPECT_EQ(pilot.game().state().road_roller_level, 0);
+    pilot.step(seconds(10));
+    EXPECT_EQ(pilot.scene(), rm_new_menu) << "the road has no entry after the roller";
+    for (int entry = 0; entry < playable_entry_count; ++entry)
+        EXPECT_EQ(entry_is_finished(progress, entry), btn_new_menu[entry].is_vehicle) << entry;
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDifficulty, RoadRollerStory,
+                         testing::Combine(testing::Range(0, 3), testing::Range<std::uint64_t>(1, 21)));
+
+TEST(RoadRollerEndless, CyclesTheTenTownsAndHoldsNothingBack) {
+    Pilot pilot;
+    pilot.go_to(rm_minigame_road_roller, Vehicle::roller, true);
+    std::vector<int> levels;
+    std::vector<int> sprites;
+    std::vector<int> entities;
+    ASSERT_TRUE(pilot.play_until(
+        [&] {
+            const auto* town = pilot.world().first<obj_main_road_roller>();
+            const int level = pilot.game().state().road_roller_level;
+            if (town && (levels.empty() || levels.back() != level)) {
+                levels.push_back(level);
+                sprites.push_back(pilot.game().graphics().sprites().owned_count());
+            }
+            if (town && !pilot.world().exists<obj_cloud_restart_level>() &&
+                std::ssize(entities) < std::ssize(levels))
+                entities.push_back(int(pilot.world().count<Entity>()));
+            return levels.size() == 12;
+        },
+        seconds(900)));
+    EXPECT_THAT(levels, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1));
+    EXPECT_EQ(sprites.front(), sprites.back());
+    EXPECT_THAT(sprites, testing::Each(sprites.front()));
+    ASSERT_GE(entities.size(), 11u);
+    EXPECT_NEAR(entities[10], entities[0], 8) << "level 0 holds as much the second time";
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+} // namespace
