@@ -6,6 +6,13 @@
 
 class Painter;
 
+/// Where a marker stands by its rectangle: above its top, `offset` below that, pointing down; or turned a
+/// quarter clockwise, `offset` right of its right edge and level with its middle, pointing left.
+struct TipPlace {
+    bool beside = false;
+    double offset = 0;
+};
+
 struct QuestTips {
     bool tip = false;
     double sin_pos = -1;
@@ -19,6 +26,7 @@ struct QuestTips {
     bool step();
     /// Over the top of each rectangle, `offset` below it.
     void draw(Painter& painter, Sprite marker, const QuestRects& over, double offset) const;
+    void draw(Painter& painter, Sprite marker, const QuestRect& by, TipPlace place) const;
 };
 
 /// Counts the help hand down while the tips show: a drag from `source` to `target`, or a tap on
