@@ -19,7 +19,8 @@ QuestPicture* ChoiceArrow::picture() const {
 
 void ChoiceArrow::on_global_touch_down() {
     QuestController* quest = controller();
-    if (pressed || !quest)
+    // Locked by a choice in this very frame, a finger that lands after the chosen one lifted is ignored too.
+    if (pressed || !quest || !mt_enable)
         return;
     pressed = true;
     time_show_arrow_counter = hold_frames;
@@ -122,7 +123,7 @@ bool ChoiceArrow::judges(Vec2 release) const {
 void ChoiceArrow::on_global_touch_up() {
     QuestController* quest = controller();
     // A finger that went down while the arrow was locked is no choice.
-    if (!pressed || !quest)
+    if (!pressed || !quest || !mt_enable)
         return;
     const Vec2 release = touch();
     if (is_tap_mechanic) {

@@ -142,11 +142,22 @@ TEST_F(ChoiceArrowTest, ADrawnArrowChoosesWhatItsHeadIsOnAndMissesElsewhere) {
         EXPECT_EQ(quest().mode_0, 1);
         EXPECT_FALSE(arrow().mt_enable);
 
-        // Locked until the quest's scene gives the touches back.
+        // Locked until the quest's scene gives the touches back, also for a finger that lands in the very
+        // frame of the choosing lift.
         down(source_b.centre());
         up();
         EXPECT_EQ(quest().mode_2, 0);
         EXPECT_EQ(picture().held, 3);
+        arrow().mt_enable = true;
+        down(source_a.centre());
+        move(target_a0.centre());
+        pilot.up(0);
+        pilot.down(1, pilot.on_display(source_b.centre()));
+        pilot.step();
+        EXPECT_EQ(picture().choices, 2);
+        EXPECT_FALSE(arrow().pressed);
+        pilot.up(1);
+        pilot.step();
     }
 }
 

@@ -182,12 +182,18 @@ TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
     pilot.move(0, pilot.on_display(to + (to - from) / distance(to, from) * 60));
     pilot.step(3);
     EXPECT_TRUE(arrow().root);
+    // A finger that lands in the very frame of the choosing lift is ignored, and holds nothing after.
     pilot.up(1);
+    pilot.down(2, pilot.on_display(empty_ground));
     pilot.step(2);
     EXPECT_EQ(animation(), "scene_0_right");
+    EXPECT_FALSE(arrow().pressed);
     pilot.up(0);
     pilot.step(2);
     EXPECT_FALSE(arrow().mt_enable);
+    pilot.up(2);
+    ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(20)));
+    EXPECT_FALSE(arrow().pressed);
 }
 
 TEST_F(WindowsQuest, ATriedPlaceGlowsRedFromThenOn) {

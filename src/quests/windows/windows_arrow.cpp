@@ -30,7 +30,8 @@ int obj_windows_arrow::source_at(obj_windows_controller& quest, Vec2 point) {
 
 void obj_windows_arrow::on_global_touch_down() {
     obj_windows_controller* quest = controller();
-    if (pressed || !quest)
+    // Locked by a choice in this very frame, a finger that lands after the chosen one lifted is ignored too.
+    if (pressed || !quest || !mt_enable)
         return;
     pressed = true;
     start_press_position = touch();
@@ -64,7 +65,7 @@ void obj_windows_arrow::fail(obj_windows_controller& quest) {
 void obj_windows_arrow::on_global_touch_up() {
     obj_windows_controller* quest = controller();
     // A finger that went down while the arrow was locked is no choice.
-    if (!pressed || !quest)
+    if (!pressed || !quest || !mt_enable)
         return;
     const Vec2 release = touch();
 
