@@ -3,28 +3,10 @@
 // anything piles up from one visit to the next.
 #include "frame/run/difficulty.h"
 #include "frame/run/run_state.h"
-#include "pilot/pilot.h"
-#include "platform/graphics/graphics.h"
+#include "frame_costs.h"
 #include "platform/graphics/sprites.h"
-#include "resident_memory.h"
-
-#include <fmt/core.h>
-
-#include <algorithm>
-#include <ctime>
 
 namespace {
-
-double milliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, int which) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
-}
 
 void enter(Pilot& pilot) {
     pilot.go_to(rm_windows, Vehicle::destroyer);
@@ -41,25 +23,10 @@ int main() {
     pilot.set("dif_lvl", int(Difficulty::hard));
     pilot.render = true;
     enter(pilot);
-    std::vector<double> frames;
-    int draws = 0;
-    double resident = 0;
-    double last = milliseconds();
-    pilot.after_frame = [&] {
-        if (pilot.scene() == rm_windows) {
-            frames.push_back(milliseconds() - last);
-            draws = std::max(draws, pilot.game().graphics().draw_calls());
-            resident = std::max(resident, resident_mebibytes());
-        }
-        last = milliseconds();
-    };
+    FrameCosts costs(pilot, rm_windows);
     const bool ended = pilot.play(seconds(400), rm_assamble);
-    pilot.after_frame = nullptr;
-    fmt::print(
-        "the quest: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, {} draws, "
-        "{:.0f} MiB resident at most\n",
-        ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
-        percentile(frames, 100), draws, resident);
+    costs.stop();
+    fmt::print("the quest: {}, {}\n", ended ? "ended" : "did not end", costs.summary());
 
     pilot.render = false;
     fmt::print("{:<8}{:>10}{:>10}{:>12}\n", "visit", "entities", "sprites", "resident");
