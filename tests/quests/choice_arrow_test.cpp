@@ -289,6 +289,13 @@ TEST_F(ChoiceArrowTest, TheHelpHandShowsTheFirstChoiceAndGoesWhileTheChildPresse
     down(empty_ground);
     EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
     up();
+
+    // The count falls once a frame, and the frame that finds it at 0 shows the hand.
+    quest().help_counter = 3;
+    pilot.step(3);
+    EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
+    pilot.step();
+    EXPECT_TRUE(pilot.world().exists<obj_help_hand>());
 }
 
 TEST(TryTallies, NameTheTriedRegions) {
