@@ -2,11 +2,11 @@
 // sites of the endless game. Prints what a frame costs, the memory held, and whether anything piles up
 // from one site to the next. With a number, it plays the story that many times over as many seeds and
 // counts the finishes.
+#include "frame_costs.h"
 #include "minigames/bulldozer/site.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
 #include "resident_memory.h"
-#include "scene_costs.h"
 
 #include <fmt/core.h>
 
@@ -19,7 +19,7 @@ void story(Vec2 display) {
     Pilot pilot({.display = display});
     pilot.render = true;
     pilot.go_to(rm_tractor_minigame, Vehicle::tractor);
-    const SceneCosts costs(pilot, rm_tractor_minigame);
+    const FrameCosts costs(pilot, rm_tractor_minigame);
     const bool ended = pilot.play(seconds(300), rm_new_menu);
     fmt::print("{:.0f}x{:.0f} story: {}, {}\n", display.x, display.y, ended ? "ended" : "did not end",
                costs.summary());

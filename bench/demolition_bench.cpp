@@ -2,12 +2,12 @@
 // then ten houses of the endless game. Prints what a frame costs, the memory held, and whether anything
 // piles up from one house to the next.
 #include "frame/scenes/scene_change.h"
+#include "frame_costs.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/demolition/wall.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
 #include "resident_memory.h"
-#include "scene_costs.h"
 
 #include <fmt/core.h>
 
@@ -30,7 +30,7 @@ int main() {
     pilot.render = true;
     enter(pilot, false);
     {
-        const SceneCosts costs(pilot, rm_destroy);
+        const FrameCosts costs(pilot, rm_destroy);
         const bool ended = pilot.play(seconds(900), rm_new_menu);
         fmt::print("the story, four houses: {}, {}\n", ended ? "ended" : "did not end", costs.summary());
     }

@@ -1,11 +1,11 @@
 // Plays the road roller's job at 1280 x 720: the story's three towns, with pixels, and then twelve towns of
 // the endless game. Prints what a frame costs, the memory held, and whether anything piles up from one
 // town to the next.
+#include "frame_costs.h"
 #include "minigames/road_roller/road_roller_game.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
 #include "resident_memory.h"
-#include "scene_costs.h"
 
 #include <fmt/core.h>
 
@@ -18,7 +18,7 @@ int main() {
     pilot.render = true;
     pilot.go_to(rm_minigame_road_roller, Vehicle::roller);
     {
-        const SceneCosts costs(pilot, rm_minigame_road_roller);
+        const FrameCosts costs(pilot, rm_minigame_road_roller);
         const bool ended = pilot.play(seconds(600), rm_new_menu);
         fmt::print("the story, three towns: {}, {}\n", ended ? "ended" : "did not end", costs.summary());
     }

@@ -1,5 +1,7 @@
 #include "quests/quest_arrow.h"
 
+#include "frame/ads/banner.h"
+#include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/drawing/loaded_sprites.h"
@@ -14,8 +16,14 @@ constexpr Vec2 head_origin{0, 43};
 constexpr Vec2 tail_origin{0, 15};
 constexpr double tail_gap = 4;
 constexpr double home_button_margin = 20;
+constexpr double banner_margin = 10;
 
 } // namespace
+
+int first_holding(const QuestRects& rects, Vec2 point) {
+    const auto found = std::ranges::find_if(rects, [&](const QuestRect& rect) { return rect.holds(point); });
+    return found == rects.end() ? -1 : int(found - rects.begin());
+}
 
 QuestArrow::QuestArrow(const Birth& birth)
     : mtObj(birth), head(loadSprite(game(), mg_windows_spr_arrow_head_png, head_origin)),
@@ -67,6 +75,27 @@ void QuestArrow::keep_clear_of_home_button() {
     const double by = box.bottom + home_button_margin;
     if (position.x > bx && position.y < by)
         position.y = by;
+}
+
+Vec2 QuestArrow::banner_extent() const {
+    return {banner_size(game(), view().size()).x, banner_size(game(), world().scene_size()).y};
+}
+
+void QuestArrow::keep_clear_of_banner(double left_margin) {
+    const Vec2 banner = banner_extent();
+    if (!scr_check_ad_enable(game())) {
+        if (position.x < banner.x + left_margin && position.y < banner.y)
+            position.y = banner.y;
+        return;
+    }
+    const double line = view().bottom - (banner.y + banner_margin);
+    if (position.y > line)
+        position.y = line;
+}
+
+void QuestArrow::send_drag(std::string_view what, int number) {
+    send_event(game(), "funnel", {world().scene(), joined("scene_", number), what});
+    send_event(game(), "funnel", {world().scene(), what});
 }
 
 void QuestArrow::end_step() {

@@ -7,6 +7,9 @@
 #include "platform/graphics/sprites.h"
 #include "quests/rects.h"
 
+/// The first that holds the point, or -1.
+int first_holding(const QuestRects& rects, Vec2 point);
+
 class QuestArrow : public mtObj {
 public:
     explicit QuestArrow(const Birth& birth);
@@ -45,6 +48,13 @@ protected:
     int snap_to(const QuestRects& targets, double reach);
     /// Lets it down from the home button's corner.
     void keep_clear_of_home_button();
+    /// What the banner measures in scene units: its width on the camera, its height on the scene.
+    Vec2 banner_extent() const;
+    /// Keeps the head on the picture: without advertising out of the top-left corner, `left_margin` wider
+    /// than the banner would be; with it, above the banner's strip at the camera's bottom.
+    void keep_clear_of_banner(double left_margin);
+    /// The funnel's pair: the scene's `number` and `what`, then `what` alone.
+    void send_drag(std::string_view what, int number);
     /// The snap sound, when the head has just landed on a target; then remembers where it stands.
     void end_step();
 

@@ -23,23 +23,33 @@ bool QuestTips::step() {
 }
 
 void QuestTips::draw(Painter& painter, Sprite marker, const QuestRects& over, double offset) const {
+    for (const QuestRect& rect : over)
+        draw(painter, marker, rect, {.offset = offset});
+}
+
+void QuestTips::draw(Painter& painter, Sprite marker, const QuestRect& by, TipPlace place) const {
     if (!tip)
         return;
     const double bob = bob_height * crv_tip_bob(sin_pos);
-    for (const QuestRect& rect : over)
-        painter.sprite(marker, {rect.centre().x, rect.y1 + offset - bob}, {.tint = marker_red});
+    if (place.beside)
+        painter.sprite(marker, {by.x2 + place.offset - bob, by.centre().y},
+                       {.angle = -90, .tint = marker_red});
+    else
+        painter.sprite(marker, {by.centre().x, by.y1 + place.offset - bob}, {.tint = marker_red});
 }
 
 bool step_help_hand(Game& game, Frames& help_counter, const QuestTips& tips, bool tap_mode, Vec2 source,
                     Vec2 target) {
     if (!tips.tip || help_counter < 0)
         return false;
-    if (--help_counter > 0)
-        return false;
-    if (tap_mode)
-        set_help(game, target);
-    else
-        set_help(game, std::vector{source, target});
-    help_counter = help_repeat;
-    return true;
+    const bool now = help_counter == 0;
+    if (now) {
+        if (tap_mode)
+            set_help(game, target);
+        else
+            set_help(game, std::vector{source, target});
+        help_counter = help_repeat;
+    }
+    --help_counter;
+    return now;
 }

@@ -14,19 +14,23 @@ using enum Log::Kind;
 
 constexpr Vec2 empty_ground{900, 60};
 
+/// As from the menu's quest icon, which holds the quest's own entry of the story road.
+void enter_windows(Pilot& pilot, Difficulty difficulty, bool advertising) {
+    pilot.go_to(rm_windows, Vehicle::destroyer);
+    // The menu has chosen a level by then.
+    pilot.set("dif_lvl", int(difficulty));
+    pilot.game().state().ad_enable = advertising;
+    pilot.go_to(rm_windows, Vehicle::destroyer);
+    pilot.game().state().start_pressed_menu_btn_index = 2;
+    pilot.step(seconds(1));
+}
+
 class WindowsQuest : public testing::Test {
 protected:
     void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
 
-    /// As from the menu's quest icon, which holds the quest's own entry of the story road.
     void start(Difficulty difficulty, bool advertising = true) {
-        pilot.go_to(rm_windows, Vehicle::destroyer);
-        // The menu has chosen a level by then.
-        pilot.set("dif_lvl", int(difficulty));
-        state().ad_enable = advertising;
-        pilot.go_to(rm_windows, Vehicle::destroyer);
-        state().start_pressed_menu_btn_index = 2;
-        pilot.step(seconds(1));
+        enter_windows(pilot, difficulty, advertising);
     }
 
     RunState& state() { return pilot.game().state(); }
@@ -69,6 +73,21 @@ TEST_F(WindowsQuest, TheModelChildTriesEveryWrongPlaceAndGoesOnToTheTrucksAssemb
     pilot.restart();
     pilot.go_to(rm_new_menu);
     EXPECT_TRUE(pilot.game().progress()[saved::windows_pass]);
+}
+
+// On the narrower and the much wider display the child reaches every place of both layouts, on every level.
+TEST(WindowsQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+            SCOPED_TRACE(testing::Message() << display.x << " " << int(difficulty));
+            enter_windows(pilot, difficulty, difficulty != Difficulty::hard);
+            pilot.log.clear();
+            ASSERT_TRUE(pilot.play(seconds(400), rm_assamble));
+            EXPECT_EQ(pilot.count_logged(voice, "windows/en/quest_wrong"), 5);
+            EXPECT_THAT(pilot.missing(), IsEmpty());
+        }
+    }
 }
 
 // The tips beep at each bob while they show, and never over the cartoon that a choice plays.
@@ -182,12 +201,18 @@ TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
     pilot.move(0, pilot.on_display(to + (to - from) / distance(to, from) * 60));
     pilot.step(3);
     EXPECT_TRUE(arrow().root);
+    // A finger that lands in the very frame of the choosing lift is ignored, and holds nothing after.
     pilot.up(1);
+    pilot.down(2, pilot.on_display(empty_ground));
     pilot.step(2);
     EXPECT_EQ(animation(), "scene_0_right");
+    EXPECT_FALSE(arrow().pressed);
     pilot.up(0);
     pilot.step(2);
     EXPECT_FALSE(arrow().mt_enable);
+    pilot.up(2);
+    ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(20)));
+    EXPECT_FALSE(arrow().pressed);
 }
 
 TEST_F(WindowsQuest, ATriedPlaceGlowsRedFromThenOn) {

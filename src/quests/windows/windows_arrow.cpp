@@ -1,5 +1,3 @@
-#include "frame/ads/banner.h"
-#include "frame/analytics/events.h"
 #include "frame/debug_output.h"
 #include "frame/run/difficulty.h"
 #include "quests/windows/windows_quest.h"
@@ -9,7 +7,6 @@ namespace {
 /// The head stands this far short of the finger, so that the finger does not hide it.
 constexpr double head_lead = 60;
 constexpr Frames help_after_failure = seconds(8);
-constexpr double banner_margin = 10;
 
 } // namespace
 
@@ -31,14 +28,10 @@ int obj_windows_arrow::source_at(obj_windows_controller& quest, Vec2 point) {
     return -1;
 }
 
-void obj_windows_arrow::send_drag(std::string_view what, int scene_stage) {
-    send_event(game(), "funnel", {world().scene(), joined("scene_", scene_stage + 1), what});
-    send_event(game(), "funnel", {world().scene(), what});
-}
-
 void obj_windows_arrow::on_global_touch_down() {
     obj_windows_controller* quest = controller();
-    if (pressed || !quest)
+    // Locked by a choice in this very frame, a finger that lands after the chosen one lifted is ignored too.
+    if (pressed || !quest || !mt_enable)
         return;
     pressed = true;
     start_press_position = touch();
@@ -58,7 +51,7 @@ void obj_windows_arrow::on_global_touch_down() {
     quest->idle_hook();
     show = true;
     quest->stop_help_voice();
-    send_drag("drag_start", quest->stage);
+    send_drag("drag_start", quest->stage + 1);
 }
 
 void obj_windows_arrow::fail(obj_windows_controller& quest) {
@@ -72,7 +65,7 @@ void obj_windows_arrow::fail(obj_windows_controller& quest) {
 void obj_windows_arrow::on_global_touch_up() {
     obj_windows_controller* quest = controller();
     // A finger that went down while the arrow was locked is no choice.
-    if (!pressed || !quest)
+    if (!pressed || !quest || !mt_enable)
         return;
     const Vec2 release = touch();
 
@@ -80,11 +73,8 @@ void obj_windows_arrow::on_global_touch_up() {
         if (is_tap_mechanic) {
             is_tap_mechanic = false;
             if (quest->stage % 2 != 0) {
-                const QuestRects& targets = quest->targets();
-                const auto hit =
-                    std::ranges::find_if(targets, [&](const QuestRect& r) { return r.holds(release); });
-                if (hit != targets.end()) {
-                    quest->mode_1 = int(hit - targets.begin());
+                if (const int hit = first_holding(quest->targets(), release); hit >= 0) {
+                    quest->mode_1 = hit;
                     find_root = true;
                     quest->choice_hook();
                     mt_enable = false;
@@ -111,26 +101,13 @@ void obj_windows_arrow::on_global_touch_up() {
             mt_enable = false;
         } else {
             fail(*quest);
-            send_drag("drag_mistake", quest->stage);
+            send_drag("drag_mistake", quest->stage + 1);
         }
     }
 
     stop_stretch();
     pressed = false;
     show = false;
-}
-
-void obj_windows_arrow::keep_clear_of_banner() {
-    const double width = banner_size(game(), view().size()).x;
-    const double height = banner_size(game(), world().scene_size()).y;
-    if (!scr_check_ad_enable(game())) {
-        if (position.x < width && position.y < height)
-            position.y = height;
-        return;
-    }
-    const double line = view().bottom - (height + banner_margin);
-    if (position.y > line)
-        position.y = line;
 }
 
 void obj_windows_arrow::on_step() {
@@ -149,7 +126,7 @@ void obj_windows_arrow::on_step() {
         position = source;
         stop_stretch();
     }
-    keep_clear_of_banner();
+    keep_clear_of_banner(0);
     keep_clear_of_home_button();
     set_root(false);
     if (const int target = snap_to(quest->targets(), reach); target >= 0)

@@ -97,8 +97,6 @@ private:
     /// The first source of the stage that holds the point, or -1.
     int source_at(obj_windows_controller& quest, Vec2 point);
     void fail(obj_windows_controller& quest);
-    void keep_clear_of_banner();
-    void send_drag(std::string_view what, int scene_stage);
 };
 
 void set_up_windows(Game& game);
