@@ -25,6 +25,7 @@ constexpr double scooping_turn = 0.2;
 constexpr int marks_every = 2;
 constexpr double wheelbarrow_scale = 0.5833;
 constexpr double wheelbarrow_turn = 270;
+constexpr Vec2 exhaust_pipe{20, -19};
 
 const Polygon hull_front{{-19, -51}, {70, -33}, {75, -1}, {71, 37}, {-20, 49}, {-82, -35}, {-65, -51}};
 const Polygon hull_back{{-82, -35}, {-20, 49}, {-67, 49}, {-81, 35}};
@@ -58,6 +59,17 @@ const ParticleType pt_rock_dust{
     .direction = {0, 360},
     .orientation = {0, 360},
     .life = {24, 36},
+};
+
+const ParticleType pt_exhaust{
+    .sprite = particle_shapes::puff,
+    .size = {0.18, 0.26, 0.012},
+    .colour = {rgb(0x9aa3b8), rgb(0xc6cbd8), rgb(0xe4e7ee)},
+    .alpha = {0.55, 0.3, 0},
+    .speed = {0.4, 0.8},
+    .direction = {60, 120},
+    .orientation = {0, 360},
+    .life = {22, 30},
 };
 
 Look heap_look(double left, double angle) {
@@ -165,6 +177,8 @@ void obj_tractor::on_step() {
             part_sys.emit(pt_tractor_wheels, mark);
         part_create_counter = marks_every;
     }
+    if (part_create_counter == marks_every && random().chance(0.5))
+        chips.emit(pt_exhaust, position + rotated(exhaust_pipe, angle));
     engine.play_move_sound();
     if (const SoundInstance moving = engine.moving_loop())
         game().audio().set_gain(moving, stick->dist_to_mouse / obj_traktor_control::reach);
