@@ -362,19 +362,28 @@ TEST_F(BulldozerSite, TheWheelbarrowsWorkerThatRanOffTheTopStaysAway) {
     EXPECT_LT(worker.position.y, 0);
 }
 
-TEST_F(BulldozerSite, AToddlerCanNeitherPushTheBulldozerOffTheSiteNorWedgeIt) {
+class BulldozerToddler : public BulldozerSite, public testing::WithParamInterface<int> {
+protected:
+    BulldozerToddler() : BulldozerSite({.seed = std::uint64_t(GetParam())}) {}
+};
+
+TEST_P(BulldozerToddler, CanNeitherPushTheBulldozerOffTheSiteNorWedgeIt) {
     pilot.toddler_stays = true;
     for (const bool endless : {false, true}) {
         start(endless ? 0 : 1, endless);
         const Rect site = Rect::at({}, pilot.world().scene_size());
         const std::uint64_t visit = site_builder(pilot.world())->id();
+        const Vec2 start_place = dozer().position;
+        double furthest = 0;
         for (int burst = 0; burst < 20 && pilot.world().exists<obj_tractor>(); ++burst) {
             pilot.mash(60);
             if (const auto* bulldozer = pilot.world().first<obj_tractor>()) {
                 EXPECT_TRUE(site.contains(bulldozer->position))
                     << bulldozer->position.x << "," << bulldozer->position.y;
+                furthest = std::max(furthest, distance(start_place, bulldozer->position));
             }
         }
+        EXPECT_GT(furthest, 100) << "the toddler drove it about";
         // The model child finishes the site from wherever the toddler left it.
         EXPECT_TRUE(pilot.play_until(
             [&] {
@@ -385,6 +394,8 @@ TEST_F(BulldozerSite, AToddlerCanNeitherPushTheBulldozerOffTheSiteNorWedgeIt) {
             << endless;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BulldozerToddler, testing::Range(1, 9));
 
 TEST_F(BulldozerSite, WithTheSoundOffNoVoiceTheFirstReleaseBringsTheStickHandOnce) {
     pilot.go_to(rm_new_menu);
