@@ -94,6 +94,15 @@ void draw_beacon(Painter& painter, const Entity& vehicle, Vec2 offset) {
     painter.circle(at, 9 + 5 * glow, {.colour = rgb(0xff7a70), .alpha = 0.25 + 0.3 * glow});
 }
 
+void draw_eyes(Painter& painter, const Entity& vehicle, Vec2 offset, Vec2 place) {
+    constexpr int blink_every = 110;
+    constexpr int blink_length = 5;
+    const bool shut =
+        (vehicle.runtime().frame_number() + std::int64_t(vehicle.id()) * 37) % blink_every < blink_length;
+    painter.sprite(spr_tractor_eyes, place + rotated(offset, vehicle.angle),
+                   {.frame = shut ? 1.0 : 0.0, .angle = vehicle.angle});
+}
+
 obj_tractor::obj_tractor(const Birth& birth)
     : Actor(birth),
       engine(game(), {.idle_sound_file = snd_tractor_stay, .move_sound_file = snd_tractor_move}) {}
@@ -205,9 +214,15 @@ void obj_tractor::on_draw(Painter& painter) {
     right_wheel_global_pos = position + rotated(right_wheel_pos, angle);
     painter.sprite(spr_one_koleso, left_wheel_global_pos, {.angle = wheel_direcrion});
     painter.sprite(spr_one_koleso, right_wheel_global_pos, {.scale = {1, -1}, .angle = wheel_direcrion});
-    draw_self(painter);
-    painter.sprite(spr_tractor_cargo, position + polar(len_to_cargo, angle),
-                   {.angle = angle, .alpha = alpha_cargo});
+    // The engine shakes the body a little, more while it drives.
+    const double shake = (body.speed() > 0 ? 0.9 : 0.5) * std::sin(double(runtime().frame_number()) * 1.9);
+    const Vec2 shaken = position + polar(shake, angle + 90);
+    painter.sprite(sprite(), shaken, {.scale = scale, .angle = angle});
+    draw_eyes(painter, *this, {22, 0}, shaken);
+    draw_beacon(painter, *this, {-27, 0});
+    if (alpha_cargo > 0)
+        painter.sprite(spr_tractor_cargo, position + polar(len_to_cargo, angle),
+                       heap_look(alpha_cargo, angle));
     if (input.key(Key::right_shift).held) {
         for (Entity& entity : world().all<Entity>())
             for (Component* member : entity.members())
