@@ -397,6 +397,28 @@ TEST_P(BulldozerToddler, CanNeitherPushTheBulldozerOffTheSiteNorWedgeIt) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BulldozerToddler, testing::Range(1, 9));
 
+TEST_F(BulldozerSite, TheHintArrowShowsThreeSecondsInElevenAndTurnsToTheTruckOnceThePileIsGone) {
+    start(1);
+    const auto& builder = *site_builder(pilot.world());
+    std::vector<std::int64_t> shown_at;
+    std::vector<Vec2> pointed_at;
+    bool showing = false;
+    for (int frame = 0; frame < seconds(24); ++frame) {
+        if (frame == seconds(12))
+            the<obj_tractor_target_rocks>().alpha = 0;
+        pilot.step();
+        if (builder.hint() && !showing) {
+            shown_at.push_back(frame);
+            pointed_at.push_back(*builder.hint());
+        }
+        showing = builder.hint().has_value();
+    }
+    ASSERT_EQ(shown_at.size(), 2U);
+    EXPECT_NEAR(shown_at[1] - shown_at[0], seconds(11), 1);
+    EXPECT_EQ(pointed_at[0], the<obj_tractor_target_rocks>().position);
+    EXPECT_EQ(pointed_at[1], the<obj_tractor_truck>().position);
+}
+
 TEST_F(BulldozerSite, WithTheSoundOffNoVoiceTheFirstReleaseBringsTheStickHandOnce) {
     pilot.go_to(rm_new_menu);
     state().sound = false;
