@@ -3,52 +3,26 @@
 // from one site to the next. With a number, it plays the story that many times over as many seeds and
 // counts the finishes.
 #include "minigames/bulldozer/site.h"
-#include "pilot/pilot.h"
-#include "platform/graphics/graphics.h"
-#include "resident_memory.h"
+#include "scene_frames.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
-
-double milliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, int which) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
-}
 
 void story(Vec2 display) {
     Pilot pilot({.display = display});
     pilot.render = true;
     pilot.go_to(rm_tractor_minigame, Vehicle::tractor);
-    std::vector<double> frames;
-    int draws = 0;
-    double resident = 0;
-    double last = milliseconds();
-    pilot.after_frame = [&] {
-        if (pilot.scene() == rm_tractor_minigame) {
-            frames.push_back(milliseconds() - last);
-            draws = std::max(draws, pilot.game().graphics().draw_calls());
-            resident = std::max(resident, resident_mebibytes());
-        }
-        last = milliseconds();
-    };
+    const SceneFrames site(pilot, rm_tractor_minigame);
     const bool ended = pilot.play(seconds(300), rm_new_menu);
-    pilot.after_frame = nullptr;
     fmt::print(
         "{:.0f}x{:.0f} story: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, "
         "{} draws, {:.0f} MiB resident at most\n",
-        display.x, display.y, ended ? "ended" : "did not end", frames.size(), percentile(frames, 50),
-        percentile(frames, 99), percentile(frames, 100), draws, resident);
+        display.x, display.y, ended ? "ended" : "did not end", site.frames.size(),
+        percentile(site.frames, 50), percentile(site.frames, 99), percentile(site.frames, 100), site.draws,
+        site.resident);
 }
 
 int seeds(int count) {

@@ -75,6 +75,23 @@ std::optional<int> endless_level(const Pilot& pilot) {
     return {};
 }
 
+/// For a game that starts its scene afresh for each level: a new controller stands, or the story has
+/// ended at the map and sends it on.
+template <class Controller>
+Goal next_visit_or_story_end(const Pilot& pilot, std::string_view level) {
+    const Scene here = pilot.scene();
+    const auto* controller = pilot.world().first<Controller>();
+    const std::uint64_t visit = controller ? controller->id() : 0;
+    return {fmt::format("finish {} of {}", level, here.name),
+            [&pilot, here, visit] {
+                const auto* next = pilot.world().first<Controller>();
+                const Scene now = pilot.scene();
+                return (now == here && next && next->id() != visit && !scene_is_changing(pilot.game())) ||
+                       ((now == rm_new_menu || now == rm_main) && pilot.game().state().next_tran);
+            },
+            {here, rm_transition}};
+}
+
 Goal goal_from_here(const Pilot& pilot) {
     const RunState& state = pilot.game().state();
     const Scene here = pilot.scene();
@@ -113,32 +130,12 @@ Goal goal_from_here(const Pilot& pilot) {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
             {here, rm_transition, rm_mulcher_service}};
-    if (here == rm_destroy) {
+    if (here == rm_destroy)
         // Each house is a visit of its own; the story's last one ends at the map, and sends the story on.
-        const auto* house = pilot.world().first<obj_demolMain>();
-        const std::uint64_t visit = house ? house->id() : 0;
-        return {fmt::format("finish the house of {}", here.name),
-                [&pilot, scene_is, visit] {
-                    const auto* next = pilot.world().first<obj_demolMain>();
-                    return (scene_is(rm_destroy) && next && next->id() != visit &&
-                            !scene_is_changing(pilot.game())) ||
-                           (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
-                },
-                {here, rm_transition}};
-    }
-    if (here == rm_tractor_minigame) {
+        return next_visit_or_story_end<obj_demolMain>(pilot, "the house");
+    if (here == rm_tractor_minigame)
         // Endless mode starts the scene again for the next site; the story's end is at the map.
-        const auto* site = pilot.world().first<obj_tractor_creation_controll>();
-        const std::uint64_t visit = site ? site->id() : 0;
-        return {fmt::format("finish the site of {}", here.name),
-                [&pilot, scene_is, visit] {
-                    const auto* next = pilot.world().first<obj_tractor_creation_controll>();
-                    return (scene_is(rm_tractor_minigame) && next && next->id() != visit &&
-                            !scene_is_changing(pilot.game())) ||
-                           (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
-                },
-                {here, rm_transition}};
-    }
+        return next_visit_or_story_end<obj_tractor_creation_controll>(pilot, "the site");
     if (here == rm_mulcher_service)
         return {fmt::format("finish {}", here.name),
                 [scene_is] { return scene_is(rm_mulcher_minigame); },
