@@ -165,6 +165,19 @@ TEST_F(BulldozerSite, TheWorkersHomesAndEveryPlaceTheyFleeToAreFreeOfProps) {
     }
 }
 
+TEST_F(BulldozerSite, OnlyTheWallsOfTheLayoutBeingPlayedAreSolidRoundOnesIncluded) {
+    // The first layout has a round wall in the bottom-right corner, which the second has not.
+    const Rect corner = Rect::around({1000, 555}, {10, 10});
+    for (const auto& [layout, solid] : {std::pair{0, true}, {1, false}}) {
+        start(layout);
+        bool walled = false;
+        for (obj_traktor_wall& wall : pilot.world().all<obj_traktor_wall>())
+            walled = walled || (wall.body.enabled() && wall.body.overlaps(corner));
+        EXPECT_EQ(walled, solid) << layout;
+        EXPECT_TRUE(pilot.world().exists<obj_traktor_wall_circle>());
+    }
+}
+
 TEST_F(BulldozerSite, TheStickDrivesAtUpToFullSpeedAndLettingGoStopsAtOnce) {
     start(1);
     place({250, 300}, 0);
