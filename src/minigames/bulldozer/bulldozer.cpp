@@ -25,6 +25,7 @@ constexpr double scooping_turn = 0.2;
 constexpr int marks_every = 2;
 constexpr double wheelbarrow_scale = 0.5833;
 constexpr double wheelbarrow_turn = 270;
+constexpr Vec2 exhaust_pipe{20, -19};
 
 const Polygon hull_front{{-19, -51}, {70, -33}, {75, -1}, {71, 37}, {-20, 49}, {-82, -35}, {-65, -51}};
 const Polygon hull_back{{-82, -35}, {-20, 49}, {-67, 49}, {-81, 35}};
@@ -60,6 +61,17 @@ const ParticleType pt_rock_dust{
     .life = {24, 36},
 };
 
+const ParticleType pt_exhaust{
+    .sprite = particle_shapes::puff,
+    .size = {0.18, 0.26, 0.012},
+    .colour = {rgb(0x9aa3b8), rgb(0xc6cbd8), rgb(0xe4e7ee)},
+    .alpha = {0.55, 0.3, 0},
+    .speed = {0.4, 0.8},
+    .direction = {60, 120},
+    .orientation = {0, 360},
+    .life = {22, 30},
+};
+
 Look heap_look(double left, double angle) {
     const double share = std::clamp(left, 0.0, 1.0);
     constexpr double smallest = 0.35;
@@ -80,6 +92,15 @@ void draw_beacon(Painter& painter, const Entity& vehicle, Vec2 offset) {
     const double glow = 0.5 + 0.5 * std::sin(double(vehicle.runtime().frame_number()) * pace);
     const Vec2 at = vehicle.position + rotated(offset, vehicle.angle);
     painter.circle(at, 9 + 5 * glow, {.colour = rgb(0xff7a70), .alpha = 0.25 + 0.3 * glow});
+}
+
+void draw_eyes(Painter& painter, const Entity& vehicle, Vec2 offset, Vec2 place) {
+    constexpr int blink_every = 110;
+    constexpr int blink_length = 5;
+    const bool shut =
+        (vehicle.runtime().frame_number() + std::int64_t(vehicle.id()) * 37) % blink_every < blink_length;
+    painter.sprite(spr_tractor_eyes, place + rotated(offset, vehicle.angle),
+                   {.frame = shut ? 1.0 : 0.0, .angle = vehicle.angle});
 }
 
 obj_tractor::obj_tractor(const Birth& birth)
@@ -165,6 +186,8 @@ void obj_tractor::on_step() {
             part_sys.emit(pt_tractor_wheels, mark);
         part_create_counter = marks_every;
     }
+    if (part_create_counter == marks_every && random().chance(0.5))
+        chips.emit(pt_exhaust, position + rotated(exhaust_pipe, angle));
     engine.play_move_sound();
     if (const SoundInstance moving = engine.moving_loop())
         game().audio().set_gain(moving, stick->dist_to_mouse / obj_traktor_control::reach);
@@ -191,9 +214,15 @@ void obj_tractor::on_draw(Painter& painter) {
     right_wheel_global_pos = position + rotated(right_wheel_pos, angle);
     painter.sprite(spr_one_koleso, left_wheel_global_pos, {.angle = wheel_direcrion});
     painter.sprite(spr_one_koleso, right_wheel_global_pos, {.scale = {1, -1}, .angle = wheel_direcrion});
-    draw_self(painter);
-    painter.sprite(spr_tractor_cargo, position + polar(len_to_cargo, angle),
-                   {.angle = angle, .alpha = alpha_cargo});
+    // The engine shakes the body a little, more while it drives.
+    const double shake = (body.speed() > 0 ? 0.9 : 0.5) * std::sin(double(runtime().frame_number()) * 1.9);
+    const Vec2 shaken = position + polar(shake, angle + 90);
+    painter.sprite(sprite(), shaken, {.scale = scale, .angle = angle});
+    draw_eyes(painter, *this, {22, 0}, shaken);
+    draw_beacon(painter, *this, {-27, 0});
+    if (alpha_cargo > 0)
+        painter.sprite(spr_tractor_cargo, position + polar(len_to_cargo, angle),
+                       heap_look(alpha_cargo, angle));
     if (input.key(Key::right_shift).held) {
         for (Entity& entity : world().all<Entity>())
             for (Component* member : entity.members())

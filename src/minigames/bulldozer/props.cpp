@@ -137,9 +137,14 @@ void obj_tractor_truck::on_key_down(Key key) {
 
 void obj_tractor_truck::on_draw(Painter& painter) {
     draw_self(painter);
-    draw_beacon(painter, *this, {68, 0});
-    painter.sprite(spr_tractor_track_cargo, position,
-                   {.scale = scale, .angle = -angle, .alpha = cargo_alpha});
+    draw_eyes(painter, *this, {76, 0}, position);
+    draw_beacon(painter, *this, {64, 0});
+    if (cargo_alpha <= 0)
+        return;
+    // The load is drawn turned the other way round, and heaps up in the bed.
+    Look load = heap_look(cargo_alpha, -angle);
+    load.scale = {1, load.scale.y};
+    painter.sprite(spr_tractor_track_cargo, position, load);
 }
 
 obj_tractor_exavator::obj_tractor_exavator(const Birth& birth) : obj_parent_horn_detection(birth) {

@@ -154,7 +154,8 @@ void obj_tractor_creation_controll::build_layout() {
                 wall.radius > 0
                     ? static_cast<obj_traktor_wall&>(create<obj_traktor_wall_circle>(wall.at, 0, wall.radius))
                     : create<obj_traktor_wall_rect>(wall.at, 0, wall.size);
-            made.body.set_enabled(layer == lvl);
+            if (layer == lvl)
+                made.body.set_enabled(true);
         }
 
     if (lvl == 0) {

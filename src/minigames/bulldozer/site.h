@@ -9,6 +9,7 @@
 #include "platform/physics/body.h"
 
 #include <memory>
+#include <optional>
 
 /// The set-up of `rm_tractor_minigame`.
 void set_up_bulldozer_site(Game& game);
@@ -51,6 +52,8 @@ public:
 
     /// A path of the grid, with diagonal steps; of length 0 when there is none.
     Path path_between(Vec2 from, Vec2 to) const;
+    /// Where the hint arrow points while it shows.
+    std::optional<Vec2> hint() const { return show_help ? std::optional(help_coords) : std::nullopt; }
 
 private:
     void on_create() override;

@@ -123,16 +123,12 @@ void obj_tractor_human_standard_stay::on_horn() {
 void obj_tractor_human_standard_stay::come_back_check() {
     if (distance_to_bulldozer() <= come_back_beyond)
         return;
-    const Path way = path_of(world(), position, start_position);
+    // Without a way round the props it walks straight home: it is no body, and nothing stops it.
+    flight = path_of(world(), position, start_position);
+    if (flight.length() == 0)
+        flight = Path({position, start_position});
     state = State::come_back;
-    flight = way;
-    if (way.length() > 0) {
-        path.start(way, walk_speed);
-    } else {
-        path.stop();
-        state = State::nothing;
-        position = start_position;
-    }
+    path.start(flight, walk_speed);
 }
 
 void obj_tractor_human_standard_stay::on_step() {
@@ -255,15 +251,12 @@ void obj_tractor_human_with_wheelbarrow::on_horn() {
     constexpr double pipe_line = 378;
     const bool into_pipe = position.y >= pipe_line || !found || found->position.y + 20 >= position.y;
     state = into_pipe ? State::run_in_pipe : State::run_away;
-    flight = path_of(world(), position, into_pipe ? Vec2{390, 420} : Vec2{432, -52});
-    if (flight.length() > 0)
-        path.start(flight, 6.8);
-    else
-        state = into_pipe ? State::stay_in_pipe : State::nothing;
-    if (wheelbarrow) {
-        wheelbarrow->back_to_angle = false;
-        wheelbarrow = {};
-    }
+    const Vec2 goal = into_pipe ? Vec2{390, 420} : Vec2{432, -52};
+    flight = path_of(world(), position, goal);
+    if (flight.length() == 0)
+        flight = Path({position, goal}); // straight there, over whatever lies between
+    path.start(flight, 6.8);
+    wheelbarrow = {};
     play("run");
 }
 

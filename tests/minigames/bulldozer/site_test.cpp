@@ -165,6 +165,19 @@ TEST_F(BulldozerSite, TheWorkersHomesAndEveryPlaceTheyFleeToAreFreeOfProps) {
     }
 }
 
+TEST_F(BulldozerSite, OnlyTheWallsOfTheLayoutBeingPlayedAreSolidRoundOnesIncluded) {
+    // The first layout has a round wall in the bottom-right corner, which the second has not.
+    const Rect corner = Rect::around({1000, 555}, {10, 10});
+    for (const auto& [layout, solid] : {std::pair{0, true}, {1, false}}) {
+        start(layout);
+        bool walled = false;
+        for (obj_traktor_wall& wall : pilot.world().all<obj_traktor_wall>())
+            walled = walled || (wall.body.enabled() && wall.body.overlaps(corner));
+        EXPECT_EQ(walled, solid) << layout;
+        EXPECT_TRUE(pilot.world().exists<obj_traktor_wall_circle>());
+    }
+}
+
 TEST_F(BulldozerSite, TheStickDrivesAtUpToFullSpeedAndLettingGoStopsAtOnce) {
     start(1);
     place({250, 300}, 0);
@@ -362,19 +375,28 @@ TEST_F(BulldozerSite, TheWheelbarrowsWorkerThatRanOffTheTopStaysAway) {
     EXPECT_LT(worker.position.y, 0);
 }
 
-TEST_F(BulldozerSite, AToddlerCanNeitherPushTheBulldozerOffTheSiteNorWedgeIt) {
+class BulldozerToddler : public BulldozerSite, public testing::WithParamInterface<int> {
+protected:
+    BulldozerToddler() : BulldozerSite({.seed = std::uint64_t(GetParam())}) {}
+};
+
+TEST_P(BulldozerToddler, CanNeitherPushTheBulldozerOffTheSiteNorWedgeIt) {
     pilot.toddler_stays = true;
     for (const bool endless : {false, true}) {
         start(endless ? 0 : 1, endless);
         const Rect site = Rect::at({}, pilot.world().scene_size());
         const std::uint64_t visit = site_builder(pilot.world())->id();
+        const Vec2 start_place = dozer().position;
+        double furthest = 0;
         for (int burst = 0; burst < 20 && pilot.world().exists<obj_tractor>(); ++burst) {
             pilot.mash(60);
             if (const auto* bulldozer = pilot.world().first<obj_tractor>()) {
                 EXPECT_TRUE(site.contains(bulldozer->position))
                     << bulldozer->position.x << "," << bulldozer->position.y;
+                furthest = std::max(furthest, distance(start_place, bulldozer->position));
             }
         }
+        EXPECT_GT(furthest, 100) << "the toddler drove it about";
         // The model child finishes the site from wherever the toddler left it.
         EXPECT_TRUE(pilot.play_until(
             [&] {
@@ -384,6 +406,30 @@ TEST_F(BulldozerSite, AToddlerCanNeitherPushTheBulldozerOffTheSiteNorWedgeIt) {
             seconds(180)))
             << endless;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BulldozerToddler, testing::Range(1, 9));
+
+TEST_F(BulldozerSite, TheHintArrowShowsThreeSecondsInElevenAndTurnsToTheTruckOnceThePileIsGone) {
+    start(1);
+    const auto& builder = *site_builder(pilot.world());
+    std::vector<std::int64_t> shown_at;
+    std::vector<Vec2> pointed_at;
+    bool showing = false;
+    for (int frame = 0; frame < seconds(24); ++frame) {
+        if (frame == seconds(12))
+            the<obj_tractor_target_rocks>().alpha = 0;
+        pilot.step();
+        if (builder.hint() && !showing) {
+            shown_at.push_back(frame);
+            pointed_at.push_back(*builder.hint());
+        }
+        showing = builder.hint().has_value();
+    }
+    ASSERT_EQ(shown_at.size(), 2U);
+    EXPECT_NEAR(shown_at[1] - shown_at[0], seconds(11), 1);
+    EXPECT_EQ(pointed_at[0], the<obj_tractor_target_rocks>().position);
+    EXPECT_EQ(pointed_at[1], the<obj_tractor_truck>().position);
 }
 
 TEST_F(BulldozerSite, WithTheSoundOffNoVoiceTheFirstReleaseBringsTheStickHandOnce) {

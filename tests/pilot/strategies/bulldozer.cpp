@@ -24,10 +24,19 @@ const Way ways[] = {
     {{{540, 380}}, {{840, 400}, {840, 120}}},
 };
 
+/// A bulldozer that has hardly moved for this long is caught on something: the child steers aside a while.
+constexpr Frames stuck_after = 30;
+constexpr double stuck_within = 12;
+constexpr Frames detour_length = 40;
+
 struct Memory {
     std::uint64_t site = 0;
     std::size_t leg = 0;
     bool loaded = false;
+    Vec2 seen;
+    Frames still = 0;
+    Frames detour = 0;
+    double detour_side = 90;
 };
 
 } // namespace
