@@ -6,25 +6,11 @@
 #include "minigames/demolition/wall.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
-#include "resident_memory.h"
+#include "scene_frames.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <ctime>
-
 namespace {
-
-double milliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, int which) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
-}
 
 void enter(Pilot& pilot, bool endless) {
     pilot.go_to(rm_new_menu);
@@ -40,25 +26,8 @@ int main() {
     Pilot pilot;
     pilot.render = true;
     enter(pilot, false);
-    std::vector<double> frames;
-    int draws = 0;
-    double resident = 0;
-    double last = milliseconds();
-    pilot.after_frame = [&] {
-        if (pilot.scene() == rm_destroy) {
-            frames.push_back(milliseconds() - last);
-            draws = std::max(draws, pilot.game().graphics().draw_calls());
-            resident = std::max(resident, resident_mebibytes());
-        }
-        last = milliseconds();
-    };
-    const bool ended = pilot.play(seconds(900), rm_new_menu);
-    pilot.after_frame = nullptr;
-    fmt::print(
-        "the story, four houses: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, "
-        "{} draws, {:.0f} MiB resident at most\n",
-        ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
-        percentile(frames, 100), draws, resident);
+    fmt::print("the story, four houses: {}\n",
+               time_scene(pilot, rm_destroy, rm_new_menu, seconds(900)).summary());
 
     pilot.render = false;
     enter(pilot, true);

@@ -1,61 +1,29 @@
 // Plays the road roller's job at 1280 x 720: the story's three towns, with pixels, and then twelve towns of
-// the endless game. Prints what a frame costs, the memory held, and whether anything piles up from one
-// town to the next.
+// the endless game, without. Prints what a frame costs, the memory held, and whether anything piles up from
+// one town to the next.
 #include "minigames/road_roller/road_roller_game.h"
+#include "minigames/road_roller/roller.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
-#include "resident_memory.h"
+#include "scene_frames.h"
 
 #include <fmt/core.h>
-
-#include <algorithm>
-#include <ctime>
-
-namespace {
-
-double milliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, int which) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
-}
-
-} // namespace
 
 int main() {
     Pilot pilot;
     pilot.render = true;
     pilot.go_to(rm_minigame_road_roller, Vehicle::roller);
-    std::vector<double> frames;
-    int draws = 0;
-    double resident = 0;
-    double last = milliseconds();
-    pilot.after_frame = [&] {
-        if (pilot.scene() == rm_minigame_road_roller) {
-            frames.push_back(milliseconds() - last);
-            draws = std::max(draws, pilot.game().graphics().draw_calls());
-            resident = std::max(resident, resident_mebibytes());
-        }
-        last = milliseconds();
-    };
-    const bool ended = pilot.play(seconds(600), rm_new_menu);
-    pilot.after_frame = nullptr;
-    fmt::print(
-        "the story, three towns: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} "
-        "ms, {} draws, {:.0f} MiB resident at most\n",
-        ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
-        percentile(frames, 100), draws, resident);
+    fmt::print("the story, three towns: {}\n",
+               time_scene(pilot, rm_minigame_road_roller, rm_new_menu, seconds(600)).summary());
 
+    pilot.render = false;
     pilot.go_to(rm_minigame_road_roller, Vehicle::roller, true);
     fmt::print("{:<8}{:>7}{:>10}{:>9}{:>14}{:>12}\n", "endless", "town", "entities", "sprites", "textures",
                "resident");
     for (int town = 0; town < 12; ++town) {
         const int level = pilot.game().state().road_roller_level;
-        pilot.step(seconds(1));
+        // Once the wipe's clouds have gone on.
+        pilot.step_until([&] { return !pilot.world().exists<obj_cloud_restart_level>(); }, seconds(10));
         fmt::print("{:<8}{:>7}{:>10}{:>9}{:>10.1f} MiB{:>8.0f} MiB\n", town + 1, level,
                    pilot.world().count<Entity>(), pilot.game().graphics().sprites().owned_count(),
                    double(pilot.game().graphics().texture_bytes()) / mebibyte, resident_mebibytes());
