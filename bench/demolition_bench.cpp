@@ -6,9 +6,12 @@
 #include "minigames/demolition/wall.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
-#include "scene_frames.h"
+#include "resident_memory.h"
+#include "scene_costs.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,8 +29,11 @@ int main() {
     Pilot pilot;
     pilot.render = true;
     enter(pilot, false);
-    fmt::print("the story, four houses: {}\n",
-               time_scene(pilot, rm_destroy, rm_new_menu, seconds(900)).summary());
+    {
+        const SceneCosts costs(pilot, rm_destroy);
+        const bool ended = pilot.play(seconds(900), rm_new_menu);
+        fmt::print("the story, four houses: {}, {}\n", ended ? "ended" : "did not end", costs.summary());
+    }
 
     pilot.render = false;
     enter(pilot, true);

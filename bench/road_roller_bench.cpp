@@ -5,7 +5,8 @@
 #include "minigames/road_roller/roller.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
-#include "scene_frames.h"
+#include "resident_memory.h"
+#include "scene_costs.h"
 
 #include <fmt/core.h>
 
@@ -13,8 +14,11 @@ int main() {
     Pilot pilot;
     pilot.render = true;
     pilot.go_to(rm_minigame_road_roller, Vehicle::roller);
-    fmt::print("the story, three towns: {}\n",
-               time_scene(pilot, rm_minigame_road_roller, rm_new_menu, seconds(600)).summary());
+    {
+        const SceneCosts costs(pilot, rm_minigame_road_roller);
+        const bool ended = pilot.play(seconds(600), rm_new_menu);
+        fmt::print("the story, three towns: {}, {}\n", ended ? "ended" : "did not end", costs.summary());
+    }
 
     pilot.render = false;
     pilot.go_to(rm_minigame_road_roller, Vehicle::roller, true);

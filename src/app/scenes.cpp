@@ -11,6 +11,7 @@
 #include "menus/parents/difficulty_screen.h"
 #include "menus/parents/older_room.h"
 #include "menus/parents/settings.h"
+#include "minigames/bulldozer/site.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
@@ -52,6 +53,7 @@ constexpr SceneRow scenes[] = {
     {rm_mulcher_service, set_up_mulcher_repair},
     {rm_destroy, set_up_demolition},
     {rm_destroy_ed1, set_up_demolition_editor},
+    {rm_tractor_minigame, set_up_bulldozer_site},
     {rm_minigame_road_roller, set_up_road_roller},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},

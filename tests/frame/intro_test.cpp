@@ -72,7 +72,18 @@ TEST(IntroPictures, AreReadEarlyAndLetGoOnceTheMenuStands) {
         most = std::max(most, bytes());
     }
     EXPECT_LT(largest_read, 3) << "MiB read in one frame while the intro is seen";
-    EXPECT_LT(bytes(), most / 2) << "MiB held after the intro";
+    pilot.step(seconds(1));
+
+    // The menu alone, with the intro tapped away at once, give or take a picture.
+    Pilot alone;
+    alone.render = true;
+    alone.set("skip_intro", 1);
+    ASSERT_TRUE(alone.settle_in(rm_new_menu));
+    alone.tap(alone.world().scene_centre());
+    ASSERT_TRUE(alone.step_until([&] { return !alone.world().exists<obj_intro_player>(); }));
+    alone.step(seconds(1));
+    const double menu_alone = double(alone.game().graphics().texture_bytes()) / (1 << 20);
+    EXPECT_LT(bytes(), menu_alone + 3) << "MiB held after the intro, of " << most << " at most";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "frame/run/run_state.h"
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
+#include "minigames/bulldozer/site.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/road_roller/road_roller_game.h"
@@ -77,6 +78,24 @@ std::optional<int> endless_level(const Pilot& pilot) {
     return {};
 }
 
+/// A job game whose rounds are visits of their own, each with a new controller, built in the same scene or
+/// by starting it again; the story's last round ends at the map, and sends the story on.
+template <class Controller>
+Goal next_round(const Pilot& pilot, std::string_view round) {
+    const Scene here = pilot.scene();
+    const auto* controller = pilot.world().first<Controller>();
+    const std::uint64_t visit = controller ? controller->id() : 0;
+    return {fmt::format("finish the {} of {}", round, here.name),
+            [&pilot, here, visit] {
+                const auto* next = pilot.world().first<Controller>();
+                return (pilot.scene() == here && next && next->id() != visit &&
+                        !scene_is_changing(pilot.game())) ||
+                       ((pilot.scene() == rm_new_menu || pilot.scene() == rm_main) &&
+                        pilot.game().state().next_tran);
+            },
+            {here, rm_transition}};
+}
+
 Goal goal_from_here(const Pilot& pilot) {
     const RunState& state = pilot.game().state();
     const Scene here = pilot.scene();
@@ -116,33 +135,13 @@ Goal goal_from_here(const Pilot& pilot) {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
             {here, rm_transition, rm_mulcher_service}};
-    if (here == rm_destroy) {
-        // Each house is a visit of its own; the story's last one ends at the map, and sends the story on.
-        const auto* house = pilot.world().first<obj_demolMain>();
-        const std::uint64_t visit = house ? house->id() : 0;
-        return {fmt::format("finish the house of {}", here.name),
-                [&pilot, scene_is, visit] {
-                    const auto* next = pilot.world().first<obj_demolMain>();
-                    return (scene_is(rm_destroy) && next && next->id() != visit &&
-                            !scene_is_changing(pilot.game())) ||
-                           (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
-                },
-                {here, rm_transition}};
-    }
-    if (here == rm_minigame_road_roller) {
-        // The next town is built in the same scene; the story's last one ends at the map, and sends the
-        // story on.
-        const auto* town = pilot.world().first<obj_main_road_roller>();
-        const std::uint64_t visit = town ? town->id() : 0;
-        return {fmt::format("finish the town of {}", here.name),
-                [&pilot, scene_is, visit] {
-                    const auto* next = pilot.world().first<obj_main_road_roller>();
-                    return (scene_is(rm_minigame_road_roller) && next && next->id() != visit &&
-                            !scene_is_changing(pilot.game())) ||
-                           (scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran);
-                },
-                {here, rm_transition}};
-    }
+    if (here == rm_destroy)
+        return next_round<obj_demolMain>(pilot, "house");
+    if (here == rm_tractor_minigame)
+        // Endless mode starts the scene again for the next site.
+        return next_round<obj_tractor_creation_controll>(pilot, "site");
+    if (here == rm_minigame_road_roller)
+        return next_round<obj_main_road_roller>(pilot, "town");
     if (here == rm_mulcher_service)
         return {fmt::format("finish {}", here.name),
                 [scene_is] { return scene_is(rm_mulcher_minigame); },
@@ -164,7 +163,7 @@ Goal goal_from_here(const Pilot& pilot) {
         return {"go into the story from the map",
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
-                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows,
+                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_tractor_minigame,
                                     rm_minigame_road_roller);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};

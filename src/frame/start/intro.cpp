@@ -4,6 +4,7 @@
 #include "frame/audio/voice.h"
 #include "frame/drawing/loaded_sprites.h"
 #include "frame/hooks.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -26,6 +27,8 @@ constexpr Frames reading_ahead = seconds(1);
 /// arrivals, and reads each once, already with the copies that it needs when drawn small. Once the
 /// line-up stands it is no longer rehearsed, so that its pictures go when the clouds hide it.
 constexpr Frames line_up = 370;
+/// How finely the arrival is rehearsed for the sizes of its pictures.
+constexpr Frames arrival_step = 10;
 /// As the clouds clip of the cut-scene shuts them and begins to part them.
 constexpr Frames clouds_shut = 402;
 constexpr Frames clouds_part = 408;
@@ -84,6 +87,13 @@ void obj_intro_player::on_draw(Painter& painter) {
     Look ahead = look();
     ahead.frame = std::min(frame() + reading_ahead, frame_count());
     painter.skeleton(spr, cut_scene_animation, {}, position, ahead);
+    // In the first, light frames the whole arrival is rehearsed too, so that each picture is read at
+    // the largest size at which it comes on, and never again while it is seen.
+    if (frame() < reading_ahead)
+        for (Frames at = frame() + arrival_step; at < line_up; at += arrival_step) {
+            ahead.frame = at;
+            painter.skeleton(spr, cut_scene_animation, {}, position, ahead);
+        }
     if (frame() >= line_up)
         return;
     ahead.frame = std::min<double>(line_up, frame_count());
@@ -120,6 +130,9 @@ void obj_intro_player::hand_over() {
     const Hooks::Builder menu = progress()[saved::show_new_menu] ? hooks.create_new_menu : hooks.create_menu;
     if (const Hooks::Builder build = create_dress_up ? hooks.create_dress_up_instances : menu)
         build(game());
+    // Behind the clouds the line-up is gone for good, though the scene goes on: its pictures go now,
+    // rather than stay beside the menu's.
+    game().graphics().end_scene();
 }
 
 void obj_intro_player::greet() {

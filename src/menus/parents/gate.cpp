@@ -12,6 +12,9 @@
 #include "assets/frame/controls.h"
 #include "assets/menus/parents.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 constexpr double corner_margin = 12;
@@ -21,6 +24,8 @@ constexpr double leaving_blocker_depth = -11;
 constexpr double panel_scale = 0.7;
 constexpr Vec2 question_offset{0, -40};
 constexpr Vec2 lock_offset{0, -150}; ///< on the panel's top rim, in the panel's own units
+constexpr double lock_rocking = 4;   ///< degrees either way
+constexpr Frames lock_rocking_period = seconds(3);
 constexpr Colour ink = rgb(0xc66504);
 
 constexpr int question_text_size = 100;
@@ -126,7 +131,11 @@ void obj_captcha::on_global_touch_up() {
 
 void obj_captcha::on_draw(Painter& painter) {
     draw_self(painter);
-    painter.sprite(spr_captcha_lock, position + scaled(lock_offset, scale), {.scale = scale});
+    // The padlock rocks on the rim, as if a grown-up had just given it a try.
+    const double rocking =
+        lock_rocking * std::sin(2 * std::numbers::pi * double(game().frame_number()) / lock_rocking_period);
+    painter.sprite(spr_captcha_lock, position + scaled(lock_offset, scale),
+                   {.scale = scale, .angle = rocking});
     painter.sprite(sprite_text, position + question_offset, {.scale = scale, .tint = ink});
 }
 

@@ -11,10 +11,10 @@ constexpr Vec2 usual_view{1024, 575};
 constexpr double high_density_from = 1.4;
 /// Below this many pixels to a texel, plain filtering sparkles.
 constexpr double shrunk_below = 0.6;
-/// At most this many pixels to a texel along either side, filtering reads only the mipmaps, and so the
-/// picture's own size of pixels need not be held: sprites sharpen by half a mipmap level, which leaves the
-/// picture's own pixels behind below 2^-1.5, or 0.354. Kept a little below that, for rounding.
-constexpr double halved_from = 0.35;
+/// At most this many pixels to a texel along either side, the half-size copy has a texel to a pixel or
+/// more, and so the picture's own size of pixels need not be held. It gives up the half mipmap level by
+/// which sprites are sharpened, which nobody sees at these sizes, for three quarters of the memory.
+constexpr double halved_from = 0.5;
 /// Leaving the blending out pays for a draw call only over this many pixels.
 constexpr double large_picture = 200 * 200;
 constexpr std::size_t longest_backlog = 200'000;
@@ -83,10 +83,10 @@ void Renderer::draw(const Cutout& cutout, const Axes& axes, Ink ink) {
     const Quad quad = quad_of(cutout, axes, ink);
     if (rehearsing) {
         if (frame.in_view(quad)) {
-            // What is read ahead may come on at any size, and reading it whole again then is the
-            // stall that reading ahead avoids: it is read whole, with the copies it needs if shrunk.
+            // It is read at the size at which it is rehearsed, with the copies it needs if shrunk: a
+            // rehearsal shows it as large as it will come on, or it is read once more when it grows.
             cutout.texture->was_shrunk |= shrinks;
-            cutout.texture->drawn_large = true;
+            cutout.texture->drawn_large |= !half_size_will_do;
             expect(cutout.texture);
         }
         return;

@@ -83,6 +83,8 @@ public:
         return static_cast<Other*>(find_overlap(offset, is_a<Other>));
     }
     bool overlaps(const Body& other, Vec2 offset = {}) const;
+    /// Whether its shapes reach into the area, in the scene; filters play no part.
+    bool overlaps(const Rect& area) const;
 
     /// Outlines, for developers.
     void draw_shapes(Painter& painter) const;

@@ -152,6 +152,30 @@ bool Body::overlaps(const Body& other, Vec2 offset) const {
     return false;
 }
 
+bool Body::overlaps(const Rect& area) const {
+    if (!body || area.width() <= 0 || area.height() <= 0)
+        return false;
+    std::vector<b2Vec2> corners;
+    for (const Vec2 corner : corners_of(area))
+        corners.push_back(simulation->to_world(corner));
+    b2PolygonShape box;
+    box.Set(corners.data(), int(corners.size()));
+    b2DistanceInput input;
+    input.transformA = body->GetTransform();
+    input.transformB.SetIdentity();
+    input.useRadii = true;
+    input.proxyB.Set(&box, 0);
+    for (const b2Fixture* own = body->GetFixtureList(); own; own = own->GetNext()) {
+        input.proxyA.Set(own->GetShape(), 0);
+        b2SimplexCache cache{};
+        b2DistanceOutput output;
+        b2Distance(&output, &cache, &input);
+        if (output.distance <= 0)
+            return true;
+    }
+    return false;
+}
+
 Entity* Body::find_overlap(Vec2 offset, TypeTest test) const {
     struct Search : b2QueryCallback {
         std::function<bool(b2Fixture&)> accepts;

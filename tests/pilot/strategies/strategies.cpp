@@ -41,6 +41,7 @@ constexpr Strategy strategies[] = {
     {rm_mulcher_minigame, play_mulcher_game},
     {rm_mulcher_service, play_mulcher_repair},
     {rm_destroy, play_demolition},
+    {rm_tractor_minigame, play_bulldozer_site},
     {rm_minigame_road_roller, play_road_roller},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},

@@ -185,6 +185,8 @@ TEST_F(Drawing, TexturesFollowTheScenesAndTheDisplay) {
 
     display = {1920, 1080};
     EXPECT_TRUE(shows(paint(draw), {{20, 20, red}, {52, 40, black}}));
+    // Drawn above half the size of the larger pages, it holds all of their pixels.
+    paint([&] { painter.sprite(spr_quarters, {30, 30}, {.scale = {1.5, 1.5}}); });
     EXPECT_GT(graphics.texture_bytes(), 2 * normal);
 }
 

@@ -1,8 +1,11 @@
+#include "platform/motion/grid_path.h"
 #include "platform/motion/path.h"
 #include "platform/motion/sequence.h"
 #include "platform/test_runtime.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -52,6 +55,34 @@ TEST(Sequence, PlaysOnceOnItsLayerAndSendsItsMessages) {
     EXPECT_EQ(sequence.depth, -4);
     Sequence::clear_layer(runtime.world(), "levers");
     EXPECT_FALSE(runtime.world().exists<Sequence>());
+}
+
+TEST(PathGrid, FindsTheShortestWayRoundBlockedCellsWithoutCuttingCorners) {
+    // Ten by five cells of 20 from (0, -100), with a wall across the middle but for its bottom row.
+    PathGrid grid({0, -100}, {190, 100}, 20);
+    EXPECT_EQ(grid.columns(), 10);
+    grid.block([](const Rect& cell) { return cell.left == 100 && cell.top < -20; });
+    EXPECT_TRUE(grid.blocked(5, 0) && grid.blocked(5, 3) && !grid.blocked(5, 4) && grid.blocked(-1, 0));
+
+    const Vec2 from{30, -90};
+    const Vec2 to{170, -90};
+    const Path way = grid.find(from, to, true);
+    EXPECT_EQ(way.at(0), from);
+    EXPECT_EQ(way.at(1), to);
+    for (double share = 0; share <= 1; share += 0.01) {
+        const Vec2 point = way.at(share);
+        EXPECT_FALSE(point.x > 100 && point.x < 120 && point.y < -20) << point.x << "," << point.y;
+    }
+    // Three diagonal steps and one down to the gap, two through it (a diagonal past the wall's foot would
+    // cut its corner), then two diagonal steps and two up: 5 + 5 root 2 cells.
+    EXPECT_NEAR(way.length(), 20 * (5 + 5 * std::sqrt(2.0)), 0.01);
+    EXPECT_NEAR(grid.find(from, to, false).length(), 20 * 15, 0.01);
+
+    for (const auto& [start, end] :
+         {std::pair{Vec2{110, -90}, to}, {from, Vec2{110, -50}}, {from, Vec2{500, -90}}})
+        EXPECT_EQ(grid.find(start, end, true).length(), 0);
+    grid.block_cell(5, 4);
+    EXPECT_EQ(grid.find(from, to, true).length(), 0);
 }
 
 } // namespace

@@ -229,3 +229,19 @@ TEST(Physics, TheSameSeedGivesTheSameWorld) {
 }
 
 } // namespace
+
+TEST_F(PhysicsTest, AnAreaIsOverlappedOnlyWhereTheShapeReaches) {
+    Thing& turned =
+        world.create<Thing>({500, -300}, 0, Fixture{.shape = Rect{-50, -10, 50, 10}, .density = 0});
+    turned.body.set_rotation(45);
+    Thing& round = ball({800, -300});
+    const Rect cell = Rect::around({}, {10, 10});
+    for (const auto& [thing, offset, reaches] : {std::tuple{&turned, Vec2{30, 30}, true},
+                                                 {&turned, Vec2{30, -30}, false},
+                                                 {&turned, Vec2{45, 0}, false},
+                                                 {&round, Vec2{0, 24}, true},
+                                                 {&round, Vec2{20, 20}, false}})
+        EXPECT_EQ(thing->body.overlaps(cell.moved(thing->position + offset)), reaches)
+            << offset.x << "," << offset.y;
+    EXPECT_FALSE(round.body.overlaps(Rect{}));
+}

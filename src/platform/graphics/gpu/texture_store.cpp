@@ -132,9 +132,16 @@ void TextureStore::end_frame() {
 }
 
 void TextureStore::read_ahead(std::span<const std::shared_ptr<Texture>> upcoming) {
-    const auto absent = std::ranges::find_if(upcoming, [](const auto& texture) { return !texture->name; });
-    if (!has_read && absent != upcoming.end())
-        make_resident({absent, 1});
+    // A halved picture that is soon drawn large is read whole now, rather than as it comes on.
+    const auto wanting = std::ranges::find_if(upcoming, [this](const auto& texture) {
+        return !texture->name || (texture->load && residents.at(texture->name).halved &&
+                                  (texture->drawn_large || texture->needs_full_size));
+    });
+    if (has_read || wanting == upcoming.end())
+        return;
+    if ((*wanting)->name)
+        drop(**wanting);
+    make_resident({wanting, 1});
 }
 
 bool TextureStore::is_stale(const Texture& texture, Resident& resident) const {

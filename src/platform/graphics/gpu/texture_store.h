@@ -22,7 +22,8 @@ public:
     /// Those `upcoming` that have pixels keep them too.
     void begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
                      std::span<const std::shared_ptr<Texture>> upcoming = {});
-    /// Reads the first upcoming texture that lacks pixels, unless this frame has read one already.
+    /// Reads the first upcoming texture that lacks pixels, or holds only its mipmaps and is to be drawn
+    /// large, unless this frame has read one already.
     void read_ahead(std::span<const std::shared_ptr<Texture>> upcoming);
     /// After a scene's first frame has loaded its pictures into what the last scene freed, the rest of
     /// that is given back.

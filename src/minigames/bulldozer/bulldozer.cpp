@@ -1,0 +1,255 @@
+#include "minigames/bulldozer/bulldozer.h"
+
+#include "assets/minigames/bulldozer.h"
+#include "assets/vehicles.h"
+#include "frame/audio/sounds.h"
+#include "frame/audio/voice.h"
+#include "minigames/bulldozer/horn.h"
+#include "minigames/bulldozer/props.h"
+#include "minigames/bulldozer/site.h"
+#include "platform/graphics/painter.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr double wheel_turning = 0.1;
+constexpr double wheel_reach = 45;
+constexpr double body_turning = 0.2;
+constexpr double scoop_cone = 45;
+constexpr double scooping_speed = 0.3;
+constexpr double scooping_turn = 0.2;
+constexpr int marks_every = 2;
+constexpr double wheelbarrow_scale = 0.5833;
+constexpr double wheelbarrow_turn = 270;
+
+const Polygon hull_front{{-19, -51}, {70, -33}, {75, -1}, {71, 37}, {-20, 49}, {-82, -35}, {-65, -51}};
+const Polygon hull_back{{-82, -35}, {-20, 49}, {-67, 49}, {-81, 35}};
+
+} // namespace
+
+const ParticleType pt_tractor_wheels{
+    .sprite = particle_shapes::sphere,
+    .size = {0.2, 0.2, -0.001},
+    .colour = rgb(0xf9a43a),
+    .alpha = {0.5, 0.5, 0},
+    .life = {80},
+};
+
+const ParticleType pt_rock_chips{
+    .sprite = particle_shapes::square,
+    .size = {0.08, 0.16, -0.002},
+    .colour = {rgb(0x9aa3b8), rgb(0x8a6a4a), rgb(0x6f7994)},
+    .speed = {1.2, 2.6, -0.08},
+    .direction = {0, 360},
+    .orientation = {0, 360, 9},
+    .life = {12, 20},
+};
+
+const ParticleType pt_rock_dust{
+    .sprite = particle_shapes::puff,
+    .size = {0.35, 0.6, 0.01},
+    .colour = rgb(0xd8b27a),
+    .alpha = {0.45, 0.25, 0},
+    .speed = {0.3, 0.9},
+    .direction = {0, 360},
+    .orientation = {0, 360},
+    .life = {24, 36},
+};
+
+Look heap_look(double left, double angle) {
+    const double share = std::clamp(left, 0.0, 1.0);
+    constexpr double smallest = 0.35;
+    constexpr double fading_below = 0.25;
+    return {
+        .scale = uniform(smallest + (1 - smallest) * share), .angle = angle, .alpha = share / fading_below};
+}
+
+Vec2 breathing(const Entity& entity) {
+    constexpr double depth_of_breath = 0.03;
+    constexpr double pace = 0.12;
+    const double phase = double(entity.runtime().frame_number()) * pace + double(entity.id());
+    return entity.scale * (1 + depth_of_breath * std::sin(phase));
+}
+
+void draw_beacon(Painter& painter, const Entity& vehicle, Vec2 offset) {
+    constexpr double pace = 0.2;
+    const double glow = 0.5 + 0.5 * std::sin(double(vehicle.runtime().frame_number()) * pace);
+    const Vec2 at = vehicle.position + rotated(offset, vehicle.angle);
+    painter.circle(at, 9 + 5 * glow, {.colour = rgb(0xff7a70), .alpha = 0.25 + 0.3 * glow});
+}
+
+obj_tractor::obj_tractor(const Birth& birth)
+    : Actor(birth),
+      engine(game(), {.idle_sound_file = snd_tractor_stay, .move_sound_file = snd_tractor_move}) {}
+
+void obj_tractor::on_create() {
+    set_sprite(spr_traktor);
+    part_sys.drawn_at_depth = false;
+    make_shape();
+    engine.play_engine_sound();
+}
+
+void obj_tractor::make_shape() {
+    // The outline is written about the sprite's middle.
+    const Vec2 shift = runtime().sprites().size(sprite()) / 2 - runtime().sprites().origin(sprite());
+    for (const Polygon* hull : {&hull_front, &hull_back}) {
+        Polygon moved;
+        for (const Vec2 corner : *hull)
+            moved.push_back(corner + shift);
+        body.add({.shape = moved, .density = 100, .friction = 0, .restitution = 0, .group = 1});
+    }
+    body.set_fixed_rotation(true);
+}
+
+bool obj_tractor::scoop() {
+    auto* pile = world().first<obj_tractor_target_rocks>();
+    if (!pile || !is_above(pile->alpha, 0) || !box().overlaps(pile->box()))
+        return false;
+    if (std::abs(angle_between(angle, direction(position, pile->position))) >= scoop_cone ||
+        !body.overlaps(pile->body))
+        return false;
+    pile->alpha -= scoop_step;
+    alpha_cargo += scoop_step;
+    // Rocks tumble off the heap into the blade.
+    const Vec2 blade = position + polar(len_to_cargo, angle);
+    chips.emit(pt_rock_chips, mix(blade, pile->position, 0.4), 2);
+    if (random().chance(0.3))
+        chips.emit(pt_rock_dust, blade + polar(random().real(-30, 30), angle + 90));
+    if (!scoop_sound)
+        scoop_sound = snd_play(game(), snd_tractor_up_target, {.loop = true});
+    return true;
+}
+
+void obj_tractor::effect_sound_off() {
+    if (scoop_sound)
+        snd_stop(game(), *scoop_sound);
+    scoop_sound.reset();
+}
+
+void obj_tractor::stand() {
+    effect_sound_off();
+    body.set_velocity({});
+    body.set_spin(0);
+    engine.play_engine_sound();
+}
+
+void obj_tractor::on_step() {
+    const auto* stick = world().first<obj_traktor_control>();
+    if (!stick)
+        return;
+    if (!stick->pressed || stick->dist_to_mouse <= dead_zone)
+        return stand();
+
+    wheel_direcrion += wheel_turning * angle_between(wheel_direcrion, stick->dir_to_mouse);
+    wheel_direcrion = angle + std::clamp(angle_between(angle, wheel_direcrion), -wheel_reach, wheel_reach);
+    double speed = stick->dist_to_mouse / full_stick;
+    double turn = angle_between(angle, wheel_direcrion);
+    if (scoop()) {
+        speed *= scooping_speed;
+        turn *= scooping_turn;
+    } else {
+        effect_sound_off();
+    }
+    angle += body_turning * turn;
+    body.set_rotation(-angle);
+    body.set_velocity(polar(top_speed * speed, wheel_direcrion));
+
+    if (--part_create_counter <= 0) {
+        for (const Vec2 mark :
+             {left_wheel_global_pos, right_wheel_global_pos, position + rotated(wheel_pos_1, angle),
+              position + rotated(wheel_pos_2, angle)})
+            part_sys.emit(pt_tractor_wheels, mark);
+        part_create_counter = marks_every;
+    }
+    engine.play_move_sound();
+    if (const SoundInstance moving = engine.moving_loop())
+        game().audio().set_gain(moving, stick->dist_to_mouse / obj_traktor_control::reach);
+}
+
+void obj_tractor::on_late_step() {
+    if (!wheelbarrow)
+        return;
+    wheelbarrow->position = body.position() + rotated(wheelbarrow_pos, angle);
+    wheelbarrow->scale = uniform(wheelbarrow_scale);
+    wheelbarrow->angle = angle - wheelbarrow_turn;
+    wheelbarrow->depth = depth - 1;
+}
+
+void obj_tractor::on_draw(Painter& painter) {
+    const Input& input = runtime().input();
+    if (input.key(Key::right_alt).held) {
+        for (obj_parent_horn_detection& detector : world().all<obj_parent_horn_detection>())
+            painter.circle(detector.position, detector.radius_to_hear_horn,
+                           {.colour = rgb(0x2583e0), .alpha = 0.3});
+        painter.circle(position, horn_distance, {.colour = rgb(0xe8403f), .alpha = 0.3});
+    }
+    left_wheel_global_pos = position + rotated(left_wheel_pos, angle);
+    right_wheel_global_pos = position + rotated(right_wheel_pos, angle);
+    painter.sprite(spr_one_koleso, left_wheel_global_pos, {.angle = wheel_direcrion});
+    painter.sprite(spr_one_koleso, right_wheel_global_pos, {.scale = {1, -1}, .angle = wheel_direcrion});
+    draw_self(painter);
+    painter.sprite(spr_tractor_cargo, position + polar(len_to_cargo, angle),
+                   {.angle = angle, .alpha = alpha_cargo});
+    if (input.key(Key::right_shift).held) {
+        for (Entity& entity : world().all<Entity>())
+            for (Component* member : entity.members())
+                if (const auto* shape = dynamic_cast<const Body*>(member); shape && shape->enabled())
+                    shape->draw_shapes(painter);
+        runtime().log().debug(fmt::format("pointer {:.0f},{:.0f}", input.pointer().x, input.pointer().y));
+    }
+}
+
+void obj_tractor::on_destroy() {
+    engine.stop_destroy_engine_sounds();
+    effect_sound_off();
+}
+
+obj_traktor_control::obj_traktor_control(const Birth& birth) : mtObj(birth) {}
+
+void obj_traktor_control::on_create() {
+    set_sprite(spr_clicable_region);
+    const Rect camera = view();
+    scale = {camera.width() / 12, camera.height() / 4};
+    point_draw_static_joystick = {camera.left + 120, camera.bottom - 112};
+    pressed_xy = point_draw_static_joystick;
+}
+
+void obj_traktor_control::on_touch_down() {
+    pressed = true;
+    pressed_xy = touch();
+    dist_to_mouse = 0;
+    if (auto* builder = site_builder(world()))
+        builder->stick_hint.stop();
+}
+
+void obj_traktor_control::on_global_touch_up() {
+    pressed_xy = point_draw_static_joystick;
+    pressed = false;
+    dist_to_mouse = 0;
+    auto* builder = site_builder(world());
+    if (!builder)
+        return;
+    if (bol_release && builder->tutor_voice_1_started && !file_is_playing(game(), builder->tutor_voice_1) &&
+        !builder->stick_hint.running() && !file_is_playing(game(), builder->tutor_voice_2)) {
+        bol_release = false;
+        builder->horn_hint.start(seconds(1));
+    }
+    builder->stick_hint.start(seconds(8));
+}
+
+void obj_traktor_control::on_step() {
+    if (!pressed)
+        return;
+    dir_to_mouse = direction(pressed_xy, touch());
+    dist_to_mouse = std::clamp(distance(pressed_xy, touch()), 0.0, reach);
+}
+
+void obj_traktor_control::on_draw(Painter& painter) {
+    painter.sprite(spr_tructor_btn_move, pressed_xy);
+    painter.sprite(spr_tructor_btn_back,
+                   pressed ? pressed_xy + polar(dist_to_mouse, dir_to_mouse) : pressed_xy);
+}

@@ -1,0 +1,333 @@
+#include "minigames/bulldozer/props.h"
+
+#include "assets/minigames/bulldozer.h"
+#include "assets/vehicles.h"
+#include "frame/analytics/activity.h"
+#include "frame/analytics/events.h"
+#include "frame/audio/sounds.h"
+#include "frame/run/story.h"
+#include "frame/scenes/scene_change.h"
+#include "minigames/bulldozer/bulldozer.h"
+#include "minigames/bulldozer/site.h"
+#include "platform/graphics/painter.h"
+#include "platform/graphics/sprites.h"
+#include "platform/runtime.h"
+
+namespace {
+
+constexpr double pile_radius = 48;
+constexpr Rect truck_shape{-96, -44, 96, 44};
+constexpr Rect excavator_shape{-62, -54, 62, 54};
+constexpr double excavator_hearing = 153;
+constexpr double excavator_step = 0.012;
+constexpr int track_line_period = 15;
+constexpr double track_lines_from = -71;
+constexpr double track_lines_to = 22;
+constexpr double swing_step = 0.01;
+constexpr Rect dust_area{670 - 46, 245 - 45, 670 + 46, 245 + 45};
+constexpr int dust_count = 50;
+constexpr Vec2 worker_in_sand{678, 242};
+constexpr double cement_damping = 4;
+
+const ParticleType pt_sand_dust{
+    .sprite = particle_shapes::sphere,
+    .size = {1, 1, 0, 0.2},
+    .colour = {rgb(0xfdd38e), rgb(0xfbbb4d), rgb(0xfccc7c)},
+    .alpha = {1, 1, 0},
+    .speed = {1, 3},
+    .direction = {0, 360},
+    .orientation = {0, 360},
+    .life = {20, 30},
+};
+
+// The sand heap's outline, about the middle of its picture.
+const Polygon sand_outline[] = {
+    {{63, -36}, {64, 3}, {61, 25}},
+    {{61, 25}, {71, 44}, {58, 65}},
+    {{63, -36}, {61, 25}, {58, 65}, {36, 65}, {-24, -76}, {16, -84}, {44, -59}},
+    {{-24, -76}, {36, 65}, {-10, 83}, {-40, 75}, {-62, -19}, {-63, -50}},
+    {{-62, -19}, {-40, 75}, {-67, 50}, {-67, 16}},
+};
+
+obj_tractor* the_bulldozer(const World& world) {
+    return world.first<obj_tractor>();
+}
+
+} // namespace
+
+obj_tractor_decor::obj_tractor_decor(const Birth& birth, Sprite shown) : Actor(birth) {
+    set_sprite(shown);
+}
+
+void obj_tractor_target_rocks::on_create() {
+    set_sprite(spr_tractor_target);
+    body.add({.shape = Circle{pile_radius}, .density = 0, .group = 1, .sensor = true});
+}
+
+void obj_tractor_target_rocks::on_draw(Painter& painter) {
+    if (alpha > 0)
+        painter.sprite(sprite(), position, heap_look(alpha, angle));
+}
+
+obj_tractor_truck::obj_tractor_truck(const Birth& birth)
+    : Actor(birth), engine(game(), {.idle_sound_file = snd_all_caterpillars_idle,
+                                    .move_sound_file = snd_all_caterpillars_move}) {}
+
+void obj_tractor_truck::on_create() {
+    set_sprite(spr_tractor_truck);
+    body.add({.shape = truck_shape, .density = 0, .friction = 0, .restitution = 0, .group = 1});
+}
+
+bool obj_tractor_truck::in_reach_of_blade() const {
+    const auto* bulldozer = the_bulldozer(world());
+    return bulldozer && circle_touches(bulldozer->position, obj_tractor::horn_distance, box()) &&
+           std::abs(angle_between(bulldozer->angle, direction(bulldozer->position, position))) <= unload_cone;
+}
+
+void obj_tractor_truck::on_step() {
+    if (at_least(cargo_alpha, 1)) {
+        engine.play_move_sound();
+        body.teleport(body.position() - Vec2{0, drive_off_speed});
+        if (box().bottom < view().top - gone_above && !game_ended) {
+            game_ended = true;
+            end_level(true);
+        }
+    }
+    const auto* pile = world().first<obj_tractor_target_rocks>();
+    auto* bulldozer = the_bulldozer(world());
+    if (bulldozer && pile && at_most(pile->alpha, 0) && in_reach_of_blade()) {
+        bulldozer->alpha_cargo -= obj_tractor::scoop_step;
+        cargo_alpha += obj_tractor::scoop_step;
+        // The rocks pour off the blade into the bed.
+        const Vec2 bed = position + polar(-40, angle) + Vec2{random().real(-30, 30), random().real(-40, 40)};
+        chips.emit(pt_rock_chips, bed, 2);
+        if (random().chance(0.3))
+            chips.emit(pt_rock_dust, bed);
+    }
+}
+
+void obj_tractor_truck::end_level(bool with_events) {
+    RunState& run = state();
+    if (run.endless) {
+        if (++run.bulldoser_endless_lvl > RunState::bulldoser_endless_lvl_max)
+            run.bulldoser_endless_lvl = 0;
+        world().go_to(rm_tractor_minigame);
+        return;
+    }
+    if (with_events)
+        send_event(game(), "funnel", {rm_tractor_minigame, "finish"});
+    run.tran_progress[vehicle()] = 0;
+    if (progress()[saved::tran_progress] < index_of(vehicle()) + 1) {
+        progress().set(saved::tran_progress, index_of(vehicle()) + 1);
+        progress().set(saved::last_play, 4);
+        progress().save_setting();
+    }
+    run.next_tran = true;
+    if (with_events)
+        send_active_event(game(), Finished::transport);
+    room_goto_f(game(), rm_main);
+}
+
+void obj_tractor_truck::on_key_down(Key key) {
+    if (key == Key::space && !game_ended) {
+        game_ended = true;
+        end_level(false);
+    }
+}
+
+void obj_tractor_truck::on_draw(Painter& painter) {
+    draw_self(painter);
+    draw_beacon(painter, *this, {68, 0});
+    painter.sprite(spr_tractor_track_cargo, position,
+                   {.scale = scale, .angle = -angle, .alpha = cargo_alpha});
+}
+
+obj_tractor_exavator::obj_tractor_exavator(const Birth& birth) : obj_parent_horn_detection(birth) {
+    radius_to_hear_horn = excavator_hearing;
+}
+
+void obj_tractor_exavator::on_create() {
+    set_sprite(spr_tractor_exavator);
+    body.add({.shape = excavator_shape, .density = 0, .friction = 0, .group = 1});
+}
+
+void obj_tractor_exavator::on_step() {
+    if (!is_hear_horn || curv_pos >= 1)
+        return;
+    const CurveChannel way = crv_tractor_dig_out.channel("way");
+    const CurveChannel tracks = crv_tractor_dig_out.channel("tracks");
+    body.teleport({body.position().x, start_position.y + (move_to_y - start_position.y) * way(curv_pos)});
+    shift_lines = std::fmod(shift_lines + tracks(curv_pos), track_line_period);
+    curv_pos += excavator_step;
+}
+
+void obj_tractor_exavator::on_draw(Painter& painter) {
+    painter.sprite(sprite(), position, {.frame = 0, .scale = scale, .angle = angle});
+    for (int line = 0; line < 10; ++line) {
+        const double along = shift_lines + track_line_period * line + track_lines_from;
+        if (along > track_lines_to)
+            break;
+        painter.sprite(spr_tractor_exavator_line, position + polar(along, angle), {.angle = angle});
+    }
+    // The cab turns a little to and fro on its tracks while it waits.
+    const double sway = is_hear_horn ? 0 : 2.5 * std::sin(double(runtime().frame_number()) * 0.05);
+    painter.sprite(sprite(), position, {.frame = 1, .scale = scale, .angle = angle + sway});
+}
+
+void obj_tractor_exavator::on_key_down(Key key) {
+    if (key == Key::keypad_6)
+        on_horn();
+}
+
+obj_tractor_tower_crane::obj_tractor_tower_crane(const Birth& birth)
+    : Actor(birth), ps_cran(*this, depth - 2) {}
+
+void obj_tractor_tower_crane::on_create() {
+    set_sprite(spr_tractor_crane_main);
+    angle = random().whole(int(min_angle), int(max_angle));
+    state = random().whole(1) == 0 ? State::move_to_max : State::move_to_min;
+    start_angle = angle;
+    work_out_span();
+    world().layer_depth(layer) = depth - 1;
+    Sequence& sequence = create<Sequence>(position, depth - 1, spr_tractor_crane_climb, layer);
+    sequence.frame_speed = 0;
+    sequence.visible = false;
+    sequence.angle = angle;
+    sequence.on_message = [this](std::string_view message) { on_message(message); };
+    climb = sequence;
+}
+
+void obj_tractor_tower_crane::work_out_span() {
+    const double limit = state == State::move_to_max ? max_angle : min_angle;
+    diff = angle_between(angle, limit);
+    diff -= diff / random().whole(2, 20);
+}
+
+void obj_tractor_tower_crane::swing() {
+    angle = start_angle + diff * crv_tractor_swing(curv_pos);
+    curv_pos = std::min(curv_pos + swing_step, 1.0);
+}
+
+void obj_tractor_tower_crane::on_step() {
+    switch (state) {
+    case State::move_to_max:
+        if (curv_pos < 1)
+            return swing();
+        prew_state = State::move_to_max;
+        state = State::stay;
+        break;
+    case State::move_to_min:
+        if (curv_pos < 1)
+            return swing();
+        if (is_fin_move) {
+            state = State::nothing;
+        } else {
+            prew_state = State::move_to_min;
+            state = State::stay;
+        }
+        break;
+    case State::stay:
+        if (--counter_wait > 0)
+            return;
+        curv_pos = 0;
+        state = prew_state == State::move_to_max ? State::move_to_min : State::move_to_max;
+        start_angle = angle;
+        work_out_span();
+        counter_wait = random().whole(50, 130);
+        break;
+    case State::nothing: break;
+    }
+}
+
+void obj_tractor_tower_crane::on_late_step() {
+    if (climb)
+        climb->angle = angle;
+}
+
+void obj_tractor_tower_crane::take_worker() {
+    if (is_fin_move)
+        return;
+    diff = angle_between(angle, min_angle);
+    curv_pos = 0;
+    state = State::move_to_min;
+    start_angle = angle;
+    is_fin_move = true;
+    if (climb) {
+        climb->visible = true;
+        climb->frame_speed = 1;
+    }
+    sprite_shown = false;
+}
+
+void obj_tractor_tower_crane::on_message(std::string_view message) {
+    if (message == "fotsteps_snd") {
+        snd_play(game(), snd_human_futsteps_metal);
+    } else if (message == "create_particles" && climb) {
+        ps_cran.burst(pt_sand_dust, {.region = dust_area, .shape = Emitter::Shape::ellipse}, dust_count);
+        snd_play(game(), snd_human_jump_in_sand);
+        climb->remove();
+        create<Sequence>(worker_in_sand, depth - 1, spr_tractor_worker_in_sand, layer);
+        sprite_shown = true;
+    }
+}
+
+void obj_tractor_tower_crane::on_draw(Painter& painter) {
+    if (sprite_shown)
+        draw_self(painter);
+}
+
+void obj_tractor_tower_crane::on_key_down(Key key) {
+    if (key == Key::space)
+        take_worker();
+}
+
+obj_tractor_wheelbarrow::obj_tractor_wheelbarrow(const Birth& birth) : Actor(birth) {}
+
+void obj_tractor_wheelbarrow::on_create() {
+    set_sprite(spr_tractor_wheelbarrow);
+    scale = uniform(0.85);
+}
+
+void obj_tractor_wheelbarrow::on_step() {
+    auto* bulldozer = the_bulldozer(world());
+    if (bulldozer && !bulldozer->wheelbarrow && bulldozer->body.overlaps(box()))
+        bulldozer->wheelbarrow = *this;
+}
+
+void obj_tractor_wheelbarrow::on_draw(Painter& painter) {
+    draw_self(painter);
+    painter.sprite(spr_tractor_wheelbarrow_sand, position,
+                   {.scale = scale, .angle = angle, .alpha = sand_alpha});
+}
+
+obj_tractor_decore_sand::obj_tractor_decore_sand(const Birth& birth)
+    : obj_tractor_decor(birth, spr_tractor_sand_2) {}
+
+void obj_tractor_decore_sand::on_create() {
+    const Vec2 shift = runtime().sprites().size(sprite()) / 2 - runtime().sprites().origin(sprite());
+    for (const Polygon& outline : sand_outline) {
+        Polygon moved;
+        for (const Vec2 corner : outline)
+            moved.push_back(corner + shift);
+        body.add({.shape = moved, .density = 0, .friction = 0, .restitution = 0, .group = 1});
+    }
+}
+
+void obj_tractor_cement::on_create() {
+    set_sprite(spr_tractor_cement_val);
+    body.add(
+        {.shape = Rect{-20, -17, 20, 17}, .density = 2, .friction = 0.4, .restitution = 0.05, .group = 1});
+    body.set_damping(cement_damping, cement_damping);
+}
+
+obj_traktor_wall_rect::obj_traktor_wall_rect(const Birth& birth, Vec2 size) : obj_traktor_wall(birth) {
+    body.add({.shape = Rect::around({}, size), .density = 0, .friction = 0, .restitution = 0, .group = 1});
+    body.set_enabled(false);
+}
+
+obj_traktor_wall_circle::obj_traktor_wall_circle(const Birth& birth, double radius)
+    : obj_traktor_wall(birth) {
+    // Like the rectangles, it is solid only in its own layout.
+    body.add({.shape = Circle{radius}, .density = 0, .friction = 0, .restitution = 0, .group = 1});
+    body.set_enabled(false);
+}

@@ -1,0 +1,287 @@
+#include "minigames/bulldozer/site.h"
+
+#include "assets/minigames/bulldozer.h"
+#include "assets/voice/kids_playground.h"
+#include "frame/audio/voice.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/drawing/backdrop.h"
+#include "frame/drawing/loaded_sprites.h"
+#include "frame/scenes/screen_fit.h"
+#include "minigames/bulldozer/bulldozer.h"
+#include "minigames/bulldozer/horn.h"
+#include "minigames/bulldozer/props.h"
+#include "minigames/bulldozer/workers.h"
+#include "platform/graphics/painter.h"
+#include "platform/graphics/sprites.h"
+#include "platform/input/input.h"
+#include "platform/runtime.h"
+
+#include <span>
+
+namespace {
+
+constexpr double builder_depth = -50;
+constexpr double controls_depth = -15000;
+constexpr double home_depth = -16000;
+constexpr Vec2 horn_from_corner{112, 112};
+constexpr Vec2 bulldozer_start{171, 275};
+constexpr double bulldozer_depth = -100;
+constexpr Vec2 backdrop_place{512, 287.5};
+constexpr double backdrop_depth = 500;
+constexpr double prop_depth = -50;
+constexpr double tip_rise = 30;
+constexpr double tip_bob_step = 0.04;
+constexpr Colour tip_tint = rgb(0xff2c2c);
+constexpr std::string_view tip_file = "spr/mg_windows/spr_tip.png";
+
+struct Row {
+    Sprite sprite;
+    Vec2 at;
+    bool solid;
+    double angle;
+};
+
+// clang-format off
+const Row layout_0[] = {
+    {spr_tractor_pipes, {284, 443}, true, 0},
+    {spr_tractor_pliti, {864, 272}, true, 0},
+    {spr_tractor_fence, {910, 562}, false, 0},
+    {spr_tractor_brics, {721, 562}, false, 0},
+    {spr_tractor_sand, {419, 580}, false, 0},
+    {spr_tractor_hatch, {294, 149}, false, 0},
+    {spr_tractor_hatch, {683, 281}, false, 0},
+    {spr_tractor_exavator, {541, 109}, true, 90},
+    {spr_tractor_fence, {311, 12}, false, 0},
+    {spr_tractor_target, {683, 116}, false, 0},
+    {spr_tractor_truck, {822, 106}, false, 90},
+};
+const Row layout_1[] = {
+    {spr_tractor_pipes_2, {511, 129}, true, 0},
+    {spr_tractor_truck, {664, 100}, false, 90},
+    {spr_tractor_slab, {974, 22}, true, 0},
+    {spr_tractor_slab, {975, 385}, true, 0},
+    {spr_tractor_slab, {976, 749}, true, 0},
+    {spr_tractor_sand_2, {672, 267}, true, 0},
+    {spr_tractor_hatch, {294, 171}, false, 0},
+    {spr_tractor_target, {685, 448}, false, 0},
+    {spr_tractor_fence, {52, 165}, false, 0},
+    {spr_tractor_fence, {444, 20}, false, 0},
+    {spr_tractor_fence, {723, 552}, true, 0},
+    {spr_tractor_crane_base, {434, 462}, true, 0},
+    {spr_tractor_sand_3, {409, 603}, false, 0},
+};
+
+/// The walls of each layout enclose the site, with lanes well over the bulldozer's width from its start
+/// to the pile and on to the truck; round ones keep it out of the corners and off the heaps at the edge.
+struct WallRow {
+    Vec2 at;
+    Vec2 size;       ///< of a rectangle
+    double radius;   ///< of a circle, when above 0
+};
+const WallRow walls_lvl_1[] = {
+    {{512, -60}, {1300, 120}, 0}, {{512, 635}, {1300, 120}, 0},
+    {{-60, 287.5}, {120, 900}, 0}, {{1084, 287.5}, {120, 900}, 0},
+    {{0, 575}, {}, 70}, {{0, 0}, {}, 60}, {{419, 600}, {}, 70}, {{1024, 575}, {}, 70},
+};
+const WallRow walls_lvl_2_3[] = {
+    {{512, -60}, {1300, 120}, 0}, {{512, 635}, {1300, 120}, 0},
+    {{-60, 287.5}, {120, 900}, 0}, {{1084, 287.5}, {120, 900}, 0},
+    {{0, 575}, {}, 70}, {{0, 0}, {}, 60}, {{409, 615}, {}, 60},
+};
+// clang-format on
+
+} // namespace
+
+void set_up_bulldozer_site(Game& game) {
+    setup_view_uw(game);
+    World& world = game.world();
+    world.physics().start(site_physics);
+    game.state().help_gui = false;
+    const Rect view = game.state().fitted_view();
+    world.create<obj_tractor_creation_controll>({0, 0}, builder_depth);
+    world.create<obj_traktor_control>(view.corner(), controls_depth);
+    world.create<obj_tractor_horn_btn>(Vec2{view.right, view.bottom} - horn_from_corner, controls_depth);
+    create_home_button(game).depth = home_depth;
+}
+
+obj_tractor_creation_controll* site_builder(const World& world) {
+    return world.first<obj_tractor_creation_controll>();
+}
+
+void create_fixture(Entity& entity, Body& body, int kind, double scale, double density, double friction,
+                    int group) {
+    body.clear();
+    const Sprites& sprites = entity.runtime().sprites();
+    const Vec2 size = sprites.size(entity.sprite());
+    const Vec2 origin = sprites.origin(entity.sprite());
+    Fixture fixture{.density = density, .friction = friction, .restitution = 0.02, .group = group};
+    if (kind == FixtureKind::circle)
+        fixture.shape = Circle{size.x * scale / 2};
+    else if (kind == FixtureKind::bounding_box)
+        fixture.shape = entity.box().moved(-entity.position);
+    else
+        fixture.shape = Rect{-origin.x * scale, -origin.y * scale, (size.x - origin.x) * scale,
+                             (size.y - origin.y) * scale};
+    body.add(fixture);
+    body.set_damping(0.1, 0.1);
+    body.set_enabled(true);
+}
+
+obj_tractor_creation_controll::obj_tractor_creation_controll(const Birth& birth)
+    : Actor(birth), spr_tip(loadSprite(game(), tip_file)) {}
+
+void obj_tractor_creation_controll::on_create() {
+    lvl = std::clamp(state().endless ? state().bulldoser_endless_lvl : 1, 0,
+                     RunState::bulldoser_endless_lvl_max);
+    build_layout();
+    make_grid();
+
+    if (!state().endless || state().play_voice) {
+        tutor_voice_1 = play_file(game(), voice::kids_playground::address_bulldozer_1);
+        if (tutor_voice_1) {
+            tutor_voice_1_started = true;
+            stick_hint.start(file_frames(game(), tutor_voice_1));
+        }
+    }
+    state().play_voice = false;
+}
+
+void obj_tractor_creation_controll::build_layout() {
+    const std::span<const WallRow> walls[] = {walls_lvl_1, walls_lvl_2_3};
+    for (int layer = 0; layer <= RunState::bulldoser_endless_lvl_max; ++layer)
+        for (const WallRow& wall : walls[layer]) {
+            obj_traktor_wall& made =
+                wall.radius > 0
+                    ? static_cast<obj_traktor_wall&>(create<obj_traktor_wall_circle>(wall.at, 0, wall.radius))
+                    : create<obj_traktor_wall_rect>(wall.at, 0, wall.size);
+            made.body.set_enabled(layer == lvl);
+        }
+
+    if (lvl == 0) {
+        create<obj_tractor_human_with_wheelbarrow>({433, 128}, -110);
+        create<obj_tractor_human_standard_stay>({775, 402}, -90);
+    } else {
+        create<obj_tractor_humans_with_beam>({883, 0}, -110);
+        create<obj_tractor_human_with_cement>({308, 386}, -102);
+        create<obj_tractor_human_on_cran>({554, 424}, -102);
+    }
+    create<Backdrop>(backdrop_place, backdrop_depth, lvl == 0 ? spr_tractor_bg_1_png : spr_tractor_bg_2_png);
+    create<obj_tractor>(bulldozer_start, bulldozer_depth);
+
+    for (const Row& row : lvl == 0 ? std::span<const Row>(layout_0) : std::span<const Row>(layout_1)) {
+        Actor* made = nullptr;
+        if (row.sprite == spr_tractor_exavator)
+            made = &create<obj_tractor_exavator>(row.at, -85);
+        else if (row.sprite == spr_tractor_truck)
+            made = &create<obj_tractor_truck>(row.at, -150);
+        else if (row.sprite == spr_tractor_hatch)
+            made = &create<obj_tractor_hatch_hole>(row.at, prop_depth);
+        else if (row.sprite == spr_tractor_target)
+            made = &create<obj_tractor_target_rocks>(row.at, prop_depth);
+        else if (row.sprite == spr_tractor_sand_2)
+            made = &create<obj_tractor_decore_sand>(row.at, prop_depth);
+        else if (row.sprite == spr_tractor_crane_base) {
+            auto& base = create<obj_tractor_decor>(row.at, prop_depth, row.sprite);
+            if (row.solid)
+                create_fixture(base, base.body, FixtureKind::circle, 1, 0, 0, 1);
+            create<obj_tractor_tower_crane>(row.at, -200);
+            continue;
+        } else {
+            auto& prop = create<obj_tractor_decor>(row.at, prop_depth, row.sprite);
+            if (row.solid)
+                create_fixture(prop, prop.body, FixtureKind::sprite_box, 1, 0, 0, 1);
+            made = &prop;
+        }
+        made->angle = row.angle;
+        for (Component* member : made->members())
+            if (auto* body = dynamic_cast<Body*>(member); body && body->exists())
+                body->set_rotation(-row.angle);
+    }
+}
+
+void obj_tractor_creation_controll::make_grid() {
+    const Vec2 size = world().scene_size();
+    grid = std::make_unique<PathGrid>(grid_corner, size - grid_corner, grid_cell);
+    std::vector<const Body*> blocking;
+    for (obj_tractor_decor& prop : world().all<obj_tractor_decor>())
+        if (prop.body.exists() && prop.body.enabled())
+            blocking.push_back(&prop.body);
+    for (obj_tractor_truck& truck : world().all<obj_tractor_truck>())
+        blocking.push_back(&truck.body);
+    for (obj_tractor_target_rocks& pile : world().all<obj_tractor_target_rocks>())
+        blocking.push_back(&pile.body);
+    grid->block([&](const Rect& cell) {
+        return std::ranges::any_of(blocking, [&](const Body* body) { return body->overlaps(cell); });
+    });
+}
+
+Path obj_tractor_creation_controll::path_between(Vec2 from, Vec2 to) const {
+    return grid ? grid->find(from, to, true) : Path{};
+}
+
+void obj_tractor_creation_controll::on_step() {
+    if (show_help || --help_counter > 0)
+        return;
+    show_help = true;
+    help_sin_pos = 0;
+    const auto* pile = world().first<obj_tractor_target_rocks>();
+    const auto* truck = world().first<obj_tractor_truck>();
+    if (pile && is_above(pile->alpha, 0))
+        help_coords = pile->position;
+    else if (truck)
+        help_coords = truck->position;
+    help_timer.start(help_showing);
+}
+
+void obj_tractor_creation_controll::hide_help() {
+    show_help = false;
+    help_counter = help_wait;
+}
+
+void obj_tractor_creation_controll::on_stick_hint() {
+    tutor_voice_2 = play_file(game(), voice::kids_playground::address_bulldozer_2);
+    if (const auto* stick = world().first<obj_traktor_control>()) {
+        Handle<obj_help_hand> hand = set_help(game(), stick->pressed_xy);
+        if (hand)
+            hand->depth = stick->depth - 1;
+    }
+    if (tutor_voice_2)
+        stick_hint.start(file_frames(game(), tutor_voice_2) + seconds(8));
+}
+
+void obj_tractor_creation_controll::on_horn_hint() {
+    if (const auto* horn = world().first<obj_tractor_horn_btn>()) {
+        play_file(game(), voice::kids_playground::address_bulldozer_3);
+        Handle<obj_help_hand> hand = set_help(game(), horn->position);
+        if (hand)
+            hand->depth = horn->depth - 1;
+    }
+    stick_hint.start(seconds(8));
+}
+
+void obj_tractor_creation_controll::on_draw(Painter& painter) {
+    if (const auto* bulldozer = world().first<obj_tractor>())
+        bulldozer->part_sys.draw(painter);
+    if (grid && runtime().input().key(Key::left_alt).held)
+        for (int row = 0; row < grid->rows(); ++row)
+            for (int column = 0; column < grid->columns(); ++column)
+                if (grid->blocked(column, row))
+                    painter.rectangle(grid->cell_area(column, row).grown(-1),
+                                      {.colour = rgb(0xff0000), .alpha = 0.3});
+}
+
+void obj_tractor_creation_controll::on_draw_end(Painter& painter) {
+    if (!show_help || world().exists<obj_help_hand>())
+        return;
+    const double bob = crv_tractor_tip_bob(help_sin_pos);
+    painter.sprite(spr_tip, help_coords - Vec2{0, tip_rise * bob}, {.tint = tip_tint});
+    help_sin_pos += tip_bob_step;
+    if (help_sin_pos > 1)
+        help_sin_pos = 0;
+}
+
+void obj_tractor_creation_controll::on_scene_end() {
+    if (state().room_next_ != rm_tractor_minigame)
+        state().play_voice = true;
+    remove();
+}

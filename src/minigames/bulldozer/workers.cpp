@@ -1,0 +1,648 @@
+#include "minigames/bulldozer/workers.h"
+
+#include "assets/minigames/bulldozer.h"
+#include "frame/drawing/loaded_sprites.h"
+#include "minigames/bulldozer/bulldozer.h"
+#include "minigames/bulldozer/props.h"
+#include "minigames/bulldozer/site.h"
+#include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
+
+namespace {
+
+/// The art faces down the screen at angle 0.
+constexpr double art_facing = 270;
+constexpr double facing_ease = 0.3;
+constexpr int footprint_every = 4;
+constexpr double ahead_on_path = 0.02;
+constexpr double walk_speed = 3;
+constexpr double flee_boost = 10;
+
+Path path_of(const World& world, Vec2 from, Vec2 to) {
+    const auto* builder = site_builder(world);
+    return builder ? builder->path_between(from, to) : Path{};
+}
+
+// The standing worker's hands: x and y of limbs 2 to 5, keyed at frames 0, 6 and 12.
+constexpr double limb_values[8][3] = {
+    {-21.3464966, -21.3464966, -21.09},
+    {4.05535126, 11.0553513, 4.06},
+    {-24.08841, -24.08841, -24.08841},
+    {2.05535126, 15.0553513, 2.05535126},
+    {23, 23, 23},
+    {16.0553513, 5.05535126, 16.0553513},
+    {21.1290436, 21.1290436, 21.1290436},
+    {12.0553513, 5.05535126, 12.0599995},
+};
+
+struct BeamTrack {
+    std::vector<double> keys;
+    std::vector<double> x;
+    std::vector<double> y;
+};
+// clang-format off
+const BeamTrack beam_tracks[7] = {
+    {{0, 6, 11.9998}, {-28.217453, -24.217453, -28.217453}, {-60.6013947, -60.6013947, -60.6013947}},
+    {{0, 4, 9, 11.9998}, {-26.17163, -24.17163, -27.17163, -26.17163}, {60, 60, 60, 60}},
+    {{0, 5, 8, 11.9998}, {0, 0, 0, 0}, {-6.834358, -4, -4, -6.834358}},
+    {{0, 4, 8, 11.9998}, {-48.217453, -48.217453, -47.9609566, -48.217453}, {69.72, 72.05535, 65.06, 69.72}},
+    {{0, 4, 8, 11.9998}, {-50.9593658, -50.9593658, -50.9593658, -50.9593658}, {71.72, 76.05535, 63.05535, 71.72}},
+    {{0, 6, 12}, {-48.217453, -48.217453, -47.9609566}, {-56.94465, -49.94465, -56.94}},
+    {{0, 6, 12}, {-50.9593658, -50.9593658, -50.9593658}, {-58.94465, -45.94465, -58.94465}},
+};
+// clang-format on
+
+void draw_part(Painter& painter, Sprite part, Vec2 at, Vec2 offset, Vec2 scale, double angle) {
+    painter.sprite(part, at + rotated(scaled(offset, scale), angle), {.scale = scale, .angle = angle});
+}
+
+} // namespace
+
+obj_tractor* SiteWorker::bulldozer() const {
+    return world().first<obj_tractor>();
+}
+
+double SiteWorker::distance_to_bulldozer() const {
+    const auto* found = bulldozer();
+    return found ? distance(position, found->position) : 1e9;
+}
+
+void SiteWorker::face(double direction) {
+    angle += facing_ease * angle_between(angle, direction - art_facing);
+}
+
+void SiteWorker::footprints() {
+    if (++particle_counter % footprint_every != 0)
+        return;
+    if (auto* found = bulldozer())
+        found->part_sys.emit(pt_tractor_wheels, position);
+}
+
+// The standing worker.
+
+obj_tractor_human_standard_stay::obj_tractor_human_standard_stay(const Birth& birth)
+    : SiteWorker(birth), seq(12, 0.7, [this] { seq.start_play(); }) {
+    radius_to_hear_horn = 180;
+    for (int track = 0; track < 8; ++track) {
+        const auto& values = limb_values[track];
+        limbs[std::size_t(track)] = seq_element({0, 6, 12}, {values[0], values[1], values[2]});
+        seq.add_element(limbs[std::size_t(track)]);
+    }
+    seq.start_play();
+}
+
+void obj_tractor_human_standard_stay::on_create() {
+    set_sprite(spr_tractor_human_worker);
+    path.on_end = [this] {
+        if (state == State::run_away)
+            state = State::wait_tractor_pass;
+        else if (state == State::come_back)
+            state = State::nothing;
+    };
+}
+
+int obj_tractor_human_standard_stay::flight_point() const {
+    const auto* found = bulldozer();
+    return found && found->position.y < position.y ? 0 : 1;
+}
+
+void obj_tractor_human_standard_stay::on_horn() {
+    if (state != State::nothing && state != State::come_back)
+        return;
+    on_first_flight();
+    run_to_point = flight_point();
+    const Path way = path_of(world(), position, points_to_run[std::size_t(run_to_point)]);
+    state = State::run_away;
+    if (way.length() > 0)
+        path.start(way, walk_speed);
+    else
+        path.stop();
+    flight = way;
+}
+
+void obj_tractor_human_standard_stay::come_back_check() {
+    if (distance_to_bulldozer() <= come_back_beyond)
+        return;
+    const Path way = path_of(world(), position, start_position);
+    state = State::come_back;
+    flight = way;
+    if (way.length() > 0) {
+        path.start(way, walk_speed);
+    } else {
+        path.stop();
+        state = State::nothing;
+        position = start_position;
+    }
+}
+
+void obj_tractor_human_standard_stay::on_step() {
+    const bool walking = state == State::run_away || state == State::come_back;
+    if (walking) {
+        seq.play();
+        face(direction(position, flight.at(path.progress() + ahead_on_path)));
+        footprints();
+    } else if (const auto* found = bulldozer()) {
+        face(direction(position, found->position));
+    }
+    const double d = distance_to_bulldozer();
+    path.speed = d < dist_to_run ? walk_speed + flee_boost * (1 - d / dist_to_run) : walk_speed;
+    if ((state == State::nothing || state == State::come_back) && d < dist_to_run)
+        on_horn();
+    if (state == State::run_away) {
+        if (flight.length() == 0)
+            state = State::wait_tractor_pass;
+        come_back_check();
+    } else if (state == State::wait_tractor_pass) {
+        come_back_check();
+    }
+}
+
+void obj_tractor_human_standard_stay::draw_standing(Painter& painter) {
+    painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
+}
+
+void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
+    if (state != State::run_away && state != State::come_back)
+        return draw_standing(painter);
+    const auto limb = [this](int number) {
+        const std::size_t x = std::size_t((number - 2) * 2);
+        return Vec2{limbs[x].current_value, limbs[x + 1].current_value};
+    };
+    draw_part(painter, spr_tractor_worker_hand_2, position, limb(4), scale, angle);
+    draw_part(painter, spr_tractor_worker_hand_1, position, limb(5), scale, angle);
+    draw_part(painter, spr_tractor_worker_hand_2, position, limb(3), scale, angle);
+    draw_part(painter, spr_tractor_worker_hand_1, position, limb(2), scale, angle);
+    painter.sprite(spr_tractor_worker_head, position, {.scale = scale, .angle = angle});
+}
+
+// The cement worker.
+
+obj_tractor_human_with_cement::obj_tractor_human_with_cement(const Birth& birth)
+    : obj_tractor_human_standard_stay(birth) {
+    points_to_run = {Vec2{101, 390}, Vec2{417, 535}};
+}
+
+int obj_tractor_human_with_cement::flight_point() const {
+    const auto* found = bulldozer();
+    return found && found->position.x > position.x ? 0 : 1;
+}
+
+void obj_tractor_human_with_cement::on_first_flight() {
+    if (!cement_in_hand)
+        return;
+    cement_in_hand = false;
+    const auto* found = bulldozer();
+    auto& bag = create<obj_tractor_cement>(position, (found ? found->depth : depth) - 1);
+    bag.body.set_rotation(-angle);
+    set_sprite(spr_tractor_human_worker);
+}
+
+void obj_tractor_human_with_cement::draw_standing(Painter& painter) {
+    if (!cement_in_hand)
+        return obj_tractor_human_standard_stay::draw_standing(painter);
+    painter.sprite(spr_worker_with_hands, position, {.scale = breathing(*this), .angle = angle});
+    painter.sprite(spr_tractor_cement_val, position + rotated({0, 22}, angle),
+                   {.scale = scale, .angle = angle});
+}
+
+// The wheelbarrow's worker.
+
+obj_tractor_human_with_wheelbarrow::obj_tractor_human_with_wheelbarrow(const Birth& birth)
+    : SiteWorker(birth), skeleton_file(loadSprite(game(), tractor_minigame_loader_json)) {
+    radius_to_hear_horn = 170;
+}
+
+void obj_tractor_human_with_wheelbarrow::on_create() {
+    set_sprite(skeleton_file);
+    scale = uniform(0.5);
+    play("walk");
+    top_y_coord = view().top - 90;
+    wheelbarrow = create<obj_tractor_wheelbarrow>(position, depth + 1);
+    pipe = create<obj_pipe>({298, 421.5}, depth - 1);
+    path.on_end = [this] {
+        if (state == State::run_away)
+            state = State::nothing;
+        else if (state == State::run_in_pipe)
+            state = State::stay_in_pipe;
+    };
+    walk_to(0);
+}
+
+void obj_tractor_human_with_wheelbarrow::play(std::string_view name) {
+    animation = name;
+    skeleton().play(name);
+}
+
+void obj_tractor_human_with_wheelbarrow::walk_to(double share) {
+    position.y = top_y_coord + (bottom_y_coord - top_y_coord) * crv_tractor_walk(share);
+    if (wheelbarrow && state != State::action)
+        hold_wheelbarrow();
+}
+
+void obj_tractor_human_with_wheelbarrow::hold_wheelbarrow() {
+    const auto* found = bulldozer();
+    if (!wheelbarrow || (found && found->wheelbarrow.get() == wheelbarrow.get()))
+        return;
+    wheelbarrow->position = position;
+    wheelbarrow->angle = angle;
+}
+
+void obj_tractor_human_with_wheelbarrow::on_horn() {
+    if (state == State::stay_in_pipe || state == State::run_in_pipe || state == State::run_away ||
+        state == State::nothing)
+        return;
+    const auto* found = bulldozer();
+    constexpr double pipe_line = 378;
+    const bool into_pipe = position.y >= pipe_line || !found || found->position.y + 20 >= position.y;
+    state = into_pipe ? State::run_in_pipe : State::run_away;
+    flight = path_of(world(), position, into_pipe ? Vec2{390, 420} : Vec2{432, -52});
+    if (flight.length() > 0)
+        path.start(flight, 6.8);
+    else
+        state = into_pipe ? State::stay_in_pipe : State::nothing;
+    if (wheelbarrow) {
+        wheelbarrow->back_to_angle = false;
+        wheelbarrow = {};
+    }
+    play("run");
+}
+
+void obj_tractor_human_with_wheelbarrow::on_step() {
+    constexpr double walk_step = 0.005;
+    switch (state) {
+    case State::move_down:
+        face(270);
+        if (curv_pos < 1) {
+            walk_to(curv_pos);
+            curv_pos = std::min(1.0, curv_pos + walk_step);
+        } else {
+            play("action");
+            state = State::action;
+            if (wheelbarrow)
+                wheelbarrow->start_fill.start(63);
+        }
+        break;
+    case State::action:
+        face(270);
+        if (wheelbarrow) {
+            if (wheelbarrow->fill)
+                wheelbarrow->sand_alpha = std::min(1.0, wheelbarrow->sand_alpha + 1.0 / 46);
+            if (!wheelbarrow->back_to_angle) {
+                if (angle + 30 - wheelbarrow->angle >= 4)
+                    wheelbarrow->angle += 4;
+                if (!wheelbarrow->tilt_back.running())
+                    wheelbarrow->tilt_back.start(140);
+            } else if (wheelbarrow->angle > angle) {
+                wheelbarrow->angle = std::max(angle, wheelbarrow->angle - 4);
+            }
+        }
+        break;
+    case State::move_up:
+        face(90);
+        if (curv_pos > 0) {
+            walk_to(curv_pos);
+            curv_pos = std::max(0.0, curv_pos - walk_step);
+        } else {
+            if (wheelbarrow)
+                wheelbarrow->sand_alpha = 0;
+            state = State::move_down;
+        }
+        break;
+    case State::run_away:
+    case State::run_in_pipe: face(direction(position, flight.at(path.progress() + ahead_on_path))); break;
+    case State::stay_in_pipe:
+        face(180);
+        if (animation != "jump") {
+            play("jump");
+            if (pipe)
+                pipe->shake.start(10);
+        } else if (position.x > 360) {
+            position.x += (360 - position.x) * 0.1;
+        }
+        break;
+    case State::nothing: face(270); break;
+    }
+    if (state != State::action && state != State::stay_in_pipe)
+        footprints();
+    if ((state == State::move_up || state == State::move_down || state == State::action) &&
+        distance_to_bulldozer() < 135)
+        on_horn();
+}
+
+void obj_tractor_human_with_wheelbarrow::on_animation_end() {
+    if (animation == "jump") {
+        skeleton().set_frame(13);
+    } else if (animation == "action") {
+        state = State::move_up;
+        play("walk");
+        if (wheelbarrow) {
+            wheelbarrow->back_to_angle = false;
+            wheelbarrow->fill = false;
+        }
+    }
+}
+
+void obj_tractor_human_with_wheelbarrow::on_draw(Painter& painter) {
+    draw_self(painter);
+}
+
+// The beam pair.
+
+obj_tractor_humans_with_beam::obj_tractor_humans_with_beam(const Birth& birth)
+    : SiteWorker(birth), seq(12, anim_speed, [this] { seq.start_play(); }) {
+    radius_to_hear_horn = 280;
+    for (int track = 0; track < 7; ++track) {
+        const BeamTrack& row = beam_tracks[track];
+        limbs[std::size_t(track * 2)] = seq_element(row.keys, row.x);
+        limbs[std::size_t(track * 2 + 1)] = seq_element(row.keys, row.y);
+    }
+    for (seq_element& limb : limbs)
+        seq.add_element(limb);
+    seq.start_play();
+}
+
+void obj_tractor_humans_with_beam::on_create() {
+    set_sprite(spr_humans_bbox);
+}
+
+void obj_tractor_humans_with_beam::turn(bool down) {
+    walking_down = down;
+    current_x_offset = down ? 0 : -50;
+    position.x = start_position.x + current_x_offset;
+    angle = down ? 0 : 180;
+    seq.spd = anim_speed;
+    now_is_top = false;
+    speed_humans = 2;
+}
+
+void obj_tractor_humans_with_beam::on_step() {
+    constexpr double turn_beyond = 150;
+    const Rect camera = view();
+    if (walking_down) {
+        position.y += speed_humans;
+        if (box().top > camera.bottom + turn_beyond)
+            turn(false);
+    } else {
+        position.y -= speed_humans;
+        if (box().bottom < camera.top - turn_beyond)
+            turn(true);
+    }
+    seq.play();
+    const CurveChannel bump = crv_tractor_jump_aside.channel("bump");
+    const CurveChannel aside = crv_tractor_jump_aside.channel("aside");
+    scale = uniform(1 + bump(curv_pos));
+    if (distance_to_bulldozer() < radius_to_jump)
+        on_horn();
+    if (now_jump) {
+        const double base = start_position.x + current_x_offset;
+        const double target = walking_down ? 995 : 963;
+        position.x = base + (target - base) * aside(curv_pos);
+        speed_humans = 0;
+        seq.spd = 1.2;
+        curv_pos += 0.05;
+        if (curv_pos >= 1) {
+            now_is_top = true;
+            speed_humans = 4;
+            seq.spd = 0.75;
+            now_jump = false;
+            curv_pos = 0;
+        }
+    }
+}
+
+void obj_tractor_humans_with_beam::on_horn() {
+    if (!now_jump && !now_is_top)
+        now_jump = true;
+}
+
+void obj_tractor_humans_with_beam::on_key_down(Key key) {
+    if (key == Key::space)
+        on_horn();
+}
+
+void obj_tractor_humans_with_beam::on_draw(Painter& painter) {
+    const auto track = [this](int number) {
+        return Vec2{limbs[std::size_t(number * 2)].current_value,
+                    limbs[std::size_t(number * 2 + 1)].current_value};
+    };
+    const std::pair<Sprite, int> parts[] = {
+        {spr_tractor_worker_hand_2, 6},     {spr_tractor_worker_hand_1, 5},
+        {spr_tractor_worker_hand_2, 4},     {spr_tractor_worker_hand_1, 3},
+        {spr_tractor_worker_beam, 2},       {spr_tractor_worker_head_white, 1},
+        {spr_tractor_worker_head_white, 0},
+    };
+    for (const auto& [part, number] : parts)
+        draw_part(painter, part, position, track(number), scale, angle);
+}
+
+// The manhole workers.
+
+obj_tractor_human_hatch::obj_tractor_human_hatch(const Birth& birth, obj_tractor_hatch_hole& hatch)
+    : SiteWorker(birth), id_hatch(hatch) {
+    radius_to_hear_horn = 150;
+    set_sprite(spr_tractor_human_worker);
+}
+
+void obj_tractor_human_hatch::on_horn() {
+    if (state == State::nothing && !human_in_hatch)
+        state = State::move_down;
+}
+
+bool obj_tractor_human_hatch::bulldozer_near_exit() const {
+    const auto* other = world().first<obj_tractor_hatch_hole>(
+        [this](const obj_tractor_hatch_hole& hole) { return !id_hatch || hole.id_num != id_hatch->id_num; });
+    const auto* found = bulldozer();
+    return other && found && distance(found->position, other->position) < 150;
+}
+
+void obj_tractor_human_hatch::climb() {
+    curv_pos = 0;
+    state = State::move_up;
+    come_out();
+}
+
+void obj_tractor_human_hatch::come_out() {
+    auto* other = world().first<obj_tractor_hatch_hole>(
+        [this](const obj_tractor_hatch_hole& hole) { return !id_hatch || hole.id_num != id_hatch->id_num; });
+    if (other)
+        id_hatch = *other;
+    if (id_hatch) {
+        position = id_hatch->position;
+        id_hatch->draw_cover = false;
+    }
+}
+
+void obj_tractor_human_hatch::on_step() {
+    if (!id_hatch)
+        return;
+    const Vec2 hole = id_hatch->position;
+    const Vec2 offset = -out_of_hatch;
+    switch (state) {
+    case State::move_down:
+        if (curv_pos < 1) {
+            position = hole + out_of_hatch + offset * crv_tractor_jump_in.channel("way")(curv_pos);
+            scale = uniform(1 + crv_tractor_jump_in.channel("bump")(curv_pos));
+            curv_pos += 0.1;
+        } else {
+            human_in_hatch = true;
+            state = State::nothing;
+            id_hatch->draw_cover = true;
+            wait.start(60);
+        }
+        break;
+    case State::move_up:
+        if (curv_pos < 1) {
+            position = hole - offset * crv_tractor_climb_out.channel("way")(curv_pos);
+            scale = uniform(1 + crv_tractor_climb_out.channel("bump")(curv_pos));
+            curv_pos += 0.1;
+        } else {
+            curv_pos = 0;
+            human_in_hatch = false;
+            state = State::nothing;
+            scale = uniform(1);
+        }
+        break;
+    case State::nothing: break;
+    }
+    if (state == State::nothing && !human_in_hatch && distance_to_bulldozer() < dist_to_run)
+        on_horn();
+    if (human_in_hatch) {
+        face(art_facing);
+        if (wait.running() && bulldozer_near_exit())
+            wait.start(stretched_wait());
+    } else if (const auto* found = bulldozer()) {
+        face(direction(position, found->position));
+    }
+}
+
+void obj_tractor_human_hatch::on_key_down(Key key) {
+    if (key == Key::space)
+        on_horn();
+}
+
+void obj_tractor_human_hatch::on_draw(Painter& painter) {
+    for (const obj_tractor_hatch_hole& hole : world().all<obj_tractor_hatch_hole>())
+        if (!id_hatch || hole.id() != id_hatch->id())
+            hole.draw_cover_sprite(painter);
+    if (!human_in_hatch)
+        painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
+    if (id_hatch)
+        id_hatch->draw_cover_sprite(painter);
+}
+
+bool obj_tractor_human_hatch_lvl_2::bulldozer_near_exit() const {
+    return distance_to_bulldozer() < radius_to_check_move_up;
+}
+
+void obj_tractor_human_hatch_lvl_2::come_out() {
+    if (id_hatch)
+        id_hatch->draw_cover = false;
+}
+
+// The crane's worker.
+
+obj_tractor_human_on_cran::obj_tractor_human_on_cran(const Birth& birth) : SiteWorker(birth) {
+    radius_to_hear_horn = 180;
+}
+
+void obj_tractor_human_on_cran::on_create() {
+    set_sprite(spr_tractor_human_worker);
+    world().layer_depth(layer) = depth;
+    Sequence& sequence = create<Sequence>(position, depth, spr_tractor_walker, layer);
+    sequence.visible = false;
+    walker = sequence;
+    start = position;
+    last = position;
+}
+
+void obj_tractor_human_on_cran::on_horn() {
+    if (!running)
+        running = true;
+}
+
+void obj_tractor_human_on_cran::on_step() {
+    if (running) {
+        if (pos < 1) {
+            position = start + (move_to - start) * pos;
+            pos += 0.05;
+        } else {
+            if (auto* crane = world().first<obj_tractor_tower_crane>())
+                crane->take_worker();
+            if (walker)
+                walker->remove();
+            remove();
+            return;
+        }
+        if (position != last)
+            face(direction(last, position));
+        footprints();
+        if (walker) {
+            walker->visible = true;
+            if (walker->frame_speed == 0)
+                walker->frame_speed = 1;
+        }
+    } else {
+        if (const auto* found = bulldozer())
+            face(direction(position, found->position));
+        if (walker)
+            walker->visible = false;
+        if (distance_to_bulldozer() < dist_to_run)
+            on_horn();
+    }
+    last = position;
+}
+
+void obj_tractor_human_on_cran::on_late_step() {
+    if (!walker)
+        return;
+    walker->position = position;
+    walker->angle = angle;
+}
+
+void obj_tractor_human_on_cran::on_draw(Painter& painter) {
+    if (!running)
+        painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
+}
+
+// The manholes and the pipe.
+
+void obj_tractor_hatch_hole::on_create() {
+    set_sprite(spr_tractor_hatch);
+    id_num = world().count<obj_tractor_hatch_hole>();
+    hatch_cup_position = position;
+    const auto* builder = site_builder(world());
+    const int layout = builder ? builder->lvl : 1;
+    if (layout == 0 && id_num == 2) {
+        create<obj_tractor_human_hatch>(position + obj_tractor_human_hatch::out_of_hatch, depth - 1, *this);
+        draw_cover = false;
+        hatch_cup_position = open_cover_place();
+    } else if (layout == 1) {
+        create<obj_tractor_human_hatch_lvl_2>(position + obj_tractor_human_hatch::out_of_hatch, depth - 1,
+                                              *this);
+        draw_cover = false;
+        hatch_cup_position = open_cover_place();
+    }
+}
+
+void obj_tractor_hatch_hole::on_draw(Painter& painter) {
+    const Vec2 goal = draw_cover ? position : open_cover_place();
+    hatch_cup_position += (goal - hatch_cup_position) * 0.4;
+    draw_self(painter);
+}
+
+void obj_tractor_hatch_hole::draw_cover_sprite(Painter& painter) const {
+    painter.sprite(spr_tractor_cap_luk, hatch_cup_position);
+}
+
+obj_pipe::obj_pipe(const Birth& birth)
+    : Actor(birth), skeleton_file(loadSprite(game(), tractor_minigame_pipe_json)) {
+    set_sprite(skeleton_file);
+    frame_speed = 0;
+    angle = -90;
+    scale = uniform(0.5);
+}
+
+void obj_pipe::on_animation_end() {
+    frame_speed = 0;
+    set_frame(frame_count() - 1);
+}

@@ -1,0 +1,409 @@
+#include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
+#include "minigames/bulldozer/bulldozer.h"
+#include "minigames/bulldozer/horn.h"
+#include "minigames/bulldozer/props.h"
+#include "minigames/bulldozer/site.h"
+#include "minigames/bulldozer/workers.h"
+#include "pilot/pilot.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+class BulldozerSite : public testing::Test {
+protected:
+    explicit BulldozerSite(RuntimeOptions options = {.services_file = example_services()}) : pilot(options) {}
+
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    template <class T>
+    T& the() {
+        return *pilot.world().first<T>();
+    }
+    RunState& state() { return pilot.game().state(); }
+    int sent(std::string_view text) const { return pilot.count_logged(analytics, text); }
+
+    void start(int layout, bool endless = true) {
+        state().bulldoser_endless_lvl = layout;
+        pilot.go_to(rm_tractor_minigame, Vehicle::tractor, endless);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_tractor>(); }, seconds(5)));
+        pilot.step(2);
+    }
+
+    obj_tractor& dozer() { return the<obj_tractor>(); }
+    obj_traktor_control& stick() { return the<obj_traktor_control>(); }
+
+    /// Puts the bulldozer somewhere, facing that way, with its wheels straight.
+    void place(Vec2 at, double heading) {
+        obj_tractor& bulldozer = dozer();
+        bulldozer.body.teleport(at);
+        bulldozer.body.set_rotation(-heading);
+        bulldozer.angle = heading;
+        bulldozer.wheel_direcrion = heading;
+        pilot.step();
+    }
+
+    /// A finger on the stick's rest point, pushed `reach` units that way.
+    void push_stick(double direction, double reach = obj_traktor_control::reach) {
+        const Vec2 rest = stick().point_draw_static_joystick;
+        pilot.down(0, pilot.on_display(rest));
+        pilot.step();
+        pilot.move(0, pilot.on_display(rest + polar(reach, direction)));
+        pilot.step();
+    }
+    void let_go() {
+        pilot.up(0);
+        pilot.step();
+    }
+
+    Pilot pilot;
+};
+
+class BulldozerStory : public BulldozerSite, public testing::WithParamInterface<Vec2> {
+protected:
+    BulldozerStory() : BulldozerSite({.display = GetParam(), .services_file = example_services()}) {}
+};
+
+// The model child plays from the service's hand-over to the menu, which then opens the roller's entry.
+TEST_P(BulldozerStory, EndsAtTheTruckOnTheSecondSiteAndOpensTheRollersEntry) {
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+        pilot.go_to(rm_new_menu);
+        pilot.step(seconds(12));
+        pilot.set("dif_lvl", int(difficulty));
+        pilot.go_to(rm_Service, Vehicle::tractor);
+        pilot.game().progress().set(saved::tran_progress, 5);
+        pilot.game().progress().set(saved::last_play, 2);
+        pilot.log.clear();
+        ASSERT_TRUE(pilot.play(seconds(60), rm_tractor_minigame));
+        ASSERT_TRUE(pilot.step_until([&] { return site_builder(pilot.world()) != nullptr; }, seconds(5)));
+        EXPECT_EQ(site_builder(pilot.world())->lvl, 1);
+        EXPECT_TRUE(pilot.world().exists<obj_tractor_tower_crane>());
+        ASSERT_TRUE(pilot.play(seconds(120), rm_new_menu));
+        EXPECT_EQ(sent(R"({"rm_tractor_minigame":"finish"})"), 1);
+        EXPECT_EQ(pilot.count_logged(voice, "address_bulldozer_1"), 1);
+        EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 6);
+        EXPECT_EQ(pilot.game().progress()[saved::last_play], 4);
+        EXPECT_EQ(state().tran_progress[Vehicle::tractor], 0);
+        EXPECT_TRUE(state().next_tran);
+    }
+    ASSERT_TRUE(pilot.play(seconds(60), rm_assamble));
+    EXPECT_EQ(state().selectAssCar, Vehicle::roller);
+
+    // A second finish writes nothing, but still reports it and sends the menu on.
+    pilot.game().progress().set(saved::last_play, 2);
+    start(1, false);
+    pilot.log.clear();
+    ASSERT_TRUE(pilot.play(seconds(120), rm_new_menu));
+    EXPECT_EQ(sent(R"({"rm_tractor_minigame":"finish"})"), 1);
+    EXPECT_EQ(pilot.game().progress()[saved::last_play], 2);
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 6);
+    EXPECT_TRUE(state().next_tran);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDisplay, BulldozerStory,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
+
+TEST_F(BulldozerSite, EndlessModeAlternatesTheTwoSitesWithNothingPilingUp) {
+    start(0);
+    std::vector<int> layouts;
+    std::vector<int> entities;
+    std::vector<int> bodies;
+    for (int site = 0; site < 4; ++site) {
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_tractor>(); }, seconds(2)));
+        layouts.push_back(site_builder(pilot.world())->lvl);
+        entities.push_back(pilot.world().count<Entity>());
+        bodies.push_back(pilot.world().physics().body_count());
+        ASSERT_TRUE(pilot.play(seconds(120), rm_tractor_minigame)) << site;
+        pilot.step();
+    }
+    EXPECT_EQ(layouts, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(entities[0], entities[2]);
+    EXPECT_EQ(entities[1], entities[3]);
+    EXPECT_EQ(bodies[0], bodies[2]);
+    EXPECT_EQ(bodies[1], bodies[3]);
+    EXPECT_EQ(pilot.count_logged(voice, "address_bulldozer_1"), 1) << "once a visit in endless mode";
+    EXPECT_EQ(sent("finish"), 0);
+
+    // Leaving by the home button keeps the site that was being played.
+    pilot.tap(the<obj_home_btn>());
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    start(state().bulldoser_endless_lvl);
+    EXPECT_EQ(site_builder(pilot.world())->lvl, 0);
+    EXPECT_EQ(pilot.count_logged(voice, "address_bulldozer_1"), 2) << "a new visit speaks again";
+}
+
+TEST_F(BulldozerSite, TheWorkersHomesAndEveryPlaceTheyFleeToAreFreeOfProps) {
+    const std::vector<Vec2> kept_free[] = {
+        {{829, 538}, {986, 289}, {390, 420}, {432, -52}, {775, 402}, {433, 128}},
+        {{101, 390}, {417, 535}, {308, 386}, {554, 424}},
+    };
+    for (const int layout : {0, 1}) {
+        start(layout);
+        const auto& builder = *site_builder(pilot.world());
+        for (const Vec2 place : kept_free[layout]) {
+            const Vec2 cell = (place - obj_tractor_creation_controll::grid_corner) /
+                              obj_tractor_creation_controll::grid_cell;
+            EXPECT_FALSE(builder.grid->blocked(int(cell.x), int(cell.y)))
+                << layout << ": " << place.x << "," << place.y;
+        }
+        // The rock pile and the truck block their cells; the excavator's place may be walked through.
+        for (const Entity* blocking : {static_cast<const Entity*>(&the<obj_tractor_target_rocks>()),
+                                       static_cast<const Entity*>(&the<obj_tractor_truck>())}) {
+            const Vec2 cell = (blocking->position - obj_tractor_creation_controll::grid_corner) /
+                              obj_tractor_creation_controll::grid_cell;
+            EXPECT_TRUE(builder.grid->blocked(int(cell.x), int(cell.y))) << layout;
+        }
+        if (const auto* excavator = pilot.world().first<obj_tractor_exavator>()) {
+            const Vec2 cell = (excavator->position - obj_tractor_creation_controll::grid_corner) /
+                              obj_tractor_creation_controll::grid_cell;
+            EXPECT_FALSE(builder.grid->blocked(int(cell.x), int(cell.y)));
+        }
+    }
+}
+
+TEST_F(BulldozerSite, TheStickDrivesAtUpToFullSpeedAndLettingGoStopsAtOnce) {
+    start(1);
+    place({250, 300}, 0);
+    push_stick(0, 8);
+    pilot.step(10);
+    EXPECT_NEAR(distance(dozer().position, {250, 300}), 0, 0.5) << "within the dead zone it stands";
+
+    let_go();
+    push_stick(0);
+    pilot.step(10);
+    const Vec2 before = dozer().position;
+    pilot.step();
+    EXPECT_NEAR(distance(before, dozer().position), 5.0 * 32 / 45, 0.05);
+
+    // Pulled back, the wheels turn, but never more than 45 degrees from the body.
+    let_go();
+    push_stick(180);
+    for (int frame = 0; frame < 30; ++frame) {
+        pilot.step();
+        EXPECT_LE(std::abs(angle_between(dozer().angle, dozer().wheel_direcrion)), 45 + 1e-9);
+    }
+    pilot.up(0);
+    pilot.step();
+    const Vec2 stopped = dozer().position;
+    pilot.step(3);
+    EXPECT_NEAR(distance(stopped, dozer().position), 0, 0.01);
+}
+
+TEST_F(BulldozerSite, TheBladeScoopsThePileOnlyHeadOnAndTheTruckTakesOnlyAWholeLoad) {
+    start(1);
+    auto& pile = the<obj_tractor_target_rocks>();
+    auto& truck = the<obj_tractor_truck>();
+
+    // Sideways into the pile, and backing against it: nothing.
+    for (const double heading : {90.0, 180.0}) {
+        place(pile.position + Vec2{-100, 0}, heading);
+        push_stick(heading == 90 ? 0 : 90);
+        pilot.step(20);
+        let_go();
+    }
+    EXPECT_EQ(pile.alpha, 1);
+    EXPECT_FALSE(dozer().scooping());
+
+    // Head on: fifty scooping frames empty it, at a third of the speed.
+    place(pile.position + Vec2{-150, 0}, 0);
+    push_stick(0);
+    int scooping = 0;
+    for (int frame = 0; frame < seconds(10) && !at_most(pile.alpha, 0); ++frame) {
+        pilot.step();
+        scooping += dozer().scooping();
+    }
+    EXPECT_EQ(scooping, 50);
+    EXPECT_NEAR(dozer().alpha_cargo, 1, 1e-9);
+    let_go();
+
+    // Beside the truck, more than 40 degrees off: nothing; facing it: the load moves over in 50 frames.
+    place(truck.position + Vec2{110, 60}, 90);
+    pilot.step(20);
+    EXPECT_EQ(truck.cargo_alpha, 0);
+    place(truck.position + Vec2{120, 0}, 180);
+    int frames = 1; // the placing step unloads already
+    for (; frames < seconds(5) && !at_least(truck.cargo_alpha, 1); ++frames)
+        pilot.step();
+    EXPECT_EQ(frames, 50);
+    const double y = truck.position.y;
+    pilot.step();
+    EXPECT_NEAR(y - truck.position.y, obj_tractor_truck::drive_off_speed, 1e-6);
+    pilot.log.clear();
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.count_logged(scene, rm_tractor_minigame.name) > 0; },
+                                 seconds(10)));
+    pilot.step(3);
+    EXPECT_EQ(pilot.count_logged(scene, rm_tractor_minigame.name), 1) << "the level ends once";
+}
+
+TEST_F(BulldozerSite, TheTruckTakesNothingWhileAnyOfThePileIsLeft) {
+    start(1);
+    auto& truck = the<obj_tractor_truck>();
+    the<obj_tractor_target_rocks>().alpha = 0.4;
+    dozer().alpha_cargo = 0.6;
+    place(truck.position + Vec2{120, 0}, 180);
+    pilot.step(60);
+    EXPECT_EQ(truck.cargo_alpha, 0);
+}
+
+TEST_F(BulldozerSite, TheHornReachesTheDetectorsWhoseHearingMeetsItsCircle) {
+    for (const auto& [apart, heard] : {std::pair{86.0 + 153, true}, {86.0 + 154, false}})
+        EXPECT_EQ(hears_horn({0, 0}, {apart, 0}, 153), heard) << apart;
+
+    start(0);
+    auto& excavator = the<obj_tractor_exavator>();
+    place(excavator.position + Vec2{0, 150}, 90);
+    pilot.step(60);
+    EXPECT_FALSE(excavator.is_hear_horn) << "the excavator never minds the bulldozer coming near";
+    pilot.tap(the<obj_tractor_horn_btn>());
+    pilot.step(100);
+    EXPECT_TRUE(excavator.is_hear_horn);
+    EXPECT_LT(excavator.box().bottom, 40);
+}
+
+TEST_F(BulldozerSite, TheStandingWorkerFleesRoundThePropsAndWalksHomeOnceTheBulldozerIsFar) {
+    start(0);
+    auto& worker = the<obj_tractor_human_standard_stay>();
+    const Vec2 home = worker.position;
+    place(home + Vec2{-140, 0}, 0);
+    pilot.step();
+    ASSERT_EQ(worker.state, obj_tractor_human_standard_stay::State::run_away);
+    const PathGrid& grid = *site_builder(pilot.world())->grid;
+    for (double share = 0; share <= 1; share += 0.01) {
+        const Vec2 point = worker.flight.at(share);
+        const Vec2 cell =
+            (point - obj_tractor_creation_controll::grid_corner) / obj_tractor_creation_controll::grid_cell;
+        EXPECT_FALSE(grid.blocked(int(cell.x), int(cell.y))) << point.x << "," << point.y;
+    }
+    // Once the bulldozer is far off it walks home.
+    place({120, 300}, 180);
+    ASSERT_TRUE(pilot.step_until(
+        [&] { return worker.state == obj_tractor_human_standard_stay::State::nothing; }, seconds(20)));
+    EXPECT_NEAR(distance(worker.position, home), 0, 1);
+}
+
+TEST_F(BulldozerSite, TheCementWorkerDropsItsBagOnlyOnce) {
+    start(1);
+    auto& worker = the<obj_tractor_human_with_cement>();
+    for (int flight = 0; flight < 2; ++flight) {
+        place(worker.position + Vec2{-130, 0}, 0);
+        pilot.step(2);
+        place({120, 100}, 90);
+        pilot.step_until([&] { return worker.state == obj_tractor_human_standard_stay::State::nothing; },
+                         seconds(30));
+    }
+    EXPECT_EQ(pilot.world().count<obj_tractor_cement>(), 1);
+    EXPECT_FALSE(worker.cement_in_hand);
+}
+
+TEST_F(BulldozerSite, TheCraneWorkerRunsForTwentyStepsAndRidesTheBoomIntoTheSand) {
+    start(1);
+    place(the<obj_tractor_human_on_cran>().position + Vec2{-200, -120}, 0);
+    pilot.tap(the<obj_tractor_horn_btn>());
+    int steps = 3; // the tap's own steps, the first of which is the press
+    for (; steps < seconds(5) && pilot.world().exists<obj_tractor_human_on_cran>(); ++steps)
+        pilot.step();
+    EXPECT_EQ(steps, 21);
+    pilot.log.clear();
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.count_logged(sound, "snd_human_jump_in_sand") > 0; },
+                                 seconds(10)));
+    pilot.step(seconds(10));
+    EXPECT_EQ(pilot.count_logged(sound, "snd_human_jump_in_sand"), 1);
+    EXPECT_NEAR(the<obj_tractor_tower_crane>().angle, obj_tractor_tower_crane::min_angle, 0.01);
+}
+
+TEST_F(BulldozerSite, TheBeamPairJumpsAsideAtMostOnceEachWay) {
+    start(1);
+    auto& pair = the<obj_tractor_humans_with_beam>();
+    place({840, 300}, 90);
+    int jumps = 0;
+    bool jumping = false;
+    const bool first_way = pair.walking_down;
+    pilot.step_until(
+        [&] {
+            jumps += pair.now_jump && !jumping;
+            jumping = pair.now_jump;
+            pilot.tap(the<obj_tractor_horn_btn>());
+            return pair.walking_down != first_way;
+        },
+        seconds(60));
+    EXPECT_EQ(jumps, 1);
+}
+
+TEST_F(BulldozerSite, TheFirstSitesManholeWorkerWaitsWhileTheBulldozerIsByTheOtherManhole) {
+    start(0);
+    auto& worker = the<obj_tractor_human_hatch>();
+    const auto* first =
+        pilot.world().first<obj_tractor_hatch_hole>([](const auto& hole) { return hole.id_num == 1; });
+    place(worker.position + Vec2{-120, 40}, 0);
+    ASSERT_TRUE(pilot.step_until([&] { return worker.human_in_hatch; }, seconds(3)));
+    place(first->position + Vec2{-120, 0}, 0);
+    pilot.step(seconds(6));
+    EXPECT_TRUE(worker.human_in_hatch);
+    place({700, 500}, 0);
+    ASSERT_TRUE(pilot.step_until([&] { return !worker.human_in_hatch; }, seconds(4)));
+    EXPECT_NEAR(distance(worker.position, first->position + obj_tractor_human_hatch::out_of_hatch), 0, 1);
+}
+
+TEST_F(BulldozerSite, TheWheelbarrowsWorkerThatRanOffTheTopStaysAway) {
+    start(0);
+    auto& worker = the<obj_tractor_human_with_wheelbarrow>();
+    pilot.step(20);
+    place(worker.position + Vec2{0, -120}, 90);
+    pilot.step();
+    place(worker.position + Vec2{-100, 130}, 90);
+    ASSERT_TRUE(pilot.step_until(
+        [&] { return worker.state == obj_tractor_human_with_wheelbarrow::State::nothing; }, seconds(10)));
+    place({120, 400}, 0);
+    pilot.step(seconds(20));
+    EXPECT_LT(worker.position.y, 0);
+}
+
+TEST_F(BulldozerSite, AToddlerCanNeitherPushTheBulldozerOffTheSiteNorWedgeIt) {
+    pilot.toddler_stays = true;
+    for (const bool endless : {false, true}) {
+        start(endless ? 0 : 1, endless);
+        const Rect site = Rect::at({}, pilot.world().scene_size());
+        const std::uint64_t visit = site_builder(pilot.world())->id();
+        for (int burst = 0; burst < 20 && pilot.world().exists<obj_tractor>(); ++burst) {
+            pilot.mash(60);
+            if (const auto* bulldozer = pilot.world().first<obj_tractor>()) {
+                EXPECT_TRUE(site.contains(bulldozer->position))
+                    << bulldozer->position.x << "," << bulldozer->position.y;
+            }
+        }
+        // The model child finishes the site from wherever the toddler left it.
+        EXPECT_TRUE(pilot.play_until(
+            [&] {
+                const auto* builder = site_builder(pilot.world());
+                return endless ? builder && builder->id() != visit : pilot.scene() == rm_new_menu;
+            },
+            seconds(180)))
+            << endless;
+    }
+}
+
+TEST_F(BulldozerSite, WithTheSoundOffNoVoiceTheFirstReleaseBringsTheStickHandOnce) {
+    pilot.go_to(rm_new_menu);
+    state().sound = false;
+    start(1, false);
+    pilot.step(seconds(10));
+    EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
+    push_stick(0);
+    pilot.step(5);
+    let_go();
+    int hands = 0;
+    bool shown = false;
+    for (int frame = 0; frame < seconds(30); ++frame) {
+        pilot.step();
+        hands += pilot.world().exists<obj_help_hand>() && !shown;
+        shown = pilot.world().exists<obj_help_hand>();
+    }
+    EXPECT_EQ(hands, 1);
+    EXPECT_EQ(pilot.count_logged(voice, "address_bulldozer"), 0);
+}
+
+} // namespace
