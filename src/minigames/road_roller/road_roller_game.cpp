@@ -239,8 +239,9 @@ void obj_main_road_roller::bake_route() {
     }
     box = Rect::at(box.corner(), box.size() + gravel_margin);
 
-    const auto draw_pieces = [&](Canvas& canvas) {
-        const auto into = painter.into(canvas);
+    // The route's box is known from its cells, so both layers are drawn straight into canvases of that
+    // size, the gravel through the road shader and the asphalt as the pieces stand.
+    const auto draw_pieces = [&] {
         for (const DrawnTile& tile : list_drawed_sprites)
             painter.sprite(tile.sprite, tile.centre - box.corner(),
                            {.frame = double(tile.frame), .angle = tile.angle});
@@ -252,9 +253,7 @@ void obj_main_road_roller::bake_route() {
             const auto shading = painter.shader(shd_draw_road);
             painter.set_uniform("tex_repeat", {1, 1});
             painter.set_sampler("tex", spr_textura_sheben);
-            for (const DrawnTile& tile : list_drawed_sprites)
-                painter.sprite(tile.sprite, tile.centre - box.corner(),
-                               {.frame = double(tile.frame), .angle = tile.angle});
+            draw_pieces();
         }
         sprite_road = gravel.to_sprite("road_roller_gravel");
     }
@@ -262,7 +261,10 @@ void obj_main_road_roller::bake_route() {
     make_gravel_canvas();
 
     Canvas asphalt(game().graphics(), box.size());
-    draw_pieces(asphalt);
+    {
+        const auto into = painter.into(asphalt);
+        draw_pieces();
+    }
     sprite_new_asphalt = asphalt.to_sprite("road_roller_asphalt");
     draw_road_new_road_pos = box.corner();
 }

@@ -13,6 +13,8 @@
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double home_over_clouds = -16000;
@@ -54,6 +56,18 @@ const ParticleType exhaust{
     .orientation = {0, 360},
     .life = {10, 15},
 };
+
+/// Gravel the drum squeezes out at its ends as it rolls.
+const ParticleType chips{
+    .sprite = particle_shapes::disc,
+    .size = {0.05, 0.09},
+    .colour = {rgb(0xd6c09a), rgb(0xa89070)},
+    .alpha = {1, 1, 0},
+    .speed = {0.8, 1.6, -0.08},
+    .life = {8, 14},
+};
+constexpr Vec2 drum_ends[] = {{30, -25}, {30, 25}};
+constexpr double rib_spacing = 2.3; ///< units rolled from one picture of the drum's ribs to the next
 
 } // namespace
 
@@ -105,6 +119,13 @@ void obj_road_roller_machine::drive() {
         smoke.burst(exhaust, {.region = Rect::between(at + Vec2{-2, -3}, at + Vec2{0, 3})}, 1);
     }
     smoke.burst(steam, {.region = Rect::around(position, steam_reach * 2)}, 1);
+    for (const Vec2 end : drum_ends) {
+        ParticleType flung = chips;
+        flung.direction = {direction_move + (end.y < 0 ? 60 : -60),
+                           direction_move + (end.y < 0 ? 120 : -120)};
+        smoke.emit(flung, position + rotated(end, direction_move));
+    }
+    rolled += speed;
 }
 
 void obj_road_roller_machine::roll_out() {
@@ -130,6 +151,8 @@ void obj_road_roller_machine::on_draw(Painter& painter) {
     const double shake = go && timer_to_finish <= engine_off_at ? working_shake : idle_shake;
     const Vec2 shaken = position + Vec2{random().real(-shake, shake), random().real(-shake, shake)};
     painter.sprite(sprite(), shaken, {.angle = direction_move});
+    painter.sprite(spr_roller_drum, shaken,
+                   {.frame = std::floor(rolled / rib_spacing), .angle = direction_move});
     if (++blink_clock % blink_every < blink_length)
         painter.sprite(spr_roller_lids, shaken, {.angle = direction_move});
 }

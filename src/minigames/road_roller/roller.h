@@ -46,6 +46,7 @@ private:
 
     ParticleSystem smoke;
     int blink_clock = 0;
+    double rolled = 0; ///< units, for the drum's ribs
 };
 
 /// One a visit: the wipe of clouds, the switch to the next level behind them, and the story's end.

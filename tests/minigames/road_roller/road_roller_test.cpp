@@ -191,6 +191,23 @@ TEST_F(RoadRoller, ALostGravelCanvasEndsTheLevelOnceWithoutSkippingTheNext) {
     EXPECT_TRUE(town().surf_road.has_value());
 }
 
+TEST_F(RoadRoller, WithTheSoundOffTheStoryGoesStraightToTheWipe) {
+    pilot.set("sound", false);
+    start(0);
+    EXPECT_FALSE(town().tutor_voice_1);
+    trace(0, 3);
+    pilot.up(0);
+    pilot.step();
+    EXPECT_FALSE(roller().go);
+    trace(0, last_tile());
+    pilot.up(0);
+    pilot.step();
+    ASSERT_TRUE(roller().go) << "a trace needs no sound";
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_cloud_restart_level>(); }, 400));
+    EXPECT_EQ(roller().timer_to_finish, obj_road_roller_machine::level_end_at + 1);
+    EXPECT_EQ(pilot.count_logged(voice, "address_roller"), 0);
+}
+
 class RoadRollerStory : public testing::TestWithParam<std::tuple<int, std::uint64_t>> {};
 
 TEST_P(RoadRollerStory, EndsAfterTheThirdTownFromTheServiceHandOver) {
