@@ -5,6 +5,7 @@
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
 #include "minigames/demolition/demolition_game.h"
+#include "minigames/loader/loader_car.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
@@ -71,6 +72,8 @@ std::optional<int> endless_level(const Pilot& pilot) {
         return race_level(game, game.state().selectAssCar);
     if (const auto* controller = pilot.world().first<obj_mulcher_controller>())
         return controller->mulcher_lvl;
+    if (const auto* loader = pilot.world().first<obj_loaderCar>())
+        return loader->counter_goalCar;
     return {};
 }
 
@@ -79,7 +82,7 @@ Goal goal_from_here(const Pilot& pilot) {
     const Scene here = pilot.scene();
     const auto scene_is = [&pilot](auto... scenes) { return ((pilot.scene() == scenes) || ...); };
 
-    if (state.endless && (here == rm_game || here == rm_mulcher_minigame)) {
+    if (state.endless && (here == rm_game || here == rm_mulcher_minigame || here == rm_loader)) {
         const int level = endless_level(pilot).value_or(0);
         return {fmt::format("reach level {} of the endless {}", level + 1, here.name),
                 [&pilot, level] { return endless_level(pilot).value_or(0) > level; },
@@ -112,6 +115,13 @@ Goal goal_from_here(const Pilot& pilot) {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
             {here, rm_transition, rm_mulcher_service}};
+    if (here == rm_loader)
+        // Its story's end opens the map's playground instead of going on along the road.
+        return {fmt::format("finish {}", here.name),
+                [&pilot, scene_is] {
+                    return scene_is(rm_new_menu, rm_main) && pilot.game().state().move_menu_to_playground;
+                },
+                {here, rm_transition}};
     if (here == rm_destroy) {
         // Each house is a visit of its own; the story's last one ends at the map, and sends the story on.
         const auto* house = pilot.world().first<obj_demolMain>();

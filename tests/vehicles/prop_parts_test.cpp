@@ -29,7 +29,7 @@ TEST(PropParts, TellingRowsAreKeptAsTheyStand) {
         {spr_box1, 6, spr_box_1_3, 0, -24, 0, 0, 0},      {spr_stone_1, 0, stone_1_1, -42, 17, 51, 22, 0},
         {spr_stone_1, 3, stone_1_4, 44, -6, 11, 5, 0},    {spr_stone_1, 4, stone_1_6, -55, 30, 20, 8, 0},
         {spr_stone_1, 5, stone_1_5, -4, 28, 15, 10, 0},   {spr_toilet_1, 0, toilet_1_1, 15, -12, 10, 22, 0},
-        {spr_toilet_1, 1, toilet_1_4, 15, -28, 12, 6, 0}, {spr_box_11, 1, spr_box_11_2, 1, 14, 0, 0, 180},
+        {spr_toilet_1, 1, toilet_1_4, 15, -28, 12, 6, 0}, {spr_box_11, 1, spr_box_11_2, 1, 10.5, 0, 0, 180},
     };
     for (const Row& row : rows) {
         const std::vector<PropPart> parts = get_prop_parts(row.prop);

@@ -19,7 +19,7 @@ constexpr double landing_per_power = 13.9;
 constexpr double bed_height = 395;
 constexpr double sooner_on_a_pile = 0.5;
 
-constexpr double box_width = 52;
+constexpr double box_width = 50;
 constexpr double settled = 1; ///< units a frame
 constexpr Frames patience = seconds(4);
 
