@@ -13,6 +13,7 @@
 #include "menus/parents/settings.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/loader/loader_game.h"
+#include "minigames/loader/warehouse.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
 #include "platform/world/world.h"
@@ -53,6 +54,7 @@ constexpr SceneRow scenes[] = {
     {rm_destroy, set_up_demolition},
     {rm_destroy_ed1, set_up_demolition_editor},
     {rm_loader, set_up_loader},
+    {rm_warehouse, set_up_warehouse},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},

@@ -3,6 +3,7 @@
 #include "minigames/loader/figures.h"
 #include "minigames/loader/loader_car.h"
 #include "minigames/loader/loader_game.h"
+#include "minigames/loader/warehouse.h"
 #include "pilot/pilot.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -109,6 +110,26 @@ TEST_F(Loader, TheModelChildFinishesTheStoryOnEveryDifficulty) {
         EXPECT_FALSE(state().next_tran);
         EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_loader":"finish"})"), ends_before + 1);
     }
+    // What the story's end opened is kept.
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
+}
+
+TEST(LoaderEnd, TheMapTurnsToItsPlaygroundAndStays) {
+    // Without advertising, so that nothing holds the map up.
+    Pilot pilot;
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::low));
+    pilot.go_to(rm_loader, Vehicle::loader);
+    ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    EXPECT_TRUE(pilot.game().state().move_menu_to_playground);
+    EXPECT_TRUE(pilot.step_until([&] { return !pilot.game().state().move_menu_to_playground; }, seconds(30)));
+    EXPECT_FALSE(pilot.game().progress()[saved::view_camera_in_supermarket]);
+    pilot.step(seconds(10));
+    EXPECT_EQ(pilot.scene(), rm_new_menu);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
 TEST_F(Loader, TheFullBarStaysFullOnceTheLastVehicleHasGone) {
@@ -169,6 +190,42 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
         EXPECT_EQ(seen[i], seen[i + 3]);
     EXPECT_LE(pilot.world().count<Entity>(), entities_after_first_cycle + 10);
     EXPECT_FALSE(pilot.world().exists<obj_progressBar>());
+}
+
+TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        Pilot pilot({.device = DeviceKind::desktop, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        std::vector<int> levels;
+        for (const obj_shelf& shelf : pilot.world().all<obj_shelf>())
+            levels.push_back(shelf.polka);
+        ASSERT_EQ(levels.size(), 10u);
+        for (std::size_t pair = 0; pair < levels.size(); pair += 2) {
+            EXPECT_LE(levels[pair], 1);
+            EXPECT_EQ(levels[pair + 1], levels[pair] + 1);
+        }
+    }
+}
+
+TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
+    Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    int shelved = 0;
+    double filled = 0;
+    ASSERT_TRUE(pilot.play_until(
+        [&] {
+            if (const auto* bar = pilot.world().first<obj_progressBar>())
+                filled = std::max(filled, bar->progress + bar->progressAdd);
+            shelved = 0;
+            for (const obj_boxWH& box : pilot.world().all<obj_boxWH>())
+                shelved += box.polka_off;
+            return pilot.scene() == rm_new_menu;
+        },
+        seconds(600)));
+    EXPECT_NEAR(filled, 1, 0.05);
+    EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
+    EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_warehouse":"finish"})"), 1);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
 } // namespace

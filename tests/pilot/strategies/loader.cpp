@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,6 +22,7 @@ constexpr double bed_height = 395;
 constexpr double sooner_on_a_pile = 0.5;
 
 constexpr double box_width = 50;
+constexpr double box_height = 41;
 constexpr double settled = 1; ///< units a frame
 constexpr Frames patience = seconds(4);
 
@@ -58,15 +61,21 @@ void play_loader(Child& child) {
         return;
 
     const Bed& bed = beds[std::clamp(child.game().state().loaded_car_num, 0, 2)];
+    // The columns of the bed, nearest first. A box comes down from the left, so the child fills the
+    // lowest column that no nearer pile stands over, and of those the farthest.
+    std::vector<std::pair<double, double>> columns; // middle, top
+    for (double left = bed.from; left + box_width <= bed.to + 1; left += box_width / 2)
+        columns.push_back({left + box_width / 2, top_of_column(world, left, left + box_width)});
     double best_x = (bed.from + bed.to) / 2;
     double best_top = 0;
-    // The far end first, so that no box has to fly over a pile.
-    for (double right = bed.to; right - box_width >= bed.from - 1; right -= box_width / 2) {
-        const double left = right - box_width;
-        const double top = top_of_column(world, left, right);
-        if (top > best_top + 1) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const auto [middle, top] = columns[c];
+        bool open = true;
+        for (std::size_t n = 0; n < c; ++n)
+            open = open && columns[n].second >= top - box_height / 2;
+        if (open && top >= best_top - 1) {
             best_top = top;
-            best_x = left + box_width / 2;
+            best_x = middle;
         }
     }
     const double aim_x = best_x + sooner_on_a_pile * (bed_height - best_top);

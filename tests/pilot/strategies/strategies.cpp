@@ -42,6 +42,7 @@ constexpr Strategy strategies[] = {
     {rm_mulcher_service, play_mulcher_repair},
     {rm_destroy, play_demolition},
     {rm_loader, play_loader},
+    {rm_warehouse, play_warehouse},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
     {rm_windows, play_windows_quest},

@@ -20,5 +20,6 @@ void play_mulcher_game(Child& child);
 void play_mulcher_repair(Child& child);
 void play_demolition(Child& child);
 void play_loader(Child& child);
+void play_warehouse(Child& child);
 
 void play_windows_quest(Child& child);

@@ -1,0 +1,81 @@
+// Plays the loader's job at 1280 x 720: the story's three vehicles on the hardest level, with pixels, and
+// then two cycles of the endless game. Prints what a frame costs, the memory held, and whether anything
+// piles up from one goal vehicle to the next.
+#include "minigames/loader/boxes.h"
+#include "minigames/loader/loader_car.h"
+#include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
+#include "resident_memory.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+double milliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> values, int which) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
+}
+
+void enter(Pilot& pilot, bool endless) {
+    pilot.go_to(rm_new_menu);
+    // The remote prediction of the difficulty comes within the first seconds, and would override it.
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::hard));
+    pilot.go_to(rm_loader, Vehicle::loader, endless);
+}
+
+} // namespace
+
+int main() {
+    Pilot pilot;
+    pilot.render = true;
+    enter(pilot, false);
+    std::vector<double> frames;
+    int draws = 0;
+    double resident = 0;
+    double last = milliseconds();
+    pilot.after_frame = [&] {
+        if (pilot.scene() == rm_loader) {
+            frames.push_back(milliseconds() - last);
+            draws = std::max(draws, pilot.game().graphics().draw_calls());
+            resident = std::max(resident, resident_mebibytes());
+        }
+        last = milliseconds();
+    };
+    const bool ended = pilot.play(seconds(1200), rm_new_menu);
+    pilot.after_frame = nullptr;
+    fmt::print(
+        "the story, three vehicles: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, "
+        "{} draws, {:.0f} MiB resident at most\n",
+        ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
+        percentile(frames, 100), draws, resident);
+
+    pilot.render = false;
+    enter(pilot, true);
+    fmt::print("{:<8}{:>8}{:>10}{:>9}{:>8}{:>8}{:>12}\n", "endless", "vehicle", "entities", "bodies", "boxes",
+               "pieces", "resident");
+    for (int visit = 0; visit < 6; ++visit) {
+        const auto* loader = pilot.world().first<obj_loaderCar>();
+        const int before = loader ? loader->counter_goalCar : 0;
+        if (!pilot.play_until(
+                [&] {
+                    const auto* now = pilot.world().first<obj_loaderCar>();
+                    return now && now->counter_goalCar > before;
+                },
+                seconds(900)))
+            return fmt::print("the model child did not load vehicle {}\n", visit + 1), 1;
+        fmt::print("{:<8}{:>8}{:>10}{:>9}{:>8}{:>8}{:>8.0f} MiB\n", visit + 1,
+                   pilot.game().state().loaded_car_num, pilot.world().count<Entity>(),
+                   pilot.world().physics().body_count(), pilot.world().count<obj_loaderBox>(),
+                   pilot.world().count<obj_loaderBoxPart>(), resident_mebibytes());
+    }
+}
