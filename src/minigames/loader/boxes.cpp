@@ -29,6 +29,8 @@ constexpr double piece_friction = 0.3;
 constexpr double piece_density = 0.0001;
 constexpr double piece_inset = 2;
 constexpr int fail_events = 5;
+constexpr int landing_puffs = 5;
+constexpr int breaking_puffs = 16;
 constexpr double near_place_from = 425;
 constexpr double far_place_from = 700;
 constexpr double punch_gain_from = 0.6;
@@ -70,8 +72,11 @@ void obj_loaderBox::set_up() {
 }
 
 void obj_loaderBox::land() {
-    if (!std::exchange(played_box_landing, true))
-        snd_play(game(), snd_loader_box_landing);
+    if (std::exchange(played_box_landing, true))
+        return;
+    snd_play(game(), snd_loader_box_landing);
+    if (auto* dust = world().first<obj_loader_dust>())
+        dust->burst(Rect::around(position + Vec2{0, size().y / 2}, {size().x, 6}), landing_puffs);
 }
 
 void obj_loaderBox::break_up(bool on_head) {
@@ -93,6 +98,8 @@ void obj_loaderBox::break_up(bool on_head) {
             send_with_twin(game(), {"racing_script", "loader", "task", "fail", place});
         }
     }
+    if (auto* dust = world().first<obj_loader_dust>())
+        dust->burst(box(), breaking_puffs);
     for (auto entry = part.rbegin(); entry != part.rend(); ++entry) {
         const double direction = to_radians(entry->direction + angle);
         const Vec2 at =

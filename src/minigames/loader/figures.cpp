@@ -11,6 +11,20 @@
 namespace {
 
 constexpr double foreman_scale = 0.76;
+constexpr int most_puffs = 60;
+
+const ParticleType puff{
+    .sprite = particle_shapes::puff,
+    .size = {0.35, 0.6, 0.03},
+    .colour = rgb(0xc9a77c),
+    .alpha = {0.45, 0.04},
+    .speed = {0.6, 2.2},
+    .direction = {20, 160},
+    .gravity = 0.02,
+    .gravity_direction = 90,
+    .orientation = {0, 359},
+    .life = {18, 30},
+};
 constexpr double gone_left_of = -100;
 
 } // namespace
@@ -79,3 +93,10 @@ void obj_loader_lamp::on_draw(Painter& painter) {
 // The hall.
 
 obj_bg_LC::obj_bg_LC(const Birth& birth) : Backdrop(birth, spr_LoaderBG_png, full_scene_origin) {}
+
+// The dust.
+
+void obj_loader_dust::burst(const Rect& area, int count) {
+    const int room = std::max(0, most_puffs - dust.count());
+    dust.burst(puff, {.region = area}, std::min(count, room));
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/drawing/backdrop.h"
+#include "platform/particles/particle_system.h"
 
 /// The foreman: he praises a box that reaches the goal vehicle, and scolds one that breaks.
 class obj_Loader_prorab final : public Actor {
@@ -47,4 +48,21 @@ private:
 class obj_bg_LC final : public Backdrop {
 public:
     explicit obj_bg_LC(const Birth& birth);
+};
+
+/// The dust that a breaking box throws up, and the puff under one that lands.
+class obj_loader_dust final : public Actor {
+public:
+    /// In front of the boxes, behind the goal vehicles.
+    static constexpr double dust_depth = -6;
+
+    explicit obj_loader_dust(const Birth& birth) : Actor(birth), dust(*this, dust_depth) {}
+
+    void burst(const Rect& area, int count);
+
+private:
+    void on_draw(Painter&) override {}
+    void on_scene_end() override { remove(); }
+
+    ParticleSystem dust;
 };

@@ -122,6 +122,7 @@ void set_up_loader(Game& game) {
     world.create<obj_loaderMain>(controller_place, controller_depth);
     world.create<obj_Loader_prorab>(foreman_place, figure_depth);
     world.create<obj_progress_checker>(foreman_place, figure_depth);
+    world.create<obj_loader_dust>(controller_place, 0);
     for (obj_loader_static& collider : world.all<obj_loader_static>())
         collider.set_active(collider.on_layer_of(0));
 }
