@@ -275,7 +275,7 @@ void obj_goalCar::leave() {
     ++goal;
     if (state().endless && goal == goal_car_count)
         goal = 0;
-    if (state().endless && goal == motoblock && ad_break_due(game()))
+    if (state().endless && goal == motoblock && progress()[saved::loyal_inter] && ad_break_due(game()))
         start_ad_break(game(), Handle<Entity>(*this), [this] { change_vehicle(); });
     else
         change_vehicle();

@@ -1,3 +1,4 @@
+#include "frame/ads/ad_curtain.h"
 #include "frame/help/progress_bar.h"
 #include "minigames/loader/boxes.h"
 #include "minigames/loader/figures.h"
@@ -173,9 +174,15 @@ TEST_F(Loader, EveryPullLengthAndReleaseLeavesNoBoxInTheWay) {
 TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
     start(Difficulty::low, true);
     std::vector<Sprite> seen;
+    std::vector<int> breaks_before; // the goal vehicle that comes after each advertising break
+    bool in_break = false;
     int entities_after_first_cycle = 0;
     ASSERT_TRUE(pilot.play_until(
         [&] {
+            const bool curtain = pilot.world().exists<obj_scr_transition_inter>();
+            if (curtain && !in_break)
+                breaks_before.push_back(state().loaded_car_num);
+            in_break = curtain;
             const auto* car = pilot.world().first<obj_goalCar>();
             if (car && (seen.empty() || !(seen.back() == car->sprite()))) {
                 seen.push_back(car->sprite());
@@ -190,6 +197,10 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
         EXPECT_EQ(seen[i], seen[i + 3]);
     EXPECT_LE(pilot.world().count<Entity>(), entities_after_first_cycle + 10);
     EXPECT_FALSE(pilot.world().exists<obj_progressBar>());
+    // Only the pickup's departure brings a break, and not more than once in each cycle.
+    EXPECT_THAT(breaks_before, testing::Each(2));
+    EXPECT_LE(breaks_before.size(), 2u);
+    EXPECT_GE(breaks_before.size(), 1u);
 }
 
 TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
