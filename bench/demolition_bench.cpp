@@ -2,6 +2,7 @@
 // then ten houses of the endless game. Prints what a frame costs, the memory held, and whether anything
 // piles up from one house to the next.
 #include "frame/scenes/scene_change.h"
+#include "frame_timing.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/demolition/wall.h"
 #include "pilot/pilot.h"
@@ -11,20 +12,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
-
-double milliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, int which) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
-}
 
 void enter(Pilot& pilot, bool endless) {
     pilot.go_to(rm_new_menu);

@@ -1,6 +1,7 @@
 // Plays the loader's job at 1280 x 720: the story's three vehicles on the hardest level, with pixels, and
 // then two cycles of the endless game. Prints what a frame costs, the memory held, and whether anything
 // piles up from one goal vehicle to the next.
+#include "frame_timing.h"
 #include "minigames/loader/boxes.h"
 #include "minigames/loader/loader_car.h"
 #include "pilot/pilot.h"
@@ -10,20 +11,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
-
-double milliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, int which) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
-}
 
 void enter(Pilot& pilot, bool endless) {
     pilot.go_to(rm_new_menu);
@@ -53,11 +42,11 @@ int main() {
     };
     const bool ended = pilot.play(seconds(1200), rm_new_menu);
     pilot.after_frame = nullptr;
-    fmt::print(
-        "the story, three vehicles: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, "
-        "{} draws, {:.0f} MiB resident at most\n",
-        ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
-        percentile(frames, 100), draws, resident);
+    fmt::print("the story, three vehicles: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst "
+               "{:.1f} ms, "
+               "{} draws, {:.0f} MiB resident at most\n",
+               ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
+               percentile(frames, 100), draws, resident);
 
     pilot.render = false;
     enter(pilot, true);

@@ -1,12 +1,12 @@
 #include "minigames/loader/boxes.h"
 
-#include "assets/frame/motion.h"
 #include "assets/minigames/loader.h"
 #include "assets/vehicles.h"
 #include "assets/vehicles/props.h"
 #include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
 #include "minigames/loader/figures.h"
+#include "minigames/loader/lift_curve.h"
 #include "minigames/loader/loader_car.h"
 #include "minigames/loader/loader_game.h"
 #include "platform/audio/audio.h"
@@ -37,10 +37,6 @@ constexpr double punch_gain_from = 0.6;
 constexpr double punch_gain_over_ms = 5000;
 
 constexpr std::array box_kinds{spr_box_7, spr_box_8, spr_box_9, spr_box_10, spr_box_11};
-
-double ease(double at) {
-    return crv_ease.channels.front()(std::clamp(at, 0.0, 1.0));
-}
 
 obj_loaderCar* loader_of(const World& world) {
     return world.first<obj_loaderCar>();
@@ -286,7 +282,7 @@ void obj_loaderReloader::on_step() {
     if (!snd_is_registered(game(), move_snd))
         move_snd = snd_loop(game(), snd_all_loader_move);
     curv_pos = std::clamp(curv_pos + curve_speed, -1.01, 1.01);
-    position.x = startx + move_to_load * ease(curv_pos);
+    position.x = startx + move_to_load * lift_curve(curv_pos);
     if (!at_least(curv_pos, 1))
         return;
     snd_stop(game(), move_snd);

@@ -1,6 +1,5 @@
 #include "minigames/loader/loader_car.h"
 
-#include "assets/frame/motion.h"
 #include "assets/minigames/loader.h"
 #include "assets/vehicles.h"
 #include "assets/voice/loader.h"
@@ -9,6 +8,7 @@
 #include "frame/audio/voice.h"
 #include "frame/help/help_hand.h"
 #include "minigames/loader/boxes.h"
+#include "minigames/loader/lift_curve.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 #include "platform/skeleton/skeleton.h"
@@ -52,10 +52,6 @@ constexpr LandingWindow windows[goal_car_count] = {
     {4.98, 6.5, 6.53, 8.04},
 };
 // clang-format on
-
-double ease(double at) {
-    return crv_ease.channels.front()(std::clamp(at, 0.0, 1.0));
-}
 
 } // namespace
 
@@ -201,7 +197,7 @@ void obj_loaderCar::on_step() {
 
     if (move_to_load != 0) {
         curv_pos += drive_speed;
-        position.x = startx + move_to_load * ease(curv_pos);
+        position.x = startx + move_to_load * lift_curve(curv_pos);
         if (at_least(curv_pos, 1)) {
             move_to_load = 0;
             curv_pos = 0;
@@ -239,7 +235,7 @@ void obj_loaderCar::step_lift() {
     if (lift == 0)
         return;
     curv_posy = std::min(1.0, curv_posy + curve_speed);
-    const double s = ease(curv_posy);
+    const double s = lift_curve(curv_posy);
     const double column_travel = std::clamp(lift, column_top - colum_up, -colum_up);
     const double platform_travel = std::clamp(lift, platform_top - platform_up, -platform_up);
     colum_shift = column_travel * s;

@@ -1,6 +1,7 @@
 #include "minigames/loader/warehouse.h"
 
-#include "assets/frame/motion.h"
+#include "minigames/loader/lift_curve.h"
+
 #include "assets/minigames/loader.h"
 #include "assets/vehicles.h"
 #include "assets/voice/mini_game.h"
@@ -77,10 +78,6 @@ const std::array<WarehouseKind, 5> kinds{{
     {spr_box_5, spr_box_5_stroke, -10},
 }};
 constexpr std::array shelves{spr_storage_1, spr_storage_2, spr_storage_3};
-
-double ease(double at) {
-    return crv_ease.channels.front()(std::clamp(at, 0.0, 1.0));
-}
 
 double swing(double at) {
     return lamp_swing * std::sin(2 * std::numbers::pi * at);
@@ -218,7 +215,7 @@ void obj_carWH::step_lift() {
     if (!snd_is_registered(game(), lift_snd))
         lift_snd = snd_loop(game(), snd_race_loader_mechanism);
     curv_posy = std::min(1.0, curv_posy + curve_speed);
-    const double s = ease(curv_posy);
+    const double s = lift_curve(curv_posy);
     colum_shift = std::clamp(lift, column_top - colum_up, -colum_up) * s;
     platform_shift = std::clamp(lift, platform_top - platform_up, -platform_up) * s;
     if (!at_least(curv_posy, 1))
@@ -247,7 +244,7 @@ void obj_carWH::step_drive() {
     snd_stop(game(), engine_snd);
     engine_snd = {};
     curv_pos = std::min(1.0, curv_pos + curve_speed);
-    position.x = startx + move_to_load * ease(curv_pos);
+    position.x = startx + move_to_load * lift_curve(curv_pos);
     if (!at_least(curv_pos, 1))
         return;
     snd_stop(game(), move_snd);
