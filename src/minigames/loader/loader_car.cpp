@@ -179,11 +179,12 @@ void obj_loaderCar::on_step() {
 
     step_lift();
 
+    // After a throw the column and the platform come back down to rest.
     if (!aim) {
-        if (colum_up > rest_offset)
-            colum_up = std::max(rest_offset, colum_up - return_speed);
-        if (platform_up > rest_offset)
-            platform_up = std::max(rest_offset, platform_up - return_speed);
+        if (colum_up < rest_offset)
+            colum_up = std::min(rest_offset, colum_up + return_speed);
+        if (platform_up < rest_offset)
+            platform_up = std::min(rest_offset, platform_up + return_speed);
     }
 
     if (aim) {

@@ -148,6 +148,11 @@ TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
     start(Difficulty::hard);
     ready();
     pull(40); // power 10: far short of the truck
+    // The lift throws it from the top, and the platform comes back down to rest soon after.
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(2)));
+    EXPECT_LT(loader().platform_offset(), obj_loaderCar::platform_top + 20);
+    pilot.step(14);
+    EXPECT_DOUBLE_EQ(loader().platform_offset(), obj_loaderCar::rest_offset);
     ASSERT_TRUE(pilot.step_until([&] { return loader().all_destroyed_boxes_counter == 1; }, seconds(5)));
     EXPECT_FALSE(pilot.world().exists<obj_loaderBox>());
     EXPECT_TRUE(pilot.world().exists<obj_loaderBoxPart>());
