@@ -13,6 +13,8 @@
 #include "menus/parents/settings.h"
 #include "minigames/bulldozer/site.h"
 #include "minigames/demolition/demolition_game.h"
+#include "minigames/loader/loader_game.h"
+#include "minigames/loader/warehouse.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
 #include "minigames/road_roller/road_roller_game.h"
@@ -55,6 +57,8 @@ constexpr SceneRow scenes[] = {
     {rm_destroy_ed1, set_up_demolition_editor},
     {rm_tractor_minigame, set_up_bulldozer_site},
     {rm_minigame_road_roller, set_up_road_roller},
+    {rm_loader, set_up_loader},
+    {rm_warehouse, set_up_warehouse},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},

@@ -6,6 +6,7 @@
 #include "frame/scenes/scene_change.h"
 #include "minigames/bulldozer/site.h"
 #include "minigames/demolition/demolition_game.h"
+#include "minigames/loader/loader_car.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/road_roller/road_roller_game.h"
 #include "platform/input/input.h"
@@ -78,6 +79,8 @@ std::optional<int> endless_level(const Pilot& pilot) {
         return controller->mulcher_lvl;
     if (pilot.world().exists<obj_main_road_roller>())
         return game.state().road_roller_level;
+    if (const auto* loader = pilot.world().first<obj_loaderCar>())
+        return loader->counter_goalCar;
     return {};
 }
 
@@ -104,8 +107,8 @@ Goal goal_from_here(const Pilot& pilot) {
     const Scene here = pilot.scene();
     const auto scene_is = [&pilot](auto... scenes) { return ((pilot.scene() == scenes) || ...); };
 
-    if (state.endless &&
-        (here == rm_game || here == rm_mulcher_minigame || here == rm_minigame_road_roller)) {
+    if (state.endless && (here == rm_game || here == rm_mulcher_minigame || here == rm_minigame_road_roller ||
+                          here == rm_loader)) {
         const int level = endless_level(pilot).value_or(0);
         return {fmt::format("reach level {} of the endless {}", level + 1, here.name),
                 [&pilot, level] { return endless_level(pilot).value_or(0) > level; },
@@ -138,6 +141,13 @@ Goal goal_from_here(const Pilot& pilot) {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
             {here, rm_transition, rm_mulcher_service}};
+    if (here == rm_loader)
+        // Its story's end opens the map's playground instead of going on along the road.
+        return {fmt::format("finish {}", here.name),
+                [&pilot, scene_is] {
+                    return scene_is(rm_new_menu, rm_main) && pilot.game().state().move_menu_to_playground;
+                },
+                {here, rm_transition}};
     if (here == rm_destroy)
         return next_round<obj_demolMain>(pilot, "house");
     if (here == rm_tractor_minigame)
@@ -167,7 +177,7 @@ Goal goal_from_here(const Pilot& pilot) {
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
                                     rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_tractor_minigame,
-                                    rm_minigame_road_roller);
+                                    rm_minigame_road_roller, rm_loader);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};
     if (is_among(here, parents_pages)) {

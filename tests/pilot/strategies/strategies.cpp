@@ -43,6 +43,8 @@ constexpr Strategy strategies[] = {
     {rm_destroy, play_demolition},
     {rm_tractor_minigame, play_bulldozer_site},
     {rm_minigame_road_roller, play_road_roller},
+    {rm_loader, play_loader},
+    {rm_warehouse, play_warehouse},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
     {rm_windows, play_windows_quest},

@@ -21,5 +21,7 @@ void play_mulcher_repair(Child& child);
 void play_demolition(Child& child);
 void play_bulldozer_site(Child& child);
 void play_road_roller(Child& child);
+void play_loader(Child& child);
+void play_warehouse(Child& child);
 
 void play_windows_quest(Child& child);

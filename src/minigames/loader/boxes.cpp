@@ -1,0 +1,319 @@
+#include "minigames/loader/boxes.h"
+
+#include "assets/minigames/loader.h"
+#include "assets/vehicles.h"
+#include "assets/vehicles/props.h"
+#include "frame/analytics/events.h"
+#include "frame/audio/sounds.h"
+#include "minigames/loader/figures.h"
+#include "minigames/loader/lift_curve.h"
+#include "minigames/loader/loader_car.h"
+#include "minigames/loader/loader_game.h"
+#include "platform/audio/audio.h"
+#include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
+#include "vehicles/prop_parts.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double box_density = 0.5;
+constexpr double box_restitution = 0.1;
+constexpr double box_damping = 0.1;
+constexpr int box_group = 1;
+constexpr double launch_turn = 15; ///< clockwise
+constexpr double piece_spread = 2;
+constexpr double piece_depth = -2;
+constexpr double piece_friction = 0.3;
+constexpr double piece_density = 0.0001;
+constexpr double piece_inset = 2;
+constexpr int fail_events = 5;
+constexpr int landing_puffs = 5;
+constexpr int breaking_puffs = 16;
+constexpr double near_place_from = 425;
+constexpr double far_place_from = 700;
+constexpr double punch_gain_from = 0.6;
+constexpr double punch_gain_over_ms = 5000;
+
+constexpr std::array box_kinds{spr_box_7, spr_box_8, spr_box_9, spr_box_10, spr_box_11};
+
+obj_loaderCar* loader_of(const World& world) {
+    return world.first<obj_loaderCar>();
+}
+
+} // namespace
+
+// The thrown box.
+
+void obj_loaderBox::set_up() {
+    part.clear();
+    for (const PropPart& piece : get_prop_parts(sprite()))
+        part.push_back({piece.sprite, length(piece.offset) * scl,
+                        to_degrees(std::atan2(-piece.offset.y, piece.offset.x)), piece.fixture_size,
+                        piece.angle});
+    body.clear();
+    body.add({.shape = Rect::around({}, size()),
+              .density = box_density,
+              .friction = frict,
+              .restitution = box_restitution,
+              .group = box_group});
+    body.set_damping(box_damping, box_damping);
+    body.on_contact<obj_loader_goalStatic>([this](obj_loader_goalStatic&) { land(); });
+    body.on_contact<obj_loaderBox>([this](obj_loaderBox&) { land(); });
+    body.on_contact<obj_loader_groundStatic>([this](obj_loader_groundStatic&) { break_up(false); });
+    body.on_contact<obj_loader_moto_headStatic>([this](obj_loader_moto_headStatic&) { break_up(true); });
+    body.apply_impulse(Vec2{x_impulse, y_impulse} * body.mass(), body.position());
+    body.set_rotation(launch_turn);
+}
+
+void obj_loaderBox::land() {
+    if (std::exchange(played_box_landing, true))
+        return;
+    snd_play(game(), snd_loader_box_landing);
+    if (auto* dust = world().first<obj_loader_dust>())
+        dust->burst(Rect::around(position + Vec2{0, size().y / 2}, {size().x, 6}), landing_puffs);
+}
+
+void obj_loaderBox::break_up(bool on_head) {
+    if (removed())
+        return;
+    if (auto* foreman = world().first<obj_Loader_prorab>())
+        foreman->set_anim_wrong();
+    if (on_head)
+        if (auto* car = world().first<obj_goalCar>())
+            car->punch();
+    if (obj_loaderCar* loader = loader_of(world())) {
+        loader->destroyed_boxes_counter += destroyed_num_box_before + 1;
+        ++loader->all_destroyed_boxes_counter;
+        if (loader->all_destroyed_boxes_counter <= fail_events) {
+            const Rect outline = box();
+            const char* place = outline.left > far_place_from                                      ? "3"
+                                : outline.left > near_place_from && outline.right < far_place_from ? "2"
+                                                                                                   : "1";
+            send_with_twin(game(), {"racing_script", "loader", "task", "fail", place});
+        }
+    }
+    if (auto* dust = world().first<obj_loader_dust>())
+        dust->burst(box(), breaking_puffs);
+    for (auto entry = part.rbegin(); entry != part.rend(); ++entry) {
+        const double direction = to_radians(entry->direction + angle);
+        const Vec2 at =
+            position + Vec2{std::cos(direction), -std::sin(direction)} * (piece_spread * entry->distance);
+        auto& piece = create<obj_loaderBoxPart>(at, piece_depth);
+        piece.set_sprite(entry->sprite);
+        piece.scale = scale;
+        piece.phy_ang = body.rotation() + entry->angle;
+        piece.size_wh = entry->size;
+        piece.papaSpr = sprite();
+        piece.set_up();
+    }
+    if (on_head) {
+        if (state().sound) {
+            const SoundInstance crack = game().audio().play(snd_race_wood_destroy, {.gain = punch_gain_from});
+            game().audio().set_gain(crack, 1, punch_gain_over_ms);
+        }
+        snd_play(game(), snd_punch_of_head);
+    } else {
+        snd_play(game(), snd_race_wood_destroy);
+    }
+    remove();
+}
+
+void obj_loaderBox::on_step() {
+    const auto* main = world().first<obj_loaderMain>();
+    if (!prorab_say && main && ::in_rectangle(praise_rectangle, position)) {
+        if (auto* foreman = world().first<obj_Loader_prorab>())
+            foreman->set_anim_true();
+        prorab_say = true;
+        in_rectangle = true;
+    }
+    if (in_rectangle && !sended_event)
+        report();
+}
+
+void obj_loaderBox::report() {
+    if (send_event_counter-- == event_wait) {
+        const auto* checker = world().first<obj_progress_checker>();
+        obj_loaderCar* loader = loader_of(world());
+        if (checker && loader) {
+            destroyed_num_box_before = loader->destroyed_boxes_counter;
+            loader->destroyed_boxes_counter = 0;
+            num_this_box = std::to_string(checker->all_boxes);
+        }
+    }
+    if (send_event_counter >= 0)
+        return;
+    const std::string name = "box_" + num_this_box;
+    send_with_twin(game(), {"racing_script", "loader", "task", name, "success"});
+    send_with_twin(game(),
+                   {"racing_script", "loader", "task", name, std::to_string(destroyed_num_box_before)});
+    destroyed_num_box_before = 0;
+    sended_event = true;
+}
+
+// Its pieces.
+
+void obj_loaderBoxPart::set_up() {
+    Vec2 half = size_wh / 2 - Vec2{piece_inset, piece_inset};
+    if (size_wh.x == 0 || size_wh.y == 0)
+        half = size() / 2 - Vec2{piece_inset, piece_inset};
+    half = {std::max(half.x, 1.0), std::max(half.y, 1.0)};
+    body.add({.shape = Rect::around({}, half * 2),
+              .density = piece_density,
+              .friction = piece_friction,
+              .group = box_group});
+    body.set_rotation(phy_ang);
+    body.set_enabled(true);
+}
+
+void obj_loaderBoxPart::on_step() {
+    --live_counter;
+    if (live_counter >= 0)
+        return;
+    alpha -= fade;
+    if (alpha <= 0)
+        remove();
+}
+
+// The stack.
+
+void obj_loaderAmmo_control::on_create() {
+    random().reseed();
+    double below = 0;
+    for (int place = 0; place < count_boxes; ++place) {
+        const Sprite kind = random().pick(box_kinds);
+        const double height = game().sprites().size(kind).y;
+        const double h = std::round(height * box_scale);
+        ammo.push_back({kind, -(below + h / 2), height});
+        below += h;
+    }
+    start_y = position.y;
+}
+
+Sprite obj_loaderAmmo_control::get_box() {
+    fall = true;
+    if (ammo.empty())
+        return {};
+    const Sprite bottom = ammo.front().sprite;
+    ammo.erase(ammo.begin());
+    return bottom;
+}
+
+void obj_loaderAmmo_control::on_step() {
+    if (fall && !ammo.empty()) {
+        const Entry& bottom = ammo.front();
+        const double b = bottom.offset + std::round(bottom.height * box_scale / 2);
+        const double drop = std::min(fall_speed, -b);
+        if (drop <= 0)
+            fall = false;
+        else
+            for (Entry& entry : ammo)
+                entry.offset += drop;
+    }
+    if (!ammo.empty())
+        return;
+    if (auto* reloader = world().first<obj_loaderReloader>())
+        reloader->call();
+    remove();
+}
+
+void obj_loaderAmmo_control::on_draw(Painter& painter) {
+    if (reload)
+        if (const auto* reloader = world().first<obj_loaderReloader>()) {
+            position = reloader->hand() - Vec2{obj_loaderReloader::stack_left_of_hand, 0};
+            start_y = position.y;
+        }
+    for (const Entry& entry : ammo)
+        painter.sprite(entry.sprite, {position.x, position.y + entry.offset}, {.scale = uniform(box_scale)});
+}
+
+void obj_loaderAmmo_control::on_key_down(Key key) {
+    if (key == Key::j)
+        get_box();
+}
+
+// The reloader.
+
+void obj_loaderReloader::on_create() {
+    set_sprite(spr_loaderAnim);
+    scale = uniform(drawn_scale);
+    skeleton().set_skin("skin_1");
+    skeleton().play("idle_1");
+    startx = position.x;
+}
+
+Vec2 obj_loaderReloader::hand() const {
+    return bone_position("6_hand");
+}
+
+void obj_loaderReloader::call() {
+    if (move_to_load != 0)
+        need_move = true;
+    else
+        deliver();
+}
+
+void obj_loaderReloader::deliver() {
+    drive(distance);
+    reload = true;
+    auto& fresh = create<obj_loaderAmmo_control>({world().scene_size().x + 300, position.y}, depth);
+    fresh.reload = true;
+    stack = fresh;
+}
+
+void obj_loaderReloader::drive(double length) {
+    move_to_load = length;
+    startx = position.x;
+    curv_pos = 0;
+    skeleton().keep_playing("action_1");
+}
+
+void obj_loaderReloader::on_step() {
+    if (move_to_load == 0) {
+        if (std::exchange(need_move, false))
+            deliver();
+        else {
+            snd_stop(game(), move_snd);
+            move_snd = {};
+        }
+        return;
+    }
+    if (!snd_is_registered(game(), move_snd))
+        move_snd = snd_loop(game(), snd_all_loader_move);
+    curv_pos = std::clamp(curv_pos + curve_speed, -1.01, 1.01);
+    position.x = startx + move_to_load * lift_curve(curv_pos);
+    if (!at_least(curv_pos, 1))
+        return;
+    snd_stop(game(), move_snd);
+    move_snd = {};
+    curv_pos = 0;
+    move_to_load = 0;
+    startx = position.x;
+    if (reload) {
+        reload = false;
+        if (stack) {
+            stack->reload = false;
+            stack->position.y = stack->start_y;
+        }
+        move_to_load = -distance;
+    } else {
+        skeleton().keep_playing("idle_1");
+    }
+}
+
+void obj_loaderReloader::on_key_up(Key key) {
+    if (key == Key::l)
+        drive(350);
+    if (key == Key::k)
+        drive(-350);
+}
+
+void obj_loaderReloader::on_destroy() {
+    snd_stop(game(), move_snd);
+}
+
+void obj_loaderReloader::on_scene_end() {
+    snd_stop(game(), move_snd);
+    remove();
+}

@@ -1,0 +1,102 @@
+#include "minigames/loader/figures.h"
+
+#include "assets/minigames/loader.h"
+#include "frame/audio/sounds.h"
+#include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double foreman_scale = 0.76;
+constexpr int most_puffs = 60;
+
+const ParticleType puff{
+    .sprite = particle_shapes::puff,
+    .size = {0.35, 0.6, 0.03},
+    .colour = rgb(0xc9a77c),
+    .alpha = {0.45, 0.04},
+    .speed = {0.6, 2.2},
+    .direction = {20, 160},
+    .gravity = 0.02,
+    .gravity_direction = 90,
+    .orientation = {0, 359},
+    .life = {18, 30},
+};
+constexpr double gone_left_of = -100;
+
+} // namespace
+
+// The foreman.
+
+void obj_Loader_prorab::on_create() {
+    set_sprite(spr_prorab);
+    scale = {-foreman_scale, foreman_scale};
+    skeleton().play("idle");
+}
+
+void obj_Loader_prorab::set_anim_true() {
+    play_true = true;
+}
+
+void obj_Loader_prorab::set_anim_wrong() {
+    snd_stp();
+    play_true = false;
+    curr_snd = snd_play(game(), snd_loader_prorab_evil);
+    skeleton().play("action_wrong");
+}
+
+void obj_Loader_prorab::snd_stp() {
+    snd_stop(game(), curr_snd);
+    curr_snd = {};
+}
+
+void obj_Loader_prorab::on_step() {
+    if (counter_play_true_sound > praise_after) {
+        play_true = false;
+        snd_stp();
+        curr_snd = snd_play(game(), snd_loader_prorab_right);
+        skeleton().play("action_true");
+    }
+    if (!play_true)
+        counter_play_true_sound = 0;
+    ++counter_play_true_sound;
+}
+
+void obj_Loader_prorab::on_animation_end() {
+    if (skeleton().animation() != "idle")
+        skeleton().play("idle");
+}
+
+// The lamps.
+
+void obj_loader_lamp::on_create() {
+    set_sprite(spr_loader_lamp);
+    curv_pos = random().real();
+}
+
+void obj_loader_lamp::on_step() {
+    if (position.x < gone_left_of)
+        remove();
+}
+
+void obj_loader_lamp::on_draw(Painter& painter) {
+    draw_self(painter);
+    curv_pos += curve_speed;
+    if (curv_pos >= 1)
+        curv_pos -= 1;
+    angle = swing * std::sin(2 * std::numbers::pi * curv_pos);
+}
+
+// The hall.
+
+obj_bg_LC::obj_bg_LC(const Birth& birth) : Backdrop(birth, spr_LoaderBG_png, full_scene_origin) {}
+
+// The dust.
+
+void obj_loader_dust::burst(const Rect& area, int count) {
+    const int room = std::max(0, most_puffs - dust.count());
+    dust.burst(puff, {.region = area}, std::min(count, room));
+}

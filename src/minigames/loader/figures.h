@@ -1,0 +1,68 @@
+// Who watches the loader's throws, and what hangs and stands around them.
+#pragma once
+
+#include "frame/drawing/backdrop.h"
+#include "platform/particles/particle_system.h"
+
+/// The foreman: he praises a box that reaches the goal vehicle, and scolds one that breaks.
+class obj_Loader_prorab final : public Actor {
+public:
+    using Actor::Actor;
+
+    static constexpr int praise_after = 20;
+
+    bool play_true = false;
+    int counter_play_true_sound = 0;
+
+    void set_anim_true();
+    void set_anim_wrong();
+    void snd_stp();
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_animation_end() override;
+    void on_scene_end() override { remove(); }
+
+    SoundInstance curr_snd;
+};
+
+/// A lamp that hangs from the roof and swings, each out of step with the others.
+class obj_loader_lamp final : public Actor {
+public:
+    using Actor::Actor;
+
+    static constexpr double curve_speed = 0.003;
+    static constexpr double swing = 5;
+
+    double curv_pos = 0;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+    void on_scene_end() override { remove(); }
+};
+
+/// The warehouse hall behind the loader.
+class obj_bg_LC final : public Backdrop {
+public:
+    explicit obj_bg_LC(const Birth& birth);
+};
+
+/// The dust that a breaking box throws up, and the puff under one that lands.
+class obj_loader_dust final : public Actor {
+public:
+    /// In front of the boxes, behind the goal vehicles.
+    static constexpr double dust_depth = -6;
+
+    explicit obj_loader_dust(const Birth& birth) : Actor(birth), dust(*this, dust_depth) {}
+
+    void burst(const Rect& area, int count);
+
+private:
+    void on_draw(Painter&) override {}
+    void on_scene_end() override { remove(); }
+
+    ParticleSystem dust;
+};

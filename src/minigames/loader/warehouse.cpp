@@ -1,0 +1,562 @@
+#include "minigames/loader/warehouse.h"
+
+#include "minigames/loader/lift_curve.h"
+
+#include "assets/minigames/loader.h"
+#include "assets/vehicles.h"
+#include "assets/voice/mini_game.h"
+#include "frame/analytics/events.h"
+#include "frame/audio/sounds.h"
+#include "frame/audio/voice.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
+#include "frame/help/progress_bar.h"
+#include "frame/scenes/scene_change.h"
+#include "frame/scenes/screen_fit.h"
+#include "frame/touch/blocker.h"
+#include "frame/touch/push_button.h"
+#include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr Vec2 bar_place{35, 255.5};
+constexpr Vec2 home_place{960, 64};
+constexpr Vec2 car_place{220, 450};
+constexpr Vec2 strip_place{-1440, 256};
+constexpr Vec2 first_lamp{400, -90};
+constexpr Vec2 first_decor{200, 450};
+constexpr double scenery_depth = 12;
+constexpr double strip_depth = 15;
+constexpr double front_depth = -1;
+constexpr double front_scale = 1.5;
+constexpr double floor_y = 490;
+constexpr double first_shelf = 700;
+constexpr double shelf_spacing = 612;
+constexpr int shelf_jitter = 100;
+constexpr double box_gap = 30;
+
+constexpr Vec2 camera_lead{300, 430};
+constexpr double slow_drive = 0.01;
+constexpr double long_drive = 0.02;
+constexpr double usual_drive = 0.05;
+constexpr double long_drive_from = 150;
+constexpr double forks_under_box = 78;
+constexpr double forks_under_shelf = 35;
+constexpr double back_off = -96;
+constexpr double box_on_forks = 42;
+constexpr double floor_margin = 8;
+constexpr double above_level = 5;
+constexpr double tilt_step = 0.1;
+constexpr double tilt_most = 3;
+constexpr double tap_speed_step = 0.2;
+constexpr double tap_speed_most = -5;
+constexpr double sink_speed = 1;
+constexpr Frames hand_after = seconds(5);
+constexpr double hand_left_of_middle = 250;
+constexpr double hand_above = 60;
+
+constexpr double column_left_of_edge = 152;
+constexpr double column_below = 60;
+constexpr double platform_left_of_edge = 138;
+constexpr double platform_below = 50;
+
+constexpr double lamp_speed = 0.003;
+constexpr double lamp_swing = 5;
+constexpr double gone_left_of = -100;
+constexpr double cone_reach = 160;
+constexpr double far_factor = 5;
+
+const std::array<WarehouseKind, 5> kinds{{
+    {spr_box_1, spr_box_1_stroke, -25},
+    {spr_box_2, spr_box_2_stroke, -22},
+    {spr_box_3, spr_box_3_stroke, -20},
+    {spr_box_4, spr_box_4_stroke, -12},
+    {spr_box_5, spr_box_5_stroke, -10},
+}};
+constexpr std::array shelves{spr_storage_1, spr_storage_2, spr_storage_3};
+
+double swing(double at) {
+    return lamp_swing * std::sin(2 * std::numbers::pi * at);
+}
+
+obj_progressBar* bar_of(const World& world) {
+    return world.first<obj_progressBar>();
+}
+
+} // namespace
+
+const std::array<WarehouseKind, 5>& warehouse_kinds() {
+    return kinds;
+}
+
+void set_up_warehouse(Game& game) {
+    setup_view(game);
+    game.state().help_gui = true;
+    World& world = game.world();
+    world.create<obj_progressBar>(bar_place, 0);
+    obj_home_btn& home = create_home_button(game);
+    home.position = home.start_position = home_place;
+    home.depth = 0;
+    world.create<obj_controlWH>(controller_place, 0);
+}
+
+// The controller.
+
+obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
+    random().reseed();
+    car = create<obj_carWH>(car_place, 0);
+    create<obj_bg_WH>(strip_place, strip_depth);
+    create<obj_lamp>(first_lamp, scenery_depth);
+    create<obj_whDecor>(first_decor, scenery_depth);
+    int level = 0;
+    for (int kind = 0; kind < int(kinds.size()); ++kind)
+        for (int j = 0; j < 2; ++j) {
+            const int k = 2 * kind + j;
+            const double x = first_shelf + shelf_spacing * k + random().whole(-shelf_jitter, shelf_jitter);
+            auto& shelf = create<obj_shelf>({x, floor_y}, shelfDepth);
+            shelf.set_sprite(random().pick(shelves));
+            level = j == 0 ? random().whole(0, 1) : level + 1;
+            shelf.polka = level;
+            shelf.polkay = shelf.level_line();
+            shelf.stroke = kinds[kind].stroke;
+            const double width = game().sprites().size(kinds[kind].box).x;
+            auto& one = create<obj_boxWH>({x - width - box_gap, floor_y}, boxDepth);
+            one.set_sprite(kinds[kind].box);
+            one.weight = kinds[kind].weight;
+            one.shelf = shelf;
+            shelf.box = one;
+            box[k] = one;
+        }
+    car->goal = box[0];
+    car->goal_count = goal_count;
+    cx = world().camera.corner.x;
+}
+
+void obj_controlWH::on_scene_start() {
+    play_file(game(), voice::mini_game::mini_game_forklift_task);
+}
+
+void obj_controlWH::on_step() {
+    const double moved = world().camera.corner.x - cx;
+    cx = world().camera.corner.x;
+    if (moved != 0)
+        for (obj_whDecorPar& decor : world().all<obj_whDecorPar>())
+            decor.position.x -= moved;
+}
+
+void obj_controlWH::on_late_step() {
+    for (obj_button& button : world().all<obj_button>())
+        button.position = button.start_position + world().camera.corner;
+}
+
+// The shelves and boxes.
+
+void obj_shelf::on_draw(Painter& painter) {
+    draw_self(painter);
+    polkay = level_line();
+    if (!active)
+        return;
+    curv_pos += 0.01;
+    if (curv_pos >= 1)
+        curv_pos -= 1;
+    const double f = crv_shelf_pulse.channels.front()(curv_pos) / 100;
+    const Vec2 outline = game().sprites().size(stroke);
+    const Vec2 at{position.x + 39 + outline.x / 2, polkay};
+    painter.sprite(stroke, at, {.scale = {1 + f, 1 + 2 * f}, .alpha = 1 - 40 * f});
+    painter.sprite(stroke, at);
+}
+
+void obj_boxWH::on_step() {
+    if (active && search && shelf && position.y < shelf->polkay)
+        if (auto* car = world().first<obj_carWH>(); car && car->upp && car->start_load == 0)
+            car->start_load = 5;
+    if (polka_off && shelf)
+        shelf->active = false;
+}
+
+// The forklift.
+
+obj_carWH::obj_carWH(const Birth& birth) : mtObj(birth) {
+    mt_global = true;
+}
+
+void obj_carWH::on_create() {
+    set_sprite(spr_loaderAnim);
+    scale = {-drawn_scale, drawn_scale};
+    skeleton().set_skin("skin_1");
+    skeleton().play("idle_2");
+    startx = position.x;
+    send_story_step(game(), {"task", "enter"});
+}
+
+void obj_carWH::on_step() {
+    follow_with_camera();
+    step_lift();
+    step_drive();
+    step_taps();
+    step_load();
+    carry();
+}
+
+void obj_carWH::follow_with_camera() {
+    world().camera.corner = {position.x - camera_lead.x, position.y - camera_lead.y + state().v_delta_h};
+}
+
+void obj_carWH::step_lift() {
+    if (lift == 0) {
+        snd_stop(game(), lift_snd);
+        lift_snd = {};
+        return;
+    }
+    if (!snd_is_registered(game(), lift_snd))
+        lift_snd = snd_loop(game(), snd_race_loader_mechanism);
+    curv_posy = std::min(1.0, curv_posy + curve_speed);
+    const double s = lift_curve(curv_posy);
+    colum_shift = std::clamp(lift, column_top - colum_up, -colum_up) * s;
+    platform_shift = std::clamp(lift, platform_top - platform_up, -platform_up) * s;
+    if (!at_least(curv_posy, 1))
+        return;
+    take_in_shifts();
+    curv_posy = 0;
+    lift = 0;
+}
+
+void obj_carWH::take_in_shifts() {
+    colum_up += colum_shift;
+    platform_up += platform_shift;
+    colum_shift = platform_shift = 0;
+}
+
+void obj_carWH::step_drive() {
+    if (move_to_load == 0) {
+        snd_stop(game(), move_snd);
+        move_snd = {};
+        if (!snd_is_registered(game(), engine_snd))
+            engine_snd = snd_loop(game(), snd_all_loader_idle);
+        return;
+    }
+    if (!snd_is_registered(game(), move_snd))
+        move_snd = snd_loop(game(), snd_all_loader_move);
+    snd_stop(game(), engine_snd);
+    engine_snd = {};
+    curv_pos = std::min(1.0, curv_pos + curve_speed);
+    position.x = startx + move_to_load * lift_curve(curv_pos);
+    if (!at_least(curv_pos, 1))
+        return;
+    snd_stop(game(), move_snd);
+    move_snd = {};
+    curv_pos = 0;
+    move_to_load = 0;
+    startx = position.x;
+    skeleton().keep_playing("action_2");
+}
+
+void obj_carWH::step_taps() {
+    if (lift_up < 0) {
+        imp_up = std::max(tap_speed_most, imp_up - tap_speed_step);
+        lift_up -= imp_up;
+        colum_up = std::clamp(colum_up + imp_up, column_top, 0.0);
+        platform_up = std::clamp(platform_up + imp_up, platform_top, 0.0);
+        return;
+    }
+    imp_up = 0;
+    if (upp) {
+        colum_up = std::min(0.0, colum_up + sink_speed);
+        platform_up = std::min(0.0, platform_up + sink_speed);
+    }
+}
+
+void obj_carWH::drive_by(double length, double speed) {
+    move_to_load = length;
+    startx = position.x;
+    curv_pos = 0;
+    curve_speed = speed;
+    skeleton().keep_playing("action_2");
+}
+
+void obj_carWH::show_hand() {
+    set_help(game(), Vec2{world().scene_size().x / 2 - hand_left_of_middle, position.y - hand_above},
+             {.replace = true, .timeout = hand_after, .repeat = true});
+}
+
+void obj_carWH::step_load() {
+    obj_boxWH* box = goal ? &*goal : nullptr;
+    const auto idle = [this] { return move_to_load == 0; };
+    if (start_load == 1 && box) {
+        lift = box->position.y - platform_up - position.y + floor_margin;
+        start_load = 2;
+    } else if (start_load == 2 && lift == 0) {
+        start_load = 3;
+    } else if (start_load == 3 && box) {
+        drive_by(box->position.x - position.x - forks_under_box, slow_drive);
+        start_load = 4;
+    } else if (start_load == 4 && idle() && box) {
+        curve_speed = usual_drive;
+        skeleton().keep_playing("idle_2");
+        upp = true;
+        box->search = box->active = true;
+        show_hand();
+        start_load = 0;
+    } else if (start_load == 5 && box && box->shelf) {
+        remove_help(game());
+        upp = false;
+        lift_up = imp_up = 0;
+        take_in_shifts();
+        const double length = box->shelf->position.x - position.x - forks_under_shelf;
+        drive_by(length, std::abs(length) > long_drive_from ? long_drive : usual_drive);
+        box->search = false;
+        start_load = 6;
+    } else if (start_load == 6 && idle()) {
+        curve_speed = usual_drive;
+        skeleton().keep_playing("idle_2");
+        start_load = 7;
+    } else if (start_load == 7 && box && box->shelf) {
+        lift = box->shelf->polkay - box->position.y - above_level;
+        curv_posy = 0;
+        start_load = 7.1;
+    } else if (same(start_load, 7.1) && lift == 0 && box) {
+        if (angl > 0) {
+            angl = std::max(0.0, angl - tilt_step);
+            box->angle = angl;
+            return;
+        }
+        angl = box->angle = 0;
+        box->active = false;
+        snd_play(game(), snd_loader_box_right);
+        start_load = 8;
+    } else if (start_load == 8 && box) {
+        box->active = false;
+        box->polka_off = true;
+        if (auto* bar = bar_of(world()))
+            bar->progressAdd = 1.0 / goal_count;
+        drive_by(back_off, usual_drive);
+        start_load = 9;
+    } else if (start_load == 9 && idle()) {
+        start_load = 10;
+    } else if (start_load == 10 && lift == 0) {
+        skeleton().keep_playing("idle_2");
+        next_box();
+    } else if (start_load == 11 && lift == 0 && !ending) {
+        end_job();
+    }
+}
+
+void obj_carWH::next_box() {
+    ++goal_number;
+    if (goal_number == 1)
+        send_story_step(game(), {"task", "item_first"});
+    if (goal_number > goal_count - 1) {
+        lift = position.y - platform_up + floor_margin;
+        curv_posy = 0;
+        start_load = 11;
+        return;
+    }
+    if (const auto* controller = world().first<obj_controlWH>())
+        goal = controller->box[goal_number];
+    start_load = 1;
+}
+
+void obj_carWH::carry() {
+    if (!goal || !goal->active)
+        return;
+    goal->position = {position.x + forks_under_box + platform_offset() * std::sin(to_radians(angl)),
+                      position.y + platform_offset() + box_on_forks};
+    if (goal->search && angl < tilt_most) {
+        angl = std::min(tilt_most, angl + tilt_step);
+        goal->angle = angl;
+    }
+}
+
+void obj_carWH::end_job() {
+    ending = true;
+    send_event(game(), "funnel", {rm_warehouse, "finish"});
+    send_story_step(game(), {"task", "item_last"});
+    room_goto_f(game(), rm_main);
+    RunState& run = state();
+    run.tran_progress[run.selectAssCar] = 0;
+    const int reached = index_of(run.selectAssCar) + 1;
+    if (progress()[saved::tran_progress] < reached) {
+        run.show_help = true;
+        run.next_tran = false;
+        progress().set(saved::tran_progress, reached);
+        progress().save_setting();
+        run.selectAssCar = Vehicle::mulcher;
+    }
+}
+
+bool obj_carWH::ignores_touch() const {
+    for (const obj_block& block : world().all<obj_block>())
+        if (depth >= block.depth)
+            return true;
+    for (const obj_button& button : world().all<obj_button>())
+        if (button.contains(touch()))
+            return true;
+    return false;
+}
+
+void obj_carWH::on_global_touch_down() {
+    if (ignores_touch() || !upp || !goal)
+        return;
+    remove_help(game());
+    lift_up += goal->weight;
+}
+
+void obj_carWH::on_global_touch_up() {
+    if (ignores_touch() || !upp)
+        return;
+    show_hand();
+}
+
+void obj_carWH::on_key_down(Key key) {
+    if (key == Key::keypad_multiply)
+        lift = 45;
+    if (key == Key::keypad_divide)
+        lift = -45;
+}
+
+void obj_carWH::on_key_up(Key key) {
+    switch (key) {
+    case Key::up: lift = -50; break;
+    case Key::down: lift = 50; break;
+    case Key::left: drive_by(320, usual_drive); break;
+    case Key::right: drive_by(-110, usual_drive); break;
+    case Key::keypad_1: start_load = 1; break;
+    case Key::keypad_plus:
+        // On the last box there is no next one: the job ends as after the tenth box.
+        if (auto* bar = bar_of(world()))
+            bar->progressAdd = 1.0 / goal_count;
+        if (goal)
+            goal->active = goal->search = false;
+        upp = false;
+        remove_help(game());
+        next_box();
+        break;
+    default: break;
+    }
+}
+
+void obj_carWH::on_draw(Painter& painter) {
+    const double tilt = std::sin(to_radians(angl));
+    const double edge = box().right;
+    const Look part{.scale = uniform(drawn_scale), .angle = angl};
+    painter.sprite(
+        spr_car_yellow_stick,
+        {edge - column_left_of_edge + column_offset() * tilt, position.y + column_below + column_offset()},
+        part);
+    painter.sprite(spr_car_hand,
+                   {edge - platform_left_of_edge + platform_offset() * tilt,
+                    position.y + platform_below + platform_offset()},
+                   part);
+    painter.sprite(spr_car_Crane, {edge - column_left_of_edge, position.y + column_below}, part);
+    draw_self(painter);
+}
+
+void obj_carWH::on_scene_end() {
+    snd_stop(game(), lift_snd);
+    snd_stop(game(), move_snd);
+    snd_stop(game(), engine_snd);
+}
+
+// The scenery.
+
+void obj_bg_WH::on_create() {
+    set_sprite(spr_warehouseBG);
+}
+
+void obj_bg_WH::on_step() {
+    const auto* car = world().first<obj_carWH>();
+    const double w = size().x;
+    if (!car || car->position.x < position.x + w / 2)
+        return;
+    position.x += w;
+    const double x = position.x;
+    Random& dice = random();
+    create<obj_lamp>({x + w + 200 + dice.whole(0, 300), -90}, scenery_depth);
+    create<obj_whDecor>({x + w + 600 + dice.whole(0, 100), 455}, scenery_depth);
+    create<obj_whDecor>({x + w + 400 + dice.whole(0, 100), 455}, scenery_depth);
+    create<obj_whDecor>({x + w + 400 + dice.whole(0, 200), 450}, scenery_depth);
+    create<obj_whDecor>({x + w + 200 + dice.whole(0, 100), 455}, scenery_depth);
+    create<obj_whDecor>({x + w + dice.whole(0, 200), 450}, scenery_depth);
+    auto& front = create<obj_whDecorPar>({x + w + 300 + dice.whole(0, 300), 700}, front_depth);
+    front.set_sprite(spr_whDecorFront);
+    front.scale = uniform(front_scale);
+    front.tint = rgb(0x808080);
+}
+
+void obj_bg_WH::on_draw(Painter& painter) {
+    const double w = size().x;
+    for (int tile = 0; tile < 3; ++tile)
+        painter.sprite(sprite(), {position.x + tile * (w - 2), position.y});
+}
+
+void obj_whDecor::on_create() {
+    set_sprite(spr_whDecor);
+    set_frame(random().whole(0, 1));
+    frame_speed = 0;
+}
+
+void obj_whDecor::on_step() {
+    if (position.x < gone_left_of)
+        remove();
+}
+
+void obj_lamp::on_create() {
+    set_sprite(spr_light);
+}
+
+void obj_lamp::on_step() {
+    if (position.x < gone_left_of)
+        remove();
+}
+
+void obj_lamp::on_draw(Painter& painter) {
+    curv_pos += lamp_speed;
+    if (curv_pos >= 1)
+        curv_pos = 0;
+    angle = swing(curv_pos);
+    draw_self(painter);
+}
+
+void obj_lampExp::on_create() {
+    obj_lamp::on_create();
+    const int lamps = world().count<obj_lamp>() - 1; // itself is one
+    l = lamps;
+    const obj_lamp* before = nullptr;
+    int index = 0;
+    for (const obj_lamp& lamp : world().all<obj_lamp>())
+        if (&lamp != this && index++ == lamps - 2)
+            before = &lamp;
+    d = (lamps == 1 || !before ? -800 : before->position.x + 600) - position.x;
+}
+
+void obj_lampExp::on_draw(Painter& painter) {
+    curv_pos += lamp_speed;
+    if (curv_pos >= 1)
+        curv_pos = 0;
+    angle = swing(curv_pos);
+    const auto at = [this](double degrees, double reach) {
+        const double radians = to_radians(degrees + angle);
+        return position + Vec2{std::cos(radians), -std::sin(radians)} * reach;
+    };
+    const Vec2 left = at(260, cone_reach), right = at(280, cone_reach);
+    const Vec2 far_left = at(260, cone_reach * far_factor), far_right = at(280, cone_reach * far_factor);
+    const Colour black = rgb(0x000000);
+    const Vertex cone[] = {{position, {}, black, 0.5}, {left, {}, black, 0.5}, {right, {}, black, 0.5}};
+    painter.strip(cone);
+    draw_self(painter);
+    const double bottom = position.y + 2 * world().scene_size().y;
+    const Vertex left_strip[] = {{position, {}, black, 0.5},
+                                 {{position.x + d, position.y}, {}, black, 0.8},
+                                 {far_left, {}, black, 0.5},
+                                 {{position.x + d, bottom}, {}, black, 0.8}};
+    const Vertex right_strip[] = {{position, {}, black, 0.5},
+                                  {{position.x + 600, position.y}, {}, black, 0.8},
+                                  {far_right, {}, black, 0.5},
+                                  {{position.x + 600, bottom}, {}, black, 0.8}};
+    painter.strip(left_strip);
+    painter.strip(right_strip);
+}

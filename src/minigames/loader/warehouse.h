@@ -1,0 +1,189 @@
+// The older warehouse job: a forklift drives along a long floor and shelves ten boxes, one after another,
+// while the child's taps lift each box up to its shelf's marked level.
+#pragma once
+
+#include "frame/actor.h"
+#include "frame/touch/receiver.h"
+
+#include <array>
+
+class obj_boxWH;
+class obj_carWH;
+
+/// The set-up of `rm_warehouse`.
+void set_up_warehouse(Game& game);
+
+/// A box kind: its picture, the outline its shelf shows, and how far one tap lifts it.
+struct WarehouseKind {
+    Sprite box;
+    Sprite stroke;
+    double weight;
+};
+const std::array<WarehouseKind, 5>& warehouse_kinds();
+
+/// Makes the forklift, the ten shelves with their boxes and the first scenery; keeps the foreground and
+/// the buttons in step with the camera.
+class obj_controlWH final : public Actor {
+public:
+    explicit obj_controlWH(const Birth& birth);
+
+    static constexpr int goal_count = 10;
+    static constexpr double shelfDepth = 10;
+    static constexpr double boxDepth = 9;
+
+    Handle<obj_carWH> car;
+    std::array<Handle<obj_boxWH>, goal_count> box;
+    double cx = 0;
+
+private:
+    void on_step() override;
+    void on_late_step() override;
+    void on_scene_start() override;
+    void on_draw(Painter&) override {}
+};
+
+/// A shelf, whose marked level pulses until its box has been set down on it.
+class obj_shelf final : public Actor {
+public:
+    using Actor::Actor;
+
+    static constexpr double first_level = 41;
+    static constexpr double level_gap = 122;
+
+    int polka = 0;
+    double polkay = 0;
+    Sprite stroke;
+    bool active = true;
+    Handle<obj_boxWH> box;
+    double curv_pos = 0;
+
+    double level_line() const { return position.y - first_level - level_gap * polka; }
+
+private:
+    void on_create() override { polkay = level_line(); }
+    void on_draw(Painter& painter) override;
+};
+
+class obj_boxWH final : public Actor {
+public:
+    using Actor::Actor;
+
+    Handle<obj_shelf> shelf;
+    double weight = 0;
+    bool active = false;
+    bool search = false;
+    bool polka_off = false;
+
+private:
+    void on_step() override;
+};
+
+/// The forklift. It drives and lifts by itself; the child's taps only lift the box while it waits.
+class obj_carWH final : public mtObj {
+public:
+    explicit obj_carWH(const Birth& birth);
+
+    static constexpr double drawn_scale = 0.8;
+    static constexpr double column_top = -136;
+    static constexpr double platform_top = -292;
+
+    double colum_up = 0, colum_shift = 0;
+    double platform_up = 0, platform_shift = 0;
+    double angl = 0;
+    double lift = 0;
+    double curv_posy = 0;
+    double move_to_load = 0;
+    double startx = 0;
+    double curv_pos = 0;
+    double curve_speed = 0.05;
+    double lift_up = 0;
+    double imp_up = 0;
+    bool upp = false;
+    double start_load = 0;
+    Handle<obj_boxWH> goal;
+    int goal_number = 0;
+    int goal_count = obj_controlWH::goal_count;
+    bool ending = false;
+
+    double column_offset() const { return colum_up + colum_shift; }
+    double platform_offset() const { return platform_up + platform_shift; }
+
+private:
+    void on_create() override;
+    void on_scene_start() override { start_load = 1; }
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+    void on_global_touch_down() override;
+    void on_global_touch_up() override;
+    void on_key_down(Key key) override;
+    void on_key_up(Key key) override;
+    void on_scene_end() override;
+
+    void follow_with_camera();
+    void step_lift();
+    void step_drive();
+    void step_taps();
+    void step_load();
+    void carry();
+    void drive_by(double length, double speed);
+    void take_in_shifts();
+    void show_hand();
+    bool ignores_touch() const;
+    void next_box();
+    void end_job();
+
+    SoundInstance lift_snd, move_snd, engine_snd;
+};
+
+/// The long backdrop, laid again ahead of the forklift with fresh scenery.
+class obj_bg_WH final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+};
+
+/// Crates and barrels along the floor.
+class obj_whDecor : public Actor {
+public:
+    using Actor::Actor;
+
+protected:
+    void on_create() override;
+    void on_step() override;
+};
+
+/// A crate that passes in front at twice the scene's speed; the controller moves it.
+class obj_whDecorPar final : public Actor {
+public:
+    using Actor::Actor;
+};
+
+/// A lamp that swings from the roof.
+class obj_lamp : public Actor {
+public:
+    using Actor::Actor;
+
+    double curv_pos = 0;
+
+protected:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+};
+
+/// A lamp in a dark hall: it darkens all around its cone of light.
+class obj_lampExp final : public obj_lamp {
+public:
+    using obj_lamp::obj_lamp;
+
+    double l = 0;
+    double d = 0;
+
+private:
+    void on_create() override;
+    void on_draw(Painter& painter) override;
+};

@@ -1,0 +1,247 @@
+#include "frame/ads/ad_curtain.h"
+#include "frame/help/progress_bar.h"
+#include "minigames/loader/boxes.h"
+#include "minigames/loader/figures.h"
+#include "minigames/loader/loader_car.h"
+#include "minigames/loader/loader_game.h"
+#include "minigames/loader/warehouse.h"
+#include "pilot/pilot.h"
+#include "platform/skeleton/skeleton.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+TEST(LoaderTables, TargetsAndProgressStepsByDifficultyAndMode) {
+    struct Row {
+        Difficulty difficulty;
+        bool endless;
+        std::array<int, 4> targets;
+        std::array<int, 3> steps;
+    };
+    const Row rows[] = {
+        {Difficulty::low, false, {8, 5, 3, 3}, {8, 5, 3}},
+        {Difficulty::low, true, {8, 5, 3, 3}, {8, 5, 3}},
+        {Difficulty::medium, false, {10, 7, 5, 5}, {10, 7, 5}},
+        {Difficulty::medium, true, {10, 7, 5, 5}, {10, 7, 5}},
+        {Difficulty::hard, false, {15, 8, 5, 5}, {15, 8, 5}},
+        {Difficulty::hard, true, {17, 10, 6, 6}, {17, 9, 6}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(final_count_boxes(row.difficulty, row.endless), row.targets);
+        EXPECT_EQ(step_val(row.difficulty, row.endless), row.steps);
+    }
+}
+
+TEST(LoaderThrow, NearMissesAreCorrectedAxisByAxis) {
+    struct Case {
+        int goal;
+        double power;
+        bool x_corrected, y_corrected;
+    };
+    // Truck: 26 misses both windows narrowly, 20 only the horizontal one, 18 is too short for either.
+    // Walking tractor: 45 overshoots both, 50 is too far on the vertical axis to be helped.
+    const Case cases[] = {{0, 26, true, true}, {0, 20, true, false}, {0, 18, false, false},
+                          {2, 45, true, true}, {2, 50, true, false}, {0, 40, false, false}};
+    for (const Case& c : cases)
+        for (const double r : {0.0, 0.79}) {
+            const Impulse raw = throw_impulse(c.power);
+            const LandingWindow& window = landing_window(c.goal);
+            const Impulse out = assisted(raw, window, [r] { return r; });
+            SCOPED_TRACE(testing::Message() << "goal " << c.goal << " power " << c.power << " r " << r);
+            if (c.x_corrected) {
+                EXPECT_GE(out.x, window.x_low - 1e-9);
+                EXPECT_LE(out.x, window.x_high + 1e-9);
+                EXPECT_NE(out.x, raw.x);
+            } else {
+                EXPECT_DOUBLE_EQ(out.x, raw.x);
+            }
+            if (c.y_corrected) {
+                EXPECT_GE(-out.y, window.y_low - 1e-9);
+                EXPECT_LE(-out.y, window.y_high + 1e-9);
+                EXPECT_LT(out.y, 0);
+            } else {
+                EXPECT_DOUBLE_EQ(out.y, raw.y);
+            }
+        }
+    EXPECT_NEAR(throw_impulse(52).x, 7.97, 0.01);
+    EXPECT_NEAR(throw_impulse(52).y, -10.42, 0.01);
+}
+
+class Loader : public testing::Test {
+protected:
+    explicit Loader(RuntimeOptions options = {.services_file = example_services()}) : pilot(options) {}
+
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    RunState& state() { return pilot.game().state(); }
+    obj_loaderCar& loader() { return *pilot.world().first<obj_loaderCar>(); }
+
+    void start(Difficulty difficulty, bool endless = false) {
+        pilot.go_to(rm_new_menu);
+        pilot.step(seconds(12));
+        pilot.set("dif_lvl", int(difficulty));
+        pilot.go_to(rm_loader, Vehicle::loader, endless);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderCar>(); }, seconds(5)));
+    }
+
+    /// Waits for a goal vehicle to stand, and for a box on the platform.
+    void ready() {
+        ASSERT_TRUE(
+            pilot.step_until([&] { return loader().check_all() && loader().held_box(); }, seconds(20)));
+    }
+
+    /// Pulls the fork down from a point on the loader by `pull` scene units, and lets go.
+    void pull(double pull, Vec2 from = {400, 200}) { pilot.drag(from, from + Vec2{0, pull}, 12); }
+
+    Pilot pilot;
+};
+
+TEST_F(Loader, TheModelChildFinishesTheStoryOnEveryDifficulty) {
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+        SCOPED_TRACE(int(difficulty));
+        pilot.restart();
+        const int ends_before = pilot.count_logged(analytics, R"({"rm_loader":"finish"})");
+        start(difficulty);
+        ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+        EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
+        EXPECT_FALSE(state().next_tran);
+        EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_loader":"finish"})"), ends_before + 1);
+    }
+    // What the story's end opened is kept.
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
+}
+
+TEST(LoaderEnd, TheMapTurnsToItsPlaygroundAndStays) {
+    // Without advertising, so that nothing holds the map up.
+    Pilot pilot;
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::low));
+    pilot.go_to(rm_loader, Vehicle::loader);
+    ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    EXPECT_TRUE(pilot.game().state().move_menu_to_playground);
+    EXPECT_TRUE(pilot.step_until([&] { return !pilot.game().state().move_menu_to_playground; }, seconds(30)));
+    EXPECT_FALSE(pilot.game().progress()[saved::view_camera_in_supermarket]);
+    pilot.step(seconds(10));
+    EXPECT_EQ(pilot.scene(), rm_new_menu);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+TEST_F(Loader, TheFullBarStaysFullOnceTheLastVehicleHasGone) {
+    start(Difficulty::low);
+    ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_goalCar>(); }, seconds(600)));
+    const auto* bar = pilot.world().first<obj_progressBar>();
+    ASSERT_NE(bar, nullptr);
+    pilot.step(2);
+    if (const auto* still = pilot.world().first<obj_progressBar>()) {
+        EXPECT_NEAR(still->progress + still->progressAdd, 1, 1e-6);
+    }
+}
+
+TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
+    start(Difficulty::hard);
+    ready();
+    pull(40); // power 10: far short of the truck
+    // The lift throws it from the top, and the platform comes back down to rest soon after.
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(2)));
+    EXPECT_LT(loader().platform_offset(), obj_loaderCar::platform_top + 20);
+    pilot.step(14);
+    EXPECT_DOUBLE_EQ(loader().platform_offset(), obj_loaderCar::rest_offset);
+    ASSERT_TRUE(pilot.step_until([&] { return loader().all_destroyed_boxes_counter == 1; }, seconds(5)));
+    EXPECT_FALSE(pilot.world().exists<obj_loaderBox>());
+    EXPECT_TRUE(pilot.world().exists<obj_loaderBoxPart>());
+    EXPECT_EQ(pilot.world().first<obj_Loader_prorab>()->skeleton().animation(), "action_wrong");
+    // The pieces lie a while and then fade away.
+    EXPECT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_loaderBoxPart>(); }, seconds(15)));
+}
+
+TEST_F(Loader, EveryPullLengthAndReleaseLeavesNoBoxInTheWay) {
+    start(Difficulty::hard);
+    for (const double length : {0.0, 20.0, 90.0, 130.0, 170.0, 208.0, 400.0}) {
+        ready();
+        // The longest pull ends below the screen's edge, where the finger lifts.
+        pull(length);
+        pilot.step(seconds(4));
+    }
+    // Whatever did not land on the truck's bed broke: nothing rests anywhere else.
+    for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
+        EXPECT_TRUE(in_rectangle(counting_rectangle, box.position))
+            << box.position.x << ", " << box.position.y;
+    }
+}
+
+TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
+    start(Difficulty::low, true);
+    std::vector<Sprite> seen;
+    std::vector<int> breaks_before; // the goal vehicle that comes after each advertising break
+    bool in_break = false;
+    int entities_after_first_cycle = 0;
+    ASSERT_TRUE(pilot.play_until(
+        [&] {
+            const bool curtain = pilot.world().exists<obj_scr_transition_inter>();
+            if (curtain && !in_break)
+                breaks_before.push_back(state().loaded_car_num);
+            in_break = curtain;
+            const auto* car = pilot.world().first<obj_goalCar>();
+            if (car && (seen.empty() || !(seen.back() == car->sprite()))) {
+                seen.push_back(car->sprite());
+                if (seen.size() == 4)
+                    entities_after_first_cycle = pilot.world().count<Entity>();
+            }
+            return seen.size() == 7;
+        },
+        seconds(900)));
+    EXPECT_EQ(pilot.scene(), rm_loader);
+    for (std::size_t i = 0; i + 3 < seen.size(); ++i)
+        EXPECT_EQ(seen[i], seen[i + 3]);
+    EXPECT_LE(pilot.world().count<Entity>(), entities_after_first_cycle + 10);
+    EXPECT_FALSE(pilot.world().exists<obj_progressBar>());
+    // Only the pickup's departure brings a break, and not more than once in each cycle.
+    EXPECT_THAT(breaks_before, testing::Each(2));
+    EXPECT_LE(breaks_before.size(), 2u);
+    EXPECT_GE(breaks_before.size(), 1u);
+}
+
+TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        Pilot pilot({.device = DeviceKind::desktop, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        std::vector<int> levels;
+        for (const obj_shelf& shelf : pilot.world().all<obj_shelf>())
+            levels.push_back(shelf.polka);
+        ASSERT_EQ(levels.size(), 10u);
+        for (std::size_t pair = 0; pair < levels.size(); pair += 2) {
+            EXPECT_LE(levels[pair], 1);
+            EXPECT_EQ(levels[pair + 1], levels[pair] + 1);
+        }
+    }
+}
+
+TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
+    Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    int shelved = 0;
+    double filled = 0;
+    ASSERT_TRUE(pilot.play_until(
+        [&] {
+            if (const auto* bar = pilot.world().first<obj_progressBar>())
+                filled = std::max(filled, bar->progress + bar->progressAdd);
+            shelved = 0;
+            for (const obj_boxWH& box : pilot.world().all<obj_boxWH>())
+                shelved += box.polka_off;
+            return pilot.scene() == rm_new_menu;
+        },
+        seconds(600)));
+    EXPECT_NEAR(filled, 1, 0.05);
+    EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
+    EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_warehouse":"finish"})"), 1);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+} // namespace
