@@ -19,5 +19,6 @@ void play_service_stage(Child& child);
 void play_mulcher_game(Child& child);
 void play_mulcher_repair(Child& child);
 void play_demolition(Child& child);
+void play_truck_game(Child& child);
 
 void play_windows_quest(Child& child);
