@@ -12,7 +12,8 @@
 namespace {
 
 constexpr double shelf_inset = 11;
-constexpr double block_friction = 3;
+/// A grip for the tyres that carries the truck up a ramp fast enough to clear the chasm from a standstill.
+constexpr double block_friction = 8;
 constexpr double slanted_thickness = 40;
 constexpr double chasm_seen = 800;
 constexpr double chasm_passed = 100;
@@ -139,7 +140,7 @@ void obj_truck_platform_static_angle::on_create() {
     set_sprite(spr_platform_static_angle);
     body.add({.shape = road_slab(0, width, slanted_thickness),
               .density = 0,
-              .friction = 3,
+              .friction = block_friction,
               .restitution = 0,
               .group = road_group});
     auto& cargo = create<obj_truck_box>(position, depth - 1);

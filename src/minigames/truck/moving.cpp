@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double part_thickness = 40;
-constexpr double part_friction = 3;
+constexpr double part_friction = 8;
 constexpr double seen_from = 800;
 constexpr SoundEmitter falloff{.near = 200, .far = 1100};
 constexpr Frames start_delay = 3;

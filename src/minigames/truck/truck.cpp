@@ -155,21 +155,13 @@ void obj_truck_pltf_car::on_create() {
         wheel.set_up(whRad);
         return wheel;
     };
-    const auto join = [&](Body& wheel, Vec2 at, double speed) {
-        return Joint::wheel(gear.hull, wheel, position + at, {0, 1}, {mFreq, dampRat},
-                            {false, speed, torque});
-    };
     gear.frontWheel = make_wheel(front, false);
     gear.backWheel = make_wheel(back, false);
-    gear.backWheel_j = join(gear.backWheel->body, back, wspeed);
-    gear.frontWheel_j = join(gear.frontWheel->body, front, -wspeed);
     gear.afrontWheel = create<obj_truck_antiwheel>(position + front, depth - 1, whRad);
     gear.abackWheel = create<obj_truck_antiwheel>(position + back, depth - 1, whRad);
-    gear.abackWheel_j = join(gear.abackWheel->body, back, -wspeed);
-    gear.afrontWheel_j = join(gear.afrontWheel->body, front, wspeed);
     gear.centerWheel = make_wheel(centre, true);
     gear.afrontWheel->is_first_whell = true;
-    gear.centerWheel_j = join(gear.centerWheel->body, centre, wspeed);
+    join_wheels();
 
     restore_box = create<obj_truck_restore_box>(position, depth - 1);
     skeleton().play("action_0");
@@ -185,6 +177,19 @@ std::vector<Body*> obj_truck_pltf_car::bodies() {
         if (wheel)
             all.push_back(&wheel->body);
     return all;
+}
+
+void obj_truck_pltf_car::join_wheels() {
+    const auto join = [&](auto* wheel, double speed) {
+        return wheel ? Joint::wheel(gear.hull, wheel->body, wheel->body.position(), {0, 1}, {mFreq, dampRat},
+                                    {false, speed, torque})
+                     : Joint{};
+    };
+    gear.backWheel_j = join(gear.backWheel.get(), wspeed);
+    gear.frontWheel_j = join(gear.frontWheel.get(), -wspeed);
+    gear.abackWheel_j = join(gear.abackWheel.get(), -wspeed);
+    gear.afrontWheel_j = join(gear.afrontWheel.get(), wspeed);
+    gear.centerWheel_j = join(gear.centerWheel.get(), wspeed);
 }
 
 void obj_truck_pltf_car::drive_motors(bool on) {
@@ -383,6 +388,11 @@ void obj_truck_pltf_car::respawn() {
     for (obj_platforms_parent& each : world().all<obj_platforms_parent>())
         if (auto* moving = as_moving(&each))
             moving->set_start_position();
+    // A part sent back to its start has not moved under the truck: its jump is no speed to carry.
+    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
+        part.x_prew = part.position.x;
+    prev_addeded_speed = 0;
+    temp_save_speed = 0;
     // Above where the part waits to be started, so that the truck lands on it and not beside it.
     if (auto* moving = as_moving(frame))
         at = moving->start_of_travel() - Vec2{0, respawn_height};
@@ -406,9 +416,15 @@ void obj_truck_pltf_car::respawn() {
             list_progress.erase(list_progress.begin());
         }
     }
-    for (Body* body : bodies())
-        if (body != &gear.hull)
-            body->teleport(gear.hull.position() + Vec2{0, 10});
+    // Stacked on one point, the wheels would meet one another and the solver would fling the truck away:
+    // each goes onto its own seat instead.
+    seat_wheels_at_rest();
+    // Joined afresh, so that no push that the joints had stored from before the fall carries over.
+    join_wheels();
+    if (restore_box) {
+        restore_box->body.teleport(gear.hull.position());
+        restore_box->body.set_rotation(0);
+    }
     restore_car = false;
     start_couter_restore = false;
     counter_restore_car = 10;
@@ -585,6 +601,23 @@ void obj_truck_pltf_car::carry() {
         const double most = to_degrees(top_speed * wheel_slip / whRad);
         wheel->body.set_spin(std::clamp(wheel->body.spin(), -most, most));
     }
+}
+
+void obj_truck_pltf_car::seat_wheels_at_rest() {
+    const Vec2 at = gear.hull.position();
+    const double drawn = -gear.hull.rotation();
+    const auto seat = [&](Body* wheel, Seat where) {
+        if (!wheel)
+            return;
+        wheel->teleport(at + polar(where.reach, drawn + where.turn));
+        wheel->set_velocity({});
+        wheel->set_spin(0);
+    };
+    seat(gear.frontWheel ? &gear.frontWheel->body : nullptr, front_seat);
+    seat(gear.backWheel ? &gear.backWheel->body : nullptr, back_seat);
+    seat(gear.centerWheel ? &gear.centerWheel->body : nullptr, centre_seat);
+    seat(gear.afrontWheel ? &gear.afrontWheel->body : nullptr, front_seat);
+    seat(gear.abackWheel ? &gear.abackWheel->body : nullptr, back_seat);
 }
 
 void obj_truck_pltf_car::reseat_wheels() {

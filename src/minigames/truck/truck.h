@@ -153,6 +153,8 @@ private:
     void drift_damping();
     void carry();
     void reseat_wheels();
+    void seat_wheels_at_rest();
+    void join_wheels();
     void boxes_on_bed();
     void boxes_to_other_car();
     void final_approach();

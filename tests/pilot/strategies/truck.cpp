@@ -4,7 +4,6 @@
 #include "minigames/truck/moving.h"
 #include "pilot/child.h"
 #include "pilot/strategies/strategies.h"
-#include <cstdio>
 
 namespace {
 
@@ -81,10 +80,15 @@ void play_truck_game(Child& child) {
             waiting_edge = edge;
         }
     }
+    // From the ramp before a chasm until the wheels are on the block after it, the gas stays down.
     bool chasm = false;
-    for (const obj_truck_platform_static_angle& block : world.all<obj_truck_platform_static_angle>())
-        if (block.type_chasm == 1 && block.body.position().x < x + 500 && block.body.position().x > x - 460)
+    for (const obj_truck_platform_static_angle& block : world.all<obj_truck_platform_static_angle>()) {
+        const double at = block.body.position().x;
+        if (block.type_chasm == 1 && at < x + 500 && at > x - 1100)
             chasm = true;
+        if (block.type_chasm == 2 && at < x - 60 && at > x - 600)
+            chasm = false;
+    }
 
     bool go = false;
     bool stop = false;
@@ -100,9 +104,6 @@ void play_truck_game(Child& child) {
         go = speed < cap;
         stop = speed > cap + 3;
     }
-    fprintf(stderr, "over %d hold %d x %.0f sp %.1f riding %d waiting %d chasm %d go %d stop %d\n",
-            gas->mt_over, child.is_holding(gas_finger), x, speed, riding != nullptr, waiting != nullptr,
-            chasm, go, stop);
     work(child, brake_finger, brake, stop && !go);
     work(child, gas_finger, gas, go);
 }
