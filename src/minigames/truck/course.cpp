@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 CourseCatalogue read_catalogue(const std::optional<Value>& file) {
     CourseCatalogue catalogue;
     if (!file || !(*file)["courses"].is_list())
@@ -28,8 +30,9 @@ std::string element_text(const Value& value) {
             text += (i ? "," : "") + element_text(value[i]);
         return text + "]";
     }
+    // Bodies keep their places in single precision: a hundredth is as exact as a record is written.
     if (value.is_number())
-        return fmt::format("{}", value.number());
+        return fmt::format("{}", std::round(value.number() * 100) / 100 + 0.0);
     return value.text();
 }
 
