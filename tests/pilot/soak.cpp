@@ -6,6 +6,7 @@
 #include "frame/scenes/scene_change.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
+#include "minigames/truck/truck.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "vehicles/race_progress.h"
@@ -71,6 +72,8 @@ std::optional<int> endless_level(const Pilot& pilot) {
         return race_level(game, game.state().selectAssCar);
     if (const auto* controller = pilot.world().first<obj_mulcher_controller>())
         return controller->mulcher_lvl;
+    if (const auto* truck = pilot.world().first<obj_truck_pltf_car>())
+        return truck->truck_level_n;
     return {};
 }
 
@@ -79,7 +82,7 @@ Goal goal_from_here(const Pilot& pilot) {
     const Scene here = pilot.scene();
     const auto scene_is = [&pilot](auto... scenes) { return ((pilot.scene() == scenes) || ...); };
 
-    if (state.endless && (here == rm_game || here == rm_mulcher_minigame)) {
+    if (state.endless && (here == rm_game || here == rm_mulcher_minigame || here == rm_truck_minigame)) {
         const int level = endless_level(pilot).value_or(0);
         return {fmt::format("reach level {} of the endless {}", level + 1, here.name),
                 [&pilot, level] { return endless_level(pilot).value_or(0) > level; },
@@ -112,6 +115,12 @@ Goal goal_from_here(const Pilot& pilot) {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
             {here, rm_transition, rm_mulcher_service}};
+    if (here == rm_truck_minigame)
+        // Its end hands the boxes over at the map's door, and sends the story on.
+        return {
+            fmt::format("finish {}", here.name),
+            [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
+            {here, rm_transition}};
     if (here == rm_destroy) {
         // Each house is a visit of its own; the story's last one ends at the map, and sends the story on.
         const auto* house = pilot.world().first<obj_demolMain>();

@@ -404,3 +404,65 @@ TEST_P(TruckRun, TheModelChildEndsTheStoryFromTheServiceAndTheMenuGoesOn) {
     EXPECT_EQ(pilot.count_logged(analytics, "{\"rm_truck_minigame\":\"finish\"}"), 1);
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
+
+/// How a child who has not understood the pedals works them.
+enum class Pedalling { both_held, none, pumping };
+
+class TruckAbuse : public testing::TestWithParam<Pedalling> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, TruckAbuse,
+                         testing::Values(Pedalling::both_held, Pedalling::none, Pedalling::pumping));
+
+TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
+    Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 11});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    Random dice(7);
+    const auto pedal = [&](auto* entity) { return pilot.on_display(entity->box().centre()); };
+    bool gas = false;
+    bool brake = false;
+    for (int frame = 0; frame < seconds(90); ++frame) {
+        const auto* right = pilot.world().first<obj_truck_right_btn>();
+        const auto* left = pilot.world().first<obj_truck_left_btn>();
+        if (!right || !left)
+            break; // the pedalling alone took the truck to the story's end
+        bool want_gas = false;
+        bool want_brake = false;
+        if (GetParam() == Pedalling::both_held)
+            want_gas = want_brake = true;
+        if (GetParam() == Pedalling::pumping) {
+            want_gas = dice.chance(0.6);
+            want_brake = dice.chance(0.3);
+        }
+        if (GetParam() == Pedalling::both_held && frame % seconds(10) == 0 && gas) {
+            // now and then a finger slips off and comes back
+            pilot.up(1);
+            pilot.up(2);
+            gas = brake = false;
+        } else {
+            if (want_gas != gas) {
+                want_gas ? pilot.down(1, pedal(right)) : pilot.up(1);
+                gas = want_gas;
+            }
+            if (want_brake != brake) {
+                want_brake ? pilot.down(2, pedal(left)) : pilot.up(2);
+                brake = want_brake;
+            }
+        }
+        pilot.step(GetParam() == Pedalling::pumping ? dice.whole(1, 6) : 1);
+        if (const auto* truck = pilot.world().first<obj_truck_pltf_car>()) {
+            ASSERT_LT(truck->gear.hull.position().y, 1900);
+        }
+    }
+    pilot.up(1);
+    pilot.up(2);
+    pilot.step(2);
+    // The model child takes over and finishes the story from wherever the truck was left.
+    if (pilot.scene() == rm_truck_minigame) {
+        EXPECT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    }
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+}
