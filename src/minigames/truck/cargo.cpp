@@ -11,6 +11,7 @@
 #include "minigames/truck/truck_game.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
+#include "vehicles/ground_shadow.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ void obj_truck_final_platforms::on_early_step() {
 }
 
 void obj_truck_final_platforms::on_draw(Painter& painter) {
+    draw_ground_shadow(painter, *this);
     draw_self(painter);
     if (state().debug) {
         painter.circle(point_1, 10, {rgb(0xe8403f)});

@@ -15,6 +15,7 @@ constexpr double shelf_inset = 11;
 /// A grip for the tyres that carries the truck up a ramp fast enough to clear the chasm from a standstill.
 constexpr double block_friction = 8;
 constexpr double slanted_thickness = 40;
+constexpr double post_inset = 60;
 constexpr double chasm_seen = 800;
 constexpr double chasm_passed = 100;
 constexpr double border_height = 400;
@@ -207,6 +208,13 @@ void obj_truck_platform_static_angle::on_late_step() {
 }
 
 void obj_truck_platform_static_angle::on_draw(Painter& painter) {
+    // Two posts carry the ramp from the floor, a little in from its ends.
+    const double post_height = game().sprites().size(spr_platform_diagonal_column_bottom).y;
+    for (const double along : {post_inset, width - post_inset}) {
+        const Vec2 foot = body.position() + polar(along, slope()) + Vec2{0, slanted_thickness - 6};
+        painter.sprite(spr_platform_diagonal_column_bottom, foot,
+                       {.scale = {0.8, std::max(0.0, floor_line - foot.y) / post_height}});
+    }
     draw_self(painter);
     if (state().debug) {
         body.draw_shapes(painter);

@@ -17,6 +17,7 @@
 #include "platform/particles/particle_type.h"
 #include "platform/skeleton/skeleton.h"
 #include "vehicles/chassis.h"
+#include "vehicles/ground_shadow.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ constexpr double drift = 0.92;
 constexpr double box_lift = 130;
 constexpr int level_boxes = 20;
 constexpr int smoke_puffs = 40;
-constexpr double snap_speed = 0.5;
+constexpr double still_animation = 0.05;
 
 struct Seat {
     double reach;
@@ -523,7 +524,15 @@ void obj_truck_pltf_car::on_late_step() {
     reseat_wheels();
     if (!move_boxes_to_other_car)
         boxes_on_bed();
-    frame_speed = std::clamp((speed_x() - prev_addeded_speed) / 10, -1.0, 1.0);
+    // Rolling, the drive plays at the truck's own speed; standing, the truck breathes and blinks.
+    const double rolling = std::clamp((speed_x() - prev_addeded_speed) / 10, -1.0, 1.0);
+    if (std::abs(rolling) < still_animation) {
+        skeleton().keep_playing("idle_0");
+        frame_speed = 1;
+    } else {
+        skeleton().keep_playing("action_0");
+        frame_speed = rolling;
+    }
     game().audio().set_listener(gear.hull.position());
     const Vec2 at = gear.hull.position();
     pe_hide_smoke.region = Rect{at.x - 105, at.y - 44, at.x + 25, at.y - 18};
@@ -744,6 +753,8 @@ void obj_truck_pltf_car::on_key_down(Key key) {
 }
 
 void obj_truck_pltf_car::on_draw(Painter& painter) {
+    if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}))
+        draw_ground_shadow(painter, *this);
     draw_self(painter);
     if (state().debug)
         gear.hull.draw_shapes(painter);

@@ -466,3 +466,37 @@ TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
     }
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
 }
+
+TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
+    Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
+    pilot.game().state().truck_course_editor = true;
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    pilot.step(2);
+    auto* editor = pilot.world().first<obj_truck_patterns_creator_v2>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(pilot.world().exists<obj_truck_pltf_car>());
+
+    editor->press("delete_prew"); // nothing to remove
+    EXPECT_TRUE(editor->list_objects.empty());
+    editor->press("static_big");
+    editor->press("static_angle");
+    editor->press("up_down");
+    pilot.step(1);
+    ASSERT_EQ(editor->list_objects.size(), 3u);
+    const auto lines = editor->printout();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "==================");
+    EXPECT_EQ(lines[1], "[obj_truck_platdorm_static,324.5,393,spr_platform_full_static_1],");
+    EXPECT_EQ(lines[2], "[obj_truck_platform_static_angle,649,393,0],");
+    EXPECT_THAT(lines[3], testing::StartsWith("[obj_truck_platform_up_down_static,"));
+    editor->press("delete_prew");
+    EXPECT_EQ(editor->list_objects.size(), 2u);
+
+    // However far it is zoomed in, a camera is left.
+    for (int turn = 0; turn < 30; ++turn)
+        editor->zoom_by(-0.1);
+    EXPECT_DOUBLE_EQ(editor->zoom_level, obj_truck_patterns_creator_v2::least_zoom);
+    pilot.step(60);
+    EXPECT_GT(pilot.world().camera.size.x, 50);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
