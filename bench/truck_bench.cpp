@@ -1,6 +1,7 @@
 // Plays the truck's warehouse course at 1280 x 720: the story on each level over 20 seeds, with what the
 // model child met (falls, respawns, time); one story with pixels, for what a frame costs and the memory
 // held; and the endless course to level 3, for whether anything piles up from one level to the next.
+#include "frame/ads/ad_curtain.h"
 #include "frame/scenes/scene_change.h"
 #include "minigames/truck/truck.h"
 #include "minigames/truck/truck_game.h"
@@ -94,22 +95,29 @@ int main() {
         ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
         percentile(frames, 100), draws, resident);
 
-    pilot.render = false;
-    enter(pilot, Difficulty::medium, true);
+    Pilot endless(RuntimeOptions{.services_file = example_services()});
+    enter(endless, Difficulty::medium, true);
+    int breaks = 0;
+    bool curtain = false;
+    endless.after_frame = [&] {
+        const bool now = endless.world().exists<obj_scr_transition_inter>();
+        breaks += now && !curtain;
+        curtain = now;
+    };
     fmt::print("{:<8}{:>10}{:>9}{:>10}{:>12}\n", "level", "entities", "bodies", "frames", "resident");
-    const std::int64_t start = pilot.game().frame_number();
+    const std::int64_t start = endless.game().frame_number();
     for (int level = 2; level <= 3; ++level) {
-        const bool reached = pilot.play_until(
+        const bool reached = endless.play_until(
             [&] {
-                const auto* truck = pilot.world().first<obj_truck_pltf_car>();
+                const auto* truck = endless.world().first<obj_truck_pltf_car>();
                 return truck && truck->truck_level_n >= level;
             },
             seconds(1800));
         if (!reached)
             return fmt::print("the model child did not reach level {}\n", level), 1;
-        fmt::print("{:<8}{:>10}{:>9}{:>10}{:>8.0f} MiB\n", level, pilot.world().count<Entity>(),
-                   pilot.world().physics().body_count(), pilot.game().frame_number() - start,
+        fmt::print("{:<8}{:>10}{:>9}{:>10}{:>8.0f} MiB\n", level, endless.world().count<Entity>(),
+                   endless.world().physics().body_count(), endless.game().frame_number() - start,
                    resident_mebibytes());
     }
-    fmt::print("advertising breaks opened: {}\n", pilot.count_logged(Log::Kind::debug, "interstitial"));
+    fmt::print("advertising breaks opened: {}\n", breaks);
 }

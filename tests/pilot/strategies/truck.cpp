@@ -14,6 +14,7 @@ constexpr double cruise = 8;       ///< units a frame on fixed ground
 constexpr double creep = 5;        ///< on the way onto a part
 constexpr double look_ahead = 700; ///< how far ahead a waiting part is heeded
 constexpr double stop_short = 90;  ///< before a part that is not there yet
+constexpr double keep_middle = 30; ///< how far from a part's middle the truck may ride
 
 /// Its part is where the truck can drive off it: at the far end, pausing or stopped there.
 bool at_far_end(const obj_truck_moving_frame& frame) {
@@ -94,7 +95,12 @@ void play_truck_game(Child& child) {
     bool stop = false;
     if (riding) {
         go = at_far_end(*riding);
-        stop = !go && speed > 0.5;
+        // On the way, the child keeps the truck near the middle of the part.
+        const double off_middle = x - riding->platform->position.x;
+        if (!go && off_middle < -keep_middle)
+            go = speed < 1;
+        else if (!go)
+            stop = speed > 0.5 || (off_middle > keep_middle && speed > -1);
     } else if (chasm) {
         go = true;
     } else if (waiting && !at_start(*waiting) && waiting_edge - front < stop_short + speed * 6) {
