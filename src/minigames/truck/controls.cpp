@@ -75,6 +75,9 @@ void obj_truck_left_btn::on_draw(Painter& painter) {
 
 void obj_truck_right_btn::on_create() {
     set_sprite(difficulty() == Difficulty::low ? spr_climbAcced : spr_pedalRight);
+    // The big pedal reaches over the unseen brake: it stands in front, so that a touch on it is its own.
+    if (difficulty() == Difficulty::low)
+        depth -= 1;
     scale.x = 1;
     obj_truck_btn::on_create();
 }

@@ -295,8 +295,7 @@ void obj_truck_pltf_car::easy_mode_rule() {
             border->hold({}, false);
         gear.hull.set_damping(0, easy_angular_damping);
     }
-    if (final_prew_collision)
-        return;
+    // This runs in every early step, and so also releases the lock of the final auto-drive.
     for (obj_truck_btn& pedal : world().all<obj_truck_btn>())
         pedal.lock_btn = carried;
 }
