@@ -6,6 +6,7 @@
 #include "frame/ads/ad_break.h"
 #include "frame/audio/sounds.h"
 #include "frame/debug_output.h"
+#include "frame/help/progress_bar.h"
 #include "minigames/truck/frames.h"
 #include "minigames/truck/truck.h"
 #include "minigames/truck/truck_game.h"
@@ -21,9 +22,6 @@ constexpr ByDifficulty<double> box_share{0.11, 0.09, 0.09};
 constexpr int boxes_between_breaks = 5;
 
 constexpr double curve_speed = 0.05;
-constexpr double side_inset = 11;
-constexpr double top_inset = 12;
-constexpr double bottom_inset = 11;
 
 constexpr Vec2 waiting_scale{-0.35, 0.35};
 constexpr double stop_short = 400;
@@ -101,20 +99,7 @@ void obj_progressBar_truck_game::on_key_down(Key key) {
 }
 
 void obj_progressBar_truck_game::on_draw_overlay(Painter& painter) {
-    const Vec2 to_overlay{0, -state().v_delta_h};
-    const Rect frame = box().moved(to_overlay);
-    const Rect inside{frame.left + side_inset, frame.top + top_inset, frame.right - side_inset,
-                      frame.bottom - bottom_inset};
-    const double full_height = game().sprites().size(spr_progressline).y;
-    const double top = inside.top + full_height * (1 - progress);
-    const Vertex fill[] = {{{inside.left, top}, {0, 0}},
-                           {{inside.right, top}, {1, 0}},
-                           {{inside.left, inside.bottom}, {0, progress}},
-                           {{inside.right, inside.bottom}, {1, progress}}};
-    painter.sprite(sprite(), position + to_overlay, {.frame = 0});
-    if (progress > 0)
-        painter.strip(fill, spr_progressline);
-    painter.sprite(sprite(), position + to_overlay, {.frame = 1});
+    draw_progress_bar(painter, *this, progress);
 }
 
 // The waiting truck.
