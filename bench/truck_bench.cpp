@@ -1,4 +1,4 @@
-// Plays the truck's warehouse course at 1280 x 720: the story on each level over 20 seeds, with what the
+// Plays the truck's warehouse course: the story on each level over 20 seeds at three displays, with what the
 // model child met (falls, respawns, time); one story with pixels, for what a frame costs and the memory
 // held; and the endless course to level 3, for whether anything piles up from one level to the next.
 #include "frame/ads/ad_curtain.h"
@@ -42,35 +42,37 @@ constexpr const char* level_names[] = {"low", "medium", "hard"};
 } // namespace
 
 int main() {
-    fmt::print("{:<8}{:>7}{:>8}{:>8}{:>10}{:>10}{:>10}\n", "level", "seeds", "ended", "falls", "respawns",
-               "median s", "worst s");
-    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
-        int ended = 0;
-        int falls = 0;
-        int respawns = 0;
-        std::vector<double> times;
-        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-            Pilot pilot(RuntimeOptions{.seed = seed});
-            enter(pilot, difficulty, false);
-            const std::int64_t start = pilot.game().frame_number();
-            int seen_falls = 0;
-            int seen_respawns = 0;
-            pilot.after_frame = [&] {
-                if (const auto* controller = pilot.world().first<obj_truck_pltf_controller>())
-                    seen_falls = controller->fall_counter;
-                if (const auto* truck = pilot.world().first<obj_truck_pltf_car>())
-                    seen_respawns = truck->respawns;
-            };
-            if (pilot.play(seconds(900), rm_new_menu)) {
-                ++ended;
-                times.push_back(double(pilot.game().frame_number() - start) / frame_rate);
+    fmt::print("{:<11}{:<8}{:>7}{:>8}{:>8}{:>10}{:>10}{:>10}\n", "display", "level", "seeds", "ended",
+               "falls", "respawns", "median s", "worst s");
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}})
+        for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+            int ended = 0;
+            int falls = 0;
+            int respawns = 0;
+            std::vector<double> times;
+            for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+                Pilot pilot(RuntimeOptions{.display = display, .seed = seed});
+                enter(pilot, difficulty, false);
+                const std::int64_t start = pilot.game().frame_number();
+                int seen_falls = 0;
+                int seen_respawns = 0;
+                pilot.after_frame = [&] {
+                    if (const auto* controller = pilot.world().first<obj_truck_pltf_controller>())
+                        seen_falls = controller->fall_counter;
+                    if (const auto* truck = pilot.world().first<obj_truck_pltf_car>())
+                        seen_respawns = truck->respawns;
+                };
+                if (pilot.play(seconds(900), rm_new_menu)) {
+                    ++ended;
+                    times.push_back(double(pilot.game().frame_number() - start) / frame_rate);
+                }
+                falls += seen_falls;
+                respawns += seen_respawns;
             }
-            falls += seen_falls;
-            respawns += seen_respawns;
+            fmt::print("{:<11}{:<8}{:>7}{:>8}{:>8}{:>10}{:>10.0f}{:>10.0f}\n",
+                       fmt::format("{}x{}", display.x, display.y), level_names[int(difficulty)], 20, ended,
+                       falls, respawns, percentile(times, 50), percentile(times, 100));
         }
-        fmt::print("{:<8}{:>7}{:>8}{:>8}{:>10}{:>10.0f}{:>10.0f}\n", level_names[int(difficulty)], 20, ended,
-                   falls, respawns, percentile(times, 50), percentile(times, 100));
-    }
 
     Pilot pilot;
     pilot.render = true;
