@@ -56,6 +56,8 @@ std::optional<CommandLine> parse_command_line(int count, const char* const* argu
         ->capture_default_str();
     parser.add_option("--display", display, "Width and height in pixels")->capture_default_str();
     parser.add_flag("--fullscreen", line.fullscreen, "Fill the screen");
+    parser.add_flag("--truck-editor", line.truck_editor,
+                    "On the desktop: the truck's course opens as its editor");
     parser.add_option("--language", options.language, "The device's language, in two letters")
         ->transform([](const std::string& code) { return CLI::detail::to_lower(code); });
     parser.add_option("--data", options.data_folder, "The folder that progress is kept in");

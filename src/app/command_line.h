@@ -8,6 +8,7 @@
 struct CommandLine {
     RuntimeOptions runtime;
     bool fullscreen = false;
+    bool truck_editor = false;
 };
 
 /// Lays the arguments over `defaults`. Answers nothing when it has printed the help, and throws

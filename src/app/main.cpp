@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/scenes.h"
 #include "frame/game.h"
+#include "frame/run/run_state.h"
 #include "platform/device/window.h"
 #include "platform/log.h"
 #include "platform/start_error.h"
@@ -30,6 +31,7 @@ void play(CommandLine line) {
     Game game(options);
     if (game.device().is_desktop())
         game.log().listener = print_for_developers;
+    game.state().truck_course_editor = line.truck_editor && game.device().is_desktop();
     define_scenes(game);
     window.run(game);
 }

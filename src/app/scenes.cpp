@@ -18,6 +18,7 @@
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
 #include "minigames/road_roller/road_roller_game.h"
+#include "minigames/truck/truck_game.h"
 #include "platform/world/world.h"
 #include "quests/windows/windows_quest.h"
 #include "stages/action/action_stage.h"
@@ -62,6 +63,7 @@ constexpr SceneRow scenes[] = {
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},
+    {rm_truck_minigame, set_up_truck_game},
 };
 // clang-format on
 

@@ -109,9 +109,10 @@ TEST_P(OtherVehicle, GoesThroughItsFiveStages) {
     Outliving outliving(pilot);
     pilot.after_frame = [&] { outliving.after_frame(); };
     pilot.go_to(rm_assamble, vehicle);
-    // The service hands the destroyer, the loader, the bulldozer and the roller to their jobs; the others
-    // have none yet, and go to the map.
+    // The service hands every vehicle but the aerial platform to its job; that one has none yet, and goes to
+    // the map.
     const Scene after_service = vehicle == Vehicle::destroyer ? rm_destroy
+                                : vehicle == Vehicle::truck   ? rm_truck_minigame
                                 : vehicle == Vehicle::loader  ? rm_loader
                                 : vehicle == Vehicle::tractor ? rm_tractor_minigame
                                 : vehicle == Vehicle::roller  ? rm_minigame_road_roller

@@ -9,6 +9,7 @@
 #include "minigames/loader/loader_car.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/road_roller/road_roller_game.h"
+#include "minigames/truck/truck.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "vehicles/race_progress.h"
@@ -81,6 +82,8 @@ std::optional<int> endless_level(const Pilot& pilot) {
         return game.state().road_roller_level;
     if (const auto* loader = pilot.world().first<obj_loaderCar>())
         return loader->counter_goalCar;
+    if (const auto* truck = pilot.world().first<obj_truck_pltf_car>())
+        return truck->truck_level_n;
     return {};
 }
 
@@ -108,7 +111,7 @@ Goal goal_from_here(const Pilot& pilot) {
     const auto scene_is = [&pilot](auto... scenes) { return ((pilot.scene() == scenes) || ...); };
 
     if (state.endless && (here == rm_game || here == rm_mulcher_minigame || here == rm_minigame_road_roller ||
-                          here == rm_loader)) {
+                          here == rm_loader || here == rm_truck_minigame)) {
         const int level = endless_level(pilot).value_or(0);
         return {fmt::format("reach level {} of the endless {}", level + 1, here.name),
                 [&pilot, level] { return endless_level(pilot).value_or(0) > level; },
@@ -141,6 +144,12 @@ Goal goal_from_here(const Pilot& pilot) {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
             {here, rm_transition, rm_mulcher_service}};
+    if (here == rm_truck_minigame)
+        // Its end hands the boxes over at the map's door, and sends the story on.
+        return {
+            fmt::format("finish {}", here.name),
+            [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
+            {here, rm_transition}};
     if (here == rm_loader)
         // Its story's end opens the map's playground instead of going on along the road.
         return {fmt::format("finish {}", here.name),
@@ -177,7 +186,7 @@ Goal goal_from_here(const Pilot& pilot) {
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
                                     rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_tractor_minigame,
-                                    rm_minigame_road_roller, rm_loader);
+                                    rm_minigame_road_roller, rm_loader, rm_truck_minigame);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};
     if (is_among(here, parents_pages)) {

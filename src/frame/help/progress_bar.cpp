@@ -31,17 +31,21 @@ void obj_progressBar::on_draw_overlay(Painter& painter) {
     if (in_scene(rm_destroy))
         progress = std::clamp(progress, 0.0, 1.0);
 
-    const Vec2 to_overlay{0, -state().v_delta_h};
-    const Rect inside = box().moved(to_overlay).grown(-side_inset);
-    const double full_height = game().sprites().size(spr_progressline).y;
+    draw_progress_bar(painter, *this, progress);
+}
+
+void draw_progress_bar(Painter& painter, const Actor& bar, double progress) {
+    const Vec2 to_overlay{0, -bar.state().v_delta_h};
+    const Rect inside = bar.box().moved(to_overlay).grown(-side_inset);
+    const double full_height = bar.game().sprites().size(spr_progressline).y;
     const double top = inside.top - side_inset + top_inset + full_height * (1 - progress);
     const Vertex fill[] = {{{inside.left, top}, {0, 0}},
                            {{inside.right, top}, {1, 0}},
                            {{inside.left, inside.bottom}, {0, progress}},
                            {{inside.right, inside.bottom}, {1, progress}}};
 
-    painter.sprite(sprite(), position + to_overlay, {.frame = 0});
+    painter.sprite(spr_progressBar, bar.position + to_overlay, {.frame = 0});
     if (progress > 0)
         painter.strip(fill, spr_progressline);
-    painter.sprite(sprite(), position + to_overlay, {.frame = 1});
+    painter.sprite(spr_progressBar, bar.position + to_overlay, {.frame = 1});
 }

@@ -4,6 +4,10 @@
 #include "frame/actor.h"
 #include "frame/motion/slide.h"
 
+/// Draws a bar of `spr_progressBar` at the bar's place on the overlay, filled from the bottom to `progress`:
+/// its back, the fill, and its front.
+void draw_progress_bar(Painter& painter, const Actor& bar, double progress);
+
 /// It is drawn on the overlay.
 class obj_progressBar final : public Actor {
 public:

@@ -121,5 +121,6 @@ struct RunState {
     double last_save_time = 0;
     bool save_now_time = false; ///< play time is still counted
 
-    bool debug = false; ///< the developers' drawing of shapes and labels
+    bool debug = false;               ///< the developers' drawing of shapes and labels
+    bool truck_course_editor = false; ///< the truck's course opens as its editor (desktop, by launch option)
 };

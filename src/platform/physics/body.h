@@ -106,6 +106,8 @@ public:
     void set_mass(double mass, Vec2 centre);
     void set_damping(double linear, double angular);
     void set_fixed_rotation(bool fixed);
+    /// A body that may not sleep is solved in every frame, also while it rests on something that is moved.
+    void set_sleeping_allowed(bool allowed);
     void set_gravity_scale(double scale);
     /// For small, fast bodies that must not pass through moving ones.
     void set_bullet(bool bullet);

@@ -81,6 +81,11 @@ void Body::set_fixed_rotation(bool fixed) {
         body->SetFixedRotation(fixed);
 }
 
+void Body::set_sleeping_allowed(bool allowed) {
+    if (body)
+        body->SetSleepingAllowed(allowed);
+}
+
 void Body::set_gravity_scale(double scale) {
     if (body)
         body->SetGravityScale(float(scale));

@@ -45,6 +45,7 @@ constexpr Strategy strategies[] = {
     {rm_minigame_road_roller, play_road_roller},
     {rm_loader, play_loader},
     {rm_warehouse, play_warehouse},
+    {rm_truck_minigame, play_truck_game},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
     {rm_windows, play_windows_quest},

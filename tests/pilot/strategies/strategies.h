@@ -23,5 +23,6 @@ void play_bulldozer_site(Child& child);
 void play_road_roller(Child& child);
 void play_loader(Child& child);
 void play_warehouse(Child& child);
+void play_truck_game(Child& child);
 
 void play_windows_quest(Child& child);

@@ -176,6 +176,19 @@ TEST_F(PhysicsTest, SuspendedAndSwitchedOffBodiesFreeze) {
     EXPECT_EQ(off.position.y, -500);
 }
 
+TEST_F(PhysicsTest, ABodyThatMayNotSleepFallsWhenWhatItRestsOnIsMovedAway) {
+    Thing& shelf = world.create<Thing>({1000, 100}, 0,
+                                       Fixture{.shape = Rect{-100, 0, 100, 20}, .density = 0, .group = 1});
+    Thing& dozing = ball({960, 80});
+    Thing& awake = ball({1040, 80});
+    awake.body.set_sleeping_allowed(false);
+    runtime.step(150);
+    shelf.body.teleport({1000, 140});
+    runtime.step(10);
+    EXPECT_NEAR(dozing.position.y, 80, 1); // asleep, it hangs where the shelf was
+    EXPECT_GT(awake.position.y, 100);
+}
+
 TEST_F(PhysicsTest, WheelsCarryAHullForwardAndJointsOutliveTheirBodies) {
     Thing& hull = world.create<Thing>({0, 150}, 0, Fixture{.shape = Rect{-60, -10, 60, 10}, .group = 1});
     std::vector<Joint> axles;

@@ -1,0 +1,125 @@
+// Plays the truck's warehouse course: the story on each level over 20 seeds at three displays, with what the
+// model child met (falls, respawns, time); one story with pixels, for what a frame costs and the memory
+// held; and the endless course to level 3, for whether anything piles up from one level to the next.
+#include "frame/ads/ad_curtain.h"
+#include "frame/scenes/scene_change.h"
+#include "minigames/truck/truck.h"
+#include "minigames/truck/truck_game.h"
+#include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
+#include "platform/physics/physics.h"
+#include "resident_memory.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+double milliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> values, int which) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
+}
+
+void enter(Pilot& pilot, Difficulty difficulty, bool endless) {
+    pilot.go_to(rm_new_menu);
+    // The remote prediction of the difficulty comes within the first seconds, and would override it.
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(difficulty));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck, endless);
+    pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5));
+}
+
+constexpr const char* level_names[] = {"low", "medium", "hard"};
+
+} // namespace
+
+int main() {
+    fmt::print("{:<11}{:<8}{:>7}{:>8}{:>8}{:>10}{:>10}{:>10}\n", "display", "level", "seeds", "ended",
+               "falls", "respawns", "median s", "worst s");
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}})
+        for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+            int ended = 0;
+            int falls = 0;
+            int respawns = 0;
+            std::vector<double> times;
+            for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+                Pilot pilot(RuntimeOptions{.display = display, .seed = seed});
+                enter(pilot, difficulty, false);
+                const std::int64_t start = pilot.game().frame_number();
+                int seen_falls = 0;
+                int seen_respawns = 0;
+                pilot.after_frame = [&] {
+                    if (const auto* controller = pilot.world().first<obj_truck_pltf_controller>())
+                        seen_falls = controller->fall_counter;
+                    if (const auto* truck = pilot.world().first<obj_truck_pltf_car>())
+                        seen_respawns = truck->respawns;
+                };
+                if (pilot.play(seconds(900), rm_new_menu)) {
+                    ++ended;
+                    times.push_back(double(pilot.game().frame_number() - start) / frame_rate);
+                }
+                falls += seen_falls;
+                respawns += seen_respawns;
+            }
+            fmt::print("{:<11}{:<8}{:>7}{:>8}{:>8}{:>10}{:>10.0f}{:>10.0f}\n",
+                       fmt::format("{}x{}", display.x, display.y), level_names[int(difficulty)], 20, ended,
+                       falls, respawns, percentile(times, 50), percentile(times, 100));
+        }
+
+    Pilot pilot;
+    pilot.render = true;
+    enter(pilot, Difficulty::medium, false);
+    std::vector<double> frames;
+    int draws = 0;
+    double resident = 0;
+    double last = milliseconds();
+    pilot.after_frame = [&] {
+        if (pilot.scene() == rm_truck_minigame) {
+            frames.push_back(milliseconds() - last);
+            draws = std::max(draws, pilot.game().graphics().draw_calls());
+            resident = std::max(resident, resident_mebibytes());
+        }
+        last = milliseconds();
+    };
+    const bool ended = pilot.play(seconds(900), rm_new_menu);
+    pilot.after_frame = nullptr;
+    fmt::print(
+        "the story with pixels: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, "
+        "{} draws, {:.0f} MiB resident at most\n",
+        ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
+        percentile(frames, 100), draws, resident);
+
+    Pilot endless(RuntimeOptions{.services_file = example_services()});
+    enter(endless, Difficulty::medium, true);
+    int breaks = 0;
+    bool curtain = false;
+    endless.after_frame = [&] {
+        const bool now = endless.world().exists<obj_scr_transition_inter>();
+        breaks += now && !curtain;
+        curtain = now;
+    };
+    fmt::print("{:<8}{:>10}{:>9}{:>10}{:>12}\n", "level", "entities", "bodies", "frames", "resident");
+    const std::int64_t start = endless.game().frame_number();
+    for (int level = 2; level <= 3; ++level) {
+        const bool reached = endless.play_until(
+            [&] {
+                const auto* truck = endless.world().first<obj_truck_pltf_car>();
+                return truck && truck->truck_level_n >= level;
+            },
+            seconds(1800));
+        if (!reached)
+            return fmt::print("the model child did not reach level {}\n", level), 1;
+        fmt::print("{:<8}{:>10}{:>9}{:>10}{:>8.0f} MiB\n", level, endless.world().count<Entity>(),
+                   endless.world().physics().body_count(), endless.game().frame_number() - start,
+                   resident_mebibytes());
+    }
+    fmt::print("advertising breaks opened: {}\n", breaks);
+}

@@ -1,0 +1,277 @@
+#include "minigames/truck/frames.h"
+
+#include "assets/minigames/truck.h"
+#include "frame/analytics/events.h"
+#include "minigames/truck/cargo.h"
+#include "minigames/truck/course.h"
+#include "minigames/truck/truck.h"
+#include "minigames/truck/truck_game.h"
+#include "platform/graphics/painter.h"
+#include "platform/input/input.h"
+
+namespace {
+
+constexpr double shelf_inset = 11;
+/// A grip for the tyres that carries the truck up a ramp fast enough to clear the chasm from a standstill.
+constexpr double block_friction = 8;
+constexpr double slanted_thickness = 40;
+constexpr double post_inset = 60;
+constexpr double chasm_seen = 800;
+constexpr double chasm_passed = 100;
+constexpr double border_height = 400;
+constexpr double border_width = 20;
+constexpr Vec2 ground_size{1440, 70};
+
+constexpr double bevel = 6;
+
+} // namespace
+
+Polygon road_slab(double left, double right, double thickness) {
+    return {{left, bevel},  {left + bevel, 0},  {right - bevel, 0},
+            {right, bevel}, {right, thickness}, {left, thickness}};
+}
+
+void obj_platforms_parent::on_create() {
+    mt_enable = world().exists<obj_truck_patterns_creator_v2>();
+}
+
+void obj_platforms_parent::on_touch_down() {
+    if (game().device().is_desktop())
+        drag = true;
+}
+
+bool obj_platforms_parent::cull() {
+    const auto* truck = world().first<obj_truck_pltf_car>();
+    if (truck && reference_x() + cull_distance < truck->position.x) {
+        remove();
+        return true;
+    }
+    return false;
+}
+
+bool obj_platforms_parent::under_all_wheels(const Body& body) const {
+    const auto* truck = world().first<obj_truck_pltf_car>();
+    return truck && truck->all_wheels_on(body);
+}
+
+// The full block.
+
+obj_truck_platdorm_static::obj_truck_platdorm_static(const Birth& birth) : obj_platforms_parent(birth) {}
+
+void obj_truck_platdorm_static::on_create() {
+    obj_platforms_parent::on_create();
+    set_sprite(spr_platform_full_static_1);
+    const auto* controller = world().first<obj_truck_pltf_controller>();
+    is_final = controller && controller->is_final;
+    const double shelf = game().sprites().size(spr_platfrom_static_shelf).x;
+    random_pos_value = random().whole(int(shelf_inset), int(width() - shelf));
+    shape();
+    if (world().exists<obj_truck_patterns_creator_v2>() || is_final)
+        body.teleport({position.x, floor_line - height()});
+}
+
+void obj_truck_platdorm_static::shape() {
+    body.clear();
+    body.add({.shape = road_slab(-width() / 2, width() / 2, height()),
+              .density = 0,
+              .friction = block_friction,
+              .restitution = 0,
+              .group = road_group});
+}
+
+double obj_truck_platdorm_static::width() const {
+    return game().sprites().size(sprite()).x;
+}
+
+double obj_truck_platdorm_static::height() const {
+    return game().sprites().size(sprite()).y;
+}
+
+void obj_truck_platdorm_static::set_block_sprite(Sprite picture) {
+    if (picture == sprite())
+        return;
+    set_sprite(picture);
+    const Vec2 at = body.position();
+    shape();
+    body.teleport(at);
+}
+
+void obj_truck_platdorm_static::stand_at(double left) {
+    body.teleport({left + width() / 2, floor_line - height()});
+    place_shelf();
+}
+
+void obj_truck_platdorm_static::init_object(const Value& record, double last_x) {
+    body.teleport({record[1].number() + last_x, record[2].number()});
+    place_shelf();
+    set_block_sprite(game().sprites().named(record[3].text()));
+}
+
+std::string obj_truck_platdorm_static::get_object_data() const {
+    return record_text(
+        Value::List{Value(name()), body.position().x, body.position().y, Value(sprite().name)});
+}
+
+Vec2 obj_truck_platdorm_static::get_right_top_position() const {
+    return body.position() + Vec2{width() / 2, 0};
+}
+
+void obj_truck_platdorm_static::on_step() {
+    if (drag)
+        body.teleport({game().input().pointer().x, floor_line - height()});
+    if (cull())
+        return;
+    if (auto* truck = world().first<obj_truck_pltf_car>(); truck && under_all_wheels(body))
+        truck->current_all_whell_collide_platform_id = {};
+}
+
+void obj_truck_platdorm_static::on_draw(Painter& painter) {
+    painter.sprite(spr_platfrom_static_shelf, {shelf_position, position.y + height() * 0.06});
+    draw_self(painter);
+    if (state().debug) {
+        body.draw_shapes(painter);
+        painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});
+    }
+}
+
+// The slanted block.
+
+void obj_truck_platform_static_angle::on_create() {
+    obj_platforms_parent::on_create();
+    set_sprite(spr_platform_static_angle);
+    body.add({.shape = road_slab(0, width, slanted_thickness),
+              .density = 0,
+              .friction = block_friction,
+              .restitution = 0,
+              .group = road_group});
+    auto& cargo = create<obj_truck_box>(position, depth - 1);
+    cargo.platform_id = *this;
+    box = cargo;
+}
+
+void obj_truck_platform_static_angle::on_destroy() {
+    if (box)
+        box->remove();
+}
+
+void obj_truck_platform_static_angle::place(Vec2 at, double rotation) {
+    body.teleport(at);
+    body.set_rotation(rotation);
+}
+
+void obj_truck_platform_static_angle::init_object(const Value& record, double last_x) {
+    place({record[1].number() + last_x, record[2].number()}, record[3].number());
+    type_chasm = record[4].whole();
+}
+
+std::string obj_truck_platform_static_angle::get_object_data() const {
+    return record_text(Value::List{Value(name()), body.position().x, body.position().y, body.rotation()});
+}
+
+Vec2 obj_truck_platform_static_angle::get_right_top_position() const {
+    return body.position() + polar(width, slope());
+}
+
+void obj_truck_platform_static_angle::on_step() {
+    if (drag) {
+        const Vec2 pointer = game().input().pointer();
+        if (game().input().shift())
+            body.teleport(pointer);
+        else
+            body.set_rotation(-direction(body.position(), pointer));
+    }
+    if (cull())
+        return;
+    auto* truck = world().first<obj_truck_pltf_car>();
+    if (!truck)
+        return;
+    if (under_all_wheels(body))
+        truck->current_all_whell_collide_platform_id = {};
+    const double truck_x = truck->position.x;
+    if (type_chasm == 1 && !chasm_appeared && std::abs(body.position().x - truck_x) < chasm_seen) {
+        chasm_appeared = true;
+        send_course_event(game(), {"chasm", "appeared"});
+    }
+    if (type_chasm == 2 && !jump_success && truck_x > body.position().x + chasm_passed) {
+        jump_success = true;
+        send_course_event(game(), {"chasm", "success"});
+    }
+}
+
+void obj_truck_platform_static_angle::on_late_step() {
+    if (!box)
+        return;
+    const double a = slope();
+    const double half_box = box->size().y / 2;
+    box->position = body.position() + polar(width / 2, a) - Vec2{0, half_box};
+    box->angle = a;
+}
+
+void obj_truck_platform_static_angle::on_draw(Painter& painter) {
+    // Two posts carry the ramp from the floor, a little in from its ends.
+    const double post_height = game().sprites().size(spr_platform_diagonal_column_bottom).y;
+    for (const double along : {post_inset, width - post_inset}) {
+        const Vec2 foot = body.position() + polar(along, slope()) + Vec2{0, slanted_thickness - 6};
+        painter.sprite(spr_platform_diagonal_column_bottom, foot,
+                       {.scale = {0.8, std::max(0.0, floor_line - foot.y) / post_height}});
+    }
+    draw_self(painter);
+    if (state().debug) {
+        body.draw_shapes(painter);
+        painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});
+    }
+}
+
+// The floor and the borders.
+
+void obj_truck_platform_ground::on_create() {
+    body.add({.shape = Rect::around({}, ground_size), .density = 0, .friction = 2, .group = road_group});
+}
+
+void obj_truck_platform_ground::on_step() {
+    const auto* truck = world().first<obj_truck_pltf_car>();
+    if (truck && position.x + cull_distance < truck->position.x)
+        remove();
+}
+
+void obj_truck_platform_ground::on_draw(Painter& painter) {
+    if (state().debug)
+        body.draw_shapes(painter);
+}
+
+void obj_truck_platform_border::on_create() {
+    body.add({.shape = Rect{-border_width / 2, -border_height, border_width / 2, 0},
+              .density = 0,
+              .friction = 0,
+              .restitution = 0,
+              .group = road_group});
+    body.set_enabled(false);
+}
+
+void obj_truck_platform_border::hold(Vec2 foot, bool active) {
+    if (active)
+        body.teleport(foot);
+    if (body.enabled() != active)
+        body.set_enabled(active);
+}
+
+void obj_truck_platform_border::on_draw(Painter& painter) {
+    if (state().debug)
+        body.draw_shapes(painter);
+}
+
+// Decorations.
+
+std::string obj_truck_decor_object::get_object_data() const {
+    return record_text(Value::List{position.x, position.y, Value(sprite().name), depth});
+}
+
+void obj_truck_decor_object::on_step() {
+    const auto* truck = world().first<obj_truck_pltf_car>();
+    if (truck && position.x + cull_distance < truck->position.x)
+        remove();
+}
+
+void obj_truck_decor_object::on_draw(Painter& painter) {
+    draw_self(painter);
+}

@@ -1,0 +1,165 @@
+// The still pieces of the truck course: the frame base, the full and slanted blocks, the floor, the two
+// borders and the decorations.
+#pragma once
+
+#include "frame/touch/receiver.h"
+#include "platform/physics/body.h"
+#include "platform/storage/value.h"
+
+class obj_truck_box;
+
+/// How far behind the truck a piece of the course removes itself.
+inline constexpr double cull_distance = 17000;
+/// The floor line of the course.
+inline constexpr double floor_line = 1000;
+/// The collision group of the wheels and of everything they roll on.
+inline constexpr int road_group = 1;
+
+/// A slab of road from `left` to `right` with its top at 0. Its upper corners are bevelled, so that a
+/// wheel rolling from one slab onto the next at the same height rides over the seam.
+Polygon road_slab(double left, double right, double thickness);
+
+/// The base of the six frame types. Frames take touches only while the course editor runs.
+class obj_platforms_parent : public mtObj {
+public:
+    using mtObj::mtObj;
+
+    bool drag = false;
+    /// The frame's type name, for its printed record.
+    virtual std::string_view name() const = 0;
+
+    /// Places and sets it up from a catalogue record, shifted by the course's origin.
+    virtual void init_object(const Value& record, double last_x) = 0;
+    /// The record as the frame now stands, in the catalogue's text form.
+    virtual std::string get_object_data() const = 0;
+    /// Where the next frame is placed.
+    virtual Vec2 get_right_top_position() const = 0;
+    /// Its x for the chaining and the culling: its body's for a frame with a body.
+    virtual double reference_x() const { return position.x; }
+    /// Frames with a body: theirs; moving frames: their part's.
+    virtual const Body* standing_body() const = 0;
+
+protected:
+    void on_create() override;
+    void on_scene_end() override { remove(); }
+    void on_touch_down() override;
+    void on_global_touch_up() override { drag = false; }
+    /// Removes it once it lies far behind the truck; answers whether it did.
+    bool cull();
+    /// Whether all three wheels of the truck rest on this body.
+    bool under_all_wheels(const Body& body) const;
+};
+
+/// A full block, standing on the floor line, with a shelf hung under its deck.
+class obj_truck_platdorm_static final : public obj_platforms_parent {
+public:
+    explicit obj_truck_platdorm_static(const Birth& birth);
+
+    Body body{*this};
+    bool is_final = false;
+    int for_final_id = -1;
+    double shelf_position = -1;
+    int random_pos_value = 0;
+
+    std::string_view name() const override { return "obj_truck_platdorm_static"; }
+    void init_object(const Value& record, double last_x) override;
+    std::string get_object_data() const override;
+    Vec2 get_right_top_position() const override;
+    double reference_x() const override { return body.position().x; }
+    const Body* standing_body() const override { return &body; }
+
+    void set_block_sprite(Sprite picture);
+    /// Stands it on the floor line with its left edge at `x`.
+    void stand_at(double left);
+    void place_shelf() { shelf_position = body.position().x - width() / 2 + random_pos_value; }
+    double width() const;
+    double height() const;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+    void shape();
+};
+
+/// A slanted block, which carries one box at its middle.
+class obj_truck_platform_static_angle final : public obj_platforms_parent {
+public:
+    using obj_platforms_parent::obj_platforms_parent;
+
+    static constexpr double width = 458;
+
+    Body body{*this};
+    int type_chasm = 0;
+    bool chasm_appeared = false;
+    bool jump_success = false;
+    Handle<obj_truck_box> box;
+
+    std::string_view name() const override { return "obj_truck_platform_static_angle"; }
+    void init_object(const Value& record, double last_x) override;
+    std::string get_object_data() const override;
+    Vec2 get_right_top_position() const override;
+    double reference_x() const override { return body.position().x; }
+    const Body* standing_body() const override { return &body; }
+    /// Its drawing angle: counter-clockwise.
+    double slope() const { return -body.rotation(); }
+    /// The middle of its top.
+    Vec2 middle() const { return body.position() + polar(width / 2, slope()); }
+
+    void place(Vec2 at, double rotation);
+
+private:
+    void on_create() override;
+    void on_destroy() override;
+    void on_step() override;
+    void on_late_step() override;
+    void on_draw(Painter& painter) override;
+};
+
+/// The floor under the course; a touch of it makes the truck respawn. It draws nothing.
+class obj_truck_platform_ground final : public Actor {
+public:
+    using Actor::Actor;
+    Body body{*this};
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_scene_end() override { remove(); }
+    void on_draw(Painter& painter) override;
+};
+
+/// A wall that holds the truck on a moving part on the lowest level. It starts switched off.
+class obj_truck_platform_border : public Actor {
+public:
+    using Actor::Actor;
+    Body body{*this};
+
+    /// Puts its lower end at `foot`, and switches it on or off.
+    void hold(Vec2 foot, bool active);
+
+private:
+    void on_create() override;
+    void on_scene_end() override { remove(); }
+    void on_draw(Painter& painter) override;
+};
+
+class obj_truck_platform_right_border final : public obj_truck_platform_border {
+    using obj_truck_platform_border::obj_truck_platform_border;
+};
+class obj_truck_platform_left_border final : public obj_truck_platform_border {
+    using obj_truck_platform_border::obj_truck_platform_border;
+};
+
+/// A picture of the warehouse: a shelf, a stack, the backdrop, a fence or a lamp.
+class obj_truck_decor_object final : public Actor {
+public:
+    using Actor::Actor;
+
+    std::string get_object_data() const;
+
+private:
+    void on_step() override;
+    void on_scene_end() override { remove(); }
+    void on_draw(Painter& painter) override;
+};

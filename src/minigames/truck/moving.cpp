@@ -1,0 +1,632 @@
+#include "minigames/truck/moving.h"
+
+#include "assets/minigames/truck.h"
+#include "frame/audio/sounds.h"
+#include "minigames/truck/course.h"
+#include "minigames/truck/truck.h"
+#include "minigames/truck/truck_game.h"
+#include "platform/graphics/painter.h"
+#include "platform/input/input.h"
+
+namespace {
+
+constexpr double part_thickness = 40;
+constexpr double part_friction = 8;
+constexpr double seen_from = 800;
+constexpr SoundEmitter falloff{.near = 200, .far = 1100};
+constexpr Frames start_delay = 3;
+constexpr double rail_inset = 190;
+constexpr double rail_drop = 4;
+constexpr double rail_speed = 12;
+constexpr double final_low_stop = -370;
+constexpr double ledge_left = 55;
+constexpr double ledge_right = 49;
+constexpr double ledge_thickness = 34;
+constexpr Vec2 diagonal_upper{230, 7};
+constexpr Vec2 diagonal_lower{474, 118};
+constexpr double diagonal_span = 649;
+constexpr double diagonal_step_in = 50;
+constexpr Vec2 rope_anchor_1{-134, -832};
+constexpr Vec2 rope_anchor_2{124, -833};
+constexpr double rope_below_part = 46;
+constexpr double roller_drop = 15;
+constexpr double gear_reach = 95;
+constexpr double gear_drop = 55;
+constexpr double column_top_y = 18;
+constexpr double left_column_drop = 202;
+constexpr double right_column_drop = 64;
+constexpr double left_column_shift = 339;
+constexpr double arm_start_look = 1000;
+
+} // namespace
+
+// The parts.
+
+obj_platform_moving_parent::obj_platform_moving_parent(const Birth& birth, std::string_view kind_word,
+                                                       Sound sound)
+    : Actor(birth), name_platform_event(kind_word), sound_id(sound) {}
+
+obj_platform_moving_parent::~obj_platform_moving_parent() = default;
+
+void obj_platform_moving_parent::on_create() {
+    body.add({.shape = road_slab(-width() / 2, width() / 2, part_thickness),
+              .density = 0,
+              .friction = part_friction,
+              .restitution = 0,
+              .group = road_group});
+    if (difficulty() == Difficulty::low)
+        right_border_collide = create<obj_truck_platform_right_border>(position, -500);
+}
+
+void obj_platform_moving_parent::on_destroy() {
+    if (audio_emmiter)
+        game().audio().stop(audio_emmiter);
+    if (right_border_collide)
+        right_border_collide->remove();
+}
+
+void obj_platform_moving_parent::on_early_step() {
+    auto* truck = world().first<obj_truck_pltf_car>();
+    if (truck && truck->an_antiwheel_on(body))
+        truck->current_colide_obj = *this;
+    if (right_border_collide && static_pl_id) {
+        const Rect edge = box();
+        right_border_collide->hold({edge.right, edge.bottom}, static_pl_id->move_speed != 0);
+    }
+    if (emitter_enabled)
+        game().audio().set_emitter(audio_emmiter, {position, falloff.near, falloff.far});
+    if (truck && !platform_appeared && std::abs(position.x - truck->position.x) < seen_from) {
+        platform_appeared = true;
+        send_course_event(game(), {name_platform_event, "appeared"});
+    }
+    if (truck && truck->all_wheels_on(body))
+        truck->current_all_whell_collide_platform_id = *this;
+}
+
+void obj_platform_moving_parent::on_late_step() {
+    auto* truck = world().first<obj_truck_pltf_car>();
+    if (!truck || seted_move_speed || !static_pl_id || !truck->back_antiwheel_on(body))
+        return;
+    static_pl_id->move_speed = static_pl_id->start_speed();
+    static_pl_id->sleep_counter = start_delay;
+    seted_move_speed = true;
+}
+
+void obj_platform_moving_parent::sound_on() {
+    if (!static_pl_id || static_pl_id->move_speed == 0)
+        return;
+    if (!audio_started) {
+        audio_emmiter = snd_play(game(), sound_id, {.loop = true});
+        if (!audio_emmiter)
+            return;
+        audio_started = true;
+        game().audio().set_emitter(audio_emmiter, {position, falloff.near, falloff.far});
+        game().audio().set_gain(audio_emmiter, 0);
+    }
+    if (!emitter_enabled) {
+        game().audio().set_gain(audio_emmiter, 1);
+        emitter_enabled = true;
+    }
+}
+
+void obj_platform_moving_parent::sound_off() {
+    if (!emitter_enabled)
+        return;
+    game().audio().set_gain(audio_emmiter, 0);
+    emitter_enabled = false;
+}
+
+void obj_platform_moving_parent::check_ev_stage() {
+    auto* truck = world().first<obj_truck_pltf_car>();
+    if (!truck || !static_pl_id)
+        return;
+    const bool all = truck->all_wheels_on(body);
+    const bool some = truck->any_wheel_on(body) || truck->gear.hull.overlaps(body);
+    const auto* diagonal = dynamic_cast<const obj_truck_platform_diagonal_static*>(static_pl_id.get());
+    const double at = static_pl_id->move_pos;
+    const bool far = diagonal && diagonal->move_index < 0 ? at < 0.4 : at > 0.6;
+    if (difficulty() == Difficulty::low && some && far)
+        static_pl_id->move_speed = 0;
+    if (all && current_check_stage < 4) {
+        array_stages_move[current_check_stage] = 1;
+        truck->check_event_for_id = *this;
+        ++current_check_stage;
+    }
+}
+
+void obj_platform_moving_parent::on_draw(Painter& painter) {
+    draw_self(painter);
+    if (state().debug)
+        body.draw_shapes(painter);
+}
+
+obj_truck_platform_up_down_move::obj_truck_platform_up_down_move(const Birth& birth)
+    : obj_platform_moving_parent(birth, "up_down", snd_track_beam_2) {
+    set_sprite(spr_platform_up_down_move);
+}
+
+obj_truck_platform_left_right_move::obj_truck_platform_left_right_move(const Birth& birth)
+    : obj_platform_moving_parent(birth, "left_right", snd_track_beam_1) {
+    set_sprite(spr_platform_left_right_move);
+}
+
+void obj_truck_platform_left_right_move::on_draw(Painter& painter) {
+    const Rect edge = box();
+    const double turn = -distance * position_on_travel;
+    painter.sprite(spr_platform_left_right_roller, {edge.left + 16, position.y + roller_drop},
+                   {.angle = turn});
+    painter.sprite(spr_platform_left_right_roller, {edge.right - 16, position.y + roller_drop},
+                   {.angle = turn});
+    obj_platform_moving_parent::on_draw(painter);
+}
+
+obj_truck_platform_rotated_move::obj_truck_platform_rotated_move(const Birth& birth)
+    : obj_platform_moving_parent(birth, "rotated", snd_track_beam_3) {
+    set_sprite(spr_circle_platform_move);
+}
+
+obj_truck_platform_diagonal_move_part::obj_truck_platform_diagonal_move_part(const Birth& birth)
+    : obj_platform_moving_parent(birth, "diagonal", snd_track_beam_0) {
+    set_sprite(spr_platform_diagonal_move);
+}
+
+void obj_truck_platform_diagonal_move_part::on_draw(Painter& painter) {
+    obj_platform_moving_parent::on_draw(painter);
+    const double mirror = scale.x < 0 ? -1 : 1;
+    painter.sprite(spr_platform_diagonal_1, position + Vec2{gear_reach * mirror, gear_drop},
+                   {.angle = 720 * position_on_travel * -mirror});
+}
+
+// The frames' travel.
+
+void obj_truck_moving_frame::init_next() {
+    if (!platform)
+        return;
+    platform->prew_element = prew_platform;
+    platform->next_element = next_platform;
+}
+
+void obj_truck_moving_frame::on_destroy() {
+    if (platform)
+        platform->remove();
+}
+
+void obj_truck_moving_frame::move_part() {
+    if (!platform)
+        return;
+    if (sleep_counter == 0) {
+        if (move_pos >= 0 && move_pos < 1) {
+            place_part(eased(move_pos));
+            platform->position_on_travel = move_pos;
+            if (sounds_at(move_pos))
+                platform->sound_on();
+            move_pos = std::clamp(move_pos + move_speed, -0.01, 1.01);
+        } else {
+            platform->check_ev_stage();
+            move_speed = -move_speed;
+            sleep_counter = sleep_time;
+            move_pos = move_pos < 0 ? 0 : 0.99;
+        }
+    } else {
+        --sleep_counter;
+        platform->sound_off();
+    }
+}
+
+void obj_truck_moving_frame::on_step() {
+    if (drag)
+        edit();
+    move_part();
+    cull();
+}
+
+// The rope lift.
+
+obj_truck_platform_up_down_static::obj_truck_platform_up_down_static(const Birth& birth)
+    : obj_truck_moving_frame(birth) {
+    set_sprite(spr_platform_up_down);
+}
+
+void obj_truck_platform_up_down_static::on_create() {
+    obj_truck_moving_frame::on_create();
+    const auto* controller = world().first<obj_truck_pltf_controller>();
+    is_final = controller && controller->is_final;
+    if (is_final || world().exists<obj_truck_patterns_creator_v2>())
+        stand_from(position);
+}
+
+void obj_truck_platform_up_down_static::stand_from(Vec2 chaining) {
+    position = {chaining.x + game().sprites().size(spr_platform_up_down_move).x / 2, floor_line};
+    move_y_top = -(floor_line - chaining.y);
+    move_y_bottom = final_low_stop;
+    set_up_part();
+}
+
+void obj_truck_platform_up_down_static::set_up_part() {
+    distance_move = std::abs(move_y_top) + move_y_bottom;
+    sleep_time = 60;
+    move_pos = 0;
+    move_speed = 0;
+    sleep_counter = 0;
+    if (!platform) {
+        auto& part = create<obj_truck_platform_up_down_move>(position - Vec2{0, 120}, depth - 1);
+        part.static_pl_id = *this;
+        platform = part;
+    }
+    place_part(0);
+}
+
+void obj_truck_platform_up_down_static::set_move_y_bottom(double value) {
+    move_y_bottom = value;
+    distance_move = std::abs(move_y_top) + move_y_bottom;
+}
+
+void obj_truck_platform_up_down_static::init_object(const Value& record, double last_x) {
+    position = {record[1].number() + last_x, record[2].number()};
+    move_y_top = record[3].number();
+    move_y_bottom = record[4].number();
+    set_up_part();
+}
+
+std::string obj_truck_platform_up_down_static::get_object_data() const {
+    return record_text(Value::List{Value(name()), position.x, position.y, move_y_top, move_y_bottom});
+}
+
+Vec2 obj_truck_platform_up_down_static::get_right_top_position() const {
+    const double half = platform ? platform->width() / 2 : 0;
+    return {position.x + half, position.y + move_y_bottom};
+}
+
+void obj_truck_platform_up_down_static::set_start_position() {
+    if (!platform)
+        return;
+    platform->seted_move_speed = false;
+    move_speed = 0;
+    move_pos = 0;
+    platform->body.teleport({position.x, position.y + move_y_top});
+    platform->sound_off();
+}
+
+void obj_truck_platform_up_down_static::place_part(double travel) {
+    if (platform)
+        platform->body.teleport({position.x, position.y + move_y_top + distance_move * travel});
+}
+
+double obj_truck_platform_up_down_static::eased(double at) const {
+    return crv_truck_lift(at);
+}
+
+void obj_truck_platform_up_down_static::edit() {
+    move_y_bottom = game().input().pointer().y - position.y;
+    distance_move = std::abs(move_y_top) + move_y_bottom;
+    sleep_counter = 0;
+    move_pos = 0;
+}
+
+void obj_truck_platform_up_down_static::on_draw(Painter& painter) {
+    draw_self(painter);
+    if (!platform)
+        return;
+    const double bottom = platform->position.y + rope_below_part;
+    for (const Vec2 anchor : {rope_anchor_1, rope_anchor_2}) {
+        const Vec2 top = position + anchor;
+        painter.sprite_stretched(spr_platform_up_down_rope, Rect{top.x - 4, top.y, top.x + 4, bottom});
+    }
+}
+
+// The rail.
+
+obj_truck_platform_left_right_static::obj_truck_platform_left_right_static(const Birth& birth)
+    : obj_truck_moving_frame(birth) {
+    set_sprite(spr_platform_left_right);
+    width = game().sprites().size(spr_platform_left_right).x;
+}
+
+void obj_truck_platform_left_right_static::on_create() {
+    obj_truck_moving_frame::on_create();
+    if (world().exists<obj_truck_patterns_creator_v2>())
+        stand_from(position);
+}
+
+void obj_truck_platform_left_right_static::stand_from(Vec2 chaining) {
+    position = chaining;
+    min_x = position.x + rail_inset;
+    max_x = position.x + drawn_width() - rail_inset;
+    set_up_part();
+}
+
+double obj_truck_platform_left_right_static::start_speed() const {
+    return rail_speed / drawn_width();
+}
+
+void obj_truck_platform_left_right_static::set_up_part() {
+    distance = max_x - min_x;
+    sleep_time = 60;
+    move_pos = 0;
+    move_speed = 0;
+    sleep_counter = 0;
+    if (!platform) {
+        auto& part = create<obj_truck_platform_left_right_move>({min_x, position.y - rail_drop}, depth - 1);
+        part.static_pl_id = *this;
+        platform = part;
+    }
+    static_cast<obj_truck_platform_left_right_move&>(*platform).distance = distance;
+    place_part(0);
+}
+
+void obj_truck_platform_left_right_static::init_object(const Value& record, double last_x) {
+    position = {record[1].number() + last_x, record[2].number()};
+    min_x = record[3].number() + last_x;
+    max_x = record[4].number() + last_x;
+    scale.x = record[5].number(1);
+    set_up_part();
+}
+
+std::string obj_truck_platform_left_right_static::get_object_data() const {
+    return record_text(Value::List{Value(name()), position.x, position.y, min_x, max_x, scale.x});
+}
+
+Vec2 obj_truck_platform_left_right_static::get_right_top_position() const {
+    return {position.x + drawn_width() + 3, position.y};
+}
+
+void obj_truck_platform_left_right_static::set_start_position() {
+    if (!platform)
+        return;
+    platform->seted_move_speed = false;
+    move_speed = 0;
+    move_pos = 0;
+    platform->body.teleport({min_x, position.y - rail_drop});
+    platform->sound_off();
+}
+
+void obj_truck_platform_left_right_static::place_part(double travel) {
+    if (platform)
+        platform->body.teleport({min_x + distance * travel, position.y - rail_drop});
+}
+
+double obj_truck_platform_left_right_static::eased(double at) const {
+    return crv_truck_slide(at);
+}
+
+void obj_truck_platform_left_right_static::edit() {
+    const Vec2 pointer = game().input().pointer();
+    sleep_counter = 0;
+    move_pos = 0;
+    if (game().input().shift()) {
+        position = pointer;
+        min_x = position.x + rail_inset;
+        max_x = position.x + drawn_width() - rail_inset;
+        if (platform)
+            platform->body.teleport({min_x, position.y - rail_drop});
+        return;
+    }
+    scale.x = std::clamp(pointer.x - position.x, 100.0, 3000.0) / width;
+    max_x = position.x + drawn_width() - rail_inset;
+    distance = max_x - min_x;
+    if (platform)
+        static_cast<obj_truck_platform_left_right_move&>(*platform).distance = distance * 2;
+    move_speed = rail_speed / drawn_width();
+}
+
+// The swinging arm.
+
+obj_truck_platform_rotated_static::obj_truck_platform_rotated_static(const Birth& birth)
+    : obj_truck_moving_frame(birth) {
+    set_sprite(spr_circle_platform_1);
+}
+
+double obj_truck_platform_rotated_static::post_height() const {
+    return game().sprites().size(spr_circle_platform_1).y;
+}
+
+void obj_truck_platform_rotated_static::on_create() {
+    obj_truck_moving_frame::on_create();
+    if (world().exists<obj_truck_patterns_creator_v2>())
+        stand_from(position);
+}
+
+void obj_truck_platform_rotated_static::stand_from(Vec2 chaining) {
+    const double height = post_height();
+    position.y = floor_line;
+    max_angle = 320;
+    scale.y = (floor_line - (chaining.y + 5 - post_top)) / height + 4 / height;
+    center_y = -height * scale.y + post_top;
+    min_angle = direction(Vec2{chaining.x + arm_start_look, position.y + center_y}, chaining);
+    const double half_part = game().sprites().size(spr_circle_platform_move).x / 2;
+    position.x = chaining.x + std::abs(radius * std::cos(to_radians(min_angle))) + half_part;
+    set_up_part();
+}
+
+void obj_truck_platform_rotated_static::set_up_part() {
+    sleep_time = 60;
+    move_pos = 0;
+    move_speed = 0;
+    sleep_counter = 0;
+    if (!platform) {
+        auto& part = create<obj_truck_platform_rotated_move>(position + Vec2{142, center_y}, depth - 1);
+        part.static_pl_id = *this;
+        platform = part;
+    }
+    platform->body.teleport(start_of_travel());
+}
+
+void obj_truck_platform_rotated_static::init_object(const Value& record, double last_x) {
+    position = {record[1].number() + last_x, record[2].number()};
+    center_y = record[3].number();
+    min_angle = record[4].number();
+    max_angle = record[5].number();
+    scale.y = record[6].number(1);
+    set_up_part();
+}
+
+std::string obj_truck_platform_rotated_static::get_object_data() const {
+    return record_text(
+        Value::List{Value(name()), position.x, position.y, center_y, min_angle, max_angle, scale.y});
+}
+
+Vec2 obj_truck_platform_rotated_static::get_right_top_position() const {
+    const double half = platform ? platform->width() / 2 : 0;
+    return pivot() + polar(radius, max_angle) + Vec2{half, 0};
+}
+
+void obj_truck_platform_rotated_static::set_start_position() {
+    if (!platform)
+        return;
+    platform->seted_move_speed = false;
+    move_speed = 0;
+    move_pos = 0;
+    platform->body.teleport(start_of_travel());
+    platform->sound_off();
+}
+
+void obj_truck_platform_rotated_static::place_part(double travel) {
+    if (!platform)
+        return;
+    double angle_now = min_angle;
+    if (move_speed >= 0) {
+        const double sweep = min_angle < max_angle ? max_angle - min_angle : 360 - min_angle + max_angle;
+        angle_now = min_angle + sweep * travel;
+    } else {
+        const double sweep = min_angle < max_angle ? 360 - max_angle + min_angle : min_angle - max_angle;
+        angle_now = min_angle - sweep * travel;
+    }
+    platform->body.teleport(pivot() + polar(radius, angle_now));
+}
+
+double obj_truck_platform_rotated_static::eased(double at) const {
+    return crv_truck_slide(at);
+}
+
+void obj_truck_platform_rotated_static::edit() {
+    const Vec2 pointer = game().input().pointer();
+    sleep_counter = 0;
+    move_pos = 0;
+    if (game().input().shift()) {
+        const double height = post_height();
+        scale.y = (floor_line - pointer.y) / height;
+        center_y = -height * scale.y + post_top;
+        if (platform)
+            platform->body.teleport(start_of_travel());
+        return;
+    }
+    max_angle = direction(pivot(), pointer);
+    move_speed = std::abs(move_speed);
+}
+
+void obj_truck_platform_rotated_static::on_draw(Painter& painter) {
+    const double arm = platform ? direction(pivot(), platform->position) : min_angle;
+    painter.sprite(spr_circle_platform_hld, {position.x + 1, pivot().y}, {.angle = arm});
+    draw_self(painter);
+    painter.sprite(spr_circle_platform_holder, pivot(), {.angle = arm});
+    painter.sprite(spr_circle_platform_2, pivot(), {.angle = arm});
+}
+
+// The diagonal lift.
+
+obj_truck_platform_diagonal_static::obj_truck_platform_diagonal_static(const Birth& birth)
+    : obj_truck_moving_frame(birth) {
+    set_sprite(spr_platform_diagonal);
+    sleep_time = 30;
+}
+
+void obj_truck_platform_diagonal_static::on_create() {
+    obj_truck_moving_frame::on_create();
+}
+
+void obj_truck_platform_diagonal_static::stand_from(Vec2 chaining) {
+    const Vec2 at = move_index > 0 ? chaining + Vec2{diagonal_span, -diagonal_lower.y}
+                                   : chaining + Vec2{diagonal_step_in, 0};
+    position = at;
+    max_pos = at + Vec2{-diagonal_upper.x * move_index, diagonal_upper.y};
+    min_pos = at + Vec2{-diagonal_lower.x * move_index, diagonal_lower.y};
+    set_up();
+}
+
+void obj_truck_platform_diagonal_static::set_up() {
+    scale.x = move_index;
+    body.clear();
+    const double left = move_index > 0 ? -ledge_left : -ledge_right;
+    const double right = move_index > 0 ? ledge_right : ledge_left;
+    body.add({.shape = road_slab(left, right, ledge_thickness),
+              .density = 0,
+              .friction = part_friction,
+              .restitution = 0,
+              .group = road_group});
+    body.teleport(position);
+    move_speed = 0;
+    sleep_counter = 0;
+    move_pos = move_index < 0 ? 0.99 : 0;
+    if (!platform) {
+        auto& part = create<obj_truck_platform_diagonal_move_part>(min_pos, depth - 1);
+        part.static_pl_id = *this;
+        part.scale.x = move_index;
+        platform = part;
+    }
+    place_part(eased(move_pos));
+    const double bottom_height = game().sprites().size(spr_platform_diagonal_column_bottom).y;
+    const double top_height = game().sprites().size(spr_platform_diagonal_column_top).y;
+    left_bottom_beam_height_scale = (floor_line - (position.y + left_column_drop)) / bottom_height;
+    right_bottom_beam_height_scale = (floor_line - (position.y + right_column_drop)) / bottom_height;
+    right_top_beam_height_scale = position.y / top_height;
+}
+
+void obj_truck_platform_diagonal_static::init_object(const Value& record, double last_x) {
+    body.teleport({record[1].number() + last_x, record[2].number()});
+    max_pos = {record[3][0].number() + last_x, record[3][1].number()};
+    min_pos = {record[4][0].number() + last_x, record[4][1].number()};
+    move_index = record[5].whole(1) < 0 ? -1 : 1;
+    set_up();
+}
+
+std::string obj_truck_platform_diagonal_static::get_object_data() const {
+    return record_text(Value::List{Value(name()), body.position().x, body.position().y,
+                                   Value::List{max_pos.x, max_pos.y}, Value::List{min_pos.x, min_pos.y},
+                                   move_index});
+}
+
+Vec2 obj_truck_platform_diagonal_static::get_right_top_position() const {
+    const Vec2 at = body.position();
+    return move_index > 0 ? at + Vec2{ledge_right, 0} : at + Vec2{diagonal_span, diagonal_lower.y};
+}
+
+void obj_truck_platform_diagonal_static::set_start_position() {
+    if (!platform)
+        return;
+    platform->seted_move_speed = false;
+    move_speed = 0;
+    sleep_counter = 0;
+    move_pos = 0;
+    platform->body.teleport(max_pos);
+    platform->sound_off();
+    if (move_index < 0)
+        move_pos = 0.99;
+}
+
+void obj_truck_platform_diagonal_static::place_part(double travel) {
+    if (platform)
+        platform->body.teleport(min_pos + (max_pos - min_pos) * travel);
+}
+
+double obj_truck_platform_diagonal_static::eased(double at) const {
+    return crv_truck_diagonal(at);
+}
+
+void obj_truck_platform_diagonal_static::on_key_down(Key key) {
+    if (key == Key::t && game().device().is_desktop() && world().exists<obj_truck_patterns_creator_v2>())
+        set_start_position();
+}
+
+void obj_truck_platform_diagonal_static::on_draw(Painter& painter) {
+    const Vec2 at = position;
+    painter.sprite(spr_platform_diagonal_column_bottom,
+                   {at.x - left_column_shift * move_index, at.y + left_column_drop},
+                   {.scale = {1, left_bottom_beam_height_scale}});
+    painter.sprite(spr_platform_diagonal_column_bottom, {at.x, at.y + right_column_drop},
+                   {.scale = {1, right_bottom_beam_height_scale}});
+    painter.sprite(spr_platform_diagonal_column_top, {at.x, column_top_y},
+                   {.scale = {1, right_top_beam_height_scale}});
+    draw_self(painter);
+    if (state().debug)
+        body.draw_shapes(painter);
+}

@@ -1,0 +1,760 @@
+#include "minigames/truck/truck.h"
+
+#include "assets/minigames/truck.h"
+#include "assets/vehicles.h"
+#include "frame/ads/banner.h"
+#include "frame/analytics/events.h"
+#include "frame/audio/sounds.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
+#include "frame/run/story.h"
+#include "frame/scenes/scene_change.h"
+#include "minigames/truck/cargo.h"
+#include "minigames/truck/controls.h"
+#include "minigames/truck/truck_game.h"
+#include "platform/graphics/painter.h"
+#include "platform/input/input.h"
+#include "platform/particles/particle_type.h"
+#include "platform/skeleton/skeleton.h"
+#include "vehicles/chassis.h"
+#include "vehicles/ground_shadow.h"
+
+namespace {
+
+constexpr double truck_mass = 2.9;
+constexpr Vec2 mass_centre{0, 60};
+constexpr double angular_damping = 4;
+constexpr double easy_angular_damping = 6;
+constexpr double wx = 30;
+constexpr double wx2 = -10;
+constexpr double wh = -10;
+constexpr double wheel_height = 40;
+constexpr double wheel_inset = 50;
+
+/// The fastest the motors drive the truck, in units a frame. The chasm's standing jump needs about 17.
+constexpr double top_speed = 19;
+/// A wheel turns this much faster than the top speed needs, so that it can grip.
+constexpr double wheel_slip = 1.15;
+
+constexpr double fling_speed = 150;
+constexpr double box_reach = 150;
+constexpr double respawn_height = 100;
+constexpr double still_speed = 2;
+constexpr double moving_speed = 4;
+constexpr Frames still_for_retry = 120;
+constexpr int upside_down_frames = 90;
+constexpr double camera_lead = 260;
+constexpr double camera_top = -480;
+constexpr double camera_bottom = 1118;
+constexpr double camera_follow_x = 0.48;
+constexpr double camera_follow_y = 0.4;
+constexpr double drift = 0.92;
+constexpr double box_lift = 130;
+constexpr int level_boxes = 20;
+constexpr int smoke_puffs = 40;
+constexpr double still_animation = 0.05;
+
+struct Seat {
+    double reach;
+    double turn; ///< from the drawing angle
+};
+constexpr Seat front_seat{98.95, -15};
+constexpr Seat back_seat{93.15, -166};
+constexpr Seat centre_seat{24, -90};
+constexpr double reseat_reach = 15;
+constexpr double centre_reseat_reach = 25;
+constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
+
+const ParticleType hide_smoke{
+    .sprite = particle_shapes::puff,
+    .size = {1, 1},
+    .colour = rgb(0xffffff),
+    .alpha = {1, 0.47, 0},
+    .speed = {0.5, 1},
+    .direction = {0, 359},
+    .oriented_along_motion = true,
+    .life = {30, 35},
+};
+
+} // namespace
+
+// The running gear.
+
+void obj_truck_wheel::set_up(double radius) {
+    body.add({.shape = Circle{radius},
+              .density = 0.1,
+              .friction = is_low ? 1.0 : 2.0,
+              .restitution = 0,
+              .group = road_group});
+    body.set_damping(0, 0);
+    body.set_sleeping_allowed(false);
+}
+
+void obj_truck_wheel::on_draw(Painter& painter) {
+    if (state().debug)
+        body.draw_shapes(painter);
+}
+
+obj_truck_antiwheel::obj_truck_antiwheel(const Birth& birth, double radius) : Actor(birth) {
+    body.add({.shape = Circle{radius}, .density = 0.1, .friction = 30, .restitution = 0, .group = 10});
+    body.set_damping(0, 0);
+    body.set_sleeping_allowed(false);
+}
+
+void obj_truck_antiwheel::on_draw(Painter& painter) {
+    if (state().debug)
+        body.draw_shapes(painter);
+}
+
+void obj_truck_restore_box::on_create() {
+    body.add({.shape = Rect{-95, -78, 85, -34}, .density = 0, .sensor = true});
+}
+
+void obj_truck_restore_box::on_step() {
+    if (body.overlapping<obj_platform_moving_parent>() || body.overlapping<obj_truck_platform_static_angle>())
+        if (auto* truck = world().first<obj_truck_pltf_car>())
+            truck->restore_car = true;
+}
+
+void obj_truck_restore_box::on_draw(Painter& painter) {
+    if (state().debug)
+        body.draw_shapes(painter);
+}
+
+// The truck.
+
+obj_truck_pltf_car::obj_truck_pltf_car(const Birth& birth) : Actor(birth), ps_car(*this, depth + 1) {}
+
+obj_truck_pltf_car::~obj_truck_pltf_car() = default;
+
+void obj_truck_pltf_car::on_create() {
+    set_sprite(spr_truckAnim);
+    scale = art_scale;
+    camera_move = scr_check_ad_enable(game()) ? -60 : -120;
+    max_camera_y = 420 + 1200 - world().camera.size.y;
+
+    const Polygon outline{{-128, -62}, {-60, -86}, {108, -86}, {116, -30}, {112, 12}, {-122, 12}};
+    gear.hull.add({.shape = outline, .density = 1, .friction = 0.3, .restitution = 0, .group = road_group});
+    gear.hull.set_mass(truck_mass, mass_centre);
+    gear.hull.set_damping(0, angular_damping);
+    gear.hull.set_sleeping_allowed(false);
+    gear.hull.on_contact<obj_truck_platform_ground>([this](obj_truck_platform_ground&) {
+        if (!start_couter_restore) {
+            start_couter_restore = true;
+            restore_with_ground = true;
+        }
+    });
+
+    const Rect art = box().moved(-position);
+    const double wheel_y = art.bottom + wh - wheel_height / 3;
+    const Vec2 front{art.right - wheel_inset + wx, wheel_y};
+    const Vec2 back{art.left + wheel_inset + wx2, wheel_y};
+    const Vec2 centre{0, wheel_y};
+    const auto make_wheel = [&](Vec2 at, bool low) -> obj_truck_wheel& {
+        auto& wheel = create<obj_truck_wheel>(position + at, depth - 1);
+        wheel.is_low = low;
+        wheel.set_up(whRad);
+        return wheel;
+    };
+    gear.frontWheel = make_wheel(front, false);
+    gear.backWheel = make_wheel(back, false);
+    gear.afrontWheel = create<obj_truck_antiwheel>(position + front, depth - 1, whRad);
+    gear.abackWheel = create<obj_truck_antiwheel>(position + back, depth - 1, whRad);
+    gear.centerWheel = make_wheel(centre, true);
+    gear.afrontWheel->is_first_whell = true;
+    join_wheels();
+
+    restore_box = create<obj_truck_restore_box>(position, depth - 1);
+    skeleton().play("action_0");
+    frame_speed = 0;
+}
+
+std::vector<Body*> obj_truck_pltf_car::bodies() {
+    std::vector<Body*> all{&gear.hull};
+    for (obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()})
+        if (wheel)
+            all.push_back(&wheel->body);
+    for (obj_truck_antiwheel* wheel : {gear.afrontWheel.get(), gear.abackWheel.get()})
+        if (wheel)
+            all.push_back(&wheel->body);
+    return all;
+}
+
+void obj_truck_pltf_car::join_wheels() {
+    const auto join = [&](auto* wheel, double speed) {
+        return wheel ? Joint::wheel(gear.hull, wheel->body, wheel->body.position(), {0, 1}, {mFreq, dampRat},
+                                    {false, speed, torque})
+                     : Joint{};
+    };
+    gear.backWheel_j = join(gear.backWheel.get(), wspeed);
+    gear.frontWheel_j = join(gear.frontWheel.get(), -wspeed);
+    gear.abackWheel_j = join(gear.abackWheel.get(), -wspeed);
+    gear.afrontWheel_j = join(gear.afrontWheel.get(), wspeed);
+    gear.centerWheel_j = join(gear.centerWheel.get(), wspeed);
+}
+
+void obj_truck_pltf_car::drive_motors(bool on) {
+    gear.backWheel_j.switch_motor(on);
+    gear.abackWheel_j.switch_motor(on);
+    gear.centerWheel_j.switch_motor(on);
+}
+
+void obj_truck_pltf_car::brake_motors(bool on) {
+    gear.frontWheel_j.switch_motor(on);
+    gear.afrontWheel_j.switch_motor(on);
+}
+
+void obj_truck_pltf_car::add_speed_x(double change) {
+    for (Body* body : bodies())
+        body->set_velocity(body->velocity() + Vec2{change, 0});
+}
+
+void obj_truck_pltf_car::set_speed_x(double speed) {
+    add_speed_x(speed - speed_x());
+}
+
+bool obj_truck_pltf_car::all_wheels_on(const Body& body) const {
+    for (const obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()})
+        if (!wheel || !wheel->body.overlaps(body))
+            return false;
+    return true;
+}
+
+bool obj_truck_pltf_car::any_wheel_on(const Body& body) const {
+    for (const obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()})
+        if (wheel && wheel->body.overlaps(body))
+            return true;
+    return false;
+}
+
+bool obj_truck_pltf_car::an_antiwheel_on(const Body& body) const {
+    for (const obj_truck_antiwheel* wheel : {gear.afrontWheel.get(), gear.abackWheel.get()})
+        if (wheel && wheel->body.overlaps(body))
+            return true;
+    return false;
+}
+
+bool obj_truck_pltf_car::back_antiwheel_on(const Body& body) const {
+    for (const obj_truck_antiwheel* wheel : {gear.afrontWheel.get(), gear.abackWheel.get()})
+        if (wheel && !wheel->is_first_whell && !wheel->body.overlaps(body))
+            return false;
+    return true;
+}
+
+void obj_truck_pltf_car::restore() {
+    place_all(gear.hull.position() + Vec2{10, -150});
+    gear.hull.set_rotation(0);
+    for (Body* body : bodies()) {
+        body->set_velocity({});
+        body->set_spin(0);
+    }
+}
+
+void obj_truck_pltf_car::place_all(Vec2 at) {
+    const Vec2 from = gear.hull.position();
+    for (Body* body : bodies())
+        body->teleport(at + (body->position() - from));
+}
+
+bool obj_truck_pltf_car::check_collision_first_block() const {
+    for (obj_truck_platdorm_static& block : world().all<obj_truck_platdorm_static>()) {
+        if (block.for_final_id != 1)
+            continue;
+        if (!any_wheel_on(block.body))
+            return false;
+    }
+    return true;
+}
+
+void obj_truck_pltf_car::lock_buttons() {
+    for (obj_truck_btn& pedal : world().all<obj_truck_btn>())
+        pedal.lock_btn = true;
+}
+
+void obj_truck_pltf_car::on_early_step() {
+    if (difficulty() == Difficulty::low)
+        easy_mode_rule();
+    if (gear.hull.speed() > fling_speed)
+        restore_car = true;
+    if (move_boxes_to_other_car)
+        boxes_to_other_car();
+}
+
+void obj_truck_pltf_car::easy_mode_rule() {
+    auto* border = world().first<obj_truck_platform_left_border>();
+    const auto* part = current_all_whell_collide_platform_id.get();
+    const bool carried = part && part->static_pl_id && part->static_pl_id->move_speed != 0;
+    if (carried) {
+        const Rect edge = part->box();
+        if (border)
+            border->hold({edge.left, edge.bottom}, true);
+        gear.hull.set_rotation(0);
+        gear.hull.set_spin(0);
+    } else {
+        if (border)
+            border->hold({}, false);
+        gear.hull.set_damping(0, easy_angular_damping);
+    }
+    // This runs in every early step, and so also releases the lock of the final auto-drive.
+    for (obj_truck_btn& pedal : world().all<obj_truck_btn>())
+        pedal.lock_btn = carried;
+}
+
+void obj_truck_pltf_car::on_step() {
+    remember_respawn_platform();
+    engine_sounds();
+    pick_up_boxes();
+    ground_touch();
+    if (start_couter_restore) {
+        --counter_restore_car;
+        if (!sound_touch_ground_played) {
+            sound_touch_ground_played = true;
+            snd_play(game(), snd_track_foll);
+        }
+        if (counter_restore_car < 0)
+            restore_car = true;
+    }
+    if (gear.hull.position().y > max_camera_y + world().camera.size.y + 200 || restore_car)
+        respawn();
+    if (!state().endless && finish_go && --finish_counter == 0)
+        return story_end();
+    standing_still();
+    upside_down();
+    find_static_platform();
+    stage_analytics();
+}
+
+void obj_truck_pltf_car::remember_respawn_platform() {
+    obj_platforms_parent* candidate = nullptr;
+    for (obj_truck_antiwheel* wheel : {gear.afrontWheel.get(), gear.abackWheel.get()}) {
+        if (!wheel)
+            continue;
+        if (!candidate) {
+            double best = 0;
+            for (obj_platforms_parent& frame : world().all<obj_platforms_parent>()) {
+                const Body* under = frame.standing_body();
+                if (!under || !wheel->body.overlaps(*under, {0, 10}))
+                    continue;
+                const double d = distance(frame.position, wheel->position);
+                if (!candidate || d < best) {
+                    candidate = &frame;
+                    best = d;
+                }
+            }
+        } else if (const Body* under = candidate->standing_body();
+                   under && wheel->body.overlaps(*under, {0, 10})) {
+            saved_platform_for_respawn = *candidate;
+        }
+    }
+}
+
+void obj_truck_pltf_car::engine_sounds() {
+    const bool moving = final_prew_collision ? speed_x() > 0 : acc_pressed || dec_pressed;
+    SoundInstance& wanted = moving ? move_sound : engine_sound;
+    SoundInstance& other = moving ? engine_sound : move_sound;
+    if (!wanted)
+        wanted = snd_play(game(), moving ? snd_all_caterpillars_move : snd_all_wheels_idle_minigame,
+                          {.loop = true});
+    if (other) {
+        snd_stop(game(), other);
+        other = {};
+    }
+}
+
+void obj_truck_pltf_car::pick_up_boxes() {
+    for (obj_truck_box& box : world().all<obj_truck_box>())
+        if (!box.collision && distance(box.position, gear.hull.position()) < box_reach)
+            box.pick_up();
+}
+
+void obj_truck_pltf_car::ground_touch() {
+    if (start_couter_restore)
+        return;
+    for (obj_truck_antiwheel* wheel : {gear.afrontWheel.get(), gear.abackWheel.get()})
+        if (wheel && wheel->body.overlapping<obj_truck_platform_ground>()) {
+            start_couter_restore = true;
+            restore_with_ground = true;
+            return;
+        }
+}
+
+void obj_truck_pltf_car::respawn() {
+    obj_platforms_parent* frame = saved_platform_for_respawn.get();
+    if (!frame)
+        return;
+    Vec2 at = frame->position - Vec2{0, respawn_height};
+    if (auto* block = dynamic_cast<obj_truck_platdorm_static*>(frame))
+        at = block->body.position() - Vec2{0, respawn_height};
+    for (obj_platforms_parent& each : world().all<obj_platforms_parent>())
+        if (auto* moving = as_moving(&each))
+            moving->set_start_position();
+    // A part sent back to its start has not moved under the truck: its jump is no speed to carry.
+    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
+        part.x_prew = part.position.x;
+    prev_addeded_speed = 0;
+    temp_save_speed = 0;
+    // Above where the part waits to be started, so that the truck lands on it and not beside it.
+    if (auto* moving = as_moving(frame))
+        at = moving->start_of_travel() - Vec2{0, respawn_height};
+    if (auto* slanted = dynamic_cast<obj_truck_platform_static_angle*>(frame))
+        at = slanted->middle() - Vec2{0, respawn_height};
+    place_all(at);
+    gear.hull.set_rotation(0);
+    for (Body* body : bodies()) {
+        body->set_velocity({});
+        body->set_spin(0);
+    }
+    auto* controller = world().first<obj_truck_pltf_controller>();
+    auto* bar = world().first<obj_progressBar_truck_game>();
+    if (!state().endless && difficulty() == Difficulty::hard && bar && bar->progress < 0.99) {
+        bar->progressAdd = -0.1;
+        if (controller)
+            controller->count_boxes = std::max(0, controller->count_boxes - 2);
+        for (int taken = 0; taken < 2 && !list_progress.empty(); ++taken) {
+            if (list_progress.front().box)
+                list_progress.front().box->remove();
+            list_progress.erase(list_progress.begin());
+        }
+    }
+    // Stacked on one point, the wheels would meet one another and the solver would fling the truck away:
+    // each goes onto its own seat instead.
+    seat_wheels_at_rest();
+    // Joined afresh, so that no push that the joints had stored from before the fall carries over.
+    join_wheels();
+    if (restore_box) {
+        restore_box->body.teleport(gear.hull.position());
+        restore_box->body.set_rotation(0);
+    }
+    restore_car = false;
+    start_couter_restore = false;
+    counter_restore_car = 10;
+    sound_touch_ground_played = false;
+    ++respawns;
+    if (restore_with_ground) {
+        if (controller)
+            ++controller->fall_counter;
+        if (auto* slanted = dynamic_cast<obj_truck_platform_static_angle*>(frame);
+            slanted && slanted->type_chasm == 1)
+            send_course_event(game(), {"chasm", "fail"});
+        if (current_all_whell_collide_platform_id)
+            send_course_event(game(), {current_all_whell_collide_platform_id->name_platform_event, "fail"});
+    }
+}
+
+void obj_truck_pltf_car::standing_still() {
+    auto* retry = world().first<obj_btn_truck_retry>();
+    if (gear.hull.speed() < still_speed && !final_prew_collision)
+        ++counter_stay_car;
+    else
+        counter_stay_car = 0;
+    if (!retry)
+        return;
+    if (gear.hull.speed() > moving_speed && retry->move_pos > 0 &&
+        retry->state == obj_btn_truck_retry::State::nothing)
+        retry->state = obj_btn_truck_retry::State::hiding;
+    if (counter_stay_car == still_for_retry)
+        retry->state = obj_btn_truck_retry::State::showing;
+}
+
+void obj_truck_pltf_car::upside_down() {
+    const double turned = std::fmod(std::abs(gear.hull.rotation()), 360.0);
+    angle_counter_restore = turned > 90 && turned < 270 ? angle_counter_restore + 1 : 0;
+    if (angle_counter_restore > upside_down_frames) {
+        angle_counter_restore = 0;
+        restore();
+    }
+}
+
+void obj_truck_pltf_car::find_static_platform() {
+    collide_static_id = {};
+    for (obj_platforms_parent& frame : world().all<obj_platforms_parent>()) {
+        const Body* own = nullptr;
+        if (auto* block = dynamic_cast<obj_truck_platdorm_static*>(&frame))
+            own = &block->body;
+        else if (auto* slanted = dynamic_cast<obj_truck_platform_static_angle*>(&frame))
+            own = &slanted->body;
+        else if (auto* diagonal = dynamic_cast<obj_truck_platform_diagonal_static*>(&frame))
+            own = &diagonal->body;
+        if (own && all_wheels_on(*own))
+            collide_static_id = frame;
+    }
+}
+
+void obj_truck_pltf_car::stage_analytics() {
+    obj_platform_moving_parent* part = check_event_for_id.get();
+    if (!part || part->sended_loop_event)
+        return;
+    const Entity* on = current_all_whell_collide_platform_id
+                           ? static_cast<Entity*>(current_all_whell_collide_platform_id.get())
+                           : collide_static_id.get();
+    const auto stands_for = [](obj_platforms_parent* element) -> const Entity* {
+        if (auto* moving = as_moving(element))
+            return moving->platform.get();
+        return element;
+    };
+    const Entity* before = stands_for(part->prew_element.get());
+    const Entity* after = stands_for(part->next_element.get());
+    const auto& flags = part->array_stages_move;
+    std::string_view word;
+    if (flags[2] && !flags[3] && on && on == before)
+        word = "loop_to_fail";
+    else if (flags[2] && flags[3] && on && on == after)
+        word = "loop_to_success";
+    else if (flags[1] && !flags[2] && on && on == after)
+        word = "success";
+    if (word.empty())
+        return;
+    part->sended_loop_event = true;
+    send_course_event(game(), {part->name_platform_event, word});
+}
+
+void obj_truck_pltf_car::on_late_step() {
+    follow_with_camera();
+    place_controls();
+    if (restore_box) {
+        restore_box->body.teleport(gear.hull.position());
+        restore_box->body.set_rotation(gear.hull.rotation());
+    }
+    drift_damping();
+    carry();
+    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
+        part.x_prew = part.position.x;
+    current_colide_obj = {};
+    reseat_wheels();
+    if (!move_boxes_to_other_car)
+        boxes_on_bed();
+    // Rolling, the drive plays at the truck's own speed; standing, the truck breathes and blinks.
+    const double rolling = std::clamp((speed_x() - prev_addeded_speed) / 10, -1.0, 1.0);
+    if (std::abs(rolling) < still_animation) {
+        skeleton().keep_playing("idle_0");
+        frame_speed = 1;
+    } else {
+        skeleton().keep_playing("action_0");
+        frame_speed = rolling;
+    }
+    game().audio().set_listener(gear.hull.position());
+    const Vec2 at = gear.hull.position();
+    pe_hide_smoke.region = Rect{at.x - 105, at.y - 44, at.x + 25, at.y - 18};
+    final_approach();
+    if (final_prew_collision)
+        set_speed_x(final_speed_x);
+}
+
+void obj_truck_pltf_car::follow_with_camera() {
+    Camera& camera = world().camera;
+    const Vec2 size = camera.size;
+    const Vec2 at = gear.hull.position();
+    const double left = at.x - size.x / 2 + camera_lead;
+    const double top = std::clamp(at.y - size.y / 2 + camera_move + state().view_delta_h / 2, camera_top,
+                                  camera_bottom - size.y);
+    camera.corner = {mix(camera.corner.x, left, camera_follow_x), mix(camera.corner.y, top, camera_follow_y)};
+}
+
+void obj_truck_pltf_car::place_controls() {
+    const Vec2 corner = world().camera.corner;
+    const Vec2 size = world().camera.size;
+    const bool low = difficulty() == Difficulty::low;
+    if (auto* brake = world().first<obj_truck_left_btn>())
+        brake->position = corner + size - Vec2{120, 160};
+    if (auto* accelerator = world().first<obj_truck_right_btn>()) {
+        accelerator->position = corner + size - (low ? Vec2{100, 90} : Vec2{120, 160});
+        if (auto* controller = world().first<obj_truck_pltf_controller>(); controller && controller->help_obj)
+            controller->help_obj->position = accelerator->position + Vec2{45, 70};
+    }
+    if (auto* home = world().first<obj_home_btn>())
+        home->position = corner + Vec2{size.x - 70, 70};
+    if (auto* retry = world().first<obj_btn_truck_retry>())
+        retry->position = corner + Vec2{size.x - 70, 180};
+}
+
+void obj_truck_pltf_car::drift_damping() {
+    const auto* brake = world().first<obj_truck_left_btn>();
+    const auto* accelerator = world().first<obj_truck_right_btn>();
+    const bool untouched = !(brake && brake->mt_over) && !(accelerator && accelerator->mt_over);
+    const bool easy_locked = difficulty() == Difficulty::low && accelerator && accelerator->lock_btn;
+    if (!untouched && !easy_locked)
+        return;
+    bool on_platform = false;
+    for (obj_platforms_parent& frame : world().all<obj_platforms_parent>())
+        if (const Body* under = frame.standing_body(); under && an_antiwheel_on(*under))
+            on_platform = true;
+    if (!on_platform)
+        for (const obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
+            if (an_antiwheel_on(part.body))
+                on_platform = true;
+    if (on_platform)
+        set_speed_x((speed_x() - temp_save_speed) * drift + temp_save_speed);
+}
+
+void obj_truck_pltf_car::carry() {
+    if (obj_platform_moving_parent* part = current_colide_obj.get()) {
+        temp_save_speed = part->position.x - part->x_prew;
+        if (speed_addeded_inst.get() != part)
+            prev_addeded_speed = 0;
+        add_speed_x(temp_save_speed - prev_addeded_speed);
+        prev_addeded_speed = temp_save_speed;
+        speed_addeded_inst = *part;
+    } else {
+        prev_addeded_speed = 0;
+        temp_save_speed = 0;
+        speed_addeded_inst = {};
+    }
+    // The motors know no top speed of their own, as in the drive: the truck is held to one here, and its
+    // wheels may spin no faster than that needs.
+    if (const double own = speed_x() - temp_save_speed; std::abs(own) > top_speed)
+        add_speed_x(std::clamp(own, -top_speed, top_speed) - own);
+    for (obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()}) {
+        if (!wheel)
+            continue;
+        const double most = to_degrees(top_speed * wheel_slip / whRad);
+        wheel->body.set_spin(std::clamp(wheel->body.spin(), -most, most));
+    }
+}
+
+void obj_truck_pltf_car::seat_wheels_at_rest() {
+    const Vec2 at = gear.hull.position();
+    const double drawn = -gear.hull.rotation();
+    const auto seat = [&](Body* wheel, Seat where) {
+        if (!wheel)
+            return;
+        wheel->teleport(at + polar(where.reach, drawn + where.turn));
+        wheel->set_velocity({});
+        wheel->set_spin(0);
+    };
+    seat(gear.frontWheel ? &gear.frontWheel->body : nullptr, front_seat);
+    seat(gear.backWheel ? &gear.backWheel->body : nullptr, back_seat);
+    seat(gear.centerWheel ? &gear.centerWheel->body : nullptr, centre_seat);
+    seat(gear.afrontWheel ? &gear.afrontWheel->body : nullptr, front_seat);
+    seat(gear.abackWheel ? &gear.abackWheel->body : nullptr, back_seat);
+}
+
+void obj_truck_pltf_car::reseat_wheels() {
+    const double drawn = -gear.hull.rotation();
+    const Vec2 at = gear.hull.position();
+    const auto reseat = [&](obj_truck_wheel* wheel, Seat seat, double reach) {
+        if (!wheel)
+            return;
+        const Vec2 place = at + polar(seat.reach, drawn + seat.turn);
+        if (distance(wheel->body.position(), place) > reach)
+            wheel->body.teleport(place);
+    };
+    reseat(gear.frontWheel.get(), front_seat, reseat_reach);
+    reseat(gear.backWheel.get(), back_seat, reseat_reach);
+    reseat(gear.centerWheel.get(), centre_seat, centre_reseat_reach);
+}
+
+void obj_truck_pltf_car::boxes_on_bed() {
+    const Vec2 corner = world().camera.corner;
+    const double drawn = -gear.hull.rotation();
+    for (std::size_t j = 0; j < list_progress.size(); ++j) {
+        BoxFlight& entry = list_progress[j];
+        if (!entry.box)
+            continue;
+        const Seat slot = bed_slots[entry.slot];
+        const Vec2 place = gear.hull.position() + polar(slot.reach, drawn + slot.turn);
+        const double t = entry.t;
+        entry.box->position = {
+            corner.x + entry.offset.x + (std::abs(corner.x - place.x) - entry.offset.x) * t,
+            corner.y + entry.offset.y + (std::abs(corner.y - place.y) - entry.offset.y) * t -
+                box_lift * crv_truck_box_lift(t)};
+        entry.box->angle = entry.box->start_angle + drawn * t;
+        entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
+        if (state().endless && j + 1 == list_progress.size() && list_progress.size() >= level_boxes &&
+            entry.t >= 1) {
+            ps_car.burst(hide_smoke, pe_hide_smoke, smoke_puffs);
+            for (BoxFlight& each : list_progress)
+                if (each.box)
+                    each.box->remove();
+            list_progress.clear();
+            ++truck_level_n;
+            send_event(game(), "funnel", {"endless", rm_truck_minigame, "lvl", truck_level_n});
+            return;
+        }
+    }
+}
+
+void obj_truck_pltf_car::hand_over_boxes() {
+    move_boxes_to_other_car = true;
+    for (BoxFlight& entry : list_progress) {
+        entry.t = 0;
+        entry.start = entry.box ? entry.box->position : Vec2{};
+        entry.threshold = random().real(0.12, 0.19);
+        entry.sound_played = false;
+    }
+    if (list_progress.empty())
+        finish_go = true;
+}
+
+void obj_truck_pltf_car::boxes_to_other_car() {
+    const auto* waiting = world().first<obj_truck_final_platforms>();
+    if (!waiting)
+        return;
+    const BoxFlight* last = nullptr;
+    for (BoxFlight& entry : list_progress) {
+        last = &entry;
+        const Vec2 target = entry.slot == 0 ? waiting->point_1 : waiting->point_2;
+        const double c = crv_truck_box_lift(entry.t);
+        if (entry.box)
+            entry.box->position = {entry.start.x + std::abs(target.x - entry.start.x) * entry.t,
+                                   entry.start.y + (target.y - entry.start.y) * entry.t - box_lift * c};
+        entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
+        if (!entry.sound_played) {
+            entry.sound_played = true;
+            snd_play(game(), snd_truck_b);
+        }
+        if (entry.t < entry.threshold)
+            break;
+    }
+    if (last && last->t >= 1)
+        finish_go = true;
+}
+
+void obj_truck_pltf_car::final_approach() {
+    const auto* controller = world().first<obj_truck_pltf_controller>();
+    if (!controller || !controller->is_final || final_prew_collision)
+        return;
+    if (!check_collision_first_block()) {
+        prew_auto_taxiing_counter = 10;
+        return;
+    }
+    if (--prew_auto_taxiing_counter <= 0) {
+        final_prew_collision = true;
+        lock_buttons();
+    }
+}
+
+void obj_truck_pltf_car::story_end() {
+    auto* controller = world().first<obj_truck_pltf_controller>();
+    if (controller && controller->event_quests_prefix == "1st_task")
+        send_course_event(game(), {"fails", std::to_string(controller->fall_counter)});
+    send_event(game(), "funnel", {rm_truck_minigame, "finish"});
+    room_goto_f(game(), rm_main);
+    record_story_end(game());
+    progress().save_setting();
+    send_course_event(game(), {"finish"});
+    state().next_tran = true;
+}
+
+void obj_truck_pltf_car::on_key_down(Key key) {
+    if (!game().device().is_desktop())
+        return;
+    switch (key) {
+    case Key::right: gear.hull.apply_impulse({50, 0}, gear.hull.position()); break;
+    case Key::p: ps_car.burst(hide_smoke, pe_hide_smoke, smoke_puffs); break;
+    case Key::space:
+        room_goto_f(game(), rm_main);
+        record_story_end(game());
+        progress().save_setting();
+        state().next_tran = true;
+        break;
+    default: break;
+    }
+}
+
+void obj_truck_pltf_car::on_draw(Painter& painter) {
+    if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}))
+        draw_ground_shadow(painter, *this);
+    draw_self(painter);
+    if (state().debug)
+        gear.hull.draw_shapes(painter);
+}

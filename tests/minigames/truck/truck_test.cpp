@@ -1,0 +1,506 @@
+#include "assets/minigames/truck.h"
+#include "minigames/truck/cargo.h"
+#include "minigames/truck/controls.h"
+#include "minigames/truck/course.h"
+#include "minigames/truck/frames.h"
+#include "minigames/truck/moving.h"
+#include "minigames/truck/truck.h"
+#include "minigames/truck/truck_game.h"
+#include "pilot/pilot.h"
+#include "platform/storage/package.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+constexpr int truck_icon = 3; ///< the truck's entry on the map's road
+
+struct TruckVisit {
+    Difficulty difficulty;
+    std::uint64_t seed;
+    Vec2 display;
+};
+
+class Truck : public testing::Test {
+protected:
+    explicit Truck(RuntimeOptions options = {.services_file = example_services()}) : pilot(options) {}
+
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    World& world() { return pilot.world(); }
+    RunState& state() { return pilot.game().state(); }
+    obj_truck_pltf_car& truck() { return *world().first<obj_truck_pltf_car>(); }
+    obj_truck_pltf_controller& controller() { return *world().first<obj_truck_pltf_controller>(); }
+    int sent(std::string_view text) const { return pilot.count_logged(analytics, text); }
+
+    /// Once the remote prediction of the difficulty has come, which would override it.
+    void set_difficulty(Difficulty difficulty) {
+        pilot.go_to(rm_new_menu);
+        pilot.step(seconds(12));
+        pilot.set("dif_lvl", int(difficulty));
+    }
+
+    void start(Difficulty difficulty, bool endless = false) {
+        set_difficulty(difficulty);
+        state().start_pressed_menu_btn_index = truck_icon;
+        pilot.go_to(rm_truck_minigame, Vehicle::truck, endless);
+        ASSERT_TRUE(pilot.step_until([&] { return world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    }
+
+    /// Lets the truck settle where it stands.
+    void settle() { pilot.step(seconds(2)); }
+
+    Pilot pilot;
+};
+
+class TruckRun : public testing::TestWithParam<TruckVisit> {};
+
+/// The frames of a course in the order they are built.
+std::vector<std::string> kinds_of(const Course& course) {
+    static const std::map<std::string, std::string, std::less<>> letters{
+        {"obj_truck_platdorm_static", "B"},         {"obj_truck_platform_static_angle", "A"},
+        {"obj_truck_platform_up_down_static", "U"}, {"obj_truck_platform_left_right_static", "L"},
+        {"obj_truck_platform_rotated_static", "R"}, {"obj_truck_platform_diagonal_static", "D"}};
+    std::vector<std::string> kinds;
+    for (const Value& record : course.records) {
+        std::string kind = letters.at(record[0].text());
+        if (kind == "A" && record[4].whole() > 0)
+            kind += std::to_string(record[4].whole());
+        if (kind == "B" && record[3].text() == "spr_platform_full_static_2")
+            kind = "B2";
+        kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+std::vector<std::string> split(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char letter : text) {
+        if (letter == ' ') {
+            words.push_back(std::exchange(word, {}));
+        } else {
+            word += letter;
+        }
+    }
+    words.push_back(word);
+    return words;
+}
+
+} // namespace
+
+TEST_F(Truck, TheCatalogueHoldsTheTwelveCoursesInTheirOrderAndShape) {
+    const CourseCatalogue catalogue = read_catalogue(pilot.game().package().read_json(courses_table));
+    ASSERT_EQ(catalogue.size(), 12);
+    const std::string_view orders[] = {
+        "B U D A A A A1 A2 A R A L D A D A R A D D A L D L A R R A A A1 A2 A L U B",
+        "B D U A L R A A A A A1 A2 A U D R A A R L D L L A R U B",
+        "B U D U L L D A A A A U L D D D A A A A A A R R R U A A A A A A U B",
+        "B L L L A A A A A A B2 D L L D A A A A A L A L A A A A L U A A D L U U U L B",
+        "B D L D L D U L L A A L D A R U R U R U L D A A A A A U L B",
+        "B A A A D D D L U A A D A R L R L D R A D D D D A A A A B",
+        "B D A U L R A R A U D U D A A A A U L D U D A R A D D R A A U B",
+        "B D A A A A A U A A A L L U A A A A R D R L D D U A R R D U A R U B",
+        "B A A U A R R A R A R L D D A R A A A A U U D D A L U A A A B",
+        "B U D A A A R A L D A D A R A D D A L D R A A B",
+        "B D U A A A U A D R A L D L D A A U B",
+        "B A U A R R A U D D A R A A U U D A L D U B"};
+    const double closing[] = {21944.5, 16558.5, 18148.5, 18720.5, 17405.5, 17960,
+                              17472.5, 17820.5, 17755,   13889,   10668.5, 11505};
+    const int decorations[] = {68, 47, 55, 52, 54, 52, 49, 52, 61, 42, 33, 33};
+    int records = 0;
+    int decor = 0;
+    for (int c = 0; c < 12; ++c) {
+        const Course& course = catalogue.platforms_patterns[c];
+        EXPECT_EQ(kinds_of(course), split(orders[c])) << c;
+        records += int(course.records.size());
+        decor += int(course.decorations.size());
+        EXPECT_EQ(int(course.decorations.size()), decorations[c]);
+        EXPECT_EQ(course.records.front()[1].number(), 324.5);
+        EXPECT_EQ(course.records.front()[2].number(), 393);
+        EXPECT_EQ(course.records.back()[1].number(), closing[c]);
+        EXPECT_EQ(course.records.back()[2].number(), 393);
+        for (const CourseDecoration& d : course.decorations) {
+            EXPECT_EQ(std::fmod(d.x, 10), 0);
+            EXPECT_EQ(std::fmod(d.y, 10), 0);
+            EXPECT_TRUE(d.y >= 960 && d.y <= 1120) << d.y;
+        }
+        double previous_x = 0;
+        for (std::size_t r = 0; r < course.records.size(); ++r) {
+            const Value& record = course.records[r];
+            const std::string type = record[0].text();
+            const double x = record[1].number();
+            EXPECT_LT(x - previous_x, 2000) << c << " " << r;
+            previous_x = x;
+            if (type == "obj_truck_platform_up_down_static" || type == "obj_truck_platform_rotated_static") {
+                EXPECT_EQ(record[2].number(), 1000);
+            }
+            if (type == "obj_truck_platform_left_right_static") {
+                EXPECT_NEAR(record[3].number(), x + 190, 0.02);
+            }
+            if (type == "obj_truck_platform_diagonal_static") {
+                const double d = record[5].number();
+                EXPECT_NEAR(record[3][0].number(), x - 230 * d, 0.02);
+                EXPECT_NEAR(record[3][1].number(), record[2].number() + 7, 0.02);
+                EXPECT_NEAR(record[4][0].number(), x - 474 * d, 0.02);
+                EXPECT_NEAR(record[4][1].number(), record[2].number() + 118, 0.02);
+            }
+            // The chasm: a ramp at 14.32 degrees, a gap of 549 and a drop of 153 to the block after it.
+            if (type == "obj_truck_platform_static_angle" && record[4].whole() == 1) {
+                EXPECT_EQ(record[3].number(), -14.32);
+                const Value& after = course.records[r + 1];
+                const double a = 14.32 * std::numbers::pi / 180;
+                EXPECT_NEAR(after[1].number() - (x + 458 * std::cos(a)), 549, 1);
+                EXPECT_NEAR(after[2].number() - (record[2].number() - 458 * std::sin(a)), 153, 1);
+                EXPECT_EQ(after[4].whole(), 2);
+            }
+        }
+    }
+    EXPECT_EQ(records, 355);
+    EXPECT_EQ(decor, 598);
+}
+
+TEST_F(Truck, FramesPrintTheirRecordsAndChainTheNextFrameToTheirEnd) {
+    start(Difficulty::medium);
+    const double last_x = controller().last_x;
+    auto& block = world().create<obj_truck_platdorm_static>({324.5, 393}, 3);
+    block.init_object(Value::List{"obj_truck_platdorm_static", 324.5, 393, "spr_platform_full_static_1"}, 0);
+    EXPECT_EQ(block.get_object_data(), "[obj_truck_platdorm_static,324.5,393,spr_platform_full_static_1],");
+    EXPECT_NEAR(block.get_right_top_position().x, 649, 0.01);
+    EXPECT_NEAR(block.get_right_top_position().y, 393, 0.01);
+
+    auto& ramp = world().create<obj_truck_platform_static_angle>({0, 0}, 3);
+    ramp.init_object(Value::List{"obj_truck_platform_static_angle", 3197.48, 608.08, -14.32, 1}, 100);
+    EXPECT_EQ(ramp.type_chasm, 1);
+    // The printed slanted block has no chasm field.
+    EXPECT_THAT(ramp.get_object_data(),
+                testing::StartsWith("[obj_truck_platform_static_angle,3297.48,608.08,"));
+    const std::string printed = ramp.get_object_data();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), ','), 4);
+    EXPECT_NEAR(ramp.get_right_top_position().x, 3297.48 + 443.77, 0.1);
+    EXPECT_NEAR(ramp.get_right_top_position().y, 608.08 - 113.29, 0.1);
+
+    auto& lift = world().create<obj_truck_platform_up_down_static>({0, 0}, 3);
+    lift.init_object(Value::List{"obj_truck_platform_up_down_static", 823.5, 1000, -607, -303}, 0);
+    EXPECT_EQ(lift.get_right_top_position(), (Vec2{823.5 + 174.5, 697}));
+
+    auto& diagonal = world().create<obj_truck_platform_diagonal_static>({0, 0}, 3);
+    const Value record = Value::List{"obj_truck_platform_diagonal_static",
+                                     8640,
+                                     477.13,
+                                     Value::List{8870, 484.13},
+                                     Value::List{9114, 595.13},
+                                     -1};
+    diagonal.init_object(record, 1000);
+    EXPECT_NEAR(diagonal.min_pos.x, 10114, 0.01);
+    EXPECT_NEAR(diagonal.get_right_top_position().x, 9640 + 649, 0.01);
+    EXPECT_NEAR(diagonal.get_right_top_position().y, 477.13 + 118, 0.01);
+    // The catalogue's own numbers stay unshifted.
+    EXPECT_EQ(record[4][0].number(), 9114);
+    EXPECT_EQ(controller().last_x, last_x);
+}
+
+TEST_F(Truck, CoursesFollowOneAnotherByDifficultyAndNeverRepeatOnMedium) {
+    start(Difficulty::medium);
+    for (int i = 0; i < 20; ++i)
+        controller().create_game_platforms();
+    const auto& built = controller().built_courses;
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        EXPECT_TRUE(built[i] >= 0 && built[i] <= 8);
+        if (i > 0) {
+            EXPECT_NE(built[i], built[i - 1]);
+        }
+    }
+}
+
+TEST_F(Truck, TheLowLevelBuildsOnlyTheLastTwoCoursesAndItsEndlessModeTheLastThree) {
+    for (const bool endless : {false, true}) {
+        start(Difficulty::low, endless);
+        for (int i = 0; i < 30; ++i)
+            controller().create_game_platforms();
+        for (const int course : controller().built_courses)
+            EXPECT_TRUE(course >= (endless ? 9 : 10) && course <= 11) << course;
+    }
+}
+
+TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
+    start(Difficulty::medium);
+    auto& bar = *world().first<obj_progressBar_truck_game>();
+    bar.progressAdd = 0.09;
+    pilot.step(10);
+    bar.progressAdd = 0.09;
+    pilot.step(25);
+    // The second box started from the value reached, and the rest of the first was lost.
+    EXPECT_GT(bar.progress, 0.09);
+    EXPECT_LT(bar.progress, 0.18 - 0.01);
+    bar.progressAdd = 2;
+    pilot.step(25);
+    EXPECT_DOUBLE_EQ(bar.progress, 1);
+    bar.progressAdd = -5;
+    pilot.step(25);
+    EXPECT_DOUBLE_EQ(bar.progress, 0);
+}
+
+TEST_F(Truck, TheWaitingTruckBringsTheTruckToRestFourHundredShortOfIt) {
+    // A slowing approach never quite reaches 0: the last half unit counts as arrived.
+    EXPECT_EQ(obj_truck_final_platforms::speed_towards(10000, 5000), 13);
+    EXPECT_EQ(obj_truck_final_platforms::speed_towards(10000, 9595), 5);
+    EXPECT_EQ(obj_truck_final_platforms::speed_towards(10000, 9599.7), 0);
+    EXPECT_EQ(obj_truck_final_platforms::speed_towards(20000, 19700), 0);
+}
+
+TEST_F(Truck, AStandingStartOnTheRampBeforeAChasmClearsIt) {
+    start(Difficulty::medium);
+    settle();
+    // The ramp, the gap and the block after it, as the catalogue lays them, ahead of the first block.
+    const double x = -4000;
+    auto& ramp = world().create<obj_truck_platform_static_angle>({x, 600}, 3);
+    ramp.init_object(Value::List{"obj_truck_platform_static_angle", x, 600, -14.32, 1}, 0);
+    const Vec2 top = ramp.get_right_top_position();
+    auto& after = world().create<obj_truck_platform_static_angle>({0, 0}, 3);
+    after.init_object(Value::List{"obj_truck_platform_static_angle", top.x + 549, top.y + 153, -353.58, 2},
+                      0);
+    auto& beyond = world().create<obj_truck_platdorm_static>({0, 0}, 3);
+    beyond.init_object(Value::List{"obj_truck_platdorm_static", after.get_right_top_position().x + 324.5,
+                                   std::round(after.get_right_top_position().y),
+                                   "spr_platform_full_static_1"},
+                       0);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // The truck stands on the ramp, so that a fall brings it back there.
+        truck().carry_to(ramp.middle() - Vec2{0, 60});
+        pilot.step(seconds(1));
+        ASSERT_EQ(truck().saved_platform_for_respawn.get(), &ramp);
+        truck().restore_car = true;
+        pilot.step(1);
+        ASSERT_NEAR(truck().gear.hull.position().x, ramp.middle().x, 1);
+        pilot.down(1, pilot.on_display(world().first<obj_truck_right_btn>()->box().centre()));
+        const int respawns = truck().respawns;
+        const bool landed = pilot.step_until(
+            [&] { return truck().all_wheels_on(after.body) || truck().all_wheels_on(beyond.body); },
+            seconds(6));
+        EXPECT_EQ(truck().respawns, respawns);
+        pilot.up(1);
+        pilot.step(2);
+        EXPECT_TRUE(landed) << attempt;
+        EXPECT_FALSE(truck().start_couter_restore);
+    }
+}
+
+TEST_F(Truck, AFallRespawnsStillAboveTheLastPlatformWithEveryPartBackAtItsStart) {
+    start(Difficulty::hard);
+    settle();
+    auto* block = world().first<obj_truck_platdorm_static>();
+    ASSERT_EQ(truck().saved_platform_for_respawn.get(), block);
+    auto* lift = world().first<obj_truck_moving_frame>();
+    ASSERT_NE(lift, nullptr);
+    lift->move_speed = lift->start_speed();
+    pilot.step(20);
+    auto& bar = *world().first<obj_progressBar_truck_game>();
+    bar.progress = 0.3;
+    controller().count_boxes = 3;
+    // Three boxes on the bed, then a drop to the floor.
+    for (int i = 0; i < 3; ++i) {
+        auto& box = world().create<obj_truck_box>(truck().position, 2);
+        box.pick_up();
+    }
+    pilot.step(1);
+    truck().carry_to({block->body.position().x + 2000, 800});
+    const int before = truck().respawns;
+    ASSERT_TRUE(pilot.step_until([&] { return truck().respawns > before; }, seconds(5)));
+    EXPECT_NEAR(truck().gear.hull.position().y, block->body.position().y - 100, 1);
+    EXPECT_EQ(lift->move_speed, 0);
+    EXPECT_EQ(lift->move_pos, 0);
+    EXPECT_EQ(controller().fall_counter, 1);
+    EXPECT_EQ(truck().list_progress.size(), 3u - 2); // the two oldest boxes are taken
+    EXPECT_EQ(controller().count_boxes, 6 - 2);
+    pilot.step(30);
+    EXPECT_NEAR(bar.progress, 0.3 + 3 * 0.09 - 0.1, 0.001);
+    // No fling follows: the truck stands on the block.
+    pilot.step(seconds(2));
+    EXPECT_EQ(truck().respawns, before + 1);
+    EXPECT_TRUE(truck().all_wheels_on(block->body));
+}
+
+TEST_F(Truck, ARespawnAboveAMovingPartLandsOnItsStartNotWhereItHasGone) {
+    start(Difficulty::medium);
+    settle();
+    auto* lift = world().first<obj_truck_platform_up_down_static>();
+    if (!lift)
+        GTEST_SKIP() << "the first course opens with another part";
+    truck().carry_to(lift->start_of_travel() + Vec2{20, -45});
+    pilot.step(6);
+    ASSERT_EQ(truck().saved_platform_for_respawn.get(), lift);
+    ASSERT_NE(lift->move_speed, 0); // the truck's back antiwheel started it
+    pilot.step(40);
+    truck().restore_car = true;
+    pilot.step(1);
+    EXPECT_NEAR(truck().gear.hull.position().y, lift->start_of_travel().y - 100, 1);
+    EXPECT_TRUE(pilot.step_until([&] { return truck().all_wheels_on(lift->platform->body); }, seconds(2)));
+    EXPECT_FALSE(truck().start_couter_restore);
+}
+
+TEST_F(Truck, TheFinalStretchHoldsWhenNoFrameLiesWithinReachAhead) {
+    start(Difficulty::medium);
+    settle();
+    // Everything ahead lies far off: the stretch follows the nearest frame ahead.
+    for (obj_platforms_parent& frame : world().all<obj_platforms_parent>())
+        if (frame.reference_x() > 700 && frame.reference_x() < 2700)
+            frame.remove();
+    pilot.step(1);
+    controller().is_final = true;
+    controller().create_final_platform();
+    pilot.step(1);
+    EXPECT_TRUE(world().exists<obj_truck_final_platforms>());
+    int blocks = 0;
+    for (const obj_truck_platdorm_static& block : world().all<obj_truck_platdorm_static>())
+        blocks += block.for_final_id > 0;
+    EXPECT_EQ(blocks, 4);
+}
+
+TEST_F(Truck, EndlessModeLevelsUpEveryTwentyBoxesAndOpensABreakEveryFifth) {
+    start(Difficulty::medium, true);
+    settle();
+    EXPECT_FALSE(world().exists<obj_progressBar_truck_game>());
+    for (int i = 0; i < 20; ++i) {
+        auto& box = world().create<obj_truck_box>(truck().position, 2);
+        box.pick_up();
+        pilot.step(2);
+    }
+    pilot.step(40);
+    EXPECT_EQ(truck().truck_level_n, 2);
+    EXPECT_TRUE(truck().list_progress.empty());
+    EXPECT_EQ(sent("\"rm_truck_minigame\":{\"lvl\""), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevelAndDisplay, TruckRun,
+                         testing::Values(TruckVisit{Difficulty::low, 1, {1024, 768}},
+                                         TruckVisit{Difficulty::low, 2, {1280, 720}},
+                                         TruckVisit{Difficulty::low, 3, {2400, 1080}},
+                                         TruckVisit{Difficulty::medium, 4, {1024, 768}},
+                                         TruckVisit{Difficulty::medium, 5, {1280, 720}},
+                                         TruckVisit{Difficulty::medium, 6, {2400, 1080}},
+                                         TruckVisit{Difficulty::hard, 7, {1024, 768}},
+                                         TruckVisit{Difficulty::hard, 8, {1280, 720}},
+                                         TruckVisit{Difficulty::hard, 9, {2400, 1080}}));
+
+TEST_P(TruckRun, TheModelChildEndsTheStoryFromTheServiceAndTheMenuGoesOn) {
+    const TruckVisit run = GetParam();
+    Pilot pilot(
+        RuntimeOptions{.display = run.display, .services_file = example_services(), .seed = run.seed});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(run.difficulty));
+    pilot.game().state().start_pressed_menu_btn_index = truck_icon;
+    pilot.go_to(rm_Service, Vehicle::truck);
+    ASSERT_TRUE(pilot.play(seconds(120), rm_truck_minigame));
+    ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+    EXPECT_EQ(pilot.count_logged(analytics, "{\"rm_truck_minigame\":\"finish\"}"), 1);
+    // The map goes on by itself to the entry after the truck's, the wallpapers quest, which is still to
+    // come: so the map stays.
+    ASSERT_TRUE(pilot.play_until([&] { return !pilot.game().state().next_tran; }, seconds(30)));
+    EXPECT_EQ(pilot.game().state().start_pressed_menu_btn_index, truck_icon + 1);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+/// How a child who has not understood the pedals works them.
+enum class Pedalling { both_held, none, pumping };
+
+class TruckAbuse : public testing::TestWithParam<Pedalling> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, TruckAbuse,
+                         testing::Values(Pedalling::both_held, Pedalling::none, Pedalling::pumping));
+
+TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
+    Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 11});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    Random dice(7);
+    const auto pedal = [&](auto* entity) { return pilot.on_display(entity->box().centre()); };
+    bool gas = false;
+    bool brake = false;
+    for (int frame = 0; frame < seconds(90); ++frame) {
+        const auto* right = pilot.world().first<obj_truck_right_btn>();
+        const auto* left = pilot.world().first<obj_truck_left_btn>();
+        if (!right || !left)
+            break; // the pedalling alone took the truck to the story's end
+        bool want_gas = false;
+        bool want_brake = false;
+        if (GetParam() == Pedalling::both_held)
+            want_gas = want_brake = true;
+        if (GetParam() == Pedalling::pumping) {
+            want_gas = dice.chance(0.6);
+            want_brake = dice.chance(0.3);
+        }
+        if (GetParam() == Pedalling::both_held && frame % seconds(10) == 0 && gas) {
+            // now and then a finger slips off and comes back
+            pilot.up(1);
+            pilot.up(2);
+            gas = brake = false;
+        } else {
+            if (want_gas != gas) {
+                want_gas ? pilot.down(1, pedal(right)) : pilot.up(1);
+                gas = want_gas;
+            }
+            if (want_brake != brake) {
+                want_brake ? pilot.down(2, pedal(left)) : pilot.up(2);
+                brake = want_brake;
+            }
+        }
+        pilot.step(GetParam() == Pedalling::pumping ? dice.whole(1, 6) : 1);
+        if (const auto* truck = pilot.world().first<obj_truck_pltf_car>()) {
+            ASSERT_LT(truck->gear.hull.position().y, 1900);
+        }
+    }
+    pilot.up(1);
+    pilot.up(2);
+    pilot.step(2);
+    // The model child takes over and finishes the story from wherever the truck was left.
+    if (pilot.scene() == rm_truck_minigame) {
+        EXPECT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    }
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+}
+
+TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
+    Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
+    pilot.game().state().truck_course_editor = true;
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    pilot.step(2);
+    auto* editor = pilot.world().first<obj_truck_patterns_creator_v2>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(pilot.world().exists<obj_truck_pltf_car>());
+
+    editor->press("delete_prew"); // nothing to remove
+    EXPECT_TRUE(editor->list_objects.empty());
+    editor->press("static_big");
+    editor->press("static_angle");
+    editor->press("up_down");
+    pilot.step(1);
+    ASSERT_EQ(editor->list_objects.size(), 3u);
+    const auto lines = editor->printout();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "==================");
+    EXPECT_EQ(lines[1], "[obj_truck_platdorm_static,324.5,393,spr_platform_full_static_1],");
+    EXPECT_EQ(lines[2], "[obj_truck_platform_static_angle,649,393,0],");
+    EXPECT_THAT(lines[3], testing::StartsWith("[obj_truck_platform_up_down_static,"));
+    editor->press("delete_prew");
+    EXPECT_EQ(editor->list_objects.size(), 2u);
+
+    // However far it is zoomed in, a camera is left.
+    for (int turn = 0; turn < 30; ++turn)
+        editor->zoom_by(-0.1);
+    EXPECT_DOUBLE_EQ(editor->zoom_level, obj_truck_patterns_creator_v2::least_zoom);
+    pilot.step(60);
+    EXPECT_GT(pilot.world().camera.size.x, 50);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}

@@ -1,0 +1,115 @@
+#include "minigames/truck/truck.h"
+#include "minigames/truck/controls.h"
+#include "minigames/truck/frames.h"
+#include "minigames/truck/moving.h"
+#include "pilot/child.h"
+#include "pilot/strategies/strategies.h"
+
+namespace {
+
+constexpr int gas_finger = 1;
+constexpr int brake_finger = 2;
+
+constexpr double cruise = 8;       ///< units a frame on fixed ground
+constexpr double creep = 5;        ///< on the way onto a part
+constexpr double look_ahead = 700; ///< how far ahead a waiting part is heeded
+constexpr double stop_short = 90;  ///< before a part that is not there yet
+constexpr double keep_middle = 30; ///< how far from a part's middle the truck may ride
+
+/// Its part is where the truck can drive off it: at the far end, pausing or stopped there.
+bool at_far_end(const obj_truck_moving_frame& frame) {
+    const auto* diagonal = dynamic_cast<const obj_truck_platform_diagonal_static*>(&frame);
+    const bool reversed = diagonal && diagonal->move_index < 0;
+    const bool far = reversed ? frame.move_pos <= 0.01 : frame.move_pos >= 0.98;
+    return far && (frame.sleep_counter > 0 || frame.move_speed == 0);
+}
+
+/// Its part waits at the start of its travel, where the course before it ends.
+bool at_start(const obj_truck_moving_frame& frame) {
+    const auto* diagonal = dynamic_cast<const obj_truck_platform_diagonal_static*>(&frame);
+    const bool reversed = diagonal && diagonal->move_index < 0;
+    const bool start = reversed ? frame.move_pos >= 0.98 : frame.move_pos <= 0.01;
+    return start && (frame.move_speed == 0 || frame.sleep_counter > 5);
+}
+
+void work(Child& child, int finger, const obj_truck_btn* pedal, bool wanted) {
+    if (!pedal)
+        return;
+    // A finger that has slipped off the pedal, or came down before the pedal was in place, tries again.
+    if (child.is_holding(finger) && !pedal->mt_over) {
+        child.lift(finger);
+        return;
+    }
+    if (wanted == child.is_holding(finger))
+        return;
+    if (wanted)
+        child.hold(finger, pedal->box().centre());
+    else
+        child.lift(finger);
+}
+
+} // namespace
+
+void play_truck_game(Child& child) {
+    World& world = child.world();
+    const auto* truck = world.first<obj_truck_pltf_car>();
+    const auto* gas = world.first<obj_truck_right_btn>();
+    const auto* brake = world.first<obj_truck_left_btn>();
+    if (!truck || !gas || !brake)
+        return;
+    if (truck->final_prew_collision || gas->lock_btn) {
+        work(child, gas_finger, gas, false);
+        work(child, brake_finger, brake, false);
+        return;
+    }
+    const double x = truck->gear.hull.position().x;
+    const double front = x + 100;
+    const double speed = truck->speed_x() - truck->temp_save_speed;
+
+    const obj_truck_moving_frame* riding = nullptr;
+    const obj_truck_moving_frame* waiting = nullptr;
+    double waiting_edge = 0;
+    for (const obj_truck_moving_frame& frame : world.all<obj_truck_moving_frame>()) {
+        const obj_platform_moving_parent* part = frame.platform.get();
+        if (!part)
+            continue;
+        if (truck->back_antiwheel_on(part->body) || truck->all_wheels_on(part->body))
+            riding = &frame;
+        const double edge = part->box().left;
+        if (edge > front - 30 && edge - front < look_ahead && (!waiting || edge < waiting_edge)) {
+            waiting = &frame;
+            waiting_edge = edge;
+        }
+    }
+    // From the ramp before a chasm until the wheels are on the block after it, the gas stays down.
+    bool chasm = false;
+    for (const obj_truck_platform_static_angle& block : world.all<obj_truck_platform_static_angle>()) {
+        const double at = block.body.position().x;
+        if (block.type_chasm == 1 && at < x + 500 && at > x - 1100)
+            chasm = true;
+        if (block.type_chasm == 2 && at < x - 60 && at > x - 600)
+            chasm = false;
+    }
+
+    bool go = false;
+    bool stop = false;
+    if (riding) {
+        go = at_far_end(*riding);
+        // On the way, the child keeps the truck near the middle of the part.
+        const double off_middle = x - riding->platform->position.x;
+        if (!go && off_middle < -keep_middle)
+            go = speed < 1;
+        else if (!go)
+            stop = speed > 0.5 || (off_middle > keep_middle && speed > -1);
+    } else if (chasm) {
+        go = true;
+    } else if (waiting && !at_start(*waiting) && waiting_edge - front < stop_short + speed * 6) {
+        stop = speed > 0.3;
+    } else {
+        const double cap = waiting ? creep : cruise;
+        go = speed < cap;
+        stop = speed > cap + 3;
+    }
+    work(child, brake_finger, brake, stop && !go);
+    work(child, gas_finger, gas, go);
+}
