@@ -41,9 +41,9 @@ constexpr double column_gap = 200;
 constexpr ByDifficulty<double> share_of_story{1, 0.5, 0.25};
 constexpr ByDifficulty<int> last_house{0, 1, 3};
 
-/// The physics world of this scene: about ten units a metre, and a gravity that swings the ball in a
-/// little over three seconds.
-constexpr PhysicsSettings demolition_physics{.pixels_per_metre = 10, .gravity = {0, 60}, .sub_steps = 2};
+/// The physics world of this scene: about ten units a metre, and a gravity that swings the ball in about
+/// three and a half seconds.
+constexpr PhysicsSettings demolition_physics{.pixels_per_metre = 10, .gravity = {0, 50}, .sub_steps = 2};
 
 constexpr int puffs_a_spot = 12;
 constexpr double spot_spacing = 36;

@@ -26,7 +26,9 @@ constexpr double anchor_depth_in_front = 2;
 constexpr double ball_depth_in_front = 3;
 
 constexpr double link_radius = 3;
-constexpr double link_density = 1;
+/// Heavy links, as a chain's are: a soft joint is as stiff as the links it holds are heavy, and light
+/// ones let the ball's weight stretch the chain past the length at which it is drawn straight and creaks.
+constexpr double link_density = 4;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 

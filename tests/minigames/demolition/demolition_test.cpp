@@ -305,8 +305,8 @@ TEST_F(Demolition, TheLowestBackBlockTakesTheBlocksAboveItWithIt) {
         EXPECT_TRUE(block.is_active());
     }
     pilot.world().first<obj_actWall>([&](const obj_actWall& b) { return b.nmb == 1; })->dem = 2;
-    // Low and to the right, so that it flies into the ground floor.
-    swing_from({300, 150});
+    // Low and to the right, so that it swings into the ground floor.
+    swing_from({120, 160});
     ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(5)));
     EXPECT_EQ(the<obj_destrMG>().move_to, -pilot.world().scene_size().x);
     for (const obj_demPart& piece : pilot.world().all<obj_demPart>()) {
@@ -407,6 +407,28 @@ TEST_F(Demolition, TheBallNeverSticksTunnelsOrStrands) {
     for (const obj_rope& link : pilot.world().all<obj_rope>()) {
         EXPECT_LT(distance(link.position, anchor()), 200);
     }
+}
+
+// A hanging ball neither creaks nor draws its chain straight: its weight keeps it clearly short of the
+// length at which the rope is taut, from its arrival on and after a swing.
+TEST_F(Demolition, AHangingBallIsSilentAndItsChainHangsInLinks) {
+    start(Difficulty::medium);
+    ball().help_counter = -1; // the hint's hand would swing it
+    const auto hangs_quietly = [&](int frames) {
+        double farthest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            pilot.step();
+            farthest = std::max(farthest, ball().ancordist);
+            if (pilot.game().audio().is_playing(snd_mg_destroyer_rope_tension))
+                return false;
+        }
+        return farthest < obj_ball::taut - 3;
+    };
+    EXPECT_TRUE(hangs_quietly(seconds(3)));
+    swing_from({60, 150});
+    ball().help_counter = -1;
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(hangs_quietly(seconds(3)));
 }
 
 TEST_F(Demolition, TheMenuAlwaysStartsAtTheFirstHouseAndTheHomeButtonKeepsTheHouse) {
