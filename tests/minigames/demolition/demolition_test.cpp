@@ -86,6 +86,8 @@ TEST(DemolitionHouses, TheTablesHoldTheirBlocksPiecesAndStoreys) {
                                      tables.floor_h_5};
     int entries = 0;
     std::set<std::string> sprites;
+    Rect reach = Rect::around({tables.build1[0][0].x, tables.build1[0][0].y}, {});
+    std::vector<Sprite> highest;
     for (int house = 0; house < 5; ++house) {
         EXPECT_EQ(heights[house], storeys[house]);
         ASSERT_EQ(houses[house]->size(), counts[house].size());
@@ -94,14 +96,26 @@ TEST(DemolitionHouses, TheTablesHoldTheirBlocksPiecesAndStoreys) {
             for (const DebrisEntry& entry : (*houses[house])[block]) {
                 ++entries;
                 sprites.insert(std::string(entry.sprite.name));
-                // Front pieces lie right of the back ones, and none leaves the house's ground.
-                EXPECT_LE(entry.y, 484);
-                EXPECT_GE(entry.y, 22.5);
+                reach = reach.joined(Rect::around({entry.x, entry.y}, {}));
+                if (entry.y == 22.5)
+                    highest.push_back(entry.sprite);
+                // Front pieces lie right of the back ones: but for the one piece of the back wall that
+                // falls with house 3's front ground floor.
+                const bool front = block % 2 == 0;
+                if (entry.sprite == spr_three_41)
+                    continue;
+                EXPECT_GE(entry.x, front ? 240 : 109) << entry.sprite.name;
+                EXPECT_LE(entry.x, front ? 459 : 310) << entry.sprite.name;
             }
         }
     }
     EXPECT_EQ(entries, 246);
     EXPECT_EQ(sprites.size(), 245);
+    EXPECT_EQ(reach.left, 109);
+    EXPECT_EQ(reach.right, 459);
+    EXPECT_EQ(reach.top, 22.5);
+    EXPECT_EQ(reach.bottom, 484);
+    EXPECT_EQ(highest, std::vector<Sprite>{spr_three_1});
 
     const auto first = [](const HouseBlocks& house, int block, int index) { return house[block][index]; };
     EXPECT_EQ(first(tables.build1, 0, 0).sprite, spr_one_1);
