@@ -45,10 +45,6 @@ constexpr ByDifficulty<int> last_house{0, 1, 3};
 /// three and a half seconds.
 constexpr PhysicsSettings demolition_physics{.pixels_per_metre = 10, .gravity = {0, 50}, .sub_steps = 2};
 
-constexpr int puffs_a_spot = 12;
-constexpr double spot_spacing = 36;
-constexpr int most_puffs = 140;
-
 const ParticleType cloud{
     .sprite = particle_shapes::puff,
     .size = {0.5, 0.5, 0.05},
@@ -149,23 +145,8 @@ int obj_demolMain::last_story_house() const {
 }
 
 void obj_demolMain::burst_dust(const Rect& area, int count) {
-    // A block or a piece asks for up to 50 puffs at every point where it touches. Each puff is faint,
-    // but a row of pieces landing together touches at dozens of points, and fifty puffs on one spot
-    // already add up to a solid brown disc. So each spot gets a handful of puffs, contacts close to a
-    // spot that has burst in this frame join its cloud, and the air holds a limited number at a time:
-    // the dust stays a soft, see-through cloud however much falls.
-    if (burst_frame != game().frame_number()) {
-        burst_frame = game().frame_number();
-        burst_spots.clear();
-    }
-    const Vec2 spot = area.centre();
-    for (const Vec2 other : burst_spots)
-        if (distance(other, spot) < spot_spacing)
-            return;
-    burst_spots.push_back(spot);
-    const int room = std::max(0, most_puffs - sowdust.count());
     emitCloud.region = area;
-    sowdust.burst(cloud, emitCloud, std::min({count, puffs_a_spot, room}));
+    sowdust.burst(cloud, emitCloud, count);
 }
 
 void obj_demolMain::on_step() {

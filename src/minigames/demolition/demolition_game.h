@@ -64,9 +64,6 @@ private:
     ParticleSystem sowdust;
     /// Set to the square around each spot that bursts.
     Emitter emitCloud;
-    /// The spots that have burst in this frame, so that neighbouring contacts share one cloud.
-    std::vector<Vec2> burst_spots;
-    std::int64_t burst_frame = -1;
 };
 
 /// The picture behind the scene, loaded at run time.
