@@ -24,11 +24,11 @@ constexpr double sideways_push = 10;
 constexpr double upward_push = 5;
 // The pieces are light enough that the push flings a wall's worth of them out across the site, a few
 // pixels a frame, and heavy and slowed enough by the air that none flies past the ends of the ground.
-constexpr double piece_density = 2;
+constexpr double piece_density = 0.9;
 constexpr double piece_drag = 0.6;
 constexpr double piece_spin_drag = 0.3;
 /// A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
-constexpr double lightest_piece = 60; ///< kilograms
+constexpr double lightest_piece = 46; ///< kilograms
 constexpr double piece_friction = 0.5;
 constexpr double top_heavy = 0.3; ///< of its height, its centre of mass lies above its middle
 constexpr double piece_bounce = 0.25;

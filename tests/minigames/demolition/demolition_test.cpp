@@ -320,7 +320,7 @@ TEST_F(Demolition, TheLowestBackBlockTakesTheBlocksAboveItWithIt) {
     }
     pilot.world().first<obj_actWall>([&](const obj_actWall& b) { return b.nmb == 1; })->dem = 2;
     // Low and to the right, so that it swings into the ground floor.
-    swing_from({120, 160});
+    swing_from({220, 160});
     ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(5)));
     EXPECT_EQ(the<obj_destrMG>().move_to, -pilot.world().scene_size().x);
     for (const obj_demPart& piece : pilot.world().all<obj_demPart>()) {
