@@ -158,7 +158,10 @@ TEST_F(Demolition, PiecesSideBySideMoveAsOneUnderTheSqueeze) {
                 const double across = std::min(one.bottom, other.bottom) - std::max(one.top, other.top);
                 const double apart = std::max(one.left, other.left) - std::min(one.right, other.right);
                 const double lower = std::min(one.bottom - one.top, other.bottom - other.top);
-                if (across > 0.6 * lower && apart < 0) {
+                // House 1's door is one piece over three rows of wall, drawn over its neighbours where they
+                // meet it on plain wall.
+                const bool door = first.sprite == spr_one_15 || second.sprite == spr_one_15;
+                if (across > 0.6 * lower && apart < 0 && !door) {
                     EXPECT_NEAR(first.y, second.y, 1) << "house " << house + 1 << " " << first.sprite.name
                                                       << " beside " << second.sprite.name;
                 }
