@@ -191,7 +191,10 @@ void obj_demPart::on_step() {
 double obj_demPart::site_left() const {
     const obj_floorDem* floor = world().first<obj_floorDem>();
     const double floor_end = floor ? floor->position.x - world().scene_size().x / 2 : 0;
-    return std::max(world().camera.view().left, floor_end) + site_margin;
+    // The progress bar stands over the left of the site: a piece that came to rest behind it would be lost.
+    const obj_progressBar* bar = world().first<obj_progressBar>();
+    const double bar_end = bar ? bar->box().right : world().camera.view().left;
+    return std::max({world().camera.view().left, floor_end, bar_end}) + site_margin;
 }
 
 double obj_demPart::site_right() const {
