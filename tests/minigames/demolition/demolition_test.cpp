@@ -169,13 +169,13 @@ TEST_F(Demolition, PiecesSideBySideMoveAsOneUnderTheSqueeze) {
     }
 }
 
-// The model child plays the story from the service's hand-over to the menu, and the menu goes on.
-class DemolitionStory : public Demolition, public testing::WithParamInterface<Vec2> {
+class DemolitionOnEveryDisplay : public Demolition, public testing::WithParamInterface<Vec2> {
 protected:
-    DemolitionStory() : Demolition({.display = GetParam(), .services_file = example_services()}) {}
+    DemolitionOnEveryDisplay() : Demolition({.display = GetParam(), .services_file = example_services()}) {}
 };
 
-TEST_P(DemolitionStory, EndsAfterOneTwoOrFourHousesWithTheBarFull) {
+// The model child plays the story from the service's hand-over to the menu, and the menu goes on.
+TEST_P(DemolitionOnEveryDisplay, TheStoryEndsAfterOneTwoOrFourHousesWithTheBarFull) {
     struct Row {
         Difficulty difficulty;
         int houses;
@@ -196,6 +196,10 @@ TEST_P(DemolitionStory, EndsAfterOneTwoOrFourHousesWithTheBarFull) {
             seconds(600)));
         EXPECT_NEAR(bar, 1, 0.01);
         EXPECT_EQ(sent("hit_last"), 2 * row.houses); // each with its twin in the first session
+        for (int house = 1; house <= 5; ++house) {
+            EXPECT_EQ(sent(R"("home_)" + std::to_string(house) + R"(":"enter")"),
+                      house <= row.houses ? 2 : 0);
+        }
         EXPECT_EQ(sent(R"({"rm_destroy":"finish"})"), 1);
         EXPECT_EQ(sent("hit_first"), row.difficulty == Difficulty::low ? 0 : 2 * row.houses);
         EXPECT_EQ(pilot.count_logged(voice, "mini_game_destroyer_task"), row.houses);
@@ -207,7 +211,7 @@ TEST_P(DemolitionStory, EndsAfterOneTwoOrFourHousesWithTheBarFull) {
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionStory,
+INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionOnEveryDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
 TEST_F(Demolition, EndlessModeCyclesTheFiveHousesWithNothingPilingUp) {
@@ -384,7 +388,7 @@ TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPu
 }
 
 // However the ball is handled, it ends up hanging on its rope: it never sticks, tunnels or strands.
-TEST_F(Demolition, TheBallNeverSticksTunnelsOrStrands) {
+TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     start(Difficulty::hard);
     const Rect view = pilot.world().camera.view();
     const auto& front = *pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.colum == 0; });
@@ -453,8 +457,42 @@ TEST_F(Demolition, TheMenuAlwaysStartsAtTheFirstHouseAndTheHomeButtonKeepsTheHou
     EXPECT_EQ(pilot.world().count<obj_actWall>(), 6);
     EXPECT_NEAR(the<obj_progressBar>().progress, 0.5, 1e-9);
     pilot.tap(the<obj_home_btn>());
+    EXPECT_TRUE(pilot.step_until([&] {
+        EXPECT_EQ(state().cur_house, pilot.scene() == rm_destroy ? 2 : 0);
+        return pilot.scene() == rm_new_menu;
+    }));
     ASSERT_TRUE(pilot.settle_in(rm_new_menu));
     EXPECT_EQ(state().cur_house, 0);
+}
+
+// The story's last house is the one of the difficulty when a house ends.
+TEST_F(Demolition, ADifficultyChangedBetweenHousesTakesEffectAtTheNextHouse) {
+    start(Difficulty::hard);
+    ASSERT_TRUE(pilot.play(seconds(300), rm_destroy));
+    EXPECT_EQ(state().cur_house, 1);
+    pilot.set("dif_lvl", int(Difficulty::low));
+    ASSERT_TRUE(pilot.play_until([&] { return pilot.scene() != rm_destroy; }, seconds(300)));
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    EXPECT_EQ(state().cur_house, 0);
+    EXPECT_EQ(sent(R"({"rm_destroy":"finish"})"), 1);
+}
+
+// The first hints show a short drag; from a minute on, while the house stands whole, the long one.
+TEST_F(Demolition, TheLongDemonstrationComesAfterAMinuteWhileTheHouseIsWhole) {
+    start(Difficulty::medium);
+    const auto reach_of_next_hint = [&] {
+        pilot.step_until([&] { return ball().help_counter == obj_ball::hint_again; }, seconds(10));
+        double reach = 0;
+        for (int frame = 0; frame < seconds(2); ++frame) {
+            pilot.step();
+            reach = std::max(reach, ball().position.x - anchor().x);
+        }
+        return reach;
+    };
+    EXPECT_LT(reach_of_next_hint(), 150);
+    pilot.step_until([&] { return ball().counter == 0; }, seconds(60));
+    ASSERT_EQ(pilot.world().count<obj_actWall>(), the<obj_demolMain>().cnt);
+    EXPECT_GT(reach_of_next_hint(), 250);
 }
 
 class DemolitionOnDesktop : public Demolition {
