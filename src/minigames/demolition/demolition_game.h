@@ -18,6 +18,8 @@ void set_up_demolition_editor(Game& game);
 
 /// The heights of a house's placements are squeezed while the banner shows.
 double layout_factor(Game& game);
+/// The stored difficulty; a value that names none plays as the middle one.
+Difficulty demolition_difficulty(const Game& game);
 
 /// Builds one house a visit, keeps the progress bar, and at the house's end goes on to the next house or
 /// ends the story.

@@ -181,6 +181,7 @@ void obj_ball::on_create() {
               .restitution = 0,
               .group = 2});
     body.set_damping(0.1, 20);
+    world().physics().set_sub_steps(2);
     create<obj_demolition_block>({world().scene_size().x / 2, 0}, 0);
 }
 

@@ -70,7 +70,7 @@ void obj_actWall::set_active(bool active) {
 }
 
 int obj_actWall::hits_to_break() const {
-    return hits_per_block[difficulty()];
+    return hits_per_block[demolition_difficulty(game())];
 }
 
 void obj_actWall::struck(obj_ball& ball, const Contact& contact) {

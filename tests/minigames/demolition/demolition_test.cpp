@@ -465,6 +465,18 @@ TEST_F(Demolition, TheMenuAlwaysStartsAtTheFirstHouseAndTheHomeButtonKeepsTheHou
     EXPECT_EQ(state().cur_house, 0);
 }
 
+// A stored difficulty that names none shares the story in halves, ends it after the second house and
+// breaks a block at the third hit.
+TEST_F(Demolition, AnUnknownDifficultyPlaysAsTheMiddleOne) {
+    for (const int stored : {-1, 3, 7}) {
+        start(Difficulty(stored));
+        const obj_demolMain& main = the<obj_demolMain>();
+        EXPECT_EQ(main.pr_add, 0.5 / 2) << stored;
+        EXPECT_EQ(main.last_story_house(), 1) << stored;
+        EXPECT_EQ(the<obj_actWall>().hits_to_break(), 3) << stored;
+    }
+}
+
 // The story's last house is the one of the difficulty when a house ends.
 TEST_F(Demolition, ADifficultyChangedBetweenHousesTakesEffectAtTheNextHouse) {
     start(Difficulty::hard);
@@ -502,6 +514,7 @@ protected:
 
 TEST_F(DemolitionOnDesktop, TheDevelopersArrowsStopAtTheFirstAndLastHouse) {
     start(Difficulty::low);
+    the<obj_demolMain>().hit = 2;
     pilot.press(Key::left);
     EXPECT_EQ(the<obj_demolMain>().cur_build, 0);
     for (int house = 1; house <= 5; ++house) {
@@ -510,6 +523,7 @@ TEST_F(DemolitionOnDesktop, TheDevelopersArrowsStopAtTheFirstAndLastHouse) {
     EXPECT_EQ(the<obj_demolMain>().cur_build, 4);
     EXPECT_EQ(pilot.world().count<obj_actWall>(), 6);
     EXPECT_EQ(pilot.world().count<obj_demPart>(), 65);
+    EXPECT_EQ(the<obj_demolMain>().hit, 2); // the arrows build a house, and count on its hits
 }
 
 } // namespace
