@@ -26,7 +26,7 @@ constexpr double upward_push = 5;
 // pixels a frame, and heavy and slowed enough by the air that none flies past the ends of the ground.
 constexpr double piece_density = 0.9;
 constexpr double piece_drag = 0.6;
-constexpr double piece_spin_drag = 0.3;
+constexpr double piece_spin_drag = 1;
 /// A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
 constexpr double lightest_piece = 46; ///< kilograms
 constexpr double piece_friction = 0.5;
