@@ -41,13 +41,11 @@ constexpr double column_gap = 200;
 constexpr ByDifficulty<double> share_of_story{1, 0.5, 0.25};
 constexpr ByDifficulty<int> last_house{0, 1, 3};
 
-/// The physics world of this scene: about ten units a metre, and a gravity that swings the ball in a
-/// little over three seconds.
-constexpr PhysicsSettings demolition_physics{.pixels_per_metre = 10, .gravity = {0, 60}, .sub_steps = 2};
-
-constexpr int puffs_a_spot = 12;
-constexpr double spot_spacing = 36;
-constexpr int most_puffs = 140;
+/// The physics world of this scene. The ball of radius 27 weighs under 8 kg in it, so that the release
+/// push of 100 times the drag sends it off at 20 to 45 px a frame, and the gravity swings it in about
+/// three and a half seconds.
+/// One update a frame until the ball comes, which asks for two.
+constexpr PhysicsSettings demolition_physics{.pixels_per_metre = 7.7, .gravity = {0, 65}, .sub_steps = 1};
 
 const ParticleType cloud{
     .sprite = particle_shapes::puff,
@@ -66,6 +64,12 @@ const ParticleType cloud{
 
 double layout_factor(Game& game) {
     return scr_check_ad_enable(game) ? 0.8 : 1;
+}
+
+Difficulty demolition_difficulty(const Game& game) {
+    const int stored = game.progress()[saved::dif_lvl];
+    return stored >= int(Difficulty::low) && stored <= int(Difficulty::hard) ? Difficulty(stored)
+                                                                             : Difficulty::medium;
 }
 
 void set_up_demolition(Game& game) {
@@ -91,11 +95,12 @@ obj_demolMain::obj_demolMain(const Birth& birth)
     create<obj_floorDem>({floor_place.x, floor_place.y * k}, ground_depth);
     build = create<obj_buildBG>({house_place.x, house_place.y * k}, ground_depth);
 
-    const double share = share_of_story[difficulty()];
+    const double share = share_of_story[demolition_difficulty(game())];
     if (!state().endless)
         create<obj_progressBar>({bar_x, size.y / 2}, bar_depth).progress = state().cur_house * share;
     send_story_step(game(), {"task", home(), "enter"});
 
+    hit = 0;
     scr_build1(tables);
     scr_demolition_floor(tables);
     build_array = {House{&tables.build1, tables.floor_h_1}, House{&tables.build2, tables.floor_h_2},
@@ -110,7 +115,6 @@ obj_demolMain::obj_demolMain(const Birth& birth)
 }
 
 void obj_demolMain::build_house(double k, bool lower_blocks) {
-    hit = 0;
     ending = -1;
     const House& house = build_array[cur_build];
     cnt = int(house.blocks->size());
@@ -145,27 +149,12 @@ std::string obj_demolMain::home() const {
 }
 
 int obj_demolMain::last_story_house() const {
-    return last_house[difficulty()];
+    return last_house[demolition_difficulty(game())];
 }
 
 void obj_demolMain::burst_dust(const Rect& area, int count) {
-    // A block or a piece asks for up to 50 puffs at every point where it touches. Each puff is faint,
-    // but a row of pieces landing together touches at dozens of points, and fifty puffs on one spot
-    // already add up to a solid brown disc. So each spot gets a handful of puffs, contacts close to a
-    // spot that has burst in this frame join its cloud, and the air holds a limited number at a time:
-    // the dust stays a soft, see-through cloud however much falls.
-    if (burst_frame != game().frame_number()) {
-        burst_frame = game().frame_number();
-        burst_spots.clear();
-    }
-    const Vec2 spot = area.centre();
-    for (const Vec2 other : burst_spots)
-        if (distance(other, spot) < spot_spacing)
-            return;
-    burst_spots.push_back(spot);
-    const int room = std::max(0, most_puffs - sowdust.count());
     emitCloud.region = area;
-    sowdust.burst(cloud, emitCloud, std::min({count, puffs_a_spot, room}));
+    sowdust.burst(cloud, emitCloud, count);
 }
 
 void obj_demolMain::on_step() {

@@ -18,6 +18,8 @@ void set_up_demolition_editor(Game& game);
 
 /// The heights of a house's placements are squeezed while the banner shows.
 double layout_factor(Game& game);
+/// The stored difficulty; a value that names none plays as the middle one.
+Difficulty demolition_difficulty(const Game& game);
 
 /// Builds one house a visit, keeps the progress bar, and at the house's end goes on to the next house or
 /// ends the story.
@@ -64,9 +66,6 @@ private:
     ParticleSystem sowdust;
     /// Set to the square around each spot that bursts.
     Emitter emitCloud;
-    /// The spots that have burst in this frame, so that neighbouring contacts share one cloud.
-    std::vector<Vec2> burst_spots;
-    std::int64_t burst_frame = -1;
 };
 
 /// The picture behind the scene, loaded at run time.

@@ -26,7 +26,9 @@ constexpr double anchor_depth_in_front = 2;
 constexpr double ball_depth_in_front = 3;
 
 constexpr double link_radius = 3;
-constexpr double link_density = 1;
+/// Heavy links, as a chain's are: a soft joint is as stiff as the links it holds are heavy, and light
+/// ones let the ball's weight stretch the chain past the length at which it is drawn straight and creaks.
+constexpr double link_density = 1.8;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 
@@ -57,6 +59,17 @@ void draw_strip(Painter& painter, std::pair<Vec2, Vec2> top, std::pair<Vec2, Vec
     const Vertex corners[] = {
         {top.first, {0, 0}}, {top.second, {1, 0}}, {bottom.first, {0, 1}}, {bottom.second, {1, 1}}};
     painter.strip(corners, spr_rrope);
+}
+
+/// The machine's own chain over the rope's strip: a face link across the middle of the stretch from
+/// `from` to `to`, and an edge link at `from`, both turned along it.
+void draw_links(Painter& painter, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    if (length(along) < 1)
+        return;
+    const double angle = to_degrees(std::atan2(-along.y, along.x)) - 90;
+    painter.sprite(spr_chainEdge, from, {.angle = angle});
+    painter.sprite(spr_chainLink, mix(from, to, 0.5), {.angle = angle});
 }
 
 } // namespace
@@ -168,6 +181,7 @@ void obj_ball::on_create() {
               .restitution = 0,
               .group = 2});
     body.set_damping(0.1, 20);
+    world().physics().set_sub_steps(2);
     create<obj_demolition_block>({world().scene_size().x / 2, 0}, 0);
 }
 
@@ -331,7 +345,9 @@ void obj_rope::on_draw(Painter& painter) {
     const obj_ball* ball = world().first<obj_ball>();
     if (!parent || (ball && ball->ancordist >= obj_ball::taut))
         return;
-    draw_strip(painter, {{x1, y1}, {x2, y2}}, cross_of(*parent));
+    const auto [first, second] = cross_of(*parent);
+    draw_strip(painter, {{x1, y1}, {x2, y2}}, {first, second});
+    draw_links(painter, position, mix(first, second, 0.5));
 }
 
 // The anchor.
@@ -351,6 +367,9 @@ void obj_ancorDem::on_draw(Painter& painter) {
         const auto [left, right] = across(ball->position, position, obj_rope::dist);
         const Vec2 to_anchor = position - ball->position;
         draw_strip(painter, {left, right}, {left + to_anchor, right + to_anchor});
+        for (int link = 0; link < obj_rope::count - 1; ++link)
+            draw_links(painter, position - to_anchor * (link / (obj_rope::count - 1.0)),
+                       position - to_anchor * ((link + 1) / (obj_rope::count - 1.0)));
     }
     const Vec2 tip = machine ? machine->boneM : position;
     painter.sprite(spr_ancorDem, tip);

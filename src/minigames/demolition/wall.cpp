@@ -24,17 +24,14 @@ constexpr double sideways_push = 10;
 constexpr double upward_push = 5;
 // The pieces are light enough that the push flings a wall's worth of them out across the site, a few
 // pixels a frame, and heavy and slowed enough by the air that none flies past the ends of the ground.
-constexpr double piece_density = 2;
+constexpr double piece_density = 0.9;
 constexpr double piece_drag = 0.6;
-constexpr double piece_spin_drag = 0.3;
+constexpr double piece_spin_drag = 1;
 /// A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
-constexpr double lightest_piece = 60; ///< kilograms
+constexpr double lightest_piece = 46; ///< kilograms
 constexpr double piece_friction = 0.5;
+constexpr double top_heavy = 0.3; ///< of its height, its centre of mass lies above its middle
 constexpr double piece_bounce = 0.25;
-/// Degrees a frame of tumbling for each pixel a frame of sideways speed: a piece torn out of the wall
-/// turns as it flies, and lands on its side as rubble rather than standing like a panel of fence.
-constexpr double piece_tumble = 3;
-constexpr double fastest_tumble = 14;
 /// The pieces come to rest this far inside the ends of the site at most.
 constexpr double site_margin = 60;
 
@@ -73,7 +70,7 @@ void obj_actWall::set_active(bool active) {
 }
 
 int obj_actWall::hits_to_break() const {
-    return hits_per_block[difficulty()];
+    return hits_per_block[demolition_difficulty(game())];
 }
 
 void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
@@ -157,8 +154,9 @@ obj_demPart::obj_demPart(const Birth& birth, Sprite picture) : Actor(birth) {
               .friction = piece_friction,
               .restitution = piece_bounce});
     body.set_damping(piece_drag, piece_spin_drag);
-    if (body.mass() < lightest_piece)
-        body.set_mass(lightest_piece, centre);
+    // Torn out of a wall, a piece carries its heavier upper edge first and topples as it lands: it lies
+    // as rubble, not standing like a panel of fence.
+    body.set_mass(std::max(body.mass(), lightest_piece), centre - Vec2{0, size.y * top_heavy});
     body.on_contact<obj_floorDem>([this](obj_floorDem&, const Contact& contact) { landed(contact); });
     body.set_bullet(true);
     body.set_enabled(false);
@@ -179,12 +177,10 @@ void obj_demPart::on_step() {
     if (const obj_ball* ball = world().first<obj_ball>()) {
         const Vec2 away = position - ball->position;
         body.apply_impulse({away.x * sideways_push, away.y * upward_push}, position);
+        // The push grows with the distance from the ball, so the far pieces of a wide house would sail
+        // past the end of the site and drop out of sight. The air stops a piece flying at v after
+        // v / drag: no piece is sent farther than the ground it can land on reaches.
         const Vec2 flung = body.velocity();
-        const double turn = std::clamp(flung.x * piece_tumble, -fastest_tumble, fastest_tumble);
-        body.set_spin(random().real(0.5, 1.5) * (random().chance(0.3) ? -turn : turn));
-        // The push grows with the distance from the ball, so the far piece of a wide block would sail past
-        // the end of the site. The air stops a piece flying at v after v / drag: no piece is sent
-        // farther than the ground it can land on reaches.
         const double room = flung.x < 0 ? position.x - site_left() : site_right() - position.x;
         const double farthest = std::max(0.0, room) * piece_drag / frame_rate;
         if (std::abs(flung.x) > farthest)
@@ -195,7 +191,10 @@ void obj_demPart::on_step() {
 double obj_demPart::site_left() const {
     const obj_floorDem* floor = world().first<obj_floorDem>();
     const double floor_end = floor ? floor->position.x - world().scene_size().x / 2 : 0;
-    return std::max(world().camera.view().left, floor_end) + site_margin;
+    // The progress bar stands over the left of the site: a piece that came to rest behind it would be lost.
+    const obj_progressBar* bar = world().first<obj_progressBar>();
+    const double bar_end = bar ? bar->box().right : world().camera.view().left;
+    return std::max({world().camera.view().left, floor_end, bar_end}) + site_margin;
 }
 
 double obj_demPart::site_right() const {

@@ -19,6 +19,11 @@ void Physics::set_gravity(Vec2 gravity) {
         simulation->world.SetGravity(Simulation::plain(gravity));
 }
 
+void Physics::set_sub_steps(int sub_steps) {
+    if (simulation)
+        simulation->settings.sub_steps = std::max(1, sub_steps);
+}
+
 void Physics::centre_on(Vec2 point) {
     if (!simulation)
         return;

@@ -23,6 +23,8 @@ public:
     void stop();
 
     void set_gravity(Vec2 gravity);
+    /// Updates a frame, from the next frame on.
+    void set_sub_steps(int sub_steps);
     /// The solver is exact only near its centre. A scene that travels without end moves that along now and
     /// then, which changes no position.
     void centre_on(Vec2 point);

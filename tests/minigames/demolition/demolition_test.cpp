@@ -86,6 +86,8 @@ TEST(DemolitionHouses, TheTablesHoldTheirBlocksPiecesAndStoreys) {
                                      tables.floor_h_5};
     int entries = 0;
     std::set<std::string> sprites;
+    Rect reach = Rect::around({tables.build1[0][0].x, tables.build1[0][0].y}, {});
+    std::vector<Sprite> highest;
     for (int house = 0; house < 5; ++house) {
         EXPECT_EQ(heights[house], storeys[house]);
         ASSERT_EQ(houses[house]->size(), counts[house].size());
@@ -94,14 +96,26 @@ TEST(DemolitionHouses, TheTablesHoldTheirBlocksPiecesAndStoreys) {
             for (const DebrisEntry& entry : (*houses[house])[block]) {
                 ++entries;
                 sprites.insert(std::string(entry.sprite.name));
-                // Front pieces lie right of the back ones, and none leaves the house's ground.
-                EXPECT_LE(entry.y, 484);
-                EXPECT_GE(entry.y, 22.5);
+                reach = reach.joined(Rect::around({entry.x, entry.y}, {}));
+                if (entry.y == 22.5)
+                    highest.push_back(entry.sprite);
+                // Front pieces lie right of the back ones: but for the one piece of the back wall that
+                // falls with house 3's front ground floor.
+                const bool front = block % 2 == 0;
+                if (entry.sprite == spr_three_41)
+                    continue;
+                EXPECT_GE(entry.x, front ? 240 : 109) << entry.sprite.name;
+                EXPECT_LE(entry.x, front ? 459 : 310) << entry.sprite.name;
             }
         }
     }
     EXPECT_EQ(entries, 246);
     EXPECT_EQ(sprites.size(), 245);
+    EXPECT_EQ(reach.left, 109);
+    EXPECT_EQ(reach.right, 459);
+    EXPECT_EQ(reach.top, 22.5);
+    EXPECT_EQ(reach.bottom, 484);
+    EXPECT_EQ(highest, std::vector<Sprite>{spr_three_1});
 
     const auto first = [](const HouseBlocks& house, int block, int index) { return house[block][index]; };
     EXPECT_EQ(first(tables.build1, 0, 0).sprite, spr_one_1);
@@ -144,7 +158,10 @@ TEST_F(Demolition, PiecesSideBySideMoveAsOneUnderTheSqueeze) {
                 const double across = std::min(one.bottom, other.bottom) - std::max(one.top, other.top);
                 const double apart = std::max(one.left, other.left) - std::min(one.right, other.right);
                 const double lower = std::min(one.bottom - one.top, other.bottom - other.top);
-                if (across > 0.6 * lower && apart < 0) {
+                // House 1's door is one piece over three rows of wall, drawn over its neighbours where they
+                // meet it on plain wall.
+                const bool door = first.sprite == spr_one_15 || second.sprite == spr_one_15;
+                if (across > 0.6 * lower && apart < 0 && !door) {
                     EXPECT_NEAR(first.y, second.y, 1) << "house " << house + 1 << " " << first.sprite.name
                                                       << " beside " << second.sprite.name;
                 }
@@ -152,13 +169,13 @@ TEST_F(Demolition, PiecesSideBySideMoveAsOneUnderTheSqueeze) {
     }
 }
 
-// The model child plays the story from the service's hand-over to the menu, and the menu goes on.
-class DemolitionStory : public Demolition, public testing::WithParamInterface<Vec2> {
+class DemolitionOnEveryDisplay : public Demolition, public testing::WithParamInterface<Vec2> {
 protected:
-    DemolitionStory() : Demolition({.display = GetParam(), .services_file = example_services()}) {}
+    DemolitionOnEveryDisplay() : Demolition({.display = GetParam(), .services_file = example_services()}) {}
 };
 
-TEST_P(DemolitionStory, EndsAfterOneTwoOrFourHousesWithTheBarFull) {
+// The model child plays the story from the service's hand-over to the menu, and the menu goes on.
+TEST_P(DemolitionOnEveryDisplay, TheStoryEndsAfterOneTwoOrFourHousesWithTheBarFull) {
     struct Row {
         Difficulty difficulty;
         int houses;
@@ -179,6 +196,10 @@ TEST_P(DemolitionStory, EndsAfterOneTwoOrFourHousesWithTheBarFull) {
             seconds(600)));
         EXPECT_NEAR(bar, 1, 0.01);
         EXPECT_EQ(sent("hit_last"), 2 * row.houses); // each with its twin in the first session
+        for (int house = 1; house <= 5; ++house) {
+            EXPECT_EQ(sent(R"("home_)" + std::to_string(house) + R"(":"enter")"),
+                      house <= row.houses ? 2 : 0);
+        }
         EXPECT_EQ(sent(R"({"rm_destroy":"finish"})"), 1);
         EXPECT_EQ(sent("hit_first"), row.difficulty == Difficulty::low ? 0 : 2 * row.houses);
         EXPECT_EQ(pilot.count_logged(voice, "mini_game_destroyer_task"), row.houses);
@@ -190,7 +211,7 @@ TEST_P(DemolitionStory, EndsAfterOneTwoOrFourHousesWithTheBarFull) {
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionStory,
+INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionOnEveryDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
 TEST_F(Demolition, EndlessModeCyclesTheFiveHousesWithNothingPilingUp) {
@@ -305,8 +326,8 @@ TEST_F(Demolition, TheLowestBackBlockTakesTheBlocksAboveItWithIt) {
         EXPECT_TRUE(block.is_active());
     }
     pilot.world().first<obj_actWall>([&](const obj_actWall& b) { return b.nmb == 1; })->dem = 2;
-    // Low and to the right, so that it flies into the ground floor.
-    swing_from({300, 150});
+    // Low and to the right, so that it swings into the ground floor.
+    swing_from({220, 160});
     ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(5)));
     EXPECT_EQ(the<obj_destrMG>().move_to, -pilot.world().scene_size().x);
     for (const obj_demPart& piece : pilot.world().all<obj_demPart>()) {
@@ -367,7 +388,7 @@ TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPu
 }
 
 // However the ball is handled, it ends up hanging on its rope: it never sticks, tunnels or strands.
-TEST_F(Demolition, TheBallNeverSticksTunnelsOrStrands) {
+TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     start(Difficulty::hard);
     const Rect view = pilot.world().camera.view();
     const auto& front = *pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.colum == 0; });
@@ -409,13 +430,81 @@ TEST_F(Demolition, TheBallNeverSticksTunnelsOrStrands) {
     }
 }
 
+// A hanging ball neither creaks nor draws its chain straight: its weight keeps it clearly short of the
+// length at which the rope is taut, from its arrival on and after a swing.
+TEST_F(Demolition, AHangingBallIsSilentAndItsChainHangsInLinks) {
+    start(Difficulty::medium);
+    ball().help_counter = -1; // the hint's hand would swing it
+    const auto hangs_quietly = [&](int frames) {
+        double farthest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            pilot.step();
+            farthest = std::max(farthest, ball().ancordist);
+            if (pilot.game().audio().is_playing(snd_mg_destroyer_rope_tension))
+                return false;
+        }
+        return farthest < obj_ball::taut - 3;
+    };
+    EXPECT_TRUE(hangs_quietly(seconds(3)));
+    swing_from({60, 150});
+    ball().help_counter = -1;
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(hangs_quietly(seconds(3)));
+}
+
 TEST_F(Demolition, TheMenuAlwaysStartsAtTheFirstHouseAndTheHomeButtonKeepsTheHouse) {
     start(Difficulty::hard, false, 2);
     EXPECT_EQ(pilot.world().count<obj_actWall>(), 6);
     EXPECT_NEAR(the<obj_progressBar>().progress, 0.5, 1e-9);
     pilot.tap(the<obj_home_btn>());
+    EXPECT_TRUE(pilot.step_until([&] {
+        EXPECT_EQ(state().cur_house, pilot.scene() == rm_destroy ? 2 : 0);
+        return pilot.scene() == rm_new_menu;
+    }));
     ASSERT_TRUE(pilot.settle_in(rm_new_menu));
     EXPECT_EQ(state().cur_house, 0);
+}
+
+// A stored difficulty that names none shares the story in halves, ends it after the second house and
+// breaks a block at the third hit.
+TEST_F(Demolition, AnUnknownDifficultyPlaysAsTheMiddleOne) {
+    for (const int stored : {-1, 3, 7}) {
+        start(Difficulty(stored));
+        const obj_demolMain& main = the<obj_demolMain>();
+        EXPECT_EQ(main.pr_add, 0.5 / 2) << stored;
+        EXPECT_EQ(main.last_story_house(), 1) << stored;
+        EXPECT_EQ(the<obj_actWall>().hits_to_break(), 3) << stored;
+    }
+}
+
+// The story's last house is the one of the difficulty when a house ends.
+TEST_F(Demolition, ADifficultyChangedBetweenHousesTakesEffectAtTheNextHouse) {
+    start(Difficulty::hard);
+    ASSERT_TRUE(pilot.play(seconds(300), rm_destroy));
+    EXPECT_EQ(state().cur_house, 1);
+    pilot.set("dif_lvl", int(Difficulty::low));
+    ASSERT_TRUE(pilot.play_until([&] { return pilot.scene() != rm_destroy; }, seconds(300)));
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    EXPECT_EQ(state().cur_house, 0);
+    EXPECT_EQ(sent(R"({"rm_destroy":"finish"})"), 1);
+}
+
+// The first hints show a short drag; from a minute on, while the house stands whole, the long one.
+TEST_F(Demolition, TheLongDemonstrationComesAfterAMinuteWhileTheHouseIsWhole) {
+    start(Difficulty::medium);
+    const auto reach_of_next_hint = [&] {
+        pilot.step_until([&] { return ball().help_counter == obj_ball::hint_again; }, seconds(10));
+        double reach = 0;
+        for (int frame = 0; frame < seconds(2); ++frame) {
+            pilot.step();
+            reach = std::max(reach, ball().position.x - anchor().x);
+        }
+        return reach;
+    };
+    EXPECT_LT(reach_of_next_hint(), 150);
+    pilot.step_until([&] { return ball().counter == 0; }, seconds(60));
+    ASSERT_EQ(pilot.world().count<obj_actWall>(), the<obj_demolMain>().cnt);
+    EXPECT_GT(reach_of_next_hint(), 250);
 }
 
 class DemolitionOnDesktop : public Demolition {
@@ -425,6 +514,7 @@ protected:
 
 TEST_F(DemolitionOnDesktop, TheDevelopersArrowsStopAtTheFirstAndLastHouse) {
     start(Difficulty::low);
+    the<obj_demolMain>().hit = 2;
     pilot.press(Key::left);
     EXPECT_EQ(the<obj_demolMain>().cur_build, 0);
     for (int house = 1; house <= 5; ++house) {
@@ -433,6 +523,7 @@ TEST_F(DemolitionOnDesktop, TheDevelopersArrowsStopAtTheFirstAndLastHouse) {
     EXPECT_EQ(the<obj_demolMain>().cur_build, 4);
     EXPECT_EQ(pilot.world().count<obj_actWall>(), 6);
     EXPECT_EQ(pilot.world().count<obj_demPart>(), 65);
+    EXPECT_EQ(the<obj_demolMain>().hit, 2); // the arrows build a house, and count on its hits
 }
 
 } // namespace
