@@ -11,6 +11,7 @@
 #include "menus/parents/difficulty_screen.h"
 #include "menus/parents/older_room.h"
 #include "menus/parents/settings.h"
+#include "minigames/aerial_platform/aerial_game.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
@@ -54,6 +55,7 @@ constexpr SceneRow scenes[] = {
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},
+    {rm_airPlatform, set_up_aerial_platform},
 };
 // clang-format on
 

@@ -109,8 +109,11 @@ TEST_P(OtherVehicle, GoesThroughItsFiveStages) {
     Outliving outliving(pilot);
     pilot.after_frame = [&] { outliving.after_frame(); };
     pilot.go_to(rm_assamble, vehicle);
-    // The service hands the destroyer to its job; the others have none yet, and go to the map.
-    const Scene after_service = vehicle == Vehicle::destroyer ? rm_destroy : rm_new_menu;
+    // The service hands the destroyer and the aerial platform to their jobs; the others have none yet, and go
+    // to the map.
+    const Scene after_service = vehicle == Vehicle::destroyer      ? rm_destroy
+                                : vehicle == Vehicle::air_platform ? rm_airPlatform
+                                                                   : rm_new_menu;
     ASSERT_NO_FATAL_FAILURE(
         play_through(pilot, {rm_gasStation, rm_game, rm_action, rm_Service, after_service}));
     EXPECT_EQ(pilot.game().state().tran_progress[vehicle], 5);

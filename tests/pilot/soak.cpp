@@ -4,6 +4,7 @@
 #include "frame/run/run_state.h"
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
+#include "minigames/aerial_platform/worker.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "platform/input/input.h"
@@ -71,6 +72,9 @@ std::optional<int> endless_level(const Pilot& pilot) {
         return race_level(game, game.state().selectAssCar);
     if (const auto* controller = pilot.world().first<obj_mulcher_controller>())
         return controller->mulcher_lvl;
+    // The aerial platform's street has no levels: each goal done is a step on.
+    if (const auto* worker = pilot.world().first<obj_worker>())
+        return worker->cur_goal;
     return {};
 }
 
@@ -79,7 +83,7 @@ Goal goal_from_here(const Pilot& pilot) {
     const Scene here = pilot.scene();
     const auto scene_is = [&pilot](auto... scenes) { return ((pilot.scene() == scenes) || ...); };
 
-    if (state.endless && (here == rm_game || here == rm_mulcher_minigame)) {
+    if (state.endless && (here == rm_game || here == rm_mulcher_minigame || here == rm_airPlatform)) {
         const int level = endless_level(pilot).value_or(0);
         return {fmt::format("reach level {} of the endless {}", level + 1, here.name),
                 [&pilot, level] { return endless_level(pilot).value_or(0) > level; },
@@ -106,6 +110,12 @@ Goal goal_from_here(const Pilot& pilot) {
                 },
                 {here, rm_transition, here == rm_action ? rm_assamble : here}};
     }
+    if (here == rm_airPlatform)
+        // The last balloons end the story and go to the map, which then goes on by itself.
+        return {
+            fmt::format("finish {}", here.name),
+            [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
+            {here, rm_transition}};
     if (here == rm_mulcher_minigame)
         // Its end goes to the map, as losing every saw does, but only its end sends the story on.
         return {

@@ -41,6 +41,7 @@ constexpr Strategy strategies[] = {
     {rm_mulcher_minigame, play_mulcher_game},
     {rm_mulcher_service, play_mulcher_repair},
     {rm_destroy, play_demolition},
+    {rm_airPlatform, play_aerial_platform},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
     {rm_windows, play_windows_quest},

@@ -19,5 +19,6 @@ void play_service_stage(Child& child);
 void play_mulcher_game(Child& child);
 void play_mulcher_repair(Child& child);
 void play_demolition(Child& child);
+void play_aerial_platform(Child& child);
 
 void play_windows_quest(Child& child);
