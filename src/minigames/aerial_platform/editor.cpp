@@ -133,7 +133,13 @@ Sprite obj_goalChoose::preview() const {
 }
 
 std::string obj_goalChoose::caption() const {
-    return "obj\n" + std::to_string(select) + "\n\n" + std::string(goal_types()[std::size_t(select)].name);
+    return "obj\n" + std::to_string(select);
+}
+
+void obj_goalChoose::on_draw(Painter& painter) {
+    obj_chooser::on_draw(painter);
+    painter.text(goal_types()[std::size_t(select)].name, position + Vec2{0, type_name_below}, small_print,
+                 {.tint = editing_red});
 }
 
 void obj_goalChoose::place(Vec2 at) {

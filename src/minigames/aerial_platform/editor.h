@@ -65,6 +65,7 @@ public:
 private:
     void on_touch_up() override { choose(select + 1); }
     void on_key_up(Key key) override;
+    void on_draw(Painter& painter) override;
     Sprite preview() const override;
     std::string caption() const override;
     void place(Vec2 at) override;

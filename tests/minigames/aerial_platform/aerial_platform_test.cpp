@@ -1,5 +1,6 @@
 #include "frame/ads/ad_curtain.h"
 #include "frame/effects/balloon.h"
+#include "frame/help/help_hand.h"
 #include "minigames/aerial_platform/aerial_game.h"
 #include "minigames/aerial_platform/controls.h"
 #include "minigames/aerial_platform/editor.h"
@@ -345,6 +346,20 @@ TEST_F(AerialPlatform, OnTheLowLevelTheDownArrowIsInFrontOfTheHiddenPedals) {
     pilot.log.clear();
     hold(back, 10, back.position + Vec2{-150, 20});
     EXPECT_EQ(pilot.count_logged(sound, "snd_system_click_button"), 1);
+}
+
+// The hand shows the way to the goal point: to the wire up on its poles, not to the pole's foot.
+TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
+    start(Difficulty::medium);
+    obj_airPlatform& lift = the<obj_airPlatform>();
+    const obj_whireFix& wire = the<obj_whireFix>();
+    lift.position.x = wire.position.x - 230;
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, seconds(8)));
+    const Rect seen = pilot.world().camera.view();
+    EXPECT_NEAR(the<obj_help_hand>().position.x, seen.left + 100, 1);
+    EXPECT_NEAR(the<obj_help_hand>().position.y, seen.bottom - 100, 1);
+    pilot.step(seconds(1));
+    EXPECT_NEAR(the<obj_help_hand>().position.x - pilot.world().camera.view().left, 100, 1);
 }
 
 TEST_F(AerialPlatform, GoingHomeDuringTheBalloonsStillEndsTheStoryOnce) {
