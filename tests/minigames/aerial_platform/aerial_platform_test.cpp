@@ -276,14 +276,15 @@ TEST_F(AerialPlatform, EndlessModeLaysTheStreetAgainAndAgainWithABreakAfterEvery
     std::vector<int> entities, goals;
     for (int street = 1; street <= 3; ++street) {
         ASSERT_TRUE(pilot.play_until([&] { return goals_done() >= 31 * street; }, seconds(1500))) << street;
-        entities.push_back(pilot.world().count<Entity>() - pilot.world().count<obj_platformDec>());
+        entities.push_back(pilot.world().count<Entity>());
         goals.push_back(pilot.world().count<obj_goalAP>());
     }
     EXPECT_EQ(the<obj_mainAirPlatform>().sprites_coordinates_offset, 3 * obj_mainAirPlatform::copy_spacing);
-    // The goals behind are cleared away; only the scenery of every street stays.
+    // The goals behind are cleared away, and the scenery of all but the last street behind.
     EXPECT_LE(goals[0], 2 * 37);
     EXPECT_EQ(goals[2], goals[1]);
-    EXPECT_EQ(entities[2], entities[1]);
+    // A few pieces at a street's far end go a little later than the rest: nothing piles up.
+    EXPECT_NEAR(entities[2], entities[1], 15);
     ASSERT_FALSE(breaks_at.empty());
     for (const int goal : breaks_at)
         EXPECT_EQ(goal % 4, 0) << goal;
