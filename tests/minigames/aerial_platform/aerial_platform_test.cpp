@@ -456,6 +456,41 @@ TEST_F(AerialPlatformOnTheDesktop, TheEditorOpensOnceAndWritesTheStreetAsItStand
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 4);
 }
 
+TEST_F(AerialPlatformOnTheDesktop, APieceIsChosenDraggedRelayeredAndRemoved) {
+    start(Difficulty::medium);
+    const auto piece_at = [&](Vec2 point) {
+        return pilot.world().first<obj_platformDec>([&](const obj_platformDec& piece) {
+            return piece.contains(point) && !pilot.world().first<obj_goalAP>(
+                                                [&](const obj_goalAP& goal) { return goal.contains(point); });
+        });
+    };
+    // The house at the street's start, on a bare patch of its wall.
+    obj_platformDec* house = piece_at({800, 400});
+    ASSERT_NE(house, nullptr);
+    const Handle<obj_platformDec> chosen = *house;
+    const Vec2 was = house->position;
+    const double depth = house->depth;
+    pilot.drag({800, 400}, {860, 380});
+    EXPECT_TRUE(chosen->select);
+    EXPECT_NEAR(chosen->position.x - was.x, 60, 2);
+    EXPECT_NEAR(chosen->position.y - was.y, -20, 2);
+    int chosen_ones = 0;
+    for (const obj_streetPiece& piece : pilot.world().all<obj_streetPiece>())
+        chosen_ones += piece.select;
+    EXPECT_EQ(chosen_ones, 1);
+
+    pilot.press(Key::wheel_up);
+    pilot.press(Key::wheel_up);
+    pilot.press(Key::wheel_down);
+    EXPECT_EQ(chosen->depth, depth + 1);
+
+    pilot.key(Key::left_control, true);
+    pilot.press(Key::space);
+    pilot.key(Key::left_control, false);
+    pilot.step(2);
+    EXPECT_FALSE(chosen);
+}
+
 TEST(AerialPlatformOnAPhone, HasNoEditorAndItsSceneryTakesNoTouches) {
     Pilot phone({.device = DeviceKind::android});
     phone.go_to(rm_airPlatform, Vehicle::air_platform);
