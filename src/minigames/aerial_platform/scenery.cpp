@@ -12,6 +12,15 @@ constexpr Vec2 road_origin{1440, 60};
 constexpr Colour grass = rgb(0x93d44b);
 constexpr double grass_depth = 350;
 
+/// Tufts and flowers in the grass below a stretch of road, from its left end and its foot.
+struct Verge {
+    Vec2 at;
+    int frame;
+};
+constexpr Verge verge[] = {{{60, 40}, 0},    {{230, 150}, 1}, {{410, 70}, 2},  {{520, 230}, 3},
+                           {{700, 110}, 4},  {{880, 30}, 0},  {{990, 190}, 2}, {{1150, 90}, 1},
+                           {{1300, 250}, 4}, {{1380, 45}, 3}, {{150, 280}, 2}, {{820, 290}, 0}};
+
 constexpr Vec2 town_origin{2882, 305};
 constexpr double town_left_behind = 1024;
 
@@ -58,6 +67,9 @@ void obj_platformRoad::on_draw(Painter& painter) {
     painter.sprite_stretched(sprite(), {area.left - 1, area.top, area.right + 1, area.bottom});
     painter.rectangle({area.left, area.bottom - 1, area.right, area.bottom - 1 + grass_depth},
                       {.colour = grass});
+    for (const Verge& growth : verge)
+        painter.sprite(spr_ap_verge, {area.left + growth.at.x, area.bottom + growth.at.y},
+                       {.frame = double(growth.frame)});
 }
 
 void obj_platformRoad::on_scene_end() {
