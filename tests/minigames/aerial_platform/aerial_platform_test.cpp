@@ -335,6 +335,24 @@ TEST_F(AerialPlatform, TheControlsHoldWhereTheyAreDrawnAndLetGoOffThem) {
     EXPECT_EQ(lift.position.x, past);
 }
 
+// A finger that lands on a control in the scene's first frame holds it, on a tall screen too.
+TEST(AerialPlatformControls, StandWhereTheyAreDrawnFromTheirFirstFrame) {
+    Pilot tall({.display = {1024, 768}});
+    tall.go_to(rm_airPlatform, Vehicle::air_platform);
+    ASSERT_TRUE(tall.step_until([&] { return tall.world().exists<obj_Up>(); }, seconds(10)));
+    const Rect seen = tall.world().camera.view();
+    for (const obj_lift_arrow& arrow : tall.world().all<obj_lift_arrow>())
+        EXPECT_EQ(arrow.position.y, seen.bottom - 130);
+    for (const obj_pedal& pedal : tall.world().all<obj_pedal>())
+        EXPECT_EQ(pedal.position, (Vec2{seen.right - 100, seen.bottom - 160}));
+    const obj_Up& up = *tall.world().first<obj_Up>();
+    const obj_worker& worker = *tall.world().first<obj_worker>();
+    const double yy = worker.yy;
+    tall.down(1, tall.on_display(up.box().centre()));
+    tall.step(4);
+    EXPECT_EQ(worker.yy, yy - 40);
+}
+
 // On the low level the down arrow stands where the hidden pedals are, which still take touches.
 TEST_F(AerialPlatform, OnTheLowLevelTheDownArrowIsInFrontOfTheHiddenPedals) {
     start(Difficulty::low);
