@@ -12,6 +12,7 @@
 #include "menus/parents/older_room.h"
 #include "menus/parents/settings.h"
 #include "minigames/bulldozer/site.h"
+#include "minigames/aerial_platform/aerial_game.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/loader/loader_game.h"
 #include "minigames/loader/warehouse.h"
@@ -64,6 +65,7 @@ constexpr SceneRow scenes[] = {
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},
     {rm_truck_minigame, set_up_truck_game},
+    {rm_airPlatform, set_up_aerial_platform},
 };
 // clang-format on
 

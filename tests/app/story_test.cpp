@@ -109,14 +109,14 @@ TEST_P(OtherVehicle, GoesThroughItsFiveStages) {
     Outliving outliving(pilot);
     pilot.after_frame = [&] { outliving.after_frame(); };
     pilot.go_to(rm_assamble, vehicle);
-    // The service hands every vehicle but the aerial platform to its job; that one has none yet, and goes to
-    // the map.
-    const Scene after_service = vehicle == Vehicle::destroyer ? rm_destroy
-                                : vehicle == Vehicle::truck   ? rm_truck_minigame
-                                : vehicle == Vehicle::loader  ? rm_loader
-                                : vehicle == Vehicle::tractor ? rm_tractor_minigame
-                                : vehicle == Vehicle::roller  ? rm_minigame_road_roller
-                                                              : rm_new_menu;
+    // The service hands every vehicle to its job.
+    const Scene after_service = vehicle == Vehicle::destroyer      ? rm_destroy
+                                : vehicle == Vehicle::truck        ? rm_truck_minigame
+                                : vehicle == Vehicle::air_platform ? rm_airPlatform
+                                : vehicle == Vehicle::loader       ? rm_loader
+                                : vehicle == Vehicle::tractor      ? rm_tractor_minigame
+                                : vehicle == Vehicle::roller       ? rm_minigame_road_roller
+                                                                   : rm_new_menu;
     ASSERT_NO_FATAL_FAILURE(
         play_through(pilot, {rm_gasStation, rm_game, rm_action, rm_Service, after_service}));
     EXPECT_EQ(pilot.game().state().tran_progress[vehicle], 5);

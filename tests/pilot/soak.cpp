@@ -4,6 +4,7 @@
 #include "frame/run/run_state.h"
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
+#include "minigames/aerial_platform/worker.h"
 #include "minigames/bulldozer/site.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/loader/loader_car.h"
@@ -84,6 +85,9 @@ std::optional<int> endless_level(const Pilot& pilot) {
         return loader->counter_goalCar;
     if (const auto* truck = pilot.world().first<obj_truck_pltf_car>())
         return truck->truck_level_n;
+    // The aerial platform's street has no levels: each goal done is a step on.
+    if (const auto* worker = pilot.world().first<obj_worker>())
+        return worker->cur_goal;
     return {};
 }
 
@@ -111,7 +115,7 @@ Goal goal_from_here(const Pilot& pilot) {
     const auto scene_is = [&pilot](auto... scenes) { return ((pilot.scene() == scenes) || ...); };
 
     if (state.endless && (here == rm_game || here == rm_mulcher_minigame || here == rm_minigame_road_roller ||
-                          here == rm_loader || here == rm_truck_minigame)) {
+                          here == rm_loader || here == rm_truck_minigame || here == rm_airPlatform)) {
         const int level = endless_level(pilot).value_or(0);
         return {fmt::format("reach level {} of the endless {}", level + 1, here.name),
                 [&pilot, level] { return endless_level(pilot).value_or(0) > level; },
@@ -138,6 +142,12 @@ Goal goal_from_here(const Pilot& pilot) {
                 },
                 {here, rm_transition, here == rm_action ? rm_assamble : here}};
     }
+    if (here == rm_airPlatform)
+        // The last balloons end the story and go to the map, which then goes on by itself.
+        return {
+            fmt::format("finish {}", here.name),
+            [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
+            {here, rm_transition}};
     if (here == rm_mulcher_minigame)
         // Its end goes to the map, as losing every saw does, but only its end sends the story on.
         return {
@@ -186,7 +196,7 @@ Goal goal_from_here(const Pilot& pilot) {
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
                                     rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_tractor_minigame,
-                                    rm_minigame_road_roller, rm_loader, rm_truck_minigame);
+                                    rm_minigame_road_roller, rm_loader, rm_truck_minigame, rm_airPlatform);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};
     if (is_among(here, parents_pages)) {

@@ -22,6 +22,20 @@ INSTANTIATE_TEST_SUITE_P(Kept, Toddlers,
                          testing::Values(5136,    // a vehicle still to come, assembled by the toddler
                                          61194)); // the toddler's last tap, on the home button, lands late
 
+// The aerial platform's street, in both modes and on every level, after the toddler has had its go.
+TEST(Toddlers, LeaveTheAerialPlatformForTheChildToFinish) {
+    for (const bool endless : {false, true})
+        for (int level = 0; level < 3; ++level) {
+            Pilot pilot({.seed = std::uint64_t(10 * level + endless)});
+            pilot.toddler_stays = true;
+            pilot.set("dif_lvl", level);
+            pilot.set("random_generated_diff", level);
+            pilot.go_to(rm_airPlatform, Vehicle::air_platform, endless);
+            pilot.mash(seconds(40));
+            EXPECT_EQ(play_on(pilot), "") << "endless " << endless << ", level " << level;
+        }
+}
+
 TEST(Toddlers, LeavingForTheMapIsNoWayOn) {
     // As the mulcher's game does when its last saw breaks.
     for (const auto& [scene, endless] :

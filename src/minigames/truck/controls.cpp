@@ -1,5 +1,6 @@
 #include "minigames/truck/controls.h"
 
+#include "assets/frame/controls.h"
 #include "assets/minigames/truck.h"
 #include "assets/stages/drive.h"
 #include "minigames/truck/truck.h"

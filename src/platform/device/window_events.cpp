@@ -33,6 +33,14 @@ void WindowEvents::handle(const SDL_Event& event, Vec2 window_size) {
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: handle_mouse_button(event, in_pixels(event.button.x, event.button.y)); break;
+    case SDL_MOUSEWHEEL:
+        // A notch of the wheel is a key pressed and let go.
+        if (event.wheel.y != 0) {
+            const Key notch = event.wheel.y > 0 ? Key::wheel_up : Key::wheel_down;
+            input.post_key(notch, true);
+            input.post_key(notch, false);
+        }
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: handle_touch(event); break;

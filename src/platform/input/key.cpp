@@ -36,6 +36,8 @@ constexpr std::pair<std::string_view, Key> named_keys[] = {
     {"keypad +", Key::keypad_plus},
     {"keypad -", Key::keypad_minus},
     {"right button", Key::right_button},
+    {"wheel up", Key::wheel_up},
+    {"wheel down", Key::wheel_down},
 };
 
 Key after(Key first, int steps) {

@@ -24,5 +24,6 @@ void play_road_roller(Child& child);
 void play_loader(Child& child);
 void play_warehouse(Child& child);
 void play_truck_game(Child& child);
+void play_aerial_platform(Child& child);
 
 void play_windows_quest(Child& child);

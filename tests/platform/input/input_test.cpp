@@ -77,4 +77,19 @@ TEST_F(InputTest, PhonesReportOnlyTheBackKey) {
     EXPECT_TRUE(input.key(Key::back).went_down);
 }
 
+TEST_F(InputTest, AWheelNotchIsAKeyPressedAndThenLetGo) {
+    runtime.device().kind = DeviceKind::desktop;
+    for (const std::string_view name : {"wheel up", "Wheel Down"}) {
+        const Key notch = *key_named(name);
+        input.post_key(notch, true);
+        input.post_key(notch, false);
+        runtime.step();
+        EXPECT_TRUE(input.key(notch).went_down) << name;
+        runtime.step();
+        EXPECT_TRUE(input.key(notch).went_up) << name;
+        EXPECT_FALSE(input.key(notch).held) << name;
+    }
+    EXPECT_NE(*key_named("wheel up"), *key_named("wheel down"));
+}
+
 } // namespace

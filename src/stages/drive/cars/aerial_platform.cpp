@@ -6,6 +6,7 @@
 #include "stages/drive/props/prop.h"
 
 #include "assets/stages/drive.h"
+#include "assets/vehicles.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "stages/drive/scenery/extras.h"
 
 #include "assets/frame/audio.h"
+#include "assets/frame/controls.h"
 #include "assets/stages/drive.h"
 #include "assets/voice/race_story.h"
 

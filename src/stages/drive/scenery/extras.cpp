@@ -4,6 +4,7 @@
 #include "stages/drive/cars/car.h"
 #include "stages/drive/drive_stage.h"
 
+#include "assets/frame/effects.h"
 #include "assets/stages/drive.h"
 
 namespace {

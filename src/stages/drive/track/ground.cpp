@@ -5,6 +5,7 @@
 #include "stages/drive/drive_stage.h"
 #include "stages/drive/hud/level_bar.h"
 
+#include "assets/frame/effects.h"
 #include "assets/stages/drive.h"
 
 namespace {

@@ -1,0 +1,78 @@
+// Plays the aerial platform's job at 1280 x 720: the story's seventeen goals on the hardest level, with
+// pixels, and then three streets of the endless game. Prints what a frame costs, the memory held, and
+// what is left in the scene after each street.
+#include "minigames/aerial_platform/goals.h"
+#include "minigames/aerial_platform/scenery.h"
+#include "minigames/aerial_platform/worker.h"
+#include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
+#include "resident_memory.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+double milliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_MONOTONIC, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> values, int which) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
+}
+
+void enter(Pilot& pilot, Difficulty difficulty, bool endless) {
+    pilot.go_to(rm_new_menu);
+    // The remote prediction of the difficulty comes within the first seconds, and would override it.
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(difficulty));
+    pilot.go_to(rm_airPlatform, Vehicle::air_platform, endless);
+}
+
+} // namespace
+
+int main() {
+    Pilot pilot({.display = {1280, 720}});
+    pilot.render = true;
+    enter(pilot, Difficulty::hard, false);
+    std::vector<double> frames;
+    int draws = 0;
+    double resident = 0;
+    double last = milliseconds();
+    pilot.after_frame = [&] {
+        if (pilot.scene() == rm_airPlatform) {
+            frames.push_back(milliseconds() - last);
+            draws = std::max(draws, pilot.game().graphics().draw_calls());
+            resident = std::max(resident, resident_mebibytes());
+        }
+        last = milliseconds();
+    };
+    const bool ended = pilot.play(seconds(900), rm_new_menu);
+    pilot.after_frame = nullptr;
+    fmt::print("the story, seventeen goals: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst "
+               "{:.1f} ms, "
+               "{} draws, {:.0f} MiB resident at most\n",
+               ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
+               percentile(frames, 100), draws, resident);
+
+    pilot.render = false;
+    enter(pilot, Difficulty::medium, true);
+    fmt::print("{:<8}{:>8}{:>10}{:>8}{:>8}{:>12}\n", "endless", "goals", "entities", "decor", "goals",
+               "resident");
+    for (int street = 1; street <= 3; ++street) {
+        const auto done = [&] {
+            const auto* worker = pilot.world().first<obj_worker>(); // out of sight during a break
+            return worker ? worker->cur_goal : 0;
+        };
+        if (!pilot.play_until([&] { return done() >= 31 * street; }, seconds(1500)))
+            return fmt::print("the model child did not finish street {}\n", street), 1;
+        fmt::print("{:<8}{:>8}{:>10}{:>8}{:>8}{:>8.0f} MiB\n", street, done(), pilot.world().count<Entity>(),
+                   pilot.world().count<obj_platformDec>(), pilot.world().count<obj_goalAP>(),
+                   resident_mebibytes());
+    }
+}

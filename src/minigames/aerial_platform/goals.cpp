@@ -1,0 +1,455 @@
+#include "minigames/aerial_platform/goals.h"
+
+#include "assets/minigames/aerial_platform.h"
+#include "frame/audio/sounds.h"
+#include "minigames/aerial_platform/editor.h"
+#include "minigames/aerial_platform/platform.h"
+#include "minigames/aerial_platform/scenery.h"
+#include "minigames/aerial_platform/street_map.h"
+#include "minigames/aerial_platform/worker.h"
+#include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
+
+namespace {
+
+constexpr Vec2 near_range{-10, 550}; ///< of the goal's x less the platform's
+constexpr double help_clock_margin = 100;
+constexpr Frames call_every = seconds(2);
+
+const ParticleType spark{
+    .sprite = particle_shapes::line,
+    .size = {0.1, 0.2, 0.005},
+    .colour = {colours::white, rgb(0xffa040), rgb(0xff0000)},
+    .alpha = {1, 0.75, 0},
+    .additive = true,
+    .speed = {7, 12},
+    .direction = {0, 359},
+    .gravity = 0.05,
+    .oriented_along_motion = true,
+    .life = {5, 10},
+};
+
+void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
+    sparks.burst(spark, {.region = Rect::at(at, {1, 1})}, count);
+}
+
+// The lamp.
+constexpr Frames lamp_spark_every = 60;
+constexpr int lamp_sparks = 3;
+constexpr double light_speed = 0.01;
+constexpr double dim_light = 0.3;
+
+// The wire, and where its broken and joined pieces hang from its pole.
+constexpr int wire_spark_every = 30;
+constexpr int wire_sparks = 10;
+constexpr double second_pole = 359;
+constexpr double wire_swing_speed = 0.01;
+constexpr double wire_swing = 4;
+
+// Balloons bob 2 px either way, once in 100 frames.
+constexpr double bob_speed = 0.01;
+constexpr double bob_reach = 2;
+constexpr double ground_figure_above_road = 45;
+
+constexpr double street_above_road = 30; ///< where things stand on the pavement
+constexpr Colour water = rgb(0x62a8d3);
+constexpr double below_the_street = 350;
+
+void wrap_position(double& position, double by) {
+    position += by;
+    if (at_least(position, 1))
+        position -= 1;
+}
+
+} // namespace
+
+obj_airPlatform* obj_goalAP::platform() const {
+    return world().first<obj_airPlatform>();
+}
+
+obj_worker* obj_goalAP::worker() const {
+    return world().first<obj_worker>();
+}
+
+void obj_goalAP::on_create() {
+    obj_streetPiece::on_create();
+    removed_on_key_up = true;
+}
+
+void obj_goalAP::on_step() {
+    if (snd_delay > 0)
+        --snd_delay;
+    if (const obj_worker* carrier = worker(); grab && carrier)
+        position = carrier->position + Vec2{grabx, graby};
+    follow_drag();
+    const obj_airPlatform* lift = platform();
+    if (dChange && chActive && lift)
+        depth = lift->depth - 1;
+    if (!complited && lift && position.x < lift->position.x + world().scene_size().x - help_clock_margin &&
+        hlpTimer > 0)
+        --hlpTimer;
+    dis =
+        lift && position.x - lift->position.x > near_range.x && position.x - lift->position.x < near_range.y;
+}
+
+void obj_goalAP::on_draw(Painter& painter) {
+    draw_self(painter);
+    if (!select)
+        return;
+    painter.circle(goal_point(), 5, {.colour = rgb(0xff0000), .outline = 1});
+    draw_selection(painter);
+}
+
+void obj_goalAP::on_touch_down() {
+    obj_streetPiece::on_touch_down();
+    if (hlpTimer == 0 && !complited)
+        if (obj_worker* hands = worker())
+            hands->take_over(*this);
+}
+
+void obj_lampfix::on_create() {
+    obj_goalAP::on_create();
+    set_sprite(spr_goalLamp);
+    goalx = -10;
+    if (const obj_airPlatform* lift = platform())
+        sparks.depth = lift->depth;
+}
+
+void obj_lampfix::on_step() {
+    obj_goalAP::on_step();
+    if (!complited) {
+        if (++spark_wait >= lamp_spark_every) {
+            spark_wait = 0;
+            burst_sparks(sparks, position, lamp_sparks);
+        }
+        return;
+    }
+    if (!std::exchange(lit_sound, true))
+        snd_play(game(), snd_mg_aerialplatform_light_bulb);
+    if (is_below(light_position, 1)) {
+        light_position = std::min(1.0, light_position + light_speed);
+        light = crv_lamp_light(light_position);
+    }
+}
+
+void obj_lampfix::on_draw(Painter& painter) {
+    const Vertex cone[] = {
+        {.position = position + Vec2{-18, 4}, .colour = colours::white, .alpha = light},
+        {.position = position + Vec2{18, 4}, .colour = colours::white, .alpha = light},
+        {.position = position + Vec2{-24, 100}, .colour = colours::white, .alpha = 0},
+        {.position = position + Vec2{24, 100}, .colour = colours::white, .alpha = 0},
+    };
+    painter.strip(cone);
+    const int lamp_frame = !complited ? 0 : light < dim_light ? 1 : 2;
+    painter.sprite(spr_lamp, position, {.frame = double(lamp_frame)});
+    obj_goalAP::on_draw(painter);
+}
+
+void obj_whireFix::on_create() {
+    obj_goalAP::on_create();
+    set_sprite(spr_decorStolb);
+    goaly = -200;
+    if (const obj_airPlatform* lift = platform())
+        sparks.depth = lift->depth;
+}
+
+void obj_whireFix::on_step() {
+    obj_goalAP::on_step();
+    if (complited) {
+        if (!std::exchange(joined_sound, true))
+            snd_play(game(), snd_mg_aerialplatform_wire_connection);
+        return;
+    }
+    if (++spark_clock < wire_spark_every)
+        return;
+    spark_clock = 0;
+    burst_sparks(sparks, position + Vec2{37, -219}, wire_sparks);
+    if (++spark_rounds % 2 == 0)
+        burst_sparks(sparks, position + Vec2{-41, -199}, wire_sparks);
+}
+
+void obj_whireFix::on_draw(Painter& painter) {
+    obj_goalAP::on_draw(painter);
+    painter.sprite(spr_decorStolb, position + Vec2{second_pole, 0});
+    const auto at = [this](double x, double y) { return position + Vec2{x, y}; };
+    if (complited) {
+        painter.sprite(spr_whireLong, at(180, -190));
+        painter.sprite(spr_whire, at(37, -218));
+        painter.sprite(spr_whire, at(36, -195));
+        painter.sprite(spr_whireLong2, at(-29, -196));
+        return;
+    }
+    painter.sprite(spr_whireBr1, at(400, -217));
+    painter.sprite(spr_whireBr2, at(391, -193));
+    painter.sprite(spr_whireBr5, at(302, -215));
+    painter.sprite(spr_whireBr6, at(319, -198));
+    wrap_position(swing_position, wire_swing_speed);
+    const double s = wire_swing * crv_wire_swing(swing_position);
+    painter.sprite(spr_whireBr4, at(32, -198), {.angle = s});
+    painter.sprite(spr_whireBr3, at(-37, -198), {.angle = s});
+    painter.sprite(spr_whireBr3, at(40, -215), {.angle = -2 * s});
+    painter.sprite(spr_whireBr4, at(-43, -215), {.angle = -2 * s});
+}
+
+void obj_rescue::on_create() {
+    obj_goalAP::on_create();
+    set_sprite(traits.figure);
+    if (traits.animated)
+        frame_speed = 1;
+    goalx = -10;
+    save = true;
+    grabx = traits.grab.x;
+    graby = traits.grab.y;
+    saveShiftX = traits.set_down.x;
+    saveShiftY = traits.set_down.y;
+    chActive = traits.stays_in_front;
+    if (traits.ground_figure) {
+        const obj_platformRoad* road = world().first<obj_platformRoad>();
+        const double street = road ? road->position.y : position.y;
+        ground = create<obj_platfDecor>({start_position.x + traits.ground_offset.x,
+                                         street - ground_figure_above_road + traits.ground_offset.y},
+                                        depth, traits.ground_figure);
+    }
+}
+
+void obj_rescue::on_destroy() {
+    snd_stop(game(), alarm_snd);
+    snd_stop(game(), second_snd);
+    ground.remove();
+}
+
+void obj_rescue::on_step() {
+    obj_goalAP::on_step();
+    if (traits.balloon)
+        bob();
+    if (complited)
+        return cheer();
+    if (dis)
+        return call_while_near();
+    snd_stop(game(), alarm_snd);
+    snd_stop(game(), second_snd);
+}
+
+void obj_rescue::cheer() {
+    snd_stop(game(), alarm_snd);
+    snd_stop(game(), second_snd);
+    if (!std::exchange(cheered, true)) {
+        if (traits.figure_when_done)
+            set_sprite(traits.figure_when_done);
+        frame_speed = 1;
+        if (traits.animated && !traits.only_ground_cheers)
+            skeleton().keep_playing("idle_1");
+        if (ground)
+            ground->skeleton().keep_playing("idle_1");
+    }
+    if (sounded || (traits.thanks_only_near && !dis))
+        return;
+    sounded = true;
+    const Sound thanks = traits.other_thanks && random().chance(0.5) ? traits.other_thanks : traits.thanks;
+    if (thanks)
+        game().audio().set_pitch(snd_play(game(), thanks), traits.thanks_pitch);
+}
+
+void obj_rescue::call_while_near() {
+    if (snd_delay <= 0) {
+        if (!snd_is_playing(game(), alarm_snd))
+            alarm_snd = snd_play(game(), traits.call);
+        if (traits.second_call && !snd_is_playing(game(), second_snd))
+            second_snd = snd_play(game(), traits.second_call);
+        snd_delay = call_every;
+    }
+    if (!game().state().sound)
+        return;
+    const Rect seen = view();
+    const double gain = std::max(0.0, 1 - std::abs(position.x - seen.centre().x) / (seen.width() / 2));
+    game().audio().set_gain(alarm_snd, gain);
+    game().audio().set_gain(second_snd, gain);
+}
+
+void obj_rescue::bob() {
+    wrap_position(bob_position, bob_speed);
+    const Curve curve = crv_balloon_bob;
+    bob_offset = Vec2{curve.channels[0](bob_position), curve.channels[1](bob_position)} * bob_reach;
+    if (!complited && !grab && !world().exists<obj_decorChoose>())
+        position = start_position + bob_offset;
+}
+
+void obj_rescue::draw_perch_behind(Painter& painter) const {
+    const obj_platformRoad* road = world().first<obj_platformRoad>();
+    const double street = (road ? road->position.y : start_position.y) - street_above_road;
+    const Vec2 at = start_position;
+    switch (traits.perch) {
+    case Perch::tree:
+        painter.sprite_stretched(spr_perch_trunk, {at.x + 6, at.y, at.x + 30, std::max(street, at.y)});
+        painter.sprite(spr_perch_tree, at);
+        break;
+    case Perch::balcony:
+        painter.sprite_stretched(spr_perch_wall,
+                                 {at.x - 52, at.y + 10, at.x + 52, std::max(street, at.y + 10)});
+        painter.sprite(spr_perch_balcony, at);
+        break;
+    case Perch::pit: painter.sprite(spr_perch_pit, at); break;
+    case Perch::none: break;
+    }
+}
+
+void obj_rescue::draw_perch_in_front(Painter& painter) const {
+    if (traits.perch == Perch::balcony)
+        painter.sprite(spr_perch_rail, start_position);
+    else if (traits.perch == Perch::pit)
+        painter.sprite(spr_perch_pit_rim, start_position);
+}
+
+void obj_rescue::on_draw(Painter& painter) {
+    if (!traits.balloon) {
+        draw_perch_behind(painter);
+        obj_goalAP::on_draw(painter);
+        draw_perch_in_front(painter);
+        return;
+    }
+    const Vec2 basket = start_position + Vec2{0, traits.drop} + bob_offset;
+    painter.sprite(spr_baloon, basket);
+    obj_goalAP::on_draw(painter);
+    painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});
+}
+
+namespace {
+
+using namespace std::string_view_literals;
+
+const RescueTraits ball{.figure = spr_ball,
+                        .animated = false,
+                        .grab = {36, -36},
+                        .set_down = {18, 0},
+                        .ground_figure = spr_char9,
+                        .call = snd_mg_aerialplatform_help_kid,
+                        .thanks = snd_mg_aerialplatform_thanks_kid,
+                        .only_ground_cheers = true,
+                        .perch = Perch::tree};
+const RescueTraits cat{.figure = spr_char3,
+                       .grab = {15, -18},
+                       .set_down = {35, -20},
+                       .ground_figure = spr_char2,
+                       .call = snd_mg_aerialplatform_cat,
+                       .perch = Perch::tree};
+const RescueTraits air{.figure = spr_char11,
+                       .grab = {36, -36},
+                       .set_down = {18, -20},
+                       .call = snd_mg_aerialplatform_help_woman,
+                       .thanks = snd_mg_aerialplatform_thanks_woman,
+                       .balloon = true};
+const RescueTraits snake{.figure = spr_airSnake,
+                         .animated = false,
+                         .grab = {36, -36},
+                         .set_down = {-20, 0},
+                         .ground_figure = spr_char2,
+                         .call = snd_mg_aerialplatform_help_kid,
+                         .thanks = snd_mg_aerialplatform_thanks_kid,
+                         .only_ground_cheers = true,
+                         .perch = Perch::tree};
+const RescueTraits man{.figure = spr_char10,
+                       .grab = {36, -36},
+                       .set_down = {18, -20},
+                       .call = snd_mg_aerialplatform_help_kid,
+                       .thanks = snd_mg_aerialplatform_thanks_kid,
+                       .perch = Perch::balcony};
+const RescueTraits idiot{.figure = spr_char6,
+                         .grab = {36, -36},
+                         .set_down = {18, -20},
+                         .call = snd_mg_aerialplatform_help_man,
+                         .thanks = snd_mg_aerialplatform_thanks_man,
+                         .other_thanks = snd_mg_aerialplatform_thanks_man_2,
+                         .perch = Perch::balcony};
+const RescueTraits sport{.figure = spr_char0,
+                         .grab = {36, -36},
+                         .set_down = {-35, -25},
+                         .ground_figure = spr_char1,
+                         .ground_offset = {30, 25},
+                         .call = snd_mg_aerialplatform_help_man,
+                         .second_call = snd_mg_aerialplatform_angry_cat,
+                         .thanks = snd_mg_aerialplatform_thanks_man,
+                         .other_thanks = snd_mg_aerialplatform_thanks_man_2,
+                         .thanks_only_near = true,
+                         .perch = Perch::tree};
+const RescueTraits air_pig{.figure = spr_char4,
+                           .grab = {26, -16},
+                           .set_down = {28, -20},
+                           .call = snd_mg_aerialplatform_pig,
+                           .thanks = snd_mg_aerialplatform_pig,
+                           .figure_when_done = spr_char12,
+                           .thanks_pitch = 1.5,
+                           .balloon = true,
+                           .drop = 30};
+const RescueTraits extrim{.figure = spr_char8,
+                          .grab = {36, -36},
+                          .set_down = {36, 15},
+                          .call = snd_mg_aerialplatform_help_man,
+                          .thanks = snd_mg_aerialplatform_thanks_man,
+                          .other_thanks = snd_mg_aerialplatform_thanks_man_2,
+                          .stays_in_front = true,
+                          .perch = Perch::pit};
+const RescueTraits extrim_pig{.figure = spr_char5,
+                              .grab = {26, -16},
+                              .set_down = {36, 10},
+                              .call = snd_mg_aerialplatform_pig,
+                              .thanks = snd_mg_aerialplatform_pig,
+                              .figure_when_done = spr_char12,
+                              .thanks_pitch = 1.5,
+                              .stays_in_front = true,
+                              .perch = Perch::pit};
+
+template <class T>
+Actor& make(World& world, Vec2 at, double depth) {
+    return world.create<T>(at, depth);
+}
+
+constexpr GoalType types[] = {
+    {"obj_lampfix", make<obj_lampfix>},
+    {"obj_saveBall", make<obj_saveBall>},
+    {"obj_bridge", make<obj_bridge>},
+    {"obj_saveGirl", make<obj_saveGirl>},
+    {"obj_saveSport", make<obj_saveSport>},
+    {"obj_saveIdiot", make<obj_saveIdiot>},
+    {"obj_saveAirSnake", make<obj_saveAirSnake>},
+    {"obj_saveAir", make<obj_saveAir>},
+    {"obj_saveMan", make<obj_saveMan>},
+    {"obj_saveAirPig", make<obj_saveAirPig>},
+    {"obj_saveCat", make<obj_saveCat>},
+    {"obj_saveExtrim", make<obj_saveExtrim>},
+    {"obj_saveExtrimPig", make<obj_saveExtrimPig>},
+    {"obj_whireFix", make<obj_whireFix>},
+};
+
+} // namespace
+
+std::span<const GoalType> goal_types() {
+    return types;
+}
+
+obj_saveBall::obj_saveBall(const Birth& birth) : obj_rescue(birth, ball) {}
+obj_saveCat::obj_saveCat(const Birth& birth) : obj_rescue(birth, cat) {}
+obj_saveAir::obj_saveAir(const Birth& birth) : obj_rescue(birth, air) {}
+obj_saveAirSnake::obj_saveAirSnake(const Birth& birth) : obj_rescue(birth, snake) {}
+obj_saveMan::obj_saveMan(const Birth& birth) : obj_rescue(birth, man) {}
+obj_saveIdiot::obj_saveIdiot(const Birth& birth) : obj_rescue(birth, idiot) {}
+obj_saveSport::obj_saveSport(const Birth& birth) : obj_rescue(birth, sport) {}
+obj_saveAirPig::obj_saveAirPig(const Birth& birth) : obj_rescue(birth, air_pig) {}
+obj_saveExtrim::obj_saveExtrim(const Birth& birth) : obj_rescue(birth, extrim) {}
+obj_saveExtrimPig::obj_saveExtrimPig(const Birth& birth) : obj_rescue(birth, extrim_pig) {}
+
+void obj_bridge::on_create() {
+    obj_goalAP::on_create();
+    set_sprite(spr_bridge);
+    goaly = 20000;
+    is_not_help_obj = true;
+    mt_enable = false;
+}
+
+void obj_bridge::on_draw(Painter& painter) {
+    painter.sprite(spr_bridge, position, {.frame = 1});
+    painter.sprite(spr_bridge, position, {.frame = 2});
+    obj_goalAP::on_draw(painter);
+    const Rect area = box();
+    painter.rectangle({area.left, area.bottom, area.right, area.bottom + below_the_street},
+                      {.colour = water});
+}

@@ -1,0 +1,205 @@
+// What stands along the street for the platform: lamps and wires to mend, people and animals to bring
+// down, and the bridge pieces that it drives over.
+#pragma once
+
+#include "minigames/aerial_platform/street_piece.h"
+#include "platform/audio/audio.h"
+#include "platform/particles/particle_system.h"
+
+class obj_airPlatform;
+class obj_worker;
+
+/// The worker finishes a goal when the basket comes near its goal point (Part of the worker's rules).
+class obj_goalAP : public obj_streetPiece {
+public:
+    using obj_streetPiece::obj_streetPiece;
+
+    static constexpr Frames help_time = seconds(20);
+
+    double goalx = 0, goaly = 0;
+    bool save = false;      ///< a rescue, which the worker carries down
+    bool complited = false; ///< the worker has done it
+    bool grab = false;      ///< it rides with the worker
+    double grabx = 0, graby = 0;
+    double saveShiftX = 0, saveShiftY = 0;
+    bool chActive = false; ///< once set down, it stands just in front of the platform
+    bool dChange = false;  ///< it has been set down
+    bool dis = false;      ///< the platform is near
+    Frames hlpTimer = help_time;
+    bool is_not_help_obj = false; ///< no search for the next goal finds it
+
+    Vec2 goal_point() const { return position + Vec2{goalx, goaly}; }
+
+protected:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+    void on_touch_down() override;
+
+    obj_airPlatform* platform() const;
+    obj_worker* worker() const;
+
+    Frames snd_delay = -1;
+};
+
+/// A street lamp whose bulb has gone.
+class obj_lampfix final : public obj_goalAP {
+public:
+    using obj_goalAP::obj_goalAP;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+
+    ParticleSystem sparks{*this};
+    Frames spark_wait = 0;
+    double light = 0;
+    double light_position = 0;
+    bool lit_sound = false;
+};
+
+/// A wire between two poles that has come apart and sparks.
+class obj_whireFix final : public obj_goalAP {
+public:
+    using obj_goalAP::obj_goalAP;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+
+    ParticleSystem sparks{*this};
+    int spark_clock = 0;
+    int spark_rounds = 0;
+    double swing_position = 0;
+    bool joined_sound = false;
+};
+
+/// What a rescue waits on, which stays when it is carried away.
+enum class Perch { none, tree, balcony, pit };
+
+/// What each kind of rescue is and says.
+struct RescueTraits {
+    Sprite figure;
+    bool animated = true; ///< a skeleton with "idle_0" and "idle_1"
+    Vec2 grab;
+    Vec2 set_down;
+    Sprite ground_figure;
+    Vec2 ground_offset{0, 0};
+    Sound call;
+    Sound second_call;
+    Sound thanks;
+    Sound other_thanks;
+    bool thanks_only_near = false;
+    Sprite figure_when_done;
+    double thanks_pitch = 1;
+    bool balloon = false;
+    double drop = 45;
+    bool stays_in_front = false;
+    bool only_ground_cheers = false;
+    Perch perch = Perch::none;
+};
+
+/// Someone or something to bring down from up high.
+class obj_rescue : public obj_goalAP {
+public:
+    obj_rescue(const Birth& birth, const RescueTraits& traits) : obj_goalAP(birth), traits(traits) {}
+
+protected:
+    void on_create() override;
+    void on_destroy() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+
+private:
+    void cheer();
+    void call_while_near();
+    void bob();
+    void draw_perch_behind(Painter& painter) const;
+    void draw_perch_in_front(Painter& painter) const;
+
+    const RescueTraits& traits;
+    Handle<Actor> ground;
+    SoundInstance alarm_snd;
+    SoundInstance second_snd;
+    bool sounded = false;
+    bool cheered = false;
+    double bob_position = 0;
+    Vec2 bob_offset;
+};
+
+class obj_saveBall final : public obj_rescue {
+public:
+    explicit obj_saveBall(const Birth& birth);
+};
+
+class obj_saveCat final : public obj_rescue {
+public:
+    explicit obj_saveCat(const Birth& birth);
+};
+
+class obj_saveAir final : public obj_rescue {
+public:
+    explicit obj_saveAir(const Birth& birth);
+};
+
+class obj_saveAirSnake final : public obj_rescue {
+public:
+    explicit obj_saveAirSnake(const Birth& birth);
+};
+
+class obj_saveMan final : public obj_rescue {
+public:
+    explicit obj_saveMan(const Birth& birth);
+};
+
+class obj_saveIdiot final : public obj_rescue {
+public:
+    explicit obj_saveIdiot(const Birth& birth);
+};
+
+class obj_saveSport final : public obj_rescue {
+public:
+    explicit obj_saveSport(const Birth& birth);
+};
+
+class obj_saveAirPig final : public obj_rescue {
+public:
+    explicit obj_saveAirPig(const Birth& birth);
+};
+
+class obj_saveExtrim final : public obj_rescue {
+public:
+    explicit obj_saveExtrim(const Birth& birth);
+};
+
+class obj_saveExtrimPig final : public obj_rescue {
+public:
+    explicit obj_saveExtrimPig(const Birth& birth);
+};
+
+/// A name that the editor offers among the rescues; it does nothing.
+class obj_saveGirl final : public obj_goalAP {
+public:
+    using obj_goalAP::obj_goalAP;
+};
+
+/// A piece of bridge: the platform rises and tilts over it. It is no job, and never done.
+class obj_bridge final : public obj_goalAP {
+public:
+    using obj_goalAP::obj_goalAP;
+
+private:
+    void on_create() override;
+    void on_draw(Painter& painter) override;
+};
+
+/// A figure on the street beside a rescue, who cheers when it is done.
+class obj_platfDecor final : public Actor {
+public:
+    obj_platfDecor(const Birth& birth, Sprite figure) : Actor(birth) { set_sprite(figure); }
+
+private:
+    void on_scene_end() override { remove(); }
+};

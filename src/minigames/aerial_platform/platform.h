@@ -1,0 +1,61 @@
+// The boom lift that the child drives along the street, with its worker in the basket.
+#pragma once
+
+#include "frame/actor.h"
+#include "platform/audio/audio.h"
+
+class obj_bridge;
+class obj_goalAP;
+class obj_worker;
+
+/// Its speed dies away by itself; the pedals and the worker push it. The worker's place is the master
+/// of the basket: the boom is drawn to reach it. It carries the camera, and the scenery with it.
+class obj_airPlatform final : public Actor {
+public:
+    explicit obj_airPlatform(const Birth& birth);
+
+    static constexpr double drawn_scale = 0.5;
+
+    double curSpeed = 0;
+    bool auto_on = false;       ///< a take-over runs: the worker drives
+    bool auto_drive_up = false; ///< it drives itself to the next goal, as on the low level
+    Handle<obj_goalAP> id_near; ///< the goal that it drives itself to
+    double yy = 0;              ///< how far a bridge lifts it
+    double moveShift = 0;       ///< the boom's bounce while it drives
+    double camera_pos_y = 0;
+    Handle<obj_worker> worker;
+    Handle<obj_bridge> bridge;
+    bool start_monitor_delete = false;
+
+    /// Where the boom turns, from the vehicle's origin, as it is tilted.
+    Vec2 pivot_offset() const;
+    /// The boom's pivot in the scene.
+    Vec2 pivot() const;
+
+private:
+    void on_create() override;
+    void on_destroy() override;
+    void on_scene_end() override { remove(); }
+    void on_early_step() override;
+    void on_step() override;
+    void on_late_step() override;
+    void on_draw(Painter& painter) override;
+
+    void drive_itself();
+    void decay();
+    void sound_by_speed();
+    void lay_street_ahead();
+    void reach_for_worker();
+    void follow_with_camera();
+    void ride_over_bridge();
+
+    double decay_rate() const;
+
+    double dir = 0;
+    Vec2 shift;  ///< of the outer boom section
+    Vec2 shift2; ///< the basket, from the pivot
+    SoundInstance move_snd, back_snd, engine_snd;
+};
+
+/// The goal nearest ahead of the platform that is still to do and worth helping with, or none.
+obj_goalAP* next_goal_ahead(const World& world, double from_x, const obj_goalAP* leaving_out = nullptr);

@@ -1,0 +1,119 @@
+#include "minigames/aerial_platform/scenery.h"
+
+#include "assets/frame/effects.h"
+#include "assets/minigames/aerial_platform.h"
+#include "minigames/aerial_platform/platform.h"
+#include "minigames/aerial_platform/street_map.h"
+#include "platform/graphics/painter.h"
+
+namespace {
+
+constexpr Vec2 road_origin{1440, 60};
+constexpr Colour grass = rgb(0x93d44b);
+constexpr double grass_depth = 350;
+
+/// Tufts and flowers in the grass below a stretch of road, from its left end and its foot.
+struct Verge {
+    Vec2 at;
+    int frame;
+};
+constexpr Verge verge[] = {{{60, 40}, 0},    {{230, 150}, 1}, {{410, 70}, 2},  {{520, 230}, 3},
+                           {{700, 110}, 4},  {{880, 30}, 0},  {{990, 190}, 2}, {{1150, 90}, 1},
+                           {{1300, 250}, 4}, {{1380, 45}, 3}, {{150, 280}, 2}, {{820, 290}, 0}};
+
+constexpr Vec2 town_origin{2882, 305};
+constexpr double town_left_behind = 1024;
+
+constexpr double bush_left_behind = 1024;
+constexpr double bush_spacing = 4; ///< scene widths
+
+constexpr double cloud_left_behind = 512;
+constexpr double cloud_jump = 1536;
+constexpr int cloud_jump_least = 100, cloud_jump_most = 200;
+
+constexpr Sprite front_bushes[] = {spr_front_bush, spr_front_bush2, spr_front_bush3};
+constexpr Sprite clouds[] = {spr_cloud_1,     spr_cloud_2,     spr_cloud_3,     spr_cloud_4,    spr_cloud_5,
+                             spr_dustCloud_1, spr_dustCloud_2, spr_dustCloud_3, spr_dustCloud_4};
+
+constexpr Sprite decor[] = {spr_decorBar,    spr_decorBar2,   spr_decorBuild0, spr_decorBuild1,
+                            spr_decorBuild2, spr_decorBuild3, spr_decorBuild4, spr_decorBuild5,
+                            spr_decorBuild6, spr_decorBuild7, spr_decorBush0,  spr_decorFinish,
+                            spr_decorTree0,  spr_decorTree1,  spr_decorTree2,  spr_decorStolb,
+                            spr_decorStair,  spr_townLamp,    spr_virevka_1,   spr_virevka_2};
+
+} // namespace
+
+std::span<const Sprite> decor_sprites() {
+    return decor;
+}
+
+void obj_platformRoad::on_create() {
+    picture = loadSprite(game(), spr_roadPlatform_png, road_origin);
+    set_sprite(picture);
+}
+
+void obj_platformRoad::on_step() {
+    // It jumps once it is out of the camera's sight, so that however wide the camera the road goes on.
+    const Rect seen = view();
+    const double span = 2 * width;
+    if (box().right < seen.left)
+        position.x += span;
+    else if (box().left > seen.right)
+        position.x -= span;
+}
+
+void obj_platformRoad::on_draw(Painter& painter) {
+    const Rect area = box();
+    painter.sprite_stretched(sprite(), {area.left - 1, area.top, area.right + 1, area.bottom});
+    painter.rectangle({area.left, area.bottom - 1, area.right, area.bottom - 1 + grass_depth},
+                      {.colour = grass});
+    for (const Verge& growth : verge)
+        painter.sprite(spr_ap_verge, {area.left + growth.at.x, area.bottom + growth.at.y},
+                       {.frame = double(growth.frame)});
+}
+
+void obj_platformRoad::on_scene_end() {
+    sprite_delete_save(picture);
+}
+
+void obj_platformTownBG::on_create() {
+    picture = loadSprite(game(), spr_townBG_png, town_origin);
+    set_sprite(picture);
+}
+
+void obj_platformTownBG::on_step() {
+    const obj_airPlatform* lift = world().first<obj_airPlatform>();
+    if (lift && lift->position.x - position.x > town_left_behind)
+        start_position.x += 2 * width;
+}
+
+void obj_platformTownBG::on_scene_end() {
+    sprite_delete_save(picture);
+}
+
+void obj_platformFrontBush::on_create() {
+    set_sprite(random().pick(front_bushes));
+}
+
+void obj_platformFrontBush::on_step() {
+    const obj_airPlatform* lift = world().first<obj_airPlatform>();
+    if (lift && lift->position.x - position.x > bush_left_behind) {
+        start_position.x += bush_spacing * world().scene_size().x;
+        set_sprite(random().pick(front_bushes));
+    }
+}
+
+void obj_clodBG::on_create() {
+    set_sprite(random().pick(clouds));
+}
+
+void obj_clodBG::on_step() {
+    const obj_airPlatform* lift = world().first<obj_airPlatform>();
+    if (lift && lift->position.x - position.x > cloud_left_behind)
+        start_position.x += cloud_jump + random().whole(cloud_jump_least, cloud_jump_most);
+}
+
+void obj_platformDec::on_draw(Painter& painter) {
+    draw_self(painter);
+    draw_selection(painter);
+}

@@ -1,0 +1,524 @@
+#include "frame/ads/ad_curtain.h"
+#include "frame/effects/balloon.h"
+#include "frame/help/help_hand.h"
+#include "minigames/aerial_platform/aerial_game.h"
+#include "minigames/aerial_platform/controls.h"
+#include "minigames/aerial_platform/editor.h"
+#include "minigames/aerial_platform/goals.h"
+#include "minigames/aerial_platform/platform.h"
+#include "minigames/aerial_platform/scenery.h"
+#include "minigames/aerial_platform/street_map.h"
+#include "minigames/aerial_platform/worker.h"
+#include "pilot/pilot.h"
+#include "platform/world/type_name.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+class AerialPlatform : public testing::Test {
+protected:
+    explicit AerialPlatform(RuntimeOptions options = {.services_file = example_services()})
+        : pilot(options) {}
+
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    template <class T>
+    T& the() {
+        return *pilot.world().first<T>();
+    }
+    RunState& state() { return pilot.game().state(); }
+    /// Goals done in this visit; while an advertisement shows, the worker is out of sight.
+    int goals_done() const {
+        const auto* worker = pilot.world().first<obj_worker>();
+        return worker ? worker->cur_goal : -1;
+    }
+    int sent(std::string_view text) const { return pilot.count_logged(analytics, text); }
+
+    /// Once the remote prediction of the difficulty has come, which would override it.
+    void set_difficulty(Difficulty difficulty) {
+        pilot.go_to(rm_new_menu);
+        pilot.step(seconds(12));
+        pilot.set("dif_lvl", int(difficulty));
+    }
+
+    void start(Difficulty difficulty, bool endless = false) {
+        set_difficulty(difficulty);
+        pilot.go_to(rm_airPlatform, Vehicle::air_platform, endless);
+        ASSERT_TRUE(pilot.settle_in(rm_airPlatform));
+        pilot.log.clear();
+    }
+
+    /// Holds a control with a second finger, where it is drawn, for some frames.
+    void hold(const mtObj& control, int frames, Vec2 at = {}) {
+        const Vec2 point = at == Vec2{} ? control.box().centre() : at;
+        pilot.down(1, pilot.on_display(point));
+        pilot.step(frames);
+        pilot.up(1);
+        pilot.step(2);
+    }
+
+    Pilot pilot;
+};
+
+TEST(AerialPlatformStreet, HoldsItsScenerysAndGoalsCountsAndFixedEntries) {
+    StreetMap street;
+    scr_platformMap(street);
+    ASSERT_EQ(street.decor.size(), 191);
+    ASSERT_EQ(street.goal.size(), 37);
+
+    std::map<std::string_view, int> goals, decor;
+    int decor_at_ten = 0, goals_at_ten = 0;
+    for (const DecorEntry& entry : street.decor) {
+        ASSERT_TRUE(entry.sprite);
+        ++decor[entry.sprite.name];
+        decor_at_ten += entry.dep == 10;
+        EXPECT_GE(entry.cord.x, -22);
+        EXPECT_LE(entry.cord.x, 17841);
+        EXPECT_GE(entry.cord.y, 341);
+        EXPECT_LE(entry.cord.y, 684);
+        EXPECT_GE(entry.dep, 1);
+        EXPECT_LE(entry.dep, 17);
+    }
+    for (const GoalEntry& entry : street.goal) {
+        ASSERT_NE(entry.obj, nullptr);
+        ++goals[entry.obj->name];
+        goals_at_ten += entry.dep == 10;
+        EXPECT_GT(entry.dep, -20); // behind the platform
+        // The endless clean-up could take a goal here while it is on screen, or mid-job.
+        EXPECT_FALSE(entry.cord.x > 17200 && entry.cord.x < 17450) << entry.cord.x;
+    }
+    EXPECT_EQ(decor_at_ten, 110);
+    EXPECT_EQ(goals_at_ten, 17);
+    EXPECT_EQ(decor, (std::map<std::string_view, int>{{"spr_decorBar", 5},
+                                                      {"spr_decorBuild0", 5},
+                                                      {"spr_decorBuild1", 6},
+                                                      {"spr_decorBuild2", 10},
+                                                      {"spr_decorBuild3", 6},
+                                                      {"spr_decorBuild4", 6},
+                                                      {"spr_decorBuild5", 6},
+                                                      {"spr_decorBuild6", 7},
+                                                      {"spr_decorBuild7", 4},
+                                                      {"spr_decorBush0", 51},
+                                                      {"spr_decorFinish", 4},
+                                                      {"spr_decorStair", 5},
+                                                      {"spr_decorStolb", 4},
+                                                      {"spr_decorTree0", 21},
+                                                      {"spr_decorTree1", 19},
+                                                      {"spr_decorTree2", 24},
+                                                      {"spr_townLamp", 3},
+                                                      {"spr_virevka_1", 3},
+                                                      {"spr_virevka_2", 2}}));
+    EXPECT_EQ(goals, (std::map<std::string_view, int>{{"obj_bridge", 6},
+                                                      {"obj_lampfix", 4},
+                                                      {"obj_whireFix", 2},
+                                                      {"obj_saveAir", 3},
+                                                      {"obj_saveAirPig", 2},
+                                                      {"obj_saveAirSnake", 2},
+                                                      {"obj_saveBall", 2},
+                                                      {"obj_saveCat", 1},
+                                                      {"obj_saveExtrim", 2},
+                                                      {"obj_saveExtrimPig", 3},
+                                                      {"obj_saveIdiot", 4},
+                                                      {"obj_saveMan", 2},
+                                                      {"obj_saveSport", 4}}));
+
+    struct Fixed {
+        std::size_t index;
+        std::string_view name;
+        Vec2 cord;
+        double dep;
+    };
+    for (const Fixed& row :
+         {Fixed{0, "spr_decorBuild0", {800, 481}, 10}, Fixed{3, "spr_virevka_2", {1390, 492}, 6},
+          Fixed{4, "spr_virevka_1", {4274, 492}, 9}, Fixed{7, "spr_decorTree1", {-22, 461}, 9},
+          Fixed{190, "spr_decorBar", {17841, 369}, 10}}) {
+        EXPECT_EQ(street.decor[row.index].sprite.name, row.name) << row.index;
+        EXPECT_EQ(street.decor[row.index].cord, row.cord) << row.index;
+        EXPECT_EQ(street.decor[row.index].dep, row.dep) << row.index;
+    }
+    for (const Fixed& row :
+         {Fixed{0, "obj_bridge", {1377, 723}, 10}, Fixed{4, "obj_saveSport", {930, 339}, 0},
+          Fixed{10, "obj_saveAir", {5792.28, 238.28}, 10}, Fixed{18, "obj_saveCat", {9996, 361}, -3},
+          Fixed{26, "obj_bridge", {14138, 921}, 10}, Fixed{27, "obj_bridge", {14115, 725}, 11},
+          Fixed{36, "obj_saveAir", {17526, 331}, 10}}) {
+        EXPECT_EQ(street.goal[row.index].obj->name, row.name) << row.index;
+        EXPECT_EQ(street.goal[row.index].cord, row.cord) << row.index;
+        EXPECT_EQ(street.goal[row.index].dep, row.dep) << row.index;
+    }
+    // The first goal that the platform meets, and the last.
+    const auto by_x = [](const GoalEntry& a, const GoalEntry& b) { return a.cord.x < b.cord.x; };
+    EXPECT_EQ(std::ranges::min_element(street.goal, by_x) - street.goal.begin(), 4);
+    EXPECT_EQ(std::ranges::max_element(street.goal, by_x) - street.goal.begin(), 36);
+
+    StreetMap again = street;
+    scr_platformMap(again);
+    EXPECT_EQ(write_street(again), write_street(street));
+}
+
+TEST(AerialPlatformStreet, ItsTextReadsBackAsItWasWritten) {
+    StreetMap street;
+    scr_platformMap(street);
+    const std::string text = write_street(street);
+    StreetMap read;
+    read_street(text, read);
+    EXPECT_EQ(write_street(read), text);
+    EXPECT_NE(text.find("   goal [10] = {\n      obj : obj_saveAir,\n      cord : [5792.28, 238.28],\n      "
+                        "dep : 10\n  }"),
+              std::string::npos);
+    EXPECT_EQ(write_street({}),
+              "function scr_platformMap(){\n // ----------------------\n// ----------------------\n}");
+
+    // What it cannot read, it leaves out.
+    StreetMap broken;
+    read_street("decor [2] = {\n sprite : spr_none,\n cord : [1, x],\n dep : 3\n}\ngoal [x] = {\n obj : "
+                "obj_bridge\n}",
+                broken);
+    ASSERT_EQ(broken.decor.size(), 3);
+    EXPECT_FALSE(broken.decor[2].sprite);
+    EXPECT_EQ(broken.decor[2].cord, Vec2{});
+    EXPECT_EQ(broken.decor[2].dep, 3);
+    EXPECT_THAT(broken.goal, IsEmpty());
+}
+
+// The model child plays the story from the service's hand-over to the menu, on each difficulty.
+class AerialPlatformStory : public AerialPlatform,
+                            public testing::WithParamInterface<std::tuple<Vec2, Difficulty>> {
+protected:
+    AerialPlatformStory()
+        : AerialPlatform({.display = std::get<0>(GetParam()), .services_file = example_services()}) {}
+};
+
+TEST_P(AerialPlatformStory, EndsOnceAfterItsGoalsWithTheBarFull) {
+    const Difficulty difficulty = std::get<1>(GetParam());
+    set_difficulty(difficulty);
+    pilot.go_to(rm_Service, Vehicle::air_platform);
+    pilot.game().progress().set(saved::tran_progress, 3);
+    ASSERT_TRUE(pilot.play(seconds(60), rm_airPlatform));
+    pilot.log.clear();
+
+    double bar = 0;
+    std::set<std::string> done;
+    bool pedal_touched = false;
+    ASSERT_TRUE(pilot.play_until(
+        [&] {
+            if (const auto* shown = pilot.world().first<obj_platform_progressBar>())
+                bar = shown->progress;
+            for (const obj_goalAP& goal : pilot.world().all<obj_goalAP>())
+                if (goal.complited)
+                    done.insert(type_name(goal));
+            for (const obj_pedal& pedal : pilot.world().all<obj_pedal>())
+                pedal_touched |= pedal.held();
+            return pilot.scene() == rm_new_menu;
+        },
+        seconds(600)));
+    EXPECT_NEAR(bar, 1, 0.01);
+    EXPECT_EQ(int(done.size()), difficulty == Difficulty::low      ? 6
+                                : difficulty == Difficulty::medium ? 9
+                                                                   : 12);
+    if (difficulty == Difficulty::hard) {
+        // Every kind of goal.
+        EXPECT_EQ(done, (std::set<std::string>{"obj_lampfix", "obj_whireFix", "obj_saveAir", "obj_saveAirPig",
+                                               "obj_saveAirSnake", "obj_saveBall", "obj_saveCat",
+                                               "obj_saveExtrim", "obj_saveExtrimPig", "obj_saveIdiot",
+                                               "obj_saveMan", "obj_saveSport"}));
+    }
+    EXPECT_EQ(pedal_touched, difficulty != Difficulty::low);
+    EXPECT_EQ(sent(R"({"rm_airPlatform":"finish"})"), 1);
+    EXPECT_EQ(sent("man_last"), 2); // with its first session's twin
+    EXPECT_EQ(sent("man_first"), 2);
+    EXPECT_EQ(pilot.count_logged(voice, "mini_game_aerial_platform_task"), 1);
+    EXPECT_TRUE(state().next_tran);
+
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDisplayAndLevel, AerialPlatformStory,
+                         testing::Combine(testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}),
+                                          testing::Values(Difficulty::low, Difficulty::medium,
+                                                          Difficulty::hard)));
+
+// On the low level the pedals are hidden and dead; the platform drives to every goal of the street by
+// itself, and the arrows alone must reach each of them.
+TEST_F(AerialPlatform, OnTheLowLevelTheArrowsAloneReachEveryGoalOfTheStreet) {
+    start(Difficulty::low, true);
+    for (const obj_pedal& pedal : pilot.world().all<obj_pedal>())
+        EXPECT_FALSE(pedal.visible);
+    bool pedal_touched = false;
+    pilot.after_frame = [&] {
+        for (const obj_pedal& pedal : pilot.world().all<obj_pedal>())
+            pedal_touched |= pedal.held();
+    };
+    ASSERT_TRUE(pilot.play_until([&] { return goals_done() >= 31; }, seconds(1500)))
+        << goals_done() << " goals";
+    EXPECT_FALSE(pedal_touched);
+}
+
+TEST_F(AerialPlatform, EndlessModeLaysTheStreetAgainAndAgainWithABreakAfterEveryFourthGoal) {
+    start(Difficulty::medium, true);
+    EXPECT_FALSE(pilot.world().exists<obj_platform_progressBar>());
+    std::vector<int> breaks_at;
+    bool curtain = false;
+    pilot.after_frame = [&] {
+        const bool now = pilot.world().exists<obj_scr_transition_inter>();
+        if (now && !curtain)
+            breaks_at.push_back(goals_done());
+        curtain = now;
+    };
+    std::vector<int> entities, goals;
+    for (int street = 1; street <= 3; ++street) {
+        ASSERT_TRUE(pilot.play_until([&] { return goals_done() >= 31 * street; }, seconds(1500))) << street;
+        entities.push_back(pilot.world().count<Entity>());
+        goals.push_back(pilot.world().count<obj_goalAP>());
+    }
+    EXPECT_EQ(the<obj_mainAirPlatform>().sprites_coordinates_offset, 3 * obj_mainAirPlatform::copy_spacing);
+    // The goals behind are cleared away, and the scenery of all but the last street behind.
+    EXPECT_LE(goals[0], 2 * 37);
+    EXPECT_EQ(goals[2], goals[1]);
+    // A few pieces at a street's far end go a little later than the rest: nothing piles up.
+    EXPECT_NEAR(entities[2], entities[1], 15);
+    ASSERT_FALSE(breaks_at.empty());
+    for (const int goal : breaks_at)
+        EXPECT_EQ(goal % 4, 0) << goal;
+    EXPECT_EQ(sent("finish"), 0);
+    EXPECT_FALSE(pilot.world().exists<obj_popit>());
+}
+
+// The controls test the finger where they are drawn, from their first frame on; a finger that slides off
+// lets go, and the pedals push no more once the street's last goal is passed.
+TEST_F(AerialPlatform, TheControlsHoldWhereTheyAreDrawnAndLetGoOffThem) {
+    start(Difficulty::medium);
+    obj_airPlatform& lift = the<obj_airPlatform>();
+    obj_worker& worker = the<obj_worker>();
+
+    // Backing does nothing before the platform has moved right of its start.
+    hold(the<obj_btn_accDec>(), 10, the<obj_btn_accDec>().position + Vec2{-50, 80});
+    EXPECT_EQ(lift.position.x, lift.start_position.x);
+
+    const double from = lift.position.x;
+    hold(the<obj_btn_accInc>(), 12, the<obj_btn_accInc>().position + Vec2{50, 80});
+    pilot.step(seconds(1));
+    EXPECT_GT(lift.position.x - from, 150);
+
+    const double yy = worker.yy;
+    hold(the<obj_Up>(), 5);
+    EXPECT_EQ(worker.yy, yy - 50); // a step a frame
+
+    // Sliding off lets go; sliding back does not press again.
+    const obj_Down& down = the<obj_Down>();
+    pilot.down(1, pilot.on_display(down.box().centre()));
+    pilot.step(3);
+    pilot.move(1, pilot.on_display(down.box().centre() + Vec2{0, -200}));
+    pilot.step(2);
+    const double left_at = worker.yy;
+    pilot.move(1, pilot.on_display(down.box().centre()));
+    pilot.step(5);
+    EXPECT_EQ(worker.yy, left_at);
+    EXPECT_FALSE(down.push);
+    pilot.up(1);
+    pilot.step(2);
+
+    // Past the street's last goal the forward pedal adds nothing.
+    the<obj_mainAirPlatform>().block = true;
+    lift.position.x = 17600;
+    pilot.step(2);
+    const double past = lift.position.x;
+    hold(the<obj_btn_accInc>(), 10, the<obj_btn_accInc>().position + Vec2{50, 80});
+    EXPECT_EQ(lift.position.x, past);
+}
+
+// A finger that lands on a control in the scene's first frame holds it, on a tall screen too.
+TEST(AerialPlatformControls, StandWhereTheyAreDrawnFromTheirFirstFrame) {
+    Pilot tall({.display = {1024, 768}});
+    tall.go_to(rm_airPlatform, Vehicle::air_platform);
+    ASSERT_TRUE(tall.step_until([&] { return tall.world().exists<obj_Up>(); }, seconds(10)));
+    const Rect seen = tall.world().camera.view();
+    for (const obj_lift_arrow& arrow : tall.world().all<obj_lift_arrow>())
+        EXPECT_EQ(arrow.position.y, seen.bottom - 130);
+    for (const obj_pedal& pedal : tall.world().all<obj_pedal>())
+        EXPECT_EQ(pedal.position, (Vec2{seen.right - 100, seen.bottom - 160}));
+    const obj_Up& up = *tall.world().first<obj_Up>();
+    const obj_worker& worker = *tall.world().first<obj_worker>();
+    const double yy = worker.yy;
+    tall.down(1, tall.on_display(up.box().centre()));
+    tall.step(4);
+    EXPECT_EQ(worker.yy, yy - 40);
+}
+
+// On the low level the down arrow stands where the hidden pedals are, which still take touches.
+TEST_F(AerialPlatform, OnTheLowLevelTheDownArrowIsInFrontOfTheHiddenPedals) {
+    start(Difficulty::low);
+    obj_worker& worker = the<obj_worker>();
+    const double yy = worker.yy;
+    hold(the<obj_Down>(), 5);
+    EXPECT_EQ(worker.yy, yy + 50);
+    // A hidden pedal, touched, clicks and drives nothing.
+    const obj_btn_accDec& back = the<obj_btn_accDec>();
+    pilot.log.clear();
+    hold(back, 10, back.position + Vec2{-150, 20});
+    EXPECT_EQ(pilot.count_logged(sound, "snd_system_click_button"), 1);
+}
+
+// The hand shows the way to the goal point: to the wire up on its poles, not to the pole's foot.
+TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
+    start(Difficulty::medium);
+    obj_airPlatform& lift = the<obj_airPlatform>();
+    const obj_whireFix& wire = the<obj_whireFix>();
+    lift.position.x = wire.position.x - 230;
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, seconds(8)));
+    const Rect seen = pilot.world().camera.view();
+    EXPECT_NEAR(the<obj_help_hand>().position.x, seen.left + 100, 1);
+    EXPECT_NEAR(the<obj_help_hand>().position.y, seen.bottom - 100, 1);
+    pilot.step(seconds(1));
+    EXPECT_NEAR(the<obj_help_hand>().position.x - pilot.world().camera.view().left, 100, 1);
+}
+
+TEST_F(AerialPlatform, GoingHomeDuringTheBalloonsStillEndsTheStoryOnce) {
+    start(Difficulty::medium);
+    obj_worker& worker = the<obj_worker>();
+    worker.ending = 1;
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_popit>(); }, seconds(3)));
+    for (const obj_GUIbtn& control : pilot.world().all<obj_GUIbtn>())
+        EXPECT_FALSE(control.mt_enable);
+    pilot.step(10);
+    pilot.press(Key::back);
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    EXPECT_EQ(sent(R"({"rm_airPlatform":"finish"})"), 1);
+    EXPECT_EQ(sent("man_last"), 2);
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 4);
+}
+
+TEST_F(AerialPlatform, TheRoadCoversTheWidestCameraAsThePlatformDrivesBothWays) {
+    Pilot wide({.display = {2400, 1080}});
+    wide.go_to(rm_new_menu);
+    wide.step(seconds(12));
+    wide.set("dif_lvl", int(Difficulty::medium));
+    wide.go_to(rm_airPlatform, Vehicle::air_platform);
+    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
+    obj_airPlatform& lift = *wide.world().first<obj_airPlatform>();
+    const auto covered = [&] {
+        const Rect seen = wide.world().camera.view();
+        std::vector<Rect> pieces;
+        for (const obj_platformRoad& road : wide.world().all<obj_platformRoad>())
+            pieces.push_back(road.box());
+        std::ranges::sort(pieces, {}, &Rect::left);
+        return pieces.size() == 2 && pieces[0].left <= seen.left && pieces[1].right >= seen.right &&
+               pieces[0].right + 2 >= pieces[1].left;
+    };
+    for (const double speed : {20.0, -20.0})
+        for (int frame = 0; frame < seconds(20); ++frame) {
+            lift.curSpeed = speed;
+            wide.step();
+            ASSERT_TRUE(covered()) << lift.position.x;
+        }
+}
+
+class AerialPlatformOnTheDesktop : public AerialPlatform {
+protected:
+    AerialPlatformOnTheDesktop()
+        : AerialPlatform({.device = DeviceKind::desktop, .services_file = example_services()}) {}
+};
+
+TEST_F(AerialPlatformOnTheDesktop, TheEditorOpensOnceAndWritesTheStreetAsItStands) {
+    start(Difficulty::medium);
+    ASSERT_TRUE(pilot.world().exists<obj_platformEdit>());
+    pilot.press(Key::space);
+    pilot.step(2);
+    pilot.press(Key::space);
+    pilot.step(2);
+    EXPECT_EQ(pilot.world().count<obj_decorChoose>(), 1);
+    EXPECT_EQ(pilot.world().count<obj_goalChoose>(), 1);
+    EXPECT_EQ(pilot.scene(), rm_airPlatform); // Space no longer ends the story
+
+    // As the street was built; only the balloons have bobbed a little since.
+    StreetMap street, written;
+    scr_platformMap(street);
+    read_street(the<obj_platformEdit>().street_text(), written);
+    ASSERT_EQ(written.goal.size(), street.goal.size());
+    for (std::size_t goal = 0; goal < street.goal.size(); ++goal) {
+        EXPECT_EQ(written.goal[goal].obj, street.goal[goal].obj);
+        EXPECT_NEAR(distance(written.goal[goal].cord, street.goal[goal].cord), 0, 3) << goal;
+    }
+    street.goal.clear();
+    written.goal.clear();
+    EXPECT_TRUE(write_street(written) == write_street(street));
+
+    // The choosers stop at their ends.
+    obj_decorChoose& decor = the<obj_decorChoose>();
+    for (int tap = 0; tap < 3; ++tap)
+        pilot.tap(decor.box().centre());
+    EXPECT_EQ(decor.select, 0);
+    obj_goalChoose& goal = the<obj_goalChoose>();
+    for (int tap = 0; tap < 16; ++tap)
+        pilot.tap(goal.box().centre());
+    EXPECT_EQ(goal.select, 13);
+
+    // The worker takes no goal while the editor is open, and what it places is written at its place.
+    const double goals = pilot.world().count<obj_goalAP>();
+    pilot.press(Key::o);
+    pilot.step(2);
+    EXPECT_EQ(pilot.world().count<obj_goalAP>(), goals + 1);
+    EXPECT_NE(the<obj_platformEdit>().street_text().find("obj : obj_whireFix,\n      cord : [370, 380]"),
+              std::string::npos);
+
+    pilot.press(Key::end);
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 4);
+}
+
+TEST_F(AerialPlatformOnTheDesktop, APieceIsChosenDraggedRelayeredAndRemoved) {
+    start(Difficulty::medium);
+    const auto piece_at = [&](Vec2 point) {
+        return pilot.world().first<obj_platformDec>([&](const obj_platformDec& piece) {
+            return piece.contains(point) && !pilot.world().first<obj_goalAP>(
+                                                [&](const obj_goalAP& goal) { return goal.contains(point); });
+        });
+    };
+    // The house at the street's start, on a bare patch of its wall.
+    obj_platformDec* house = piece_at({800, 400});
+    ASSERT_NE(house, nullptr);
+    const Handle<obj_platformDec> chosen = *house;
+    const Vec2 was = house->position;
+    const double depth = house->depth;
+    pilot.drag({800, 400}, {860, 380});
+    EXPECT_TRUE(chosen->select);
+    EXPECT_NEAR(chosen->position.x - was.x, 60, 2);
+    EXPECT_NEAR(chosen->position.y - was.y, -20, 2);
+    int chosen_ones = 0;
+    for (const obj_streetPiece& piece : pilot.world().all<obj_streetPiece>())
+        chosen_ones += piece.select;
+    EXPECT_EQ(chosen_ones, 1);
+
+    pilot.press(Key::wheel_up);
+    pilot.press(Key::wheel_up);
+    pilot.press(Key::wheel_down);
+    EXPECT_EQ(chosen->depth, depth + 1);
+
+    pilot.key(Key::left_control, true);
+    pilot.press(Key::space);
+    pilot.key(Key::left_control, false);
+    pilot.step(2);
+    EXPECT_FALSE(chosen);
+}
+
+TEST(AerialPlatformOnAPhone, HasNoEditorAndItsSceneryTakesNoTouches) {
+    Pilot phone({.device = DeviceKind::android});
+    phone.go_to(rm_airPlatform, Vehicle::air_platform);
+    ASSERT_TRUE(phone.settle_in(rm_airPlatform));
+    EXPECT_FALSE(phone.world().exists<obj_platformEdit>());
+    for (const obj_streetPiece& piece : phone.world().all<obj_streetPiece>())
+        EXPECT_FALSE(piece.mt_enable);
+    phone.press(Key::space);
+    phone.step(2);
+    EXPECT_FALSE(phone.world().exists<obj_decorChoose>());
+}
+
+} // namespace
