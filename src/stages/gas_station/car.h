@@ -46,7 +46,8 @@ private:
     const Customer& customer;
     Slide drive;
     SoundInstance engine;
-    ParticleSystem smoke{*this, depth};
+    /// Behind the pump, which stands just behind the vehicle, so that it never clouds the pump's face.
+    ParticleSystem smoke{*this, depth + 1.5};
     Frames until_puff; ///< counts down where `smokeknt` counted up
     Timer idling{*this, &obj_gasStationCar::switch_off};
     Timer farewell{*this, &obj_gasStationCar::drive_off};
