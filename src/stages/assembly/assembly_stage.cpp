@@ -196,14 +196,22 @@ void obj_controlAss::keep_slider_in_view(std::span<obj_itemAss* const> parts) co
     if (parts.empty())
         return;
     const obj_itemAss& last = *parts.back();
-    const Sprites& sprites = game().sprites();
-    const double feet = (sprites.size(last.sprite()).y - sprites.origin(last.sprite()).y) * last.scalestart;
+    const Rect drawn = game().sprites().hit_box(last.sprite());
+    const double feet = std::max(drawn.bottom, game().sprites().size(last.sprite()).y -
+                                                   game().sprites().origin(last.sprite()).y) *
+                        last.scalestart;
     const double overflow = last.pos + feet + shelf_and_margin - view().bottom;
     if (overflow <= 0)
         return;
-    const double rise = std::min(overflow, (slider_gap - tightest_slider_gap) * double(parts.size()));
-    for (std::size_t k = 0; k < parts.size(); ++k)
-        parts[k]->pos -= rise * double(k + 1) / double(parts.size());
+    // The room above the first part, then the gaps between the parts, each narrowed by the same share.
+    const double top_slack = (repair ? slider_gap : 2 * slider_gap) - tightest_slider_gap;
+    const double gap_slack = slider_gap - tightest_slider_gap;
+    const double share = std::min(1.0, overflow / (top_slack + gap_slack * double(parts.size() - 1)));
+    double rise = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        rise += (k == 0 ? top_slack : gap_slack) * share;
+        parts[k]->pos -= rise;
+    }
 }
 
 void obj_controlAss::part_mounted(obj_assamblePrt& mount) {
