@@ -231,3 +231,20 @@ TEST(DriveGadgets, StoryBoardsLandUprightWithTheRoadInView) {
         EXPECT_EQ(game.car().recovery.restores, 0) << display.x;
     }
 }
+
+// The camera keeps the vehicle itself in view all the way, on the beam bridges high above the ground too.
+TEST(DriveTrack, CameraKeepsTheVehicleInViewOverTheBeamBridges) {
+    DriveGame game({.display = {2400, 1080}});
+    game.start_story(Vehicle::truck);
+    double worst = -1e9;
+    const bool finished = game.play_until(
+        [&] {
+            const Rect view = game.world().camera.view();
+            const Rect body = game.car().box();
+            worst = std::max({worst, view.top - body.top, body.bottom - view.bottom});
+            return game.control().finished();
+        },
+        seconds(180));
+    ASSERT_TRUE(finished);
+    EXPECT_LT(worst, 0);
+}
