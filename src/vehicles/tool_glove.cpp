@@ -1,5 +1,6 @@
 #include "vehicles/tool_glove.h"
 
+#include "assets/kit.h"
 #include "assets/vehicles.h"
 #include "platform/graphics/painter.h"
 
@@ -30,6 +31,61 @@ constexpr double upper_arm_lean = 1.6; ///< toward the side it comes from, again
 constexpr Colour sleeve_outline = rgb(0x234b8c);
 constexpr Colour sleeve_colour = rgb(0x2e8fe8);
 constexpr Colour sleeve_shine = rgb(0xb5e3ff);
+
+// The welder under the helmet, which is drawn 80 right of and 50 above the torch: his head is in it.
+constexpr Vec2 helmet_head{70, -40};    ///< from the torch, at its scale; his hard hat under the helmet
+constexpr double head_above_feet = 138; ///< of the worker's picture, whose origin is between his boots
+constexpr double welder_size = 0.95;    ///< of the torch's scale
+constexpr double behind_the_tool = 0.5;
+constexpr Frames breath_frames = 90; ///< of the worker's standing loop
+// His lift: a platform, a scissor under it, and a base on castors on the floor.
+constexpr double deck_half_width = 52, deck_height = 12, base_height = 14, castor_radius = 7;
+constexpr double scissor_bar = 7, lift_line = 4;
+constexpr int scissor_stages_most = 4;
+constexpr double scissor_stage_least = 26;
+constexpr Colour lift_yellow = rgb(0xffb41f), lift_light = rgb(0xffdb4d), lift_line_colour = rgb(0xa8650a);
+constexpr Colour castor_rubber = rgb(0x454a63), castor_line = rgb(0x2b2d42);
+
+void bar(Painter& painter, Vec2 from, Vec2 to, double width, double size) {
+    painter.line(from, to, (width + 2 * lift_line) * size, {lift_line_colour});
+    painter.line(from, to, width * size, {lift_yellow});
+}
+
+void deck(Painter& painter, const Rect& area, double size) {
+    painter.rounded_rectangle(area.grown(lift_line * size), 5 * size, {lift_line_colour});
+    painter.rounded_rectangle(area, 4 * size, {lift_yellow});
+    painter.rounded_rectangle(
+        Rect::between({area.left, area.top}, {area.right, area.top + area.height() / 3}), 3 * size,
+        {lift_light});
+}
+
+void lift(Painter& painter, Vec2 feet, double floor, double size) {
+    const double half = deck_half_width * size;
+    const double deck_bottom = feet.y + deck_height * size;
+    const double base_top = floor - base_height * size - castor_radius * size;
+    if (base_top > deck_bottom) {
+        const double rise = base_top - deck_bottom;
+        const int stages = std::clamp(int(rise / (scissor_stage_least * size)), 1, scissor_stages_most);
+        const double stage = rise / stages;
+        const double inset = half * 0.7;
+        for (int k = 0; k < stages; ++k) {
+            const double top = deck_bottom + stage * k, bottom = top + stage;
+            bar(painter, {feet.x - inset, top}, {feet.x + inset, bottom}, scissor_bar, size);
+            bar(painter, {feet.x + inset, top}, {feet.x - inset, bottom}, scissor_bar, size);
+            painter.circle({feet.x, (top + bottom) / 2}, 4 * size, {lift_line_colour});
+        }
+    }
+    const Rect base = Rect::between({feet.x - half, std::max(base_top, deck_bottom)},
+                                    {feet.x + half, std::max(base_top, deck_bottom) + base_height * size});
+    deck(painter, base, size);
+    for (const double side : {-1.0, 1.0}) {
+        const Vec2 castor{feet.x + side * (half - castor_radius * size * 1.6),
+                          base.bottom + castor_radius * size};
+        painter.circle(castor, (castor_radius + 2) * size, {castor_line});
+        painter.circle(castor, castor_radius * size, {castor_rubber});
+    }
+    deck(painter, Rect::between({feet.x - half, feet.y}, {feet.x + half, deck_bottom}), size);
+}
 
 /// Past the side of `view` (left, right or bottom) from which the upper arm reaching `elbow` is shortest: it
 /// leans from the forearm's own line toward that side, so that the elbow bends gently.
@@ -75,10 +131,16 @@ void sleeve_shine_on(Painter& painter, Vec2 from, Vec2 to, double size) {
 
 } // namespace
 
-ToolGlove::ToolGlove(const Birth& birth, FixingTool& tool, Sprite glove) : Actor(birth), tool(tool) {
+ToolGlove::ToolGlove(const Birth& birth, FixingTool& tool, Sprite glove, std::optional<double> floor)
+    : Actor(birth), tool(tool), floor(floor) {
     set_sprite(glove);
     frame_speed = 0;
     depth = tool.depth - glove_lead;
+}
+
+void ToolGlove::on_create() {
+    if (floor && sprite() == spr_torchGlove && tool)
+        create<WelderOnLift>(position, tool->depth + behind_the_tool, *tool, *floor);
 }
 
 void ToolGlove::on_step() {
@@ -109,4 +171,27 @@ void ToolGlove::on_draw(Painter& painter) {
     sleeve_part(painter, elbow, wrist, size);
     sleeve_shine_on(painter, elbow, wrist, size);
     painter.sprite(sprite(), tool->position, look);
+}
+
+WelderOnLift::WelderOnLift(const Birth& birth, FixingTool& tool, double floor)
+    : Actor(birth), tool(tool), floor(floor) {}
+
+void WelderOnLift::on_step() {
+    if (!tool)
+        return remove();
+    breath = std::fmod(breath + 1, breath_frames);
+}
+
+// He stands upright whatever the torch's tilt, with his head in the helmet and his boots on the lift.
+void WelderOnLift::on_draw(Painter& painter) {
+    if (!tool || !tool->visible)
+        return;
+    const Look look = tool->look();
+    const double size = std::abs(look.scale.y) * welder_size;
+    const Vec2 head = tool->position + scaled(helmet_head, look.scale);
+    const Vec2 feet = head + Vec2{0, head_above_feet * size};
+    lift(painter, feet, std::max(floor, feet.y + (deck_height + base_height) * size), size);
+    const double facing = look.scale.x < 0 ? -1 : 1;
+    painter.skeleton(spr_worker, "idle", {}, feet,
+                     {.frame = breath, .scale = {facing * size, size}, .alpha = tool->alpha});
 }

@@ -23,8 +23,11 @@ constexpr Frames hint_after_slide_in = 111;
 constexpr double nearly_eaten = 30;
 
 Handle<obj_help_hand> point_at(const Actor& control, bool replace) {
-    constexpr Vec2 fingertip{0, -30};
-    return set_help(control.game(), control.position + fingertip, {.replace = replace});
+    // High on the pedal and a little smaller than elsewhere, so that the hand's cuff stays above the
+    // screen's bottom edge, which the pedals stand against.
+    constexpr Vec2 fingertip{0, -44};
+    constexpr double hand_size = 0.85;
+    return set_help(control.game(), control.position + fingertip, {.replace = replace, .size = hand_size});
 }
 
 } // namespace

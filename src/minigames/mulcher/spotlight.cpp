@@ -13,6 +13,9 @@ constexpr Colour warm_light = rgb(0xfff0c8);
 constexpr double pool_alpha = 0.26;
 constexpr double soft_edge = 58; ///< how far past the lit thing the pool fades out
 constexpr int corner_steps = 12;
+// The light's crisp rim, just outside the lit thing: it frames what is lit, the way a spotlight does.
+constexpr Colour rim_light = rgb(0xfff6dc);
+constexpr double rim_gap = 8, rim_width = 5, rim_alpha = 0.85;
 
 /// Walks round a rectangle with rounded corners, the corner arcs' centres `inset` in from `box`, at
 /// `reach` from those centres.
@@ -56,4 +59,16 @@ void draw_spotlight(Painter& painter, const Rect& room, const Rect& lit, double 
     }
     painter.strip(fill);
     painter.strip(edge);
+}
+
+void draw_spotlight_rim(Painter& painter, const Rect& room, const Rect& lit, double strength) {
+    if (!(strength > 0))
+        return;
+    const double radius = std::min(lit.width(), lit.height()) / 2;
+    const std::vector<Vec2> rim = rounded_outline(lit, radius, radius + rim_gap);
+    for (std::size_t i = 0; i < rim.size(); ++i) {
+        const Vec2 from = kept_in(rim[i], room), to = kept_in(rim[(i + 1) % rim.size()], room);
+        painter.line(from, to, rim_width, {rim_light, rim_alpha * strength});
+        painter.circle(to, rim_width / 2, {rim_light, rim_alpha * strength});
+    }
 }

@@ -217,8 +217,10 @@ void obj_wood_drawer::on_draw(Painter& painter) {
 void obj_wood_drawer::light_the_lesson(Painter& painter, double shade) const {
     const double strength = shade / full_shade;
     for (const obj_mulcher_UI& control : world().all<obj_mulcher_UI>())
-        if (!control.lock_with_help && control.has_shape())
+        if (!control.lock_with_help && control.has_shape()) {
             draw_spotlight(painter, view(), control.box(), strength);
+            draw_spotlight_rim(painter, view(), control.box(), strength);
+        }
     if (planks().empty() || sliding_in())
         return;
     // The plank's light begins past the crocodile's snout, so that its whole face stays in the dark
@@ -227,10 +229,10 @@ void obj_wood_drawer::light_the_lesson(Painter& painter, double shade) const {
     room.left = std::max(position.x, the<obj_mulcher_minigame>(*this).box().right);
     const Rect plank = game().sprites().hit_box(planks().front().picture);
     const double lit_length = std::min(current_width_wood_sprite, longest_lit_plank);
-    draw_spotlight(painter, room,
-                   {room.left + light_past_snout, position.y + plank.top, position.x + lit_length,
-                    position.y + plank.bottom},
-                   strength);
+    const Rect lit{room.left + light_past_snout, position.y + plank.top, position.x + lit_length,
+                   position.y + plank.bottom};
+    draw_spotlight(painter, room, lit, strength);
+    draw_spotlight_rim(painter, room, lit, strength);
 }
 
 /// Answers how many planks it has drawn, and moves `row_end` to their end.

@@ -5,6 +5,7 @@
 #include "frame/effects/sky.h"
 #include "frame/word.h"
 #include "platform/skeleton/skeleton.h"
+#include "vehicles/smoke.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ constexpr ParticleType dust_cloud{.sprite = spr_sawdust_puff,
 
 constexpr ParticleType exhaust_puff{.sprite = spr_snort_puff,
                                     .size = {0.3, 0.4, 0.01},
-                                    .colour = {colours::grey, colours::black},
+                                    .colour = {smoke::fresh, smoke::spent},
                                     .alpha = {0.8, 0.3, 0},
                                     .speed = {2.5, 3},
                                     .direction = {170, 180, 0, 15},

@@ -64,6 +64,8 @@ constexpr double slider_shrinking = 1 / 3.0;
 constexpr ByDifficulty<double> repair_slider_shrinking{0, 1 / 1.5, 1 / 1.5};
 constexpr double slider_gap = 40;
 constexpr double long_part_gap = 25;
+constexpr double tightest_slider_gap = 8;
+constexpr double shelf_and_margin = 24; ///< the ledge under the last part, and a little floor below it
 constexpr Sprite long_parts[] = {spr_truckRama, spr_airPlBalka, spr_loaderRama,
                                  spr_road_roller_midle_wheel_2};
 constexpr Sprite repair_parts[] = {spr_destrRope, spr_destrBall, spr_destrBall_rope};
@@ -175,12 +177,40 @@ void obj_controlAss::offer(obj_assamblePrt& mount) {
 // The slider does not scroll: what is left is stacked anew from the top, so that every part comes into view.
 void obj_controlAss::arrange_slider() {
     double bottom = repair ? 0 : slider_gap;
+    std::vector<obj_itemAss*> parts;
     for (obj_itemAss& part : world().all<obj_itemAss>()) {
         const double half_height = game().sprites().size(part.sprite()).y * part.scalestart / 2;
         const double plus_shif = is_among(part.sprite(), long_parts) ? long_part_gap : 0;
         part.pos = bottom + slider_gap + plus_shif + half_height;
         bottom = part.pos + half_height * part.scalestart + plus_shif;
-        part.glide_home();
+        parts.push_back(&part);
+    }
+    keep_slider_in_view(parts);
+    for (obj_itemAss* part : parts)
+        part->glide_home();
+}
+
+// Tall parts on a short display would stand below the screen's edge, out of the child's reach: then the
+// gaps between them close up, evenly, just enough for the last one to stand on its ledge in view.
+void obj_controlAss::keep_slider_in_view(std::span<obj_itemAss* const> parts) const {
+    if (parts.empty())
+        return;
+    const obj_itemAss& last = *parts.back();
+    const Rect drawn = game().sprites().hit_box(last.sprite());
+    const double feet = std::max(drawn.bottom, game().sprites().size(last.sprite()).y -
+                                                   game().sprites().origin(last.sprite()).y) *
+                        last.scalestart;
+    const double overflow = last.pos + feet + shelf_and_margin - view().bottom;
+    if (overflow <= 0)
+        return;
+    // The room above the first part, then the gaps between the parts, each narrowed by the same share.
+    const double top_slack = (repair ? slider_gap : 2 * slider_gap) - tightest_slider_gap;
+    const double gap_slack = slider_gap - tightest_slider_gap;
+    const double share = std::min(1.0, overflow / (top_slack + gap_slack * double(parts.size() - 1)));
+    double rise = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        rise += (k == 0 ? top_slack : gap_slack) * share;
+        parts[k]->pos -= rise;
     }
 }
 

@@ -5,8 +5,11 @@
 #include "frame/drawing/backdrop.h"
 #include "frame/help/idle_hint.h"
 
+#include <span>
+
 class obj_assamblePrt;
 class obj_carAss;
+class obj_itemAss;
 class obj_sliderAssRm;
 
 /// The set-up of `rm_assamble`.
@@ -31,6 +34,7 @@ private:
     void open_group();
     void offer(obj_assamblePrt& mount);
     void arrange_slider();
+    void keep_slider_in_view(std::span<obj_itemAss* const> parts) const;
     void part_mounted(obj_assamblePrt& mount);
     void tools_finished();
     void complete();

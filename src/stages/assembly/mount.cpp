@@ -1,5 +1,7 @@
 #include "stages/assembly/mount.h"
 
+#include "stages/assembly/assembled_vehicle.h"
+
 #include "assets/stages/assembly.h"
 #include "assets/vehicles.h"
 #include "platform/graphics/painter.h"
@@ -50,7 +52,9 @@ void obj_assamblePrt::receive_part(const FixingTool::AllDone& all_done) {
         seam.push_back(tool_place(point, -obj_weld::welp_place));
     if (!seam.empty()) {
         auto& welder = create<obj_weld>(seam.front(), depth - welder_lead, seam, all_done);
-        create<ToolGlove>(welder.position, 0, welder, spr_torchGlove);
+        const auto* vehicle = world().first<obj_carAss>();
+        create<ToolGlove>(welder.position, 0, welder, spr_torchGlove,
+                          vehicle ? std::optional(vehicle->box().bottom) : std::nullopt);
     }
 
     Frames queue = 0;

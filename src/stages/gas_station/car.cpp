@@ -19,6 +19,7 @@
 #include "stages/gas_station/tank_view.h"
 #include "vehicles/engines.h"
 #include "vehicles/ground_shadow.h"
+#include "vehicles/smoke.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ constexpr Puffing standing_puffs{15, {0.5, 1}};
 constexpr double outlet_length = 20;
 constexpr ParticleType exhaust_puff{.sprite = particle_shapes::puff,
                                     .size = {0.3, 0.4, 0.02},
-                                    .colour = {colours::grey, colours::black},
+                                    .colour = {smoke::fresh, smoke::spent},
                                     .alpha = {1, 0.4, 0},
                                     .direction = {0, 10, 0, 15},
                                     .gravity = 0.01,

@@ -46,7 +46,9 @@ private:
     const Customer& customer;
     Slide drive;
     SoundInstance engine;
-    ParticleSystem smoke{*this, depth};
+    /// Behind the pump and its nozzle, which stand just behind the vehicle, and in front of the station:
+    /// it never clouds the pump's face or the nozzle.
+    ParticleSystem smoke{*this, depth + 2.5};
     Frames until_puff; ///< counts down where `smokeknt` counted up
     Timer idling{*this, &obj_gasStationCar::switch_off};
     Timer farewell{*this, &obj_gasStationCar::drive_off};

@@ -39,8 +39,9 @@ void obj_GSActionItem::on_create() {
 }
 
 Vec2 obj_GSActionItem::goal() const {
+    // The card is shown, and taken, into the pump's card reader; any part of the pump takes it.
     if (nmb == Chore::card)
-        return fixture<obj_gasStationBody>(*this).position;
+        return fixture<obj_gasStationBody>(*this).card_slot();
     const auto& car = fixture<obj_gasStationCar>(*this);
     return nmb == Chore::wash ? car.dirt_point() : car.freshener_point();
 }

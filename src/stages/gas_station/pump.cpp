@@ -47,8 +47,12 @@ void obj_gasStationBody::on_create() {
     create<obj_fuelGun>(position + holder_offset, depth);
 }
 
+Vec2 obj_gasStationBody::card_slot() const {
+    return position + slot_offset;
+}
+
 void obj_gasStationBody::take_card() {
-    card = create<obj_card_insert>(position + slot_offset, depth - 1);
+    card = create<obj_card_insert>(card_slot(), depth - 1);
     fixture<obj_gasStationMenu>(*this).slide_out();
 }
 

@@ -18,6 +18,8 @@ public:
     Blink blink;
 
     void take_card();
+    /// Where the card goes in, on the pump's card reader.
+    Vec2 card_slot() const;
     void return_card() const;
     /// The nozzle is in: it runs by itself on the low level, and else invites a tap.
     void stand_by();

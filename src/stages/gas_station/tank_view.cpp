@@ -83,11 +83,14 @@ void obj_gasFuel::on_step() {
         remove();
 }
 
+// The view's alpha climbs to 0.6 and falls from there, but it is shown as a share of that: at its fullest the
+// tank stands solid in its hatch, and nothing of the vehicle's body ghosts through the glass and the fuel.
 void obj_gasFuel::on_draw(Painter& painter) {
-    draw_self(painter);
+    const double shown = std::clamp(alpha / full_alpha, 0.0, 1.0);
+    painter.sprite(sprite(), position, {.frame = 0, .scale = scale, .alpha = shown});
     draw_fuel(painter);
     painter.sprite(sprite(), position,
-                   {.frame = front_frame, .scale = scale, .alpha = tank.outDoor ? 1 : alpha});
+                   {.frame = front_frame, .scale = scale, .alpha = tank.outDoor ? 1 : shown});
 }
 
 void obj_gasFuel::draw_fuel(Painter& painter) const {

@@ -193,6 +193,34 @@ TEST(Assembly, TheSliderStaysPutWhenAPartIsMountedAsItArrives) {
     EXPECT_TRUE(shop.step_until([&] { return shop.world().first<obj_sliderAssRm>()->stands_in(); }));
 }
 
+// However tall the parts and however short the screen, every part that waits in the cart stands wholly on
+// the screen, where the child can see it and take it.
+TEST(Assembly, EveryWaitingPartStandsInView) {
+    for (const Vec2 display : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Workshop shop({.display = display});
+        for (int index = 0; index < vehicle_count; ++index) {
+            shop.open(vehicle_at(index), 1);
+            double farthest_below = -1e9;
+            const bool built = shop.play_until(
+                [&] {
+                    if (shop.world().scene() != rm_assamble)
+                        return true;
+                    const auto* slider = shop.world().first<obj_sliderAssRm>();
+                    if (slider && slider->stands_in())
+                        for (const obj_itemAss& part : shop.world().all<obj_itemAss>())
+                            if (part.in_slider() && std::abs(part.position.y - part.pos) < 1) {
+                                farthest_below = std::max(
+                                    farthest_below, part.box().bottom - shop.world().camera.view().bottom);
+                            }
+                    return false;
+                },
+                seconds(180));
+            ASSERT_TRUE(built) << "vehicle " << index;
+            EXPECT_LT(farthest_below, 0) << "vehicle " << index << " at " << display.x;
+        }
+    }
+}
+
 // The loader's body is welded and screwed at once: every tool has its own hand, and takes it away.
 TEST(Assembly, EveryToolAtWorkIsHeldByAHandThatGoesWithIt) {
     Workshop shop;

@@ -59,9 +59,10 @@ TEST(DriveGadgets, BoardThrowsTheVehicleThroughItsStars) {
 }
 
 // Wherever the board stands and whatever it throws, the somersault is done before the vehicle comes
-// down on its wheels, and the road it left stays near the bottom of the view.
+// down on its wheels, and the road beneath it stays in view.
 TEST(DriveGadgets, BoardThrowLandsOnTheWheelsNearTheRoad) {
-    for (const Vehicle vehicle : {Vehicle::mulcher, Vehicle::truck, Vehicle::loader, Vehicle::roller}) {
+    for (const Vehicle vehicle : {Vehicle::mulcher, Vehicle::destroyer, Vehicle::truck, Vehicle::air_platform,
+                                  Vehicle::loader, Vehicle::tractor, Vehicle::roller}) {
         int throws = 0;
         for (std::uint64_t seed = 1; seed <= 8 && throws < 4; ++seed) {
             DriveGame game({.display = {1280, 720}, .seed = seed});
@@ -81,21 +82,20 @@ TEST(DriveGadgets, BoardThrowLandsOnTheWheelsNearTheRoad) {
             ASSERT_TRUE(game.step_until([&] { return game.car().its_pushed(); }, seconds(10)))
                 << seed << " " << index_of(vehicle);
             ++throws;
-            const obj_ground* left = ground_at(game.world(), game.car().position.x);
-            ASSERT_TRUE(left);
-            const double road = left->road_line(game.car().position.x);
             double farthest_below_view = -1e9;
             const bool landed = game.play_until(
                 [&] {
                     const Camera& camera = game.world().camera;
-                    farthest_below_view =
-                        std::max(farthest_below_view, road - camera.corner.y - camera.size.y);
+                    const double x = game.car().position.x;
+                    if (const obj_ground* beneath = ground_at(game.world(), x))
+                        farthest_below_view = std::max(
+                            farthest_below_view, beneath->road_line(x) - camera.corner.y - camera.size.y);
                     return !game.car().its_pushed() && game.car().gear.on_track();
                 },
                 seconds(4));
             ASSERT_TRUE(landed) << seed << " " << index_of(vehicle);
             EXPECT_LT(std::abs(game.car().gear.tilt()), 30) << seed << " " << index_of(vehicle);
-            EXPECT_LT(farthest_below_view, 200) << seed << " " << index_of(vehicle);
+            EXPECT_LT(farthest_below_view, 0) << seed << " " << index_of(vehicle);
             game.play(seconds(3));
             EXPECT_EQ(game.car().recovery.restores, 0);
         }
@@ -199,4 +199,52 @@ TEST(DriveGadgets, TappedBonusBoostsOnceItHasFlownIn) {
     EXPECT_NEAR(game.car().bonusAcc, seconds(5), 5);
     EXPECT_GT(game.events("tap_bonus"), 0);
     EXPECT_EQ(game.count_logged(Log::Kind::sound, "snd_nitro_boost"), 0);
+}
+
+// Only the mulcher's story road has boards. At every display, each of them throws it through its
+// somersault in the air, it comes down on its wheels, and the road beneath it stays on the screen.
+TEST(DriveGadgets, StoryBoardsLandUprightWithTheRoadInView) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        DriveGame game({.display = display});
+        game.start_story(Vehicle::mulcher);
+        int throws = 0;
+        while (game.play_until([&] { return game.car().its_pushed() || game.control().finished(); },
+                               seconds(120)) &&
+               !game.control().finished()) {
+            ++throws;
+            double deepest_road = -1e9;
+            const bool landed = game.play_until(
+                [&] {
+                    const Camera& camera = game.world().camera;
+                    const double x = game.car().position.x;
+                    if (const obj_ground* ground = ground_at(game.world(), x))
+                        deepest_road =
+                            std::max(deepest_road, ground->road_line(x) - camera.corner.y - camera.size.y);
+                    return !game.car().its_pushed() && game.car().gear.on_track();
+                },
+                seconds(4));
+            ASSERT_TRUE(landed) << display.x << " throw " << throws;
+            EXPECT_LT(std::abs(game.car().gear.tilt()), 20) << display.x << " throw " << throws;
+            EXPECT_LT(deepest_road, 0) << display.x << " throw " << throws;
+        }
+        EXPECT_GE(throws, 3) << display.x;
+        EXPECT_EQ(game.car().recovery.restores, 0) << display.x;
+    }
+}
+
+// The camera keeps the vehicle itself in view all the way, on the beam bridges high above the ground too.
+TEST(DriveTrack, CameraKeepsTheVehicleInViewOverTheBeamBridges) {
+    DriveGame game({.display = {2400, 1080}});
+    game.start_story(Vehicle::truck);
+    double worst = -1e9;
+    const bool finished = game.play_until(
+        [&] {
+            const Rect view = game.world().camera.view();
+            const Rect body = game.car().box();
+            worst = std::max({worst, view.top - body.top, body.bottom - view.bottom});
+            return game.control().finished();
+        },
+        seconds(180));
+    ASSERT_TRUE(finished);
+    EXPECT_LT(worst, 0);
 }

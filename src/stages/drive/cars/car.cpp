@@ -12,6 +12,7 @@
 #include "stages/drive/hud/distance_line.h"
 #include "stages/drive/props/prop.h"
 #include "stages/drive/race_events.h"
+#include "stages/drive/track/ground.h"
 #include "vehicles/engines.h"
 
 #include "assets/stages/drive.h"
@@ -57,6 +58,10 @@ constexpr double ram_height = 100;
 
 constexpr Vec2 camera_lead{260, -90};
 constexpr Vec2 camera_ease{0.48, 0.4};
+/// How far above the view's bottom the road under a thrown vehicle stays, so that a child always sees where
+/// it will come down; but never so far that the vehicle itself leaves the top of the view.
+constexpr double road_in_view = 50;
+constexpr double vehicle_in_view = 160;
 
 } // namespace
 
@@ -219,7 +224,12 @@ bool obj_car::in_ram_zone(const obj_box1& prop) const {
 
 void obj_car::lead_camera() {
     Camera& camera = world().camera;
-    camera.corner += scaled(position - camera.size / 2 + camera_lead - camera.corner, camera_ease);
+    Vec2 target = position - camera.size / 2 + camera_lead;
+    // Only then: on a bridge high above the ground, the road below is not where it will land.
+    if (const obj_ground* ground = ground_at(world(), position.x); ground && recovery.coming_down())
+        target.y = std::min(std::max(target.y, ground->road_line(position.x) + road_in_view - camera.size.y),
+                            position.y - vehicle_in_view);
+    camera.corner += scaled(target - camera.corner, camera_ease);
     state().cam0x = camera.corner.x;
     state().cam0y = camera.corner.y;
     exhaust.follow_camera(camera.corner);

@@ -1,6 +1,7 @@
 #include "stages/drive/cars/exhaust.h"
 
 #include "assets/stages/drive.h"
+#include "vehicles/smoke.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr Varying back_and_up{160, 170, 0, 15};
 
 constexpr ParticleType part_vihlop2{.sprite = spr_road_puff,
                                     .size = {0.1, 0.2, 0.01},
-                                    .colour = {colours::grey, colours::black},
+                                    .colour = {smoke::fresh, smoke::spent},
                                     .alpha = {0.6, 0.75, 0},
                                     .speed = {1.5, 2.3},
                                     .direction = straight_back,
@@ -20,7 +21,7 @@ constexpr ParticleType part_vihlop2{.sprite = spr_road_puff,
 
 constexpr ParticleType part_vihlop0{.sprite = spr_road_puff,
                                     .size = {0.1, 0.2, 0.01},
-                                    .colour = {colours::yellow, colours::red, colours::grey},
+                                    .colour = {colours::yellow, rgb(0xff9346), smoke::spent},
                                     .alpha = {1, 0.75, 0},
                                     .speed = {1.5, 2},
                                     .direction = straight_back,
@@ -30,7 +31,7 @@ constexpr ParticleType part_vihlop0{.sprite = spr_road_puff,
 
 constexpr ParticleType part_vihlop3{.sprite = spr_road_puff,
                                     .size = {0.25, 0.35, 0.03},
-                                    .colour = {rgb(0x4a4a4a), colours::black},
+                                    .colour = {smoke::blast, smoke::blast_spent},
                                     .alpha = {0.5, 0.6, 0},
                                     .speed = {3, 4},
                                     .direction = {124, 228, 0, 15},
@@ -52,7 +53,8 @@ constexpr int sparkle_count = 15;
 
 } // namespace
 
-Exhaust::Exhaust(Entity& car) : car(car), new_smoke(car, car.depth - 1), part_sys_cr(car, car.depth + 0.1) {}
+Exhaust::Exhaust(Entity& car)
+    : car(car), new_smoke(car, car.depth + 0.2), part_sys_cr(car, car.depth + 0.1) {}
 
 double Exhaust::next_rate(double rate, bool accelerating) {
     return approach(rate, accelerating ? top_rate : 1, rate_change);

@@ -18,6 +18,8 @@ public:
     /// A balance board has thrown it.
     void start_somersault();
     bool somersaulting() const { return poise == Poise::somersault; }
+    /// Thrown or lifted, and not yet down on its wheels.
+    bool coming_down() const { return poise != Poise::free; }
 
 private:
     enum class Poise { free, somersault, settling };

@@ -9,6 +9,8 @@ constexpr double swelling = 0.06;
 constexpr double shrinking = 0.11;
 constexpr double fading = 0.01;
 constexpr Vec2 pull{0.4, 0.2};
+/// Once it shrinks it slips in behind the vehicle, into it, and never covers the cab and the driver.
+constexpr double tucked_behind = 0.05;
 
 } // namespace
 
@@ -36,7 +38,10 @@ void PickUp::on_drive(obj_car& car) {
     if (!taken())
         return;
     position += scaled(car.position - position, pull);
-    scale = uniform(std::max(scale.x + (--fade_out > swells_until ? swelling : -shrinking), 0.0));
+    const bool swelling_still = --fade_out > swells_until;
+    scale = uniform(std::max(scale.x + (swelling_still ? swelling : -shrinking), 0.0));
+    if (!swelling_still)
+        depth = car.depth + tucked_behind;
     alpha -= fading;
     if (fade_out == 1) {
         on_absorbed(car);

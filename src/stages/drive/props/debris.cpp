@@ -25,6 +25,9 @@ constexpr double suction_speed = 10;
 
 constexpr double knock_falloff = 60;
 constexpr double intake_reach = 20;
+/// What is left of a piece's size after a frame on its way in: it is seen chewed, and not just gone.
+constexpr double chewing = 0.9;
+constexpr double chewing_turn = 12;
 constexpr double left_behind_across = 2, left_behind_up = 3; ///< scenes away from the vehicle
 
 } // namespace
@@ -92,6 +95,8 @@ void obj_climbPart::move_to_intake() {
         mulcher->swallow(chips);
         return remove();
     }
+    scale = scale * chewing;
+    angle += chewing_turn;
     // Carried along, or a driving mulcher would outrun what it draws in.
     body.teleport(position + mulcher->gear.hull.velocity() +
                   polar(suction_speed, direction(position, intake)));

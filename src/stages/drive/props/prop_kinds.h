@@ -19,9 +19,10 @@ std::span<const Sprite> props_of(Vehicle vehicle);
 std::span<const Sprite> tunnel_props();
 std::span<const Sprite> big_props();
 
+/// Light sand: a cloud of it over a big prop still lets the prop and its cracks show through.
 inline constexpr ParticleType prop_dust{.sprite = spr_dust_puff,
                                         .size = {0.5, 0.5, 0.05},
-                                        .colour = rgb(0xa87644),
+                                        .colour = rgb(0xdcc29a),
                                         .alpha = {0.3, 0.05},
                                         .speed = {0.3, 1.1},
                                         .direction = {0, 180},
