@@ -1,3 +1,4 @@
+#include "assets/vehicles/props.h"
 #include "frame/ads/ad_curtain.h"
 #include "frame/help/progress_bar.h"
 #include "minigames/loader/boxes.h"
@@ -173,6 +174,59 @@ TEST_F(Loader, EveryPullLengthAndReleaseLeavesNoBoxInTheWay) {
     for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
         EXPECT_TRUE(in_rectangle(counting_rectangle, box.position))
             << box.position.x << ", " << box.position.y;
+    }
+}
+
+TEST(LoaderPile, TheModelChildLoadsPastAPileThatThrowsItsBoxesBack) {
+    // A hard truckload, nine boxes in: one leans on the tailgate and two stand crooked above it. A throw at
+    // the low gap beside them meets their face and bounces back onto the dock, each time alike.
+    struct Lying {
+        Vec2 at;
+        double angle;
+    };
+    const Lying pile[] = {{{769, 369}, 0},         {{699.5, 369}, 0},       {{627.3, 369}, 0},
+                          {{568.6, 358.6}, 30.6},  {{780.9, 326.6}, 0},     {{704.9, 326.6}, 0},
+                          {{658.7, 321.8}, -90.5}, {{597.6, 313.8}, -33.1}, {{620.8, 269.9}, -11}};
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        Pilot pilot({.services_file = example_services(), .seed = seed});
+        pilot.go_to(rm_new_menu);
+        pilot.step(seconds(12));
+        pilot.set("dif_lvl", int(Difficulty::hard));
+        pilot.go_to(rm_loader, Vehicle::loader);
+        const auto loader = [&pilot] { return pilot.world().first<obj_loaderCar>(); };
+        ASSERT_TRUE(pilot.step_until(
+            [&] { return loader() && loader()->check_all() && loader()->held_box(); }, seconds(30)));
+        for (const Lying& lying : pile) {
+            auto& box = pilot.world().create<obj_loaderBox>(lying.at, -5);
+            box.set_sprite(spr_box_7);
+            box.scale = uniform(obj_loaderBox::scl);
+            box.is_pulled = true;
+            box.set_up();
+            box.physics().set_rotation(-lying.angle);
+        }
+        pilot.step(seconds(1));
+        ASSERT_EQ(count_boxes_in_rectangle(pilot.world(), counting_rectangle), 9);
+
+        // The child finds another way onto the pile, as it does in any truckload of throws that do not
+        // all land, rather than breaking box after box the same way.
+        int broken_in_a_row = 0, most_in_a_row = 0, broken_before = 0;
+        bool lifting = false;
+        EXPECT_TRUE(pilot.play_until(
+            [&] {
+                const obj_loaderCar* now = loader();
+                if (now->lift != 0 && !lifting) {
+                    const int broken = now->all_destroyed_boxes_counter -
+                                       std::exchange(broken_before, now->all_destroyed_boxes_counter);
+                    broken_in_a_row = broken > 0 ? broken_in_a_row + broken : 0;
+                    most_in_a_row = std::max(most_in_a_row, broken_in_a_row);
+                }
+                lifting = now->lift != 0;
+                return pilot.game().state().loaded_car_num > 0;
+            },
+            seconds(150)));
+        EXPECT_LT(most_in_a_row, 8);
+        EXPECT_THAT(pilot.missing(), IsEmpty());
     }
 }
 
