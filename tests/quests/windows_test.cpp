@@ -165,11 +165,32 @@ TEST_F(WindowsQuest, TwoTapsChooseOnTheLowestLevel) {
     ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(20)));
     EXPECT_EQ(quest().stage, 2);
 
-    // Above the lowest level a short drag is judged as it lies.
+    // The quest keeps the level it was built with: one that changes while a tap waits strands nothing.
+    pilot.tap(source());
     pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.tap(target(0, 0));
+    EXPECT_EQ(animation(), "scene_1_right");
+
+    // Above the lowest level a short drag is judged as it lies.
+    start(Difficulty::medium);
     pilot.tap(source(1));
     EXPECT_FALSE(arrow().is_tap_mechanic);
-    EXPECT_EQ(quest().stage, 2);
+    EXPECT_EQ(quest().stage, 0);
+    EXPECT_TRUE(arrow().mt_enable);
+}
+
+// A place that has no scene of its own gives the choice back at once.
+TEST_F(WindowsQuest, AChoiceWithoutASceneAsksAgain) {
+    start(Difficulty::medium);
+    const QuestRect nowhere{120, 120, 220, 200};
+    quest().coord_arr[0].targets[0].push_back(nowhere);
+    draw_arrow(source(), nowhere.centre());
+    EXPECT_EQ(quest().stage, 0);
+    EXPECT_EQ(animation(), "scene_0_idle");
+    EXPECT_TRUE(arrow().mt_enable);
+    EXPECT_TRUE(quest().tips.tip);
+    draw_arrow(source(), target(0, 0));
+    EXPECT_EQ(animation(), "scene_0_right");
 }
 
 TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
