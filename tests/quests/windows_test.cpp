@@ -1,4 +1,5 @@
 #include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
 #include "frame/scenes/curtain.h"
 #include "pilot/pilot.h"
 #include "platform/skeleton/skeleton.h"
@@ -165,11 +166,32 @@ TEST_F(WindowsQuest, TwoTapsChooseOnTheLowestLevel) {
     ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(20)));
     EXPECT_EQ(quest().stage, 2);
 
-    // Above the lowest level a short drag is judged as it lies.
+    // The quest keeps the level it was built with: one that changes while a tap waits strands nothing.
+    pilot.tap(source());
     pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.tap(target(0, 0));
+    EXPECT_EQ(animation(), "scene_1_right");
+
+    // Above the lowest level a short drag is judged as it lies.
+    start(Difficulty::medium);
     pilot.tap(source(1));
     EXPECT_FALSE(arrow().is_tap_mechanic);
-    EXPECT_EQ(quest().stage, 2);
+    EXPECT_EQ(quest().stage, 0);
+    EXPECT_TRUE(arrow().mt_enable);
+}
+
+// A place that has no scene of its own gives the choice back at once.
+TEST_F(WindowsQuest, AChoiceWithoutASceneAsksAgain) {
+    start(Difficulty::medium);
+    const QuestRect nowhere{120, 120, 220, 200};
+    quest().coord_arr[0].targets[0].push_back(nowhere);
+    draw_arrow(source(), nowhere.centre());
+    EXPECT_EQ(quest().stage, 0);
+    EXPECT_EQ(animation(), "scene_0_idle");
+    EXPECT_TRUE(arrow().mt_enable);
+    EXPECT_TRUE(quest().tips.tip);
+    draw_arrow(source(), target(0, 0));
+    EXPECT_EQ(animation(), "scene_0_right");
 }
 
 TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
@@ -273,6 +295,85 @@ TEST_F(WindowsQuest, EveryAnimationReachesItsCues) {
     const auto slots = picture.slot_names();
     EXPECT_EQ(std::ranges::count_if(slots, [](std::string_view s) { return s.starts_with("bloom_bright"); }),
               17);
+}
+
+// What the quest reports: its entry, each choice, a drag's start and its mistake under their own scene
+// numbers, and at the end the funnel's event before the quest's own. The last picture then holds still while
+// it leaves.
+TEST_F(WindowsQuest, ItReportsEachStepAndHoldsItsLastPictureWhileItLeaves) {
+    start(Difficulty::medium);
+    // As the remote settings allow by then.
+    state().allowed_metrica_folders = {"other", "funnel"};
+    pilot.log.clear();
+    start(Difficulty::medium);
+    std::vector<std::string> sent;
+    const auto take_events = [&] {
+        for (const LogEntry& entry : pilot.log)
+            if (entry.kind == analytics && entry.value.find("first_sesion") == entry.value.npos)
+                sent.push_back(entry.name + " " + entry.value);
+        pilot.log.clear();
+    };
+    take_events();
+    EXPECT_THAT(sent, testing::Contains(R"(other {"racing_script":{"windows":"enter"}})"));
+
+    sent.clear();
+    pilot.down(0, pilot.on_display(source()));
+    pilot.step(3);
+    pilot.up(0);
+    pilot.step(2);
+    take_events();
+    EXPECT_THAT(sent, testing::ElementsAre(R"(funnel {"rm_windows":{"scene_2":"drag_start"}})",
+                                           R"(funnel {"rm_windows":"drag_start"})",
+                                           R"(funnel {"rm_windows":{"scene_1":"drag_mistake"}})",
+                                           R"(funnel {"rm_windows":"drag_mistake"})"));
+
+    sent.clear();
+    draw_arrow(source(), target(0, 0));
+    take_events();
+    EXPECT_THAT(sent, testing::Contains(R"(other {"racing_script":{"windows":"scene_0_right"}})"));
+
+    const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
+    ASSERT_TRUE(pilot.play_until(
+        [&] {
+            return picture.skeleton().animation() == "scene_2_right" && picture.skeleton().frame() == 358;
+        },
+        seconds(400)));
+    sent.clear();
+    pilot.log.clear();
+    int held = 0, moved = 0;
+    while (held < seconds(10)) {
+        pilot.step();
+        if (pilot.scene() != rm_windows)
+            break;
+        moved += picture.skeleton().frame() != 359 || picture.skeleton().animation() != "scene_2_right";
+        ++held;
+    }
+    take_events();
+    EXPECT_GT(held, 1);
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(pilot.scene(), rm_assamble);
+    const auto at = [&](std::string_view event) { return std::ranges::find(sent, event) - sent.begin(); };
+    const auto funnel = at(R"(funnel {"rm_windows":"finish"})");
+    const auto finish = at(R"(other {"racing_script":{"windows":"finish"}})");
+    EXPECT_LT(funnel, finish);
+    EXPECT_LT(finish, std::ssize(sent));
+    EXPECT_EQ(std::ranges::count(sent, R"(other {"racing_script":{"windows":"finish"}})"), 1);
+}
+
+// The help hand always shows the first source's way, also while the child holds the other one.
+TEST_F(WindowsQuest, TheHelpHandShowsTheFirstSourcesWayWhileTheOtherIsHeld) {
+    start(Difficulty::hard);
+    ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 2 && back_at_rest(); }, seconds(60)));
+    const Vec2 first_source = source(0);
+    const Vec2 first_target = target(0, 0);
+    pilot.down(0, pilot.on_display(source(1)));
+    pilot.step(2);
+    ASSERT_EQ(quest().mode_0, 1);
+    ASSERT_TRUE(
+        pilot.step_until([&] { return pilot.world().first<obj_help_hand>() != nullptr; }, seconds(9)));
+    EXPECT_THAT(pilot.world().first<obj_help_hand>()->point_array,
+                testing::ElementsAre(first_source, first_target));
+    pilot.up(0);
 }
 
 TEST_F(WindowsQuest, TheBannerLayoutMovesThePictureUpAndShrinksIt) {

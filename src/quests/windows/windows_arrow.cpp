@@ -35,7 +35,7 @@ void obj_windows_arrow::on_global_touch_down() {
         return;
     pressed = true;
     start_press_position = touch();
-    if (difficulty() == Difficulty::low && is_tap_mechanic)
+    if (level == Difficulty::low && is_tap_mechanic)
         return;
     if (quest->stage % 2 != 0)
         return;
@@ -69,15 +69,16 @@ void obj_windows_arrow::on_global_touch_up() {
         return;
     const Vec2 release = touch();
 
-    if (difficulty() == Difficulty::low) {
+    if (level == Difficulty::low) {
         if (is_tap_mechanic) {
             is_tap_mechanic = false;
             if (quest->stage % 2 != 0) {
                 if (const int hit = first_holding(quest->targets(), release); hit >= 0) {
                     quest->mode_1 = hit;
                     find_root = true;
-                    quest->choice_hook();
+                    // Locked before the quest answers, so that a choice with no scene can unlock it.
                     mt_enable = false;
+                    quest->choice_hook();
                 } else {
                     fail(*quest);
                 }
@@ -97,8 +98,8 @@ void obj_windows_arrow::on_global_touch_up() {
 
     if (show && !is_tap_mechanic) {
         if (root) {
-            quest->choice_hook();
             mt_enable = false;
+            quest->choice_hook();
         } else {
             fail(*quest);
             send_drag("drag_mistake", quest->stage + 1);

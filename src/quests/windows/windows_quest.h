@@ -87,6 +87,8 @@ public:
 
     Vec2 start_press_position;
     bool find_root = false;
+    /// Read as the quest is built: a level that changes while a tap waits must not strand it.
+    const Difficulty level = difficulty();
 
 private:
     void on_global_touch_down() override;
