@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Vec2 bulb_offset{0, -137};
+constexpr Vec2 bulb_offset{0, -159}; ///< high on its post, clear of the sprouts on the logs
 constexpr double glow_rate = 0.1;
 constexpr double turns_within = 0.1;
 constexpr double alarm_glow = 0.6;

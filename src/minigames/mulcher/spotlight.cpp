@@ -61,10 +61,11 @@ void draw_spotlight(Painter& painter, const Rect& room, const Rect& lit, double 
     painter.strip(edge);
 }
 
-void draw_spotlight_rim(Painter& painter, const Rect& room, const Rect& lit, double strength) {
+void draw_spotlight_rim(Painter& painter, const Rect& room, const Rect& lit, double strength, double corner) {
     if (!(strength > 0))
         return;
-    const double radius = std::min(lit.width(), lit.height()) / 2;
+    const double half = std::min(lit.width(), lit.height()) / 2;
+    const double radius = corner < 0 ? half : std::min(corner, half);
     const std::vector<Vec2> rim = rounded_outline(lit, radius, radius + rim_gap);
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const Vec2 from = kept_in(rim[i], room), to = kept_in(rim[(i + 1) % rim.size()], room);

@@ -9,5 +9,7 @@ class Painter;
 /// The pool's fading edge stays inside `room`: where `lit` comes close to one of its sides the light
 /// fades out sooner, so that no glow is ever cut by that side.
 void draw_spotlight(Painter& painter, const Rect& room, const Rect& lit, double strength);
-/// The spotlight's crisp rim round `lit`, drawn over the dark, kept inside `room` as the pool is.
-void draw_spotlight_rim(Painter& painter, const Rect& room, const Rect& lit, double strength);
+/// The spotlight's crisp rim round `lit`, drawn over the dark, kept inside `room` as the pool is. Its
+/// corners are rounded by `corner`, or by half of the shorter side when it is left out.
+void draw_spotlight_rim(Painter& painter, const Rect& room, const Rect& lit, double strength,
+                        double corner = -1);

@@ -33,7 +33,8 @@ constexpr double shade_overhang = 10;
 constexpr double full_shade = 0.8;
 constexpr double light_past_snout = 60;   ///< where the plank's light is full, right of the snout
 constexpr double longest_lit_plank = 420; ///< of the front plank, from the cut
-constexpr double keyed_scrap_lift = 50;   ///< of scrap made with the developer's key
+constexpr double plank_frame_corner = 22;
+constexpr double keyed_scrap_lift = 50; ///< of scrap made with the developer's key
 
 /// Hides what lies left of a ragged line, and shows fresh wood along it.
 constexpr Shader shd_saw_cut{"shd_saw_cut", R"(
@@ -212,6 +213,8 @@ void obj_wood_drawer::on_draw(Painter& painter) {
         row_end += plank.width;
         painter.sprite(plank.picture, {row_end, position.y}, {.tint = dimming});
     }
+    if (is_above(shade, 0))
+        frame_the_lesson(painter, shade);
 }
 
 void obj_wood_drawer::light_the_lesson(Painter& painter, double shade) const {
@@ -223,16 +226,27 @@ void obj_wood_drawer::light_the_lesson(Painter& painter, double shade) const {
         }
     if (planks().empty() || sliding_in())
         return;
+    const auto [room, lit] = lit_plank();
+    draw_spotlight(painter, room, lit, strength);
+}
+
+void obj_wood_drawer::frame_the_lesson(Painter& painter, double shade) const {
+    if (planks().empty() || sliding_in())
+        return;
+    // Over the plank, and rounded only at its corners, so that it reads as a frame all round it.
+    const auto [room, lit] = lit_plank();
+    draw_spotlight_rim(painter, room, lit, shade / full_shade, plank_frame_corner);
+}
+
+std::pair<Rect, Rect> obj_wood_drawer::lit_plank() const {
     // The plank's light begins past the crocodile's snout, so that its whole face stays in the dark
     // with the rest of the machine rather than half lit.
     Rect room = view();
     room.left = std::max(position.x, the<obj_mulcher_minigame>(*this).box().right);
     const Rect plank = game().sprites().hit_box(planks().front().picture);
     const double lit_length = std::min(current_width_wood_sprite, longest_lit_plank);
-    const Rect lit{room.left + light_past_snout, position.y + plank.top, position.x + lit_length,
-                   position.y + plank.bottom};
-    draw_spotlight(painter, room, lit, strength);
-    draw_spotlight_rim(painter, room, lit, strength);
+    return {room, Rect{room.left + light_past_snout, position.y + plank.top, position.x + lit_length,
+                       position.y + plank.bottom}};
 }
 
 /// Answers how many planks it has drawn, and moves `row_end` to their end.

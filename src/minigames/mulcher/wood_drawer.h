@@ -5,6 +5,7 @@
 #include "platform/world/timer.h"
 
 #include <array>
+#include <utility>
 
 struct PlankOrder;
 
@@ -48,6 +49,9 @@ private:
     void finish_level();
     void leave();
     void light_the_lesson(Painter& painter, double shade) const;
+    void frame_the_lesson(Painter& painter, double shade) const;
+    /// The room the front plank's light keeps inside, and the part of the plank it lights.
+    std::pair<Rect, Rect> lit_plank() const;
     std::size_t draw_at_the_saws(Painter& painter, double& row_end, Colour dimming) const;
 
     double wait_width = 0;

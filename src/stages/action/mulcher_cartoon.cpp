@@ -19,7 +19,6 @@ constexpr double sawdust_reach = 40;
 constexpr double sawdust_top = -5;
 constexpr double sawdust_bottom = 50;
 
-constexpr Vec2 exhaust_reach{10, 50};
 constexpr Frames idle_puff_gap = 15;
 constexpr Frames working_puff_gap = 5;
 constexpr int quiet_phase = 3;
@@ -53,7 +52,7 @@ constexpr ParticleType exhaust_puff{.sprite = spr_snort_puff,
                                     .colour = {smoke::fresh, smoke::spent},
                                     .alpha = {0.8, 0.3, 0},
                                     .speed = {2.5, 3},
-                                    .direction = {170, 180, 0, 15},
+                                    .direction = {65, 80, 0, 10}, ///< up, and back from the cab
                                     .gravity = 0.01,
                                     .gravity_direction = 90,
                                     .life = {60, 70}};
@@ -125,7 +124,7 @@ void obj_anim_mulcher::start_plant() {
 
 ParticleType obj_anim_mulcher::aimed(ParticleType type) const {
     if (turned)
-        type.direction = {0, 10, 0, type.direction.wiggle};
+        type.direction = {180 - type.direction.most, 180 - type.direction.least, 0, type.direction.wiggle};
     return type;
 }
 
@@ -141,8 +140,9 @@ void obj_anim_mulcher::spray_sawdust() {
 
 void obj_anim_mulcher::puff_exhaust() {
     exhaust.start(waits() ? idle_puff_gap : working_puff_gap);
-    find_saws();
-    const Vec2 at{beside_saws(exhaust_reach.x), targetBone.y - exhaust_reach.y};
+    // From the pipe's mouth behind the cab, so that a puff it drives or hops past never crosses the
+    // crocodile's face or the cab's glass.
+    const Vec2 at = bone_position("mulcher/exhaust");
     if (phase == quiet_phase && std::abs(at.x - world().scene_centre().x) < quiet_reach)
         return;
     ParticleType puff = aimed(exhaust_puff);
