@@ -26,3 +26,4 @@ void play_warehouse(Child& child);
 void play_truck_game(Child& child);
 
 void play_windows_quest(Child& child);
+void play_wallpapers_quest(Child& child);
