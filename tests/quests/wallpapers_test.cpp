@@ -176,6 +176,32 @@ TEST_F(WallpapersQuest, AToddlersMashingLeavesItFinishable) {
     }
 }
 
+// On the desktop Shift plays the cartoon four times as fast, and Space leaves once however it is pressed.
+TEST(WallpapersQuestKeys, ShiftHurriesTheCartoonAndSpaceLeavesOnce) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    pilot.go_to(rm_wallpapers, Vehicle::air_platform);
+    pilot.game().state().start_pressed_menu_btn_index = 4;
+    pilot.step(10);
+    const obj_wallpaper_anim& picture = *pilot.world().first<obj_wallpaper_anim>();
+    pilot.key(Key::left_shift, true);
+    pilot.step(2);
+    EXPECT_EQ(picture.frame_speed, 4);
+    pilot.key(Key::left_shift, false);
+    pilot.step(2);
+    EXPECT_EQ(picture.frame_speed, 1);
+
+    pilot.key(Key::space, true);
+    pilot.step(20);
+    pilot.key(Key::space, false);
+    pilot.key(Key::space, true);
+    pilot.key(Key::space, false);
+    pilot.step(2);
+    EXPECT_EQ(pilot.game().state().start_pressed_menu_btn_index, 5);
+    EXPECT_TRUE(pilot.game().progress()[saved::wallpaper_pass]);
+    EXPECT_TRUE(pilot.settle_in(rm_assamble));
+    EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::air_platform);
+}
+
 // The iris's steps: moving until within 0.002, holding one frame more than asked, and stopping at the end.
 TEST(QuestBlackout, FollowsItsSchedule) {
     Pilot pilot;
