@@ -48,6 +48,7 @@ constexpr Entrance entrances[] = {
     {rm_parent_control},
     {rm_assamble, vehicle_count},
     {rm_windows},
+    {rm_wallpapers},
 };
 
 constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
@@ -185,6 +186,13 @@ Goal goal_from_here(const Pilot& pilot) {
                     return scene_is(rm_assamble) && pilot.game().progress()[saved::windows_pass];
                 },
                 {here, rm_transition}};
+    if (here == rm_wallpapers)
+        // Its end opens the next entry of the story road.
+        return {fmt::format("finish {}", here.name),
+                [&pilot, scene_is] {
+                    return scene_is(rm_assamble) && pilot.game().progress()[saved::wallpaper_pass];
+                },
+                {here, rm_transition}};
     if (here == rm_dressup)
         // It has no home button, so the map is where dressing up leads.
         return {fmt::format("finish {}", here.name),
@@ -195,8 +203,9 @@ Goal goal_from_here(const Pilot& pilot) {
         return {"go into the story from the map",
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
-                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_tractor_minigame,
-                                    rm_minigame_road_roller, rm_loader, rm_truck_minigame, rm_airPlatform);
+                                    rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_wallpapers,
+                                    rm_tractor_minigame, rm_minigame_road_roller, rm_loader,
+                                    rm_truck_minigame, rm_airPlatform);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};
     if (is_among(here, parents_pages)) {

@@ -402,9 +402,8 @@ TEST_P(TruckRun, TheModelChildEndsTheStoryFromTheServiceAndTheMenuGoesOn) {
     ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
     EXPECT_EQ(pilot.count_logged(analytics, "{\"rm_truck_minigame\":\"finish\"}"), 1);
-    // The map goes on by itself to the entry after the truck's, the wallpapers quest, which is still to
-    // come: so the map stays.
-    ASSERT_TRUE(pilot.play_until([&] { return !pilot.game().state().next_tran; }, seconds(30)));
+    // The map goes on by itself to the entry after the truck's, the wallpapers quest.
+    ASSERT_TRUE(pilot.play(seconds(30), rm_wallpapers));
     EXPECT_EQ(pilot.game().state().start_pressed_menu_btn_index, truck_icon + 1);
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }

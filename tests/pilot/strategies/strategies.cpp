@@ -50,6 +50,7 @@ constexpr Strategy strategies[] = {
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
     {rm_windows, play_windows_quest},
+    {rm_wallpapers, play_wallpapers_quest},
 };
 
 } // namespace

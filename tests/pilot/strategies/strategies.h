@@ -27,3 +27,4 @@ void play_truck_game(Child& child);
 void play_aerial_platform(Child& child);
 
 void play_windows_quest(Child& child);
+void play_wallpapers_quest(Child& child);

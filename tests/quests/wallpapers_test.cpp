@@ -1,0 +1,244 @@
+#include "pilot/pilot.h"
+#include "platform/skeleton/skeleton.h"
+#include "quests/choice_arrow.h"
+#include "quests/quest_blackout.h"
+#include "quests/wallpapers/wallpapers_quest.h"
+
+#include "assets/quests/wallpapers.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+/// As from the menu's quest icon, which holds the quest's own entry of the story road.
+void enter_wallpapers(Pilot& pilot, Difficulty difficulty, bool advertising) {
+    pilot.go_to(rm_wallpapers, Vehicle::air_platform);
+    // The menu has chosen a level by then.
+    pilot.set("dif_lvl", int(difficulty));
+    pilot.game().state().ad_enable = advertising;
+    pilot.go_to(rm_wallpapers, Vehicle::air_platform);
+    pilot.game().state().start_pressed_menu_btn_index = 4;
+    pilot.step(2);
+}
+
+/// The whole quest by the model child: every wrong choice once, then on to the aerial platform.
+void finish_it(Pilot& pilot) {
+    pilot.log.clear();
+    ASSERT_TRUE(pilot.play(seconds(400), rm_assamble));
+    EXPECT_EQ(pilot.count_logged(voice, "windows/en/quest_wrong"), 5);
+    EXPECT_EQ(pilot.count_logged(voice, "windows/en/quest_right"), 1);
+    EXPECT_EQ(pilot.count_logged(scene, "rm_new_menu"), 0);
+    EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::air_platform);
+    EXPECT_EQ(pilot.game().state().start_pressed_menu_btn_index, 5);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+class WallpapersQuest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    void start(Difficulty difficulty, bool advertising = true) {
+        enter_wallpapers(pilot, difficulty, advertising);
+    }
+
+    obj_wallpaper_controller& quest() { return *pilot.world().first<obj_wallpaper_controller>(); }
+    obj_wallpaper_anim& picture() { return *pilot.world().first<obj_wallpaper_anim>(); }
+    obj_wallpaper_arrow& arrow() { return *pilot.world().first<obj_wallpaper_arrow>(); }
+    std::string_view animation() { return picture().skeleton().animation(); }
+    Vec2 source(int index) { return quest().sources()[index].centre(); }
+    bool back_at_rest() { return arrow().mt_enable && animation().find("idle") != std::string_view::npos; }
+    bool shows(Sprite glow) {
+        const auto& pictures = picture().skeleton().pictures();
+        return std::ranges::any_of(pictures,
+                                   [&](const PosedPicture& p) { return p.sprite == glow && p.alpha > 0; });
+    }
+    /// Presses a source and holds it for a few frames, long enough for the red marks to be drawn.
+    void hold(Vec2 point) {
+        pilot.down(0, pilot.on_display(point));
+        pilot.step(3);
+    }
+    void let_go() {
+        pilot.up(0);
+        pilot.step(2);
+    }
+
+    Pilot pilot;
+};
+
+TEST_F(WallpapersQuest, TheModelChildTriesEveryWrongThingAndGoesOnToTheAerialPlatformsAssembly) {
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+        SCOPED_TRACE(int(difficulty));
+        start(difficulty, difficulty != Difficulty::medium);
+        finish_it(pilot);
+    }
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    EXPECT_TRUE(pilot.game().progress()[saved::wallpaper_pass]);
+}
+
+// On the narrower and the much wider display the child reaches every place of both layouts, on every level.
+TEST(WallpapersQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+            SCOPED_TRACE(testing::Message() << display.x << " " << int(difficulty));
+            enter_wallpapers(pilot, difficulty, difficulty != Difficulty::hard);
+            finish_it(pilot);
+        }
+    }
+}
+
+// A failure shuts the iris at its frame, around the banner's centre of its row, and opens the screen again
+// as its gag ends; the tried thing glows red from then on.
+TEST_F(WallpapersQuest, AFailureShutsTheIrisAndComesBackWithTheTriedThingRed) {
+    start(Difficulty::hard);
+    ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 2 && back_at_rest(); }, seconds(60)));
+    hold(source(0));
+    EXPECT_EQ(animation(), "scene_1_idle_3_glow");
+    EXPECT_FALSE(shows(spr_wallp_glow_chr));
+    let_go();
+
+    ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_2_wrong_1"; }, seconds(20)));
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_quest_blackout>(); }, seconds(12)));
+    EXPECT_NEAR(picture().skeleton().frame(), 248, 1.5);
+    const obj_quest_blackout& iris = *pilot.world().first<obj_quest_blackout>();
+    EXPECT_EQ(iris.circle_position, (Vec2{665, 290}));
+    EXPECT_EQ(iris.array_time_and_speeds_sate[0].radius, 0.28);
+    pilot.step(seconds(2));
+    EXPECT_LT(pilot.world().first<obj_quest_blackout>()->circle_radius, 0.01);
+    ASSERT_TRUE(pilot.step_until([&] { return animation() == "scene_1_idle_3"; }, seconds(5)));
+    EXPECT_FALSE(pilot.world().exists<obj_quest_blackout>());
+    EXPECT_EQ(quest().stage, 2);
+    EXPECT_TRUE(arrow().mt_enable);
+    pilot.step(2);
+    EXPECT_TRUE(shows(spr_wallp_glow_chr));
+}
+
+// Without a banner the picture is larger, and the iris shuts about its own place, stopping wider first.
+TEST_F(WallpapersQuest, WithoutABannerTheIrisStopsWider) {
+    start(Difficulty::hard, false);
+    EXPECT_EQ(picture().scale.x, 1);
+    EXPECT_FALSE(picture().skeleton().slot_is_empty("wall_0"));
+    ASSERT_TRUE(pilot.play_until([&] { return pilot.world().exists<obj_quest_blackout>(); }, seconds(120)));
+    const obj_quest_blackout& iris = *pilot.world().first<obj_quest_blackout>();
+    EXPECT_EQ(iris.circle_position, (Vec2{731, 360}));
+    EXPECT_NEAR(iris.array_time_and_speeds_sate[0].radius, 0.38, 1e-9);
+}
+
+// Once the glue has been tried by her, its red stays off while he holds the glue's place as his right one.
+TEST_F(WallpapersQuest, TheGluesRedNeverShowsOnTheFirstSourcesRightPlace) {
+    start(Difficulty::hard);
+    ASSERT_TRUE(pilot.play_until(
+        [&] { return picture().attachment_red_glow_arr[1].marked && back_at_rest(); }, seconds(200)));
+    ASSERT_EQ(quest().stage, 3);
+    hold(source(1));
+    EXPECT_EQ(animation(), "scene_2_idle_1_glow2");
+    pilot.step(2);
+    EXPECT_TRUE(shows(spr_wallp_glue_glow));
+    let_go();
+    hold(source(0));
+    EXPECT_EQ(animation(), "scene_2_idle_1_glow");
+    pilot.step(2);
+    EXPECT_FALSE(shows(spr_wallp_glue_glow));
+    let_go();
+    // And after a miss by him, the idle stays as it is.
+    EXPECT_EQ(quest().idle_key(), "3:0:0");
+}
+
+// The end of the right strip clears stage 2's marks; the finale stays on its picture and ends once.
+TEST_F(WallpapersQuest, TheFinaleHoldsItsPictureAndEndsOnce) {
+    start(Difficulty::medium);
+    ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 3; }, seconds(200)));
+    for (const auto& mark : picture().attachment_red_glow_arr)
+        EXPECT_FALSE(mark.marked) << mark.slot;
+    ASSERT_TRUE(pilot.play_until([&] { return picture().game_ended; }, seconds(200)));
+    EXPECT_EQ(animation(), "scene_3_right");
+    EXPECT_EQ(picture().skeleton().frame(), 444);
+    EXPECT_EQ(picture().frame_speed, 0);
+    EXPECT_TRUE(pilot.game().progress()[saved::wallpaper_pass]);
+}
+
+// Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
+TEST_F(WallpapersQuest, AToddlersMashingLeavesItFinishable) {
+    pilot.toddler_stays = true;
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::hard}) {
+        for (const Frames before : {0, seconds(30)}) {
+            SCOPED_TRACE(before);
+            start(difficulty);
+            ASSERT_TRUE(pilot.play(before, rm_assamble) || pilot.scene() == rm_wallpapers);
+            pilot.mash(seconds(15));
+            ASSERT_EQ(pilot.scene(), rm_wallpapers);
+            ASSERT_TRUE(pilot.play(seconds(400), rm_assamble));
+        }
+    }
+}
+
+// On the desktop Shift plays the cartoon four times as fast, and Space leaves once however it is pressed.
+TEST(WallpapersQuestKeys, ShiftHurriesTheCartoonAndSpaceLeavesOnce) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    pilot.go_to(rm_wallpapers, Vehicle::air_platform);
+    pilot.game().state().start_pressed_menu_btn_index = 4;
+    pilot.step(10);
+    const obj_wallpaper_anim& picture = *pilot.world().first<obj_wallpaper_anim>();
+    pilot.key(Key::left_shift, true);
+    pilot.step(2);
+    EXPECT_EQ(picture.frame_speed, 4);
+    pilot.key(Key::left_shift, false);
+    pilot.step(2);
+    EXPECT_EQ(picture.frame_speed, 1);
+
+    pilot.key(Key::space, true);
+    pilot.step(20);
+    pilot.key(Key::space, false);
+    pilot.key(Key::space, true);
+    pilot.key(Key::space, false);
+    pilot.step(2);
+    EXPECT_EQ(pilot.game().state().start_pressed_menu_btn_index, 5);
+    EXPECT_TRUE(pilot.game().progress()[saved::wallpaper_pass]);
+    EXPECT_TRUE(pilot.settle_in(rm_assamble));
+    EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::air_platform);
+}
+
+// The iris's steps: moving until within 0.002, holding one frame more than asked, and stopping at the end.
+TEST(QuestBlackout, FollowsItsSchedule) {
+    Pilot pilot;
+    constexpr Scene rm_iris_test{"rm_iris_test"};
+    struct Case {
+        std::vector<obj_quest_blackout::Step> schedule;
+        std::vector<std::pair<obj_quest_blackout::State, int>> runs;
+    };
+    using enum obj_quest_blackout::State;
+    const Case cases[] = {
+        // 38 moving frames; the frame that finds it there and 25 more; the frame that moves on and 42 moving.
+        {{{0.15, 0.15, 25}, {0.1, 0, 0}},
+         {{move, 38}, {hold, 26}, {move, 43}, {hold, 1}, {move, 1}, {done, 5}}},
+        {{{0.5, 1, 3}}, {{hold, 4}, {move, 1}, {done, 5}}},
+        {{}, {{done, 5}}},
+    };
+    pilot.go_to(rm_new_menu);
+    for (const Case& each : cases) {
+        pilot.world().define_scene(rm_iris_test, {1024, 575}, [] {});
+        pilot.go_to(rm_iris_test);
+        auto& iris = pilot.world().create<obj_quest_blackout>({300, 200}, -300);
+        iris.array_time_and_speeds_sate = each.schedule;
+        EXPECT_EQ(iris.circle_position, (Vec2{300, 200}));
+        std::vector<std::pair<obj_quest_blackout::State, int>> seen;
+        for (int frame = 0;
+             frame < 120 && (seen.empty() || seen.back().first != done || seen.back().second < 5); ++frame) {
+            pilot.step(1);
+            if (seen.empty() || seen.back().first != iris.state)
+                seen.emplace_back(iris.state, 0);
+            ++seen.back().second;
+        }
+        EXPECT_EQ(seen, each.runs);
+        if (!each.schedule.empty())
+            EXPECT_NEAR(iris.circle_radius, each.schedule.back().radius, 0.002);
+        else
+            EXPECT_EQ(iris.circle_radius, 1);
+    }
+}
+
+} // namespace
