@@ -8,6 +8,7 @@
 #include "frame/start/start_up.h"
 #include "menus/dress_up/dress_up.h"
 #include "menus/map/map_menu.h"
+#include "menus/older/older_menu.h"
 #include "menus/parents/difficulty_screen.h"
 #include "menus/parents/older_room.h"
 #include "menus/parents/settings.h"

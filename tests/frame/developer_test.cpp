@@ -1,6 +1,7 @@
 #include "frame/bare_game.h"
 #include "frame/developer/test_menu.h"
 #include "frame/scenes/scene_change.h"
+#include "frame/word.h"
 
 namespace {
 
@@ -49,6 +50,51 @@ TEST_F(Desktop, TheTestMenuSetsTheDifficultyAndJumps) {
     EXPECT_EQ(progress.difficulty(), Difficulty::low);
     pilot.tap(*world.first<JumpButton>());
     EXPECT_TRUE(pilot.settle_in(rm_assamble, seconds(1)));
+}
+
+TEST_F(Desktop, EveryJumpButtonLeadsToItsSceneOrToTheMapWhileItIsMissing) {
+    state.ad_enable = false;
+    enter(rm_menu);
+    std::vector<std::string_view> types;
+    for (const JumpButton& button : world.all<JumpButton>())
+        types.push_back(button.row().type);
+    EXPECT_THAT(types,
+                testing::UnorderedElementsAre(
+                    "obj_btn_electric", "obj_btn_serv", "obj_btn_mulcherMG", "obj_btn_go60", "obj_btn_airH",
+                    "obj_btn_garage", "obj_btn_road_roller", "obj_btn_go_wareh", "obj_play",
+                    "obj_btn_wallpapers", "obj_btn_mulcher", "obj_btn_go_action", "obj_btn_debug",
+                    "obj_btn_roller", "obj_btn_go_fuel", "obj_btn_window", "obj_btn_go_truckMG",
+                    "obj_btn_go_airP", "obj_btn_go_demol", "obj_btn_go_ass", "obj_btn_newWH"));
+
+    for (int index = 0; index < std::ssize(types); ++index) {
+        enter(rm_menu);
+        const JumpButton& button =
+            *world.first<JumpButton>([skip = index](const JumpButton&) mutable { return skip-- == 0; });
+        const Jump jump = button.row();
+        SCOPED_TRACE(jump.type);
+        state.endless = true;
+        state.debug = false;
+        pilot.tap(button);
+        if (!jump.target) {
+            pilot.step(seconds(1));
+            EXPECT_EQ(pilot.scene(), rm_menu);
+            continue;
+        }
+        const bool built = bool(world.scene_named(jump.target.name));
+        EXPECT_TRUE(pilot.settle_in(built ? jump.target : rm_new_menu, seconds(5)));
+        EXPECT_EQ(pilot.count_logged(Log::Kind::debug, joined("There is no scene ", jump.target)),
+                  built ? 0 : 1);
+        const bool story = jump.way == Jump::Way::story || jump.way == Jump::Way::debug_story;
+        EXPECT_EQ(state.endless, !story);
+        EXPECT_EQ(state.debug, jump.way == Jump::Way::debug_story);
+    }
+}
+
+TEST_F(Phone, TheTestMenuLeavesOutTheEditorsButton) {
+    enter(rm_menu);
+    EXPECT_EQ(world.count<JumpButton>(), 20);
+    EXPECT_FALSE(
+        world.first<JumpButton>([](const JumpButton& it) { return it.row().type == "obj_btn_go60"; }));
 }
 
 TEST_F(Desktop, TapsOnTheStandInPromotionShowANoteThatWaitsForNothing) {

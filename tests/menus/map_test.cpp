@@ -168,13 +168,6 @@ TEST_F(MapMenu, TheBackKeyAsksBeforeLeavingAndTheIconsWorkAgainAfterwards) {
     EXPECT_TRUE(pilot.settle_in(rm_assamble));
 }
 
-TEST_F(MapMenu, ProgressThatAsksForTheOlderMenuGetsTheMap) {
-    progress().set(saved::show_new_menu, false);
-    pilot.go_to(rm_main);
-    EXPECT_EQ(pilot.count_logged(debug, "no older menu"), 1);
-    EXPECT_TRUE(pilot.play(seconds(10), rm_assamble));
-}
-
 TEST_F(MapMenu, TheChildStartsAStoryWhateverAToddlerDid) {
     for (int round = 0; round < 24; ++round) {
         set_stories(round % 2 * 7);

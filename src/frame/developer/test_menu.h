@@ -25,6 +25,8 @@ class JumpButton final : public obj_btn {
 public:
     JumpButton(const Birth& birth, const Jump& jump) : obj_btn(birth), jump(jump) {}
 
+    const Jump& row() const { return jump; }
+
 private:
     void on_create() override;
     void on_tap() override;

@@ -39,21 +39,13 @@ constexpr ByVehicle<std::optional<Cue>> end_voices{
 /// By story progress; the last one stays.
 constexpr std::array ambiences{snd_menu_0, snd_menu_1, snd_menu_2, snd_menu_3, snd_menu_4, snd_menu_5};
 
-void set_up_menu_scene(Game& game, void (*build)(Game&)) {
-    setup_view_uw(game);
-    game.state().help_gui = false;
-    if (!start_intro_if_due(game))
-        build(game);
-}
-
 } // namespace
 
 void set_up_map_menu(Game& game) {
-    set_up_menu_scene(game, create_new_menu);
-}
-
-void set_up_older_menu(Game& game) {
-    set_up_menu_scene(game, create_menu);
+    setup_view_uw(game);
+    game.state().help_gui = false;
+    if (!start_intro_if_due(game))
+        create_new_menu(game);
 }
 
 void create_new_menu(Game& game) {
@@ -67,11 +59,6 @@ void create_new_menu(Game& game) {
 
 void read_new_menu(Game& game) {
     read_town(game, game.package().read_json(layout_table).value_or(Value()));
-}
-
-void create_menu(Game& game) {
-    sdm(game, "There is no older menu: showing the map");
-    create_new_menu(game);
 }
 
 obj_new_menu_controller::obj_new_menu_controller(const Birth& birth)

@@ -11,15 +11,11 @@ class obj_new_menu_decor;
 
 /// The set-up of `rm_new_menu`.
 void set_up_map_menu(Game& game);
-/// The set-up of `rm_main`.
-void set_up_older_menu(Game& game);
 
 /// Builds the map menu in the current scene.
 void create_new_menu(Game& game);
 /// Reads its largest files ahead, for `Hooks::read_new_menu`.
 void read_new_menu(Game& game);
-/// For stored progress that asks for the older menu, which this game does not have: it gets the map.
-void create_menu(Game& game);
 
 /// Its parts live in the files named for what they do: building it here, then scrolling, hints,
 /// finish_icons, advance, back_key, developer_keys and road_picture.

@@ -7,6 +7,7 @@ class Child;
 void plan_next_gesture(Child& child);
 
 void play_menu(Child& child);
+void play_older_menu(Child& child);
 void play_dress_up(Child& child);
 void leave_parents_page(Child& child);
 
