@@ -1,6 +1,7 @@
 // Plays the aerial platform's job at 1280 x 720: the story's seventeen goals on the hardest level, with
 // pixels, and then three streets of the endless game. Prints what a frame costs, the memory held, and
 // what is left in the scene after each street.
+#include "frame_costs.h"
 #include "minigames/aerial_platform/goals.h"
 #include "minigames/aerial_platform/scenery.h"
 #include "minigames/aerial_platform/worker.h"
@@ -14,17 +15,6 @@
 #include <ctime>
 
 namespace {
-
-double milliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, int which) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
-}
 
 void enter(Pilot& pilot, Difficulty difficulty, bool endless) {
     pilot.go_to(rm_new_menu);

@@ -3,6 +3,7 @@
 // held; and the endless course to level 3, for whether anything piles up from one level to the next.
 #include "frame/ads/ad_curtain.h"
 #include "frame/scenes/scene_change.h"
+#include "frame_costs.h"
 #include "minigames/truck/truck.h"
 #include "minigames/truck/truck_game.h"
 #include "pilot/pilot.h"
@@ -16,17 +17,6 @@
 #include <ctime>
 
 namespace {
-
-double milliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-}
-
-double percentile(std::vector<double> values, int which) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
-}
 
 void enter(Pilot& pilot, Difficulty difficulty, bool endless) {
     pilot.go_to(rm_new_menu);
