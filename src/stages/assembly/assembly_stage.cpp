@@ -65,7 +65,8 @@ constexpr ByDifficulty<double> repair_slider_shrinking{0, 1 / 1.5, 1 / 1.5};
 constexpr double slider_gap = 40;
 constexpr double long_part_gap = 25;
 constexpr double tightest_slider_gap = 8;
-constexpr double shelf_and_margin = 24; ///< the ledge under the last part, and a little floor below it
+constexpr double shelf_and_margin =
+    40; ///< the ledge and its brackets under the last part, and a little floor
 constexpr Sprite long_parts[] = {spr_truckRama, spr_airPlBalka, spr_loaderRama,
                                  spr_road_roller_midle_wheel_2};
 constexpr Sprite repair_parts[] = {spr_destrRope, spr_destrBall, spr_destrBall_rope};
