@@ -14,6 +14,8 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -61,15 +63,30 @@ void draw_strip(Painter& painter, std::pair<Vec2, Vec2> top, std::pair<Vec2, Vec
     painter.strip(corners, spr_rrope);
 }
 
-/// The machine's own chain over the rope's strip: a face link across the middle of the stretch from
-/// `from` to `to`, and an edge link at `from`, both turned along it.
+/// The machine's own chain along the stretch from `from` to `to`: edge and face links in turn, an edge
+/// link at `from`, each turned along it, as many pairs as keep them touching however far it is stretched.
 void draw_links(Painter& painter, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
-    if (length(along) < 1)
+    const double length = ::length(along);
+    if (length < 1)
         return;
     const double angle = to_degrees(std::atan2(-along.y, along.x)) - 90;
-    painter.sprite(spr_chainEdge, from, {.angle = angle});
-    painter.sprite(spr_chainLink, mix(from, to, 0.5), {.angle = angle});
+    const int pairs = std::max(1, static_cast<int>(std::lround(length / obj_rope::link_gap)));
+    for (int link = 0; link < 2 * pairs; ++link)
+        painter.sprite(link % 2 == 0 ? spr_chainEdge : spr_chainLink, from + along * (link / (2.0 * pairs)),
+                       {.angle = angle});
+}
+
+/// The ends of a link's cross segment where it is drawn, or the ball's rope end. The step handlers keep
+/// them too, but the bodies have moved since: drawn from those, the strip trails a frame behind its links.
+std::pair<Vec2, Vec2> cross_now(const Actor& link) {
+    if (const auto* rope = dynamic_cast<const obj_rope*>(&link)) {
+        const Vec2 toward = rope->parent ? rope->parent->position : rope->position;
+        return across(rope->position, toward, obj_rope::dist);
+    }
+    if (dynamic_cast<const obj_ball*>(&link) != nullptr)
+        return {link.position - Vec2{rope_end_half, 0}, link.position + Vec2{rope_end_half, 0}};
+    return {link.position, link.position};
 }
 
 } // namespace
@@ -324,14 +341,6 @@ void obj_rope::on_create() {
     body.set_damping(0.1, 0.1);
 }
 
-std::pair<Vec2, Vec2> obj_rope::cross_of(const Actor& link) {
-    if (const auto* rope = dynamic_cast<const obj_rope*>(&link))
-        return {{rope->x1, rope->y1}, {rope->x2, rope->y2}};
-    if (const auto* ball = dynamic_cast<const obj_ball*>(&link))
-        return {{ball->x1, ball->y1}, {ball->x2, ball->y2}};
-    return {link.position, link.position};
-}
-
 void obj_rope::on_step() {
     const Vec2 toward = parent ? parent->position : position;
     const auto [first, second] = across(position, toward, dist);
@@ -345,9 +354,9 @@ void obj_rope::on_draw(Painter& painter) {
     const obj_ball* ball = world().first<obj_ball>();
     if (!parent || (ball && ball->ancordist >= obj_ball::taut))
         return;
-    const auto [first, second] = cross_of(*parent);
-    draw_strip(painter, {{x1, y1}, {x2, y2}}, {first, second});
-    draw_links(painter, position, mix(first, second, 0.5));
+    const auto [first, second] = cross_now(*parent);
+    draw_strip(painter, cross_now(*this), {first, second});
+    draw_links(painter, position, parent->position);
 }
 
 // The anchor.

@@ -103,8 +103,6 @@ public:
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
     Body& physics() { return body; }
-    /// The ends of its cross segment, or the ball's rope end.
-    static std::pair<Vec2, Vec2> cross_of(const Actor& link);
 
 private:
     void on_create() override;
