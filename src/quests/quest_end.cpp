@@ -5,10 +5,19 @@
 #include "frame/analytics/events.h"
 #include "frame/scenes/scene_change.h"
 
+#include <iterator>
+
 namespace {
 
+/// The quests' entries on the story road. Every other entry is a vehicle's, entered at its assembly.
+struct QuestEntry {
+    int entry;
+    Scene scene;
+};
+constexpr QuestEntry quest_entries[] = {{2, rm_windows}, {4, rm_wallpapers}, {6, rm_electric}};
+
 /// From the electric quest's entry on, the road goes on by the menu alone.
-constexpr int last_jumping_entry = 6;
+constexpr int last_jumping_entry = quest_entries[std::size(quest_entries) - 1].entry;
 
 void leave(Game& game) {
     if (!game.progress()[saved::show_new_menu]) {
@@ -50,15 +59,15 @@ void go_to_next_transport(Game& game) {
     if (state.start_pressed_menu_btn_index > last_jumping_entry)
         return;
     const int entry = ++state.start_pressed_menu_btn_index;
+    // A quest's entry goes with the vehicle before it; each vehicle's entry comes after the quests before it.
     int vehicle = entry;
-    for (const int quests_before : {2, 3, 4})
-        if (vehicle >= quests_before)
+    Scene target = rm_assamble;
+    for (const QuestEntry& quest : quest_entries) {
+        if (quest.entry <= entry)
             --vehicle;
-    state.selectAssCar = Vehicle(vehicle);
-    switch (entry) {
-    case 2: room_goto_f(game, rm_windows); break;
-    case 4: room_goto_f(game, rm_wallpapers); break;
-    case 6: room_goto_f(game, rm_electric); break;
-    default: room_goto_f(game, rm_assamble); break;
+        if (quest.entry == entry)
+            target = quest.scene;
     }
+    state.selectAssCar = Vehicle(vehicle);
+    room_goto_f(game, target);
 }
