@@ -20,6 +20,7 @@
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
 #include "minigames/road_roller/road_roller_game.h"
+#include "minigames/roller_race/roller_race.h"
 #include "minigames/truck/truck_game.h"
 #include "platform/world/world.h"
 #include "quests/wallpapers/wallpapers_quest.h"
@@ -69,6 +70,7 @@ constexpr SceneRow scenes[] = {
     {rm_wallpapers, set_up_wallpapers},
     {rm_truck_minigame, set_up_truck_game},
     {rm_airPlatform, set_up_aerial_platform},
+    {rm_RollerGame, set_up_roller_race},
 };
 // clang-format on
 
