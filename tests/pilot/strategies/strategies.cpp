@@ -47,6 +47,7 @@ constexpr Strategy strategies[] = {
     {rm_warehouse, play_warehouse},
     {rm_truck_minigame, play_truck_game},
     {rm_airPlatform, play_aerial_platform},
+    {rm_RollerGame, play_roller_race},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
     {rm_windows, play_windows_quest},
