@@ -12,6 +12,7 @@
 #include "vehicles/track_piece.h"
 
 #include "assets/frame/effects.h"
+#include "assets/minigames/roller_race.h"
 #include "assets/stages/drive.h"
 
 #include <algorithm>
@@ -52,6 +53,9 @@ constexpr double hills_foot = 463;
 constexpr double hills_foot_per_height = 0.2; ///< of the camera's
 constexpr double mountains_depth = 16;
 constexpr double hills_depth = 9;
+constexpr int meadow_copies = 2;
+constexpr double meadow_width = 1440; ///< two come round every 2880
+constexpr double meadow_depth = 12;
 constexpr Sprite mountain_sprites[hill_copies] = {spr_mountain_2, spr_mountain_1, spr_mountain_3};
 constexpr Sprite hill_sprites[hill_copies] = {spr_BG1, spr_BG2, spr_BG1};
 
@@ -66,6 +70,11 @@ void set_up_roller_race(Game& game) {
     // The far country: mountains and hills that come round again, low enough that however high the road
     // climbs the hills' feet stay behind it.
     const double foot = hills_foot + hills_foot_per_height * world.camera.size.y;
+    for (int copy = 0; copy < meadow_copies; ++copy) {
+        auto& meadow = world.create<obj_firstHill>({meadow_width * copy, foot}, meadow_depth);
+        meadow.set_sprite(spr_race_meadow);
+        meadow.scale.x = meadow_width / game.sprites().size(spr_race_meadow).x + 1;
+    }
     for (int copy = 0; copy < hill_copies; ++copy) {
         world.create<obj_firstHill>({hill_spacing * (copy + 0.5), foot}, mountains_depth)
             .set_sprite(mountain_sprites[copy]);
@@ -185,6 +194,7 @@ void obj_MGRaceMain::on_create() {
     }
     plat = first_pieces;
     stream();
+    dum->open_on_road();
 
     roller = create<obj_MGroller>(position + roller_lead, roller_depth);
 }
@@ -271,8 +281,15 @@ void obj_MGRaceMain::close_road() {
         bg.push_back(piece->py[2]);
     }
 
+    obj_roadPart* last = closing;
     for (int i = 1; i <= flat_pieces; ++i)
-        lay_piece(closing->position.x + obj_roadPart::width * i, {rv, rv, rv}, 0);
+        last = &lay_piece(closing->position.x + obj_roadPart::width * i, {rv, rv, rv}, 0);
+    // The last pieces would wait for a fifth that never comes: the road keeps its grass to its end.
+    if (!last->bgReady) {
+        last->bg.assign(obj_roadPart::backdrop_heights, rv);
+        last->grass = grass;
+        last->build_backdrop();
+    }
 }
 
 void obj_MGRaceMain::on_key_up(Key key) {

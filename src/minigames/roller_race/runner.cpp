@@ -38,6 +38,13 @@ void obj_dumDrv::on_create() {
     target = *this;
 }
 
+void obj_dumDrv::open_on_road() {
+    find_contacts();
+    position.y = center = f1.y + (f0.y - f1.y) / 2 + center_drop;
+    world().camera.corner = camera_goal();
+    follow_with_camera();
+}
+
 void obj_dumDrv::on_step() {
     keys_held();
     position.x += move;
@@ -68,10 +75,13 @@ void obj_dumDrv::follow_with_camera() {
     if (!target)
         return;
     Camera& camera = world().camera;
-    const Vec2 goal = target->position - camera.size / 2 + Vec2{camera_lead.x, -camera_lead.y};
-    camera.corner += (goal - camera.corner) * camTrace;
+    camera.corner += (camera_goal() - camera.corner) * camTrace;
     Actor::state().cam0x = camera.corner.x;
     Actor::state().cam0y = camera.corner.y;
+}
+
+Vec2 obj_dumDrv::camera_goal() const {
+    return target->position - world().camera.size / 2 + Vec2{camera_lead.x, -camera_lead.y};
 }
 
 void obj_dumDrv::find_contacts() {

@@ -30,6 +30,8 @@ public:
 
     /// From the road: a jump; in the air: a second one; after that, nothing.
     void jump();
+    /// Stands it on the road under it, and the camera where it would settle, so that the scene opens there.
+    void open_on_road();
 
 private:
     void on_create() override;
@@ -38,6 +40,7 @@ private:
     void on_scene_end() override { remove(); }
 
     void follow_with_camera();
+    Vec2 camera_goal() const;
     void find_contacts();
     void turn_toward_road();
     void keys_held();

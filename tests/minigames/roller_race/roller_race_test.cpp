@@ -197,7 +197,8 @@ TEST_F(RollerRace, KeyDClosesTheRoadWithFourteenLevelPiecesAndNothingMoreIsStrea
         EXPECT_THAT(after[i]->py, testing::Each(testing::DoubleEq(end)));
         EXPECT_TRUE(after[i]->dest[0]);
     }
-    // The grass under the level road follows the heights that stand there.
+    // The grass under the level road follows the heights that stand there, to the road's end.
+    EXPECT_TRUE(after.back()->bgReady);
     for (obj_roadPart* piece : after)
         if (piece->bgReady)
             for (int i = 0; i < 11; ++i) {
