@@ -2,6 +2,7 @@
 
 #include "minigames/roller_race/decor.h"
 #include "minigames/roller_race/roller_race.h"
+#include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 
 #include "assets/minigames/roller_race.h"
@@ -15,6 +16,7 @@ constexpr Vec2 dust_offset{-5, -2};
 constexpr Vec2 burst_offset{10, 0};
 constexpr int burst_count = 20;
 constexpr int dust_count = 2;
+constexpr double shadow_fade_height = 200;
 
 // clang-format off
 constexpr ParticleType particle1{
@@ -121,6 +123,14 @@ void obj_dumDrv::jump() {
     imp = -jump_speed;
     state = state == on_road ? jumping : double_jumping;
     frame_speed = 1;
+}
+
+void obj_dumDrv::on_draw(Painter& painter) {
+    // The shadow stays on the road, and fades and shrinks as the runner rises.
+    const double lift = std::clamp((center - position.y) / shadow_fade_height, 0.0, 1.0);
+    painter.sprite(spr_RollerDriver_shadow, {position.x, center},
+                   {.scale = uniform(1 - 0.5 * lift), .angle = angle, .alpha = 1 - 0.6 * lift});
+    draw_self(painter);
 }
 
 void obj_dumDrv::keys_held() {

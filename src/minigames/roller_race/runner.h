@@ -37,6 +37,7 @@ private:
     void on_create() override;
     void on_step() override;
     void on_key_up(Key key) override;
+    void on_draw(Painter& painter) override;
     void on_scene_end() override { remove(); }
 
     void follow_with_camera();
