@@ -1,6 +1,7 @@
 // Plays the roller race on the desktop from the developers' menu at the three displays, with pixels, to the
 // end of the closed road. Prints what a frame costs and the memory held, and then, without pixels, what the
 // scene holds as the runner goes on for ten minutes of road: pieces, entities and bodies must stay level.
+// With a display such as 1280x720, only that one; memory is the process's, so each display is best alone.
 #include "frame/developer/test_menu.h"
 #include "frame_costs.h"
 #include "minigames/roller_race/roller_race.h"
@@ -11,8 +12,14 @@
 
 #include <fmt/core.h>
 
-int main() {
-    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<Vec2> displays{{1024, 768}, {1280, 720}, {2400, 1080}};
+    if (int width = 0, height = 0; argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) == 2)
+        displays = {Vec2(width, height)};
+    for (const Vec2 display : displays) {
         Pilot pilot({.device = DeviceKind::desktop, .display = display});
         pilot.render = true;
         pilot.go_to(rm_menu);
