@@ -14,8 +14,10 @@ namespace {
 const Polygon hull_shape{{-118, -104}, {40, -104}, {128, -40}, {128, 10}, {-118, 10}};
 constexpr double hull_density = 1;
 constexpr double hull_friction = 0.6;
-/// Faster than this, in units a frame, and its animation runs at full speed.
-constexpr double full_roll = 2;
+/// At this speed, in units a frame, its animation turns the drum as fast as it rolls; slower, the engine
+/// still putters.
+constexpr double full_roll = 4.9;
+constexpr double idling = 0.3;
 
 } // namespace
 
@@ -49,7 +51,7 @@ void obj_MGroller::on_create() {
 
 void obj_MGroller::on_step() {
     // The drum turns as fast as the roller goes.
-    frame_speed = std::min(body.speed() / full_roll, 1.0);
+    frame_speed = std::clamp(body.speed() / full_roll, idling, 1.0);
 }
 
 void obj_MGroller::on_draw(Painter& painter) {

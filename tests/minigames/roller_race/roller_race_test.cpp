@@ -351,6 +351,22 @@ TEST_F(RollerRace, CloudsKeepTheirPlaceOnTheScreenAndComeBackFromTheRight) {
     EXPECT_GT(cloud.start_position.x, start_x + 1440);
 }
 
+TEST_F(RollerRace, HillsFollowPartOfTheCameraAndComeRoundAgain) {
+    start();
+    auto& far = pilot.world().create<obj_firstHill>({0, 500});
+    auto& near = pilot.world().create<obj_pigHill>({0, 500});
+    pilot.step();
+    const Vec2 camera = pilot.world().camera.corner;
+    EXPECT_EQ(far.position, Vec2(0, 500) + camera * 0.4);
+    EXPECT_NEAR(near.position.x, camera.x * 0.5, 1e-9);
+    // 1400 and 1024 behind the runner, they move on by 2880, and the near ones by up to 200 more.
+    put_runner_at(far.position.x + 3000);
+    EXPECT_DOUBLE_EQ(far.start_position.x, 2880);
+    EXPECT_GE(near.start_position.x, 2880);
+    EXPECT_LE(near.start_position.x, 3080);
+    EXPECT_LE(std::abs(near.ysh), 50);
+}
+
 TEST_F(RollerRace, TheRollerDrivesRightAlongTheRoadOnItsWheels) {
     start();
     obj_MGroller& roller = *race().roller;
