@@ -174,47 +174,51 @@ TEST_F(RollerRace, PiecesFarAheadAreHiddenAndThoseBehindGoWithTheirGround) {
 }
 
 TEST_F(RollerRace, KeyDClosesTheRoadWithFourteenLevelPiecesAndNothingMoreIsStreamed) {
-    start();
-    put_runner_at(3000);
-    obj_roadPart& closing = *piece_under(4440);
-    const Handle<obj_roadPart> kept = closing;
-    const Handle<obj_phyPart> ground = closing.dest[1];
-    const double x = closing.position.x;
-    const double end = closing.py[2];
-    release(Key::d);
+    // The runner at 3000, and where the closing piece is the fourth after the last to carry grass.
+    for (const double runner_x : {3000.0, 512 + 192 * 18 + 96 - 1440.0}) {
+        SCOPED_TRACE(runner_x);
+        start();
+        put_runner_at(runner_x);
+        obj_roadPart& closing = *piece_under(runner_x + 1440);
+        const Handle<obj_roadPart> kept = closing;
+        const Handle<obj_phyPart> ground = closing.dest[1];
+        const double x = closing.position.x;
+        const double end = closing.py[2];
+        release(Key::d);
 
-    EXPECT_TRUE(race().finish);
-    ASSERT_TRUE(kept);
-    EXPECT_FALSE(ground);
-    EXPECT_TRUE(kept->roadReady);
-    std::vector<obj_roadPart*> after;
-    for (obj_roadPart* piece : pieces())
-        if (piece->position.x > x)
-            after.push_back(piece);
-    ASSERT_EQ(after.size(), 14u);
-    for (int i = 0; i < 14; ++i) {
-        EXPECT_DOUBLE_EQ(after[i]->position.x, x + 192 * (i + 1));
-        EXPECT_THAT(after[i]->py, testing::Each(testing::DoubleEq(end)));
-        EXPECT_TRUE(after[i]->dest[0]);
+        EXPECT_TRUE(race().finish);
+        ASSERT_TRUE(kept);
+        EXPECT_FALSE(ground);
+        EXPECT_TRUE(kept->roadReady);
+        std::vector<obj_roadPart*> after;
+        for (obj_roadPart* piece : pieces())
+            if (piece->position.x > x)
+                after.push_back(piece);
+        ASSERT_EQ(after.size(), 14u);
+        for (int i = 0; i < 14; ++i) {
+            EXPECT_DOUBLE_EQ(after[i]->position.x, x + 192 * (i + 1));
+            EXPECT_THAT(after[i]->py, testing::Each(testing::DoubleEq(end)));
+            EXPECT_TRUE(after[i]->dest[0]);
+        }
+        // The grass under the level road follows the heights that stand there, to the road's end.
+        EXPECT_TRUE(after.back()->bgReady);
+        for (obj_roadPart* piece : after)
+            if (piece->bgReady)
+                for (int i = 0; i < 11; ++i) {
+                    const double at = piece->bgbuf[2 * i].position.x;
+                    const obj_roadPart* under = piece_under(at - 1);
+                    ASSERT_TRUE(under);
+                    const double along = at - under->position.x;
+                    const double height = along <= 96 ? std::lerp(under->py[0], under->py[1], along / 96)
+                                                      : std::lerp(under->py[1], under->py[2], along / 96 - 1);
+                    EXPECT_NEAR(piece->bgbuf[2 * i].position.y, height + 50, 1e-9) << at;
+                }
+
+        const int left = pilot.world().count<obj_roadPart>();
+        put_runner_at(x);
+        EXPECT_LT(pilot.world().count<obj_roadPart>(), left);
+        EXPECT_EQ(race().plat, 70);
     }
-    // The grass under the level road follows the heights that stand there, to the road's end.
-    EXPECT_TRUE(after.back()->bgReady);
-    for (obj_roadPart* piece : after)
-        if (piece->bgReady)
-            for (int i = 0; i < 11; ++i) {
-                const double at = piece->bgbuf[2 * i].position.x;
-                const obj_roadPart* under = piece_under(at - 1);
-                ASSERT_TRUE(under);
-                const double along = at - under->position.x;
-                const double height = along <= 96 ? std::lerp(under->py[0], under->py[1], along / 96)
-                                                  : std::lerp(under->py[1], under->py[2], along / 96 - 1);
-                EXPECT_NEAR(piece->bgbuf[2 * i].position.y, height + 50, 1e-9) << at;
-            }
-
-    const int left = pilot.world().count<obj_roadPart>();
-    put_runner_at(x);
-    EXPECT_LT(pilot.world().count<obj_roadPart>(), left);
-    EXPECT_EQ(race().plat, 70);
 }
 
 TEST_F(RollerRace, ClosingWithNoRoadAtTheLineOnlyStopsTheStreaming) {
@@ -298,6 +302,21 @@ TEST_F(RollerRace, OnASlopeTheRunnerTurnsTwoDegreesAFrameTheShorterWay) {
         }
     }
     EXPECT_TRUE(under);
+}
+
+TEST_F(RollerRace, TheRunnerTakesItsHeightFromThePiecesUnderItsFrontAndBack) {
+    start();
+    for (int place = 0; place < 30; ++place) {
+        put_runner_at(runner().position.x + 61);
+        const obj_dumDrv& figure = runner();
+        SCOPED_TRACE(figure.position.x);
+        for (const Vec2 contact : {figure.f0, figure.f1}) {
+            const obj_roadPart* under = piece_under(contact.x);
+            ASSERT_TRUE(under);
+            EXPECT_NEAR(contact.y, under->surface_at(contact.x), 1e-9);
+        }
+        EXPECT_DOUBLE_EQ(figure.position.y, (figure.f0.y + figure.f1.y) / 2 + 20);
+    }
 }
 
 TEST_F(RollerRace, OffTheRoadToTheLeftTheRunnerKeepsItsContactsAndHeight) {
