@@ -4,6 +4,7 @@
 #include "minigames/roller_race/roller_race.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
+#include "platform/skeleton/skeleton.h"
 
 #include "assets/minigames/roller_race.h"
 
@@ -48,8 +49,11 @@ void obj_dumDrv::open_on_road() {
 }
 
 void obj_dumDrv::on_step() {
+    const double was_at = position.x;
     keys_held();
     position.x += move;
+    // It runs while it goes, and stands and breathes while it waits.
+    skeleton().keep_playing(position.x != was_at || state != on_road ? "run" : "stand");
     follow_with_camera();
     find_contacts();
     center = f1.y + (f0.y - f1.y) / 2 + center_drop;
