@@ -103,14 +103,12 @@ void obj_dumDrv::find_contacts() {
 }
 
 void obj_dumDrv::turn_toward_road() {
+    // Across less than half a turn it turns against the difference, across more with it: the shorter way.
     const double goal = direction(f1, f0);
     const double d = angle - goal;
-    if (std::abs(d) < turn_step)
-        angle = goal;
-    else if (std::abs(d) < 180)
-        angle -= std::copysign(turn_step, d);
-    else if (std::abs(d) < 360)
-        angle += std::copysign(turn_step, d);
+    const double apart = std::abs(d);
+    if (apart >= turn_step && apart < 360)
+        angle += apart < 180 ? -std::copysign(turn_step, d) : std::copysign(turn_step, d);
     else
         angle = goal;
 }
