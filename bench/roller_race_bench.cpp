@@ -18,7 +18,7 @@
 int main(int argc, char** argv) {
     std::vector<Vec2> displays{{1024, 768}, {1280, 720}, {2400, 1080}};
     if (int width = 0, height = 0; argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) == 2)
-        displays = {Vec2(width, height)};
+        displays = {Vec2{double(width), double(height)}};
     for (const Vec2 display : displays) {
         Pilot pilot({.device = DeviceKind::desktop, .display = display});
         pilot.render = true;

@@ -35,8 +35,9 @@ protected:
         return found;
     }
     obj_roadPart* piece_under(double x) {
-        return pilot.world().first<obj_roadPart>(
-            [x](const obj_roadPart& it) { return it.position.x <= x && x < it.position.x + it.width; });
+        return pilot.world().first<obj_roadPart>([x](const obj_roadPart& it) {
+            return it.position.x <= x && x < it.position.x + obj_roadPart::width;
+        });
     }
     /// Moves the runner to `x` at once, and lets the road catch up.
     void put_runner_at(double x) {
@@ -132,7 +133,7 @@ TEST_F(RollerRace, TheRoadStripJoinsItsNeighboursAndTheGroundLiesUnderIt) {
         EXPECT_DOUBLE_EQ(piece.vbuf[1].position.y - piece.vbuf[0].position.y, 1200);
         for (int column = 0; column < 2; ++column) {
             const obj_phyPart& segment = *piece.dest[column];
-            EXPECT_EQ(segment.position, Vec2(piece.position.x + 96 * column, piece.py[column] + 36));
+            EXPECT_EQ(segment.position, (Vec2{piece.position.x + 96 * column, piece.py[column] + 36}));
             EXPECT_DOUBLE_EQ(segment.pr, piece.py[column + 1] + 36);
         }
         const Vec2 chord{192, piece.py[2] - piece.py[0]};
@@ -352,7 +353,7 @@ TEST_F(RollerRace, TheCameraSettlesWithTheRunnerLeftOfAndBelowItsMiddle) {
     const Vec2 middle = camera.corner + camera.size / 2;
     EXPECT_NEAR(runner().position.x - middle.x, -250, 0.01);
     EXPECT_NEAR(runner().position.y - middle.y, 150, 0.01);
-    EXPECT_EQ(Vec2(pilot.game().state().cam0x, pilot.game().state().cam0y), camera.corner);
+    EXPECT_EQ((Vec2{pilot.game().state().cam0x, pilot.game().state().cam0y}), camera.corner);
 }
 
 TEST_F(RollerRace, CloudsKeepTheirPlaceOnTheScreenAndComeBackFromTheRight) {
@@ -376,7 +377,7 @@ TEST_F(RollerRace, HillsFollowPartOfTheCameraAndComeRoundAgain) {
     auto& near = pilot.world().create<obj_pigHill>({0, 500});
     pilot.step();
     const Vec2 camera = pilot.world().camera.corner;
-    EXPECT_EQ(far.position, Vec2(0, 500) + camera * 0.4);
+    EXPECT_EQ(far.position, (Vec2{0, 500} + camera * 0.4));
     EXPECT_NEAR(near.position.x, camera.x * 0.5, 1e-9);
     // 1400 and 1024 behind the runner, they move on by 2880, and the near ones by up to 200 more.
     put_runner_at(far.position.x + 3000);
