@@ -105,4 +105,5 @@ void obj_prog_race::on_draw_overlay(Painter& painter) {
 
 void obj_barrier::on_create() {
     set_sprite(spr_barrier);
+    frame_speed = 1.0 / 15; // its lamps light in turn
 }

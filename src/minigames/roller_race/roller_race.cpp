@@ -47,6 +47,10 @@ constexpr int cloud_left = -1440;
 constexpr int cloud_right = 1000;
 constexpr int cloud_above = -350;
 
+constexpr double road_block_inset = 70;
+constexpr double road_block_drop = 22;
+constexpr double road_block_blink = 15; ///< frames each lamp stays lit
+
 constexpr int hill_copies = 3;
 constexpr double hill_spacing = 960; ///< three copies come round every 2880
 constexpr double hills_foot = 463;
@@ -160,6 +164,9 @@ void obj_roadPart::on_draw(Painter& painter) {
         painter.strip(vbuf, sprite());
     if (bgReady)
         painter.strip(bgbuf, grass);
+    if (road_end)
+        painter.sprite(spr_barrier, {position.x + width - road_block_inset, py[2] + road_block_drop},
+                       {.frame = double(game().frame_number()) / road_block_blink});
 }
 
 double obj_MGRaceMain::height(int g, bool first) const {
@@ -284,6 +291,7 @@ void obj_MGRaceMain::close_road() {
     obj_roadPart* last = closing;
     for (int i = 1; i <= flat_pieces; ++i)
         last = &lay_piece(closing->position.x + obj_roadPart::width * i, {rv, rv, rv}, 0);
+    last->road_end = true;
     // The last pieces would wait for a fifth that never comes: the road keeps its grass to its end.
     if (!last->bgReady) {
         last->bg.assign(obj_roadPart::backdrop_heights, rv);

@@ -64,6 +64,8 @@ public:
     double dy = 0;
     double tilt = 0;
     std::array<Handle<obj_phyPart>, 2> dest;
+    /// The last piece of a closed road shows a road block at its end.
+    bool road_end = false;
 
     /// Builds the road strip and the ground under it, from `py`.
     void build_road();

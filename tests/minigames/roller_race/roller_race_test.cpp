@@ -203,6 +203,7 @@ TEST_F(RollerRace, KeyDClosesTheRoadWithFourteenLevelPiecesAndNothingMoreIsStrea
         }
         // The grass under the level road follows the heights that stand there, to the road's end.
         EXPECT_TRUE(after.back()->bgReady);
+        EXPECT_TRUE(after.back()->road_end);
         for (obj_roadPart* piece : after)
             if (piece->bgReady)
                 for (int i = 0; i < 11; ++i) {
