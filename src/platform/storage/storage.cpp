@@ -95,6 +95,16 @@ bool Storage::write(std::string_view name, std::string_view bytes) {
     return false;
 }
 
+bool Storage::make_folder(std::string_view name) {
+    const auto path = path_inside(folder, name);
+    std::error_code error;
+    if (path &&
+        (std::filesystem::create_directories(*path, error) || std::filesystem::is_directory(*path, error)))
+        return true;
+    errno = path && error ? error.value() : EINVAL;
+    return report_failure(log, name);
+}
+
 bool Storage::append(std::string_view name, std::string_view bytes) {
     errno = EINVAL;
     const auto path = path_inside(folder, name);
