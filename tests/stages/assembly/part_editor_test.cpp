@@ -118,6 +118,9 @@ TEST(PartEditor, AnotherVehicleIsLaidOutAsLoadedAndOnlyTheOneShownIsRebuilt) {
     const std::string packaged = layout_table_text(pilot.editor().car);
     const Vec2 start = pilot.active().position;
     pilot.drag(start, start + Vec2{-50, 20});
+    for (int part = 0; part < 3; ++part)
+        pilot.press(Key::left);
+    EXPECT_EQ(pilot.active().nmb, 3);
 
     // The mouse's right button on the Car button shows the next vehicle, a touch the one before.
     const obj_btn_edit_car& car_button = *pilot.world().first<obj_btn_edit_car>();
@@ -130,6 +133,8 @@ TEST(PartEditor, AnotherVehicleIsLaidOutAsLoadedAndOnlyTheOneShownIsRebuilt) {
     pilot.push<obj_btn_edit_car>();
     EXPECT_EQ(pilot.editor().sel_car, 0);
     EXPECT_EQ(pilot.active().position, start);
+    pilot.press(Key::left);
+    EXPECT_EQ(pilot.active().nmb, 1);
 
     // Every vehicle stands inside the scene whichever came before it.
     const double floor = pilot.world().scene_size().y - 20;
@@ -198,15 +203,23 @@ TEST(PartEditor, DropsMoveOnlyWithTheRightButtonAndGoWithSpaceWhileHeld) {
     EXPECT_THAT(scr_returnStruct(pilot.game(), Vehicle::destroyer).drops, testing::ElementsAre(expected));
 }
 
-TEST(PartEditor, OnAPhoneItHasNoButtonsAndWritesNothing) {
-    Pilot pilot({.device = DeviceKind::ios});
-    pilot.go_to(rm_edit, Vehicle::loader);
-    pilot.step(5);
-    EXPECT_EQ(pilot.world().count<EditorButton>(), 0);
-    EXPECT_GT(pilot.world().count<obj_partAss>(), 0);
-    pilot.mash(seconds(10));
-    EXPECT_FALSE(pilot.game().storage().exists(layout_table_file));
-    EXPECT_THAT(pilot.missing(), IsEmpty());
+TEST(PartEditor, ToddlersFindNoWayToWriteOnAPhoneAndTheBackKeyLeadsToTheMap) {
+    for (const DeviceKind device : {DeviceKind::ios, DeviceKind::desktop}) {
+        Pilot pilot({.device = device});
+        pilot.go_to(rm_edit, Vehicle::loader);
+        pilot.step(5);
+        const bool desktop = device == DeviceKind::desktop;
+        EXPECT_EQ(pilot.world().count<EditorButton>(), desktop ? 9 : 0);
+        EXPECT_EQ(pilot.world().count<obj_partAss>(), 12);
+        pilot.toddler_stays = true;
+        pilot.mash(seconds(20));
+        if (!desktop) {
+            EXPECT_FALSE(pilot.game().storage().exists(layout_table_file));
+        }
+        pilot.press(Key::back);
+        EXPECT_TRUE(pilot.settle_in(rm_new_menu, seconds(5)));
+        EXPECT_THAT(pilot.missing(), IsEmpty());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "assets/frame/developer.h"
 #include "assets/stages/assembly.h"
 #include "assets/stages/service.h"
+#include "frame/dialogs/home_button.h"
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "frame/word.h"
@@ -37,6 +38,7 @@ constexpr double buttons_x = 80;
 constexpr double first_button_y = 62;
 constexpr double button_spacing = 58;
 constexpr double button_scale = 0.8;
+constexpr double drop_on_button = 1.6;
 
 enum PartFrame { part_frame, waiting_frame };
 
@@ -65,6 +67,7 @@ void set_up_part_editor(Game& game) {
     World& world = game.world();
     setup_view_uw(game);
     world.create<obj_edit_bg>(world.scene_centre(), backdrop_depth);
+    create_home_button(game);
     world.create<obj_edit_main>(controller_place, editor_depth);
 
     double y = first_button_y;
@@ -154,7 +157,9 @@ void obj_edit_main::lay_out() {
     for (const Vec2 drop : record.drops)
         world().create<obj_water_drop_ed>(vehicle.position + drop, drop_depth).visible = drops_shown;
 
-    activate(0);
+    // The count of Left and Right starts again with the part that is active.
+    item = 0;
+    activate(item);
     create = false;
 }
 
@@ -377,9 +382,9 @@ std::string obj_btn_edit_draw_drop::caption() const {
     return "water Draw \n" + flag_text(flag);
 }
 
-void obj_btn_edit_drop::on_create() {
-    EditorButton::on_create();
-    set_sprite(spr_water_drop);
+void obj_btn_edit_drop::on_draw(Painter& painter) {
+    draw_self(painter);
+    painter.sprite(spr_water_drop, position, {.scale = scale * drop_on_button});
 }
 
 void obj_btn_edit_drop::on_tap() {

@@ -141,9 +141,10 @@ class obj_btn_edit_draw_drop final : public EditorButton {
     std::string caption() const override;
 };
 
+/// Its face is a water drop.
 class obj_btn_edit_drop final : public EditorButton {
     using EditorButton::EditorButton;
-    void on_create() override;
+    void on_draw(Painter& painter) override;
     void on_tap() override;
     std::string caption() const override { return {}; }
 };
