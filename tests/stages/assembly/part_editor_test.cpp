@@ -1,12 +1,16 @@
 #include "frame/developer/test_menu.h"
 #include "frame/word.h"
 #include "pilot/pilot.h"
+#include "platform/device/window_events.h"
 #include "platform/storage/storage.h"
 #include "stages/assembly/assembled_vehicle.h"
 #include "stages/assembly/editor/part_editor.h"
 #include "stages/assembly/mount.h"
 
 #include <gmock/gmock.h>
+
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_mouse.h>
 
 #include <filesystem>
 
@@ -153,6 +157,36 @@ TEST(PartEditor, AnotherVehicleIsLaidOutAsLoadedAndOnlyTheOneShownIsRebuilt) {
 
     pilot.push<obj_btn_edit_save>();
     EXPECT_EQ(pilot.kept(), packaged);
+}
+
+TEST(PartEditor, InAWindowTheFingerThatARightClickPinsIsNoTouch) {
+    Editor pilot;
+    pilot.open(Vehicle::destroyer);
+    WindowEvents window(pilot.game().input(), pilot.game().device());
+    const Vec2 display = pilot.game().device().display;
+    const auto right_click = [&](Vec2 at) {
+        const Vec2 pixel = pilot.on_display(at);
+        const SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION, .x = int(pixel.x), .y = int(pixel.y)}};
+        window.handle(motion, display);
+        for (const auto type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            const SDL_Event click{
+                .button = {.type = type, .button = SDL_BUTTON_RIGHT, .x = int(pixel.x), .y = int(pixel.y)}};
+            window.handle(click, display);
+        }
+        pilot.step(2);
+    };
+    // The first click pins a finger on the Car button, the second lifts it.
+    const Vec2 car_button = pilot.world().first<obj_btn_edit_car>()->position;
+    right_click(car_button);
+    right_click(car_button);
+    EXPECT_EQ(pilot.editor().sel_car, 3);
+
+    const Vec2 part = pilot.active().position;
+    right_click(part);
+    pilot.move(0, pilot.on_display(part + Vec2{50, 30}));
+    pilot.step(3);
+    EXPECT_FALSE(pilot.active().drag);
+    EXPECT_EQ(pilot.active().position, part);
 }
 
 TEST(PartEditor, DropsMoveOnlyWithTheRightButtonAndGoWithSpaceWhileHeld) {
