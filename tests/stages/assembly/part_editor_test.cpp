@@ -157,6 +157,10 @@ TEST(PartEditor, AnotherVehicleIsLaidOutAsLoadedAndOnlyTheOneShownIsRebuilt) {
 
     pilot.push<obj_btn_edit_save>();
     EXPECT_EQ(pilot.kept(), packaged);
+    // Saved in the frame in which it was chosen, a vehicle keeps its parts.
+    pilot.editor().show_vehicle(1);
+    EXPECT_TRUE(pilot.editor().save());
+    EXPECT_EQ(pilot.kept(), packaged);
 }
 
 TEST(PartEditor, InAWindowTheFingerThatARightClickPinsIsNoTouch) {

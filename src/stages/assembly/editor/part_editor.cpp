@@ -61,6 +61,12 @@ bool flag_of(const World& world, bool fallback) {
     return button ? button->flag : fallback;
 }
 
+template <class... Buttons>
+void place_buttons(World& world) {
+    double y = first_button_y;
+    ((world.create<Buttons>({buttons_x, y}).scale = uniform(button_scale), y += button_spacing), ...);
+}
+
 } // namespace
 
 void set_up_part_editor(Game& game) {
@@ -69,40 +75,24 @@ void set_up_part_editor(Game& game) {
     world.create<obj_edit_bg>(world.scene_centre(), backdrop_depth);
     create_home_button(game);
     world.create<obj_edit_main>(controller_place, editor_depth);
-
-    double y = first_button_y;
-    const auto place = [&]<class Button>() {
-        world.create<Button>({buttons_x, y}).scale = uniform(button_scale);
-        y += button_spacing;
-    };
-    place.operator()<obj_btn_edit_shablon>();
-    place.operator()<obj_btn_edit_draw_drop>();
-    place.operator()<obj_btn_edit_drop>();
-    place.operator()<obj_btn_edit_draw_border>();
-    place.operator()<obj_btn_edit_draw_main>();
-    place.operator()<obj_btn_edit_car>();
-    place.operator()<obj_btn_edit_restart>();
-    place.operator()<obj_btn_edit_save>();
-    place.operator()<obj_btn_edit_draw_group>();
+    place_buttons<obj_btn_edit_shablon, obj_btn_edit_draw_drop, obj_btn_edit_drop, obj_btn_edit_draw_border,
+                  obj_btn_edit_draw_main, obj_btn_edit_car, obj_btn_edit_restart, obj_btn_edit_save,
+                  obj_btn_edit_draw_group>(world);
 }
 
 // The editor.
 
 void obj_edit_main::on_create() {
-    item = 0;
     for (int index = 0; index < vehicle_count; ++index)
         car[vehicle_at(index)] = scr_returnStruct(game(), vehicle_at(index));
     sel_car = index_of(vehicle());
     const Vec2 size = world().scene_size();
     carx = size.x / 2 + car[vehicle_at(sel_car)].xShift;
     cary = size.y / 2 + vehicle_below_centre;
-    depth = editor_depth;
     create = true;
-    welding = screwDriver = group_drawing = false;
     assCar = world().create<obj_assCar>({carx, cary}, vehicle_depth);
     assCar->show(vehicle_at(sel_car));
-    assCar->visible = flag_of<obj_btn_edit_shablon>(world(), false);
-    el = nullptr;
+    assCar->visible = false; // until "car Draw" shows it
 }
 
 obj_assCar& obj_edit_main::reference() const {
@@ -248,6 +238,9 @@ void obj_edit_main::on_draw(Painter& painter) {
 }
 
 bool obj_edit_main::save() {
+    // A vehicle just chosen has no parts on screen yet, and would be saved without them.
+    if (create)
+        lay_out();
     PartLayout& record = car[vehicle_at(sel_car)];
     record.partall.clear();
     for (const obj_partAss& part : world().all<obj_partAss>())
