@@ -73,6 +73,8 @@ void set_up_part_editor(Game& game) {
     World& world = game.world();
     setup_view_uw(game);
     world.create<obj_edit_bg>(world.scene_centre(), backdrop_depth);
+    // The workshop's lamps, hook, cat and mouse, as the assembly has them.
+    world.create<Backdrop>(world.scene_centre(), backdrop_depth, spr_workshop_life_json);
     create_home_button(game);
     world.create<obj_edit_main>(controller_place, editor_depth);
     place_buttons<obj_btn_edit_shablon, obj_btn_edit_draw_drop, obj_btn_edit_drop, obj_btn_edit_draw_border,
