@@ -56,6 +56,7 @@ TEST(PartEditor, APartPlacedAndSavedStandsThereInTheAssembly) {
         const Vec2 dragged_by{60, -35};
         const Vec2 start = first.position;
         pilot.drag(start, start + dragged_by);
+        EXPECT_LT(distance(pilot.active().position, start + dragged_by), 1);
         const Vec2 placed = pilot.active().position - pilot.vehicle_place();
 
         // The next part, one step further back and one group later, with a seam of two points.
