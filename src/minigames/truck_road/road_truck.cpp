@@ -88,6 +88,10 @@ obj_truckMG::obj_truckMG(const Birth& birth)
     task_voice.start(1);
 }
 
+double obj_truckMG::right_edge() const {
+    return box().right - exhaust_inset;
+}
+
 void obj_truckMG::play_task_voice() {
     if (!state().endless)
         play_file(game(), voice::mini_game::mini_game_truck_task);

@@ -56,7 +56,8 @@ private:
     void throw_rocks();
     void pit_knock_again();
     void play_task_voice();
-    double right_edge() const { return box().right - 8; }
+    /// Where the exhaust is, across.
+    double right_edge() const;
     void spark_at_nearest_car();
 
     Timer hit_pause{*this, [] {}};
