@@ -21,6 +21,7 @@
 #include "minigames/mulcher/repair/repair_break.h"
 #include "minigames/road_roller/road_roller_game.h"
 #include "minigames/truck/truck_game.h"
+#include "minigames/truck_road/road_game.h"
 #include "platform/world/world.h"
 #include "quests/wallpapers/wallpapers_quest.h"
 #include "quests/windows/windows_quest.h"
@@ -70,6 +71,7 @@ constexpr SceneRow scenes[] = {
     {rm_windows, set_up_windows},
     {rm_wallpapers, set_up_wallpapers},
     {rm_truck_minigame, set_up_truck_game},
+    {rm_truck, set_up_truck_road},
     {rm_airPlatform, set_up_aerial_platform},
 };
 // clang-format on

@@ -49,6 +49,7 @@ constexpr Entrance entrances[] = {
     {rm_assamble, vehicle_count},
     {rm_windows},
     {rm_wallpapers},
+    {rm_truck, playable_vehicle_count},
 };
 
 constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
@@ -157,6 +158,12 @@ Goal goal_from_here(const Pilot& pilot) {
             {here, rm_transition, rm_mulcher_service}};
     if (here == rm_truck_minigame)
         // Its end hands the boxes over at the map's door, and sends the story on.
+        return {
+            fmt::format("finish {}", here.name),
+            [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
+            {here, rm_transition}};
+    if (here == rm_truck)
+        // The older road: ten boxes on board end the story, and the map goes on by itself.
         return {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },

@@ -46,6 +46,7 @@ constexpr Strategy strategies[] = {
     {rm_loader, play_loader},
     {rm_warehouse, play_warehouse},
     {rm_truck_minigame, play_truck_game},
+    {rm_truck, play_truck_road},
     {rm_airPlatform, play_aerial_platform},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},

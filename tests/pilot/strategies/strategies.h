@@ -25,6 +25,7 @@ void play_road_roller(Child& child);
 void play_loader(Child& child);
 void play_warehouse(Child& child);
 void play_truck_game(Child& child);
+void play_truck_road(Child& child);
 void play_aerial_platform(Child& child);
 
 void play_windows_quest(Child& child);
