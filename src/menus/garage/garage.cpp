@@ -12,6 +12,7 @@
 #include "platform/graphics/sprite_table.h"
 #include "platform/skeleton/skeleton.h"
 #include "vehicles/garage.h"
+#include "vehicles/garage_life.h"
 #include "vehicles/race_progress.h"
 
 #include "assets/frame/audio.h"
@@ -113,6 +114,8 @@ void obj_controller_garage::on_create() {
     const double w = garage_w;
     const double h = garage_h;
     create<obj_bg_garage>({w / 2, h / 2}, bg_layer);
+    const double tray_top = h + tray_sink - game().sprites().size(spr_btn_garage_bg).y / 2;
+    create<GarageLife>({}, bg_layer - 1).floor_covered_below = tray_top;
     create<obj_home_btn>({w - home_inset, home_inset + state().v_delta_h});
     create<obj_garagePlay>({w / 2 + play_reach, h / 2}).depth = instances_layer - 1;
 
