@@ -90,6 +90,7 @@ void obj_menu_controller::on_create() {
     for (const bool right : {false, true}) {
         auto& arrow = create<obj_menu_btn>({}, arrows_depth, right);
         arrow.depth = arrows_depth;
+        arrow.start_position = arrow.position;
         arrow.step_other = [self = Handle<obj_menu_controller>(*this)](bool forward) {
             if (self)
                 forward ? self->next() : self->previous();

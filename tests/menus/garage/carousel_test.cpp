@@ -1,3 +1,4 @@
+#include "frame/dialogs/exit_dialog.h"
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
 #include "menus/garage/carousel.h"
@@ -199,6 +200,24 @@ TEST_F(Carousel, AfterAStoryTheNextVehicleDropsItsPadlockAndStartsByItself) {
     open(9, true);
     EXPECT_TRUE(settled());
     EXPECT_EQ(carousel().central_car, 9);
+}
+
+TEST_F(Carousel, TheBackKeyAsksWhetherToLeaveAndAPressDuringAShiftIsDropped) {
+    open(4);
+    pilot.press(Key::back);
+    EXPECT_TRUE(world().exists<obj_menu_dialog>());
+    world().remove_all<obj_menu_dialog>();
+    pilot.step();
+
+    pilot.tap(arrow(true));
+    EXPECT_TRUE(carousel().shifting());
+    stroke(world().scene_centre() + Vec2{0, -150}, {-120, 0}, 2); // while the vehicles drive
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(carousel().central_car, 5);
+    pilot.step(seconds(0.6));
+    stroke(world().scene_centre() + Vec2{0, -150}, {-120, 0}, 2);
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(carousel().central_car, 6);
 }
 
 /// The model child, at each display.
