@@ -40,7 +40,7 @@ public:
 private:
     static constexpr double tap_reach = 30;
     static constexpr double swipe_speed = 50; ///< of the distance, per unit of `swipe_timer`
-    static constexpr Frames exit_dialog_depth = -30;
+    static constexpr double exit_dialog_depth = -30;
 
     void on_create() override;
     void on_step() override;

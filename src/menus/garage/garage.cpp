@@ -45,7 +45,6 @@ constexpr double tray_sink = 20; ///< the tray's bottom edge, below the scene
 constexpr double arrow_lift = 2;
 constexpr double arrow_snap = 2;
 constexpr double arrow_share = 0.1;
-constexpr int last_level = 10;
 
 struct GarageVehicle {
     Sprite button;
