@@ -2,6 +2,7 @@
 #include "frame/help/help_hand.h"
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
+#include "frame/touch/blocker.h"
 #include "menus/garage/garage.h"
 #include "pilot/pilot.h"
 
@@ -142,6 +143,13 @@ TEST_F(Garage, ALockedCardOrOneBehindABlockerOnlyReportsTheTap) {
     EXPECT_EQ(sent("close_tap"), 1);
     EXPECT_EQ(sent("open_tap"), 0);
     EXPECT_EQ(world().count<obj_machine_garage>(), 1);
+
+    world().create<obj_block>(world().scene_centre(), -100);
+    pilot.tap(button(1));
+    pilot.step(seconds(1.5));
+    EXPECT_EQ(garage().machines_use_now, 0);
+    EXPECT_EQ(sent("close_tap"), 2);
+    EXPECT_EQ(sent("open_tap"), 0);
 }
 
 TEST_F(Garage, TheVehicleOnStageStartsOneDriveHoweverOftenItIsTouched) {
