@@ -27,6 +27,7 @@
 #include "quests/windows/windows_quest.h"
 #include "stages/action/action_stage.h"
 #include "stages/assembly/assembly_stage.h"
+#include "stages/assembly/editor/part_editor.h"
 #include "stages/drive/drive_stage.h"
 #include "stages/gas_station/gas_station.h"
 #include "stages/service/service_stage.h"
@@ -55,6 +56,7 @@ constexpr SceneRow scenes[] = {
     {rm_parental, set_up_older_parents_room},
     {rm_menu, set_up_test_menu},
     {rm_assamble, set_up_assembly},
+    {rm_edit, set_up_part_editor},
     {rm_game, set_up_drive, drive_scene_size},
     {rm_action, set_up_action_stage},
     {rm_mulcher_minigame, set_up_mulcher_game},
