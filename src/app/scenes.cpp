@@ -7,6 +7,7 @@
 #include "frame/scenes/scene_names.h"
 #include "frame/start/start_up.h"
 #include "menus/dress_up/dress_up.h"
+#include "menus/garage/garage.h"
 #include "menus/map/map_menu.h"
 #include "menus/older/older_menu.h"
 #include "menus/parents/difficulty_screen.h"
@@ -48,6 +49,7 @@ constexpr SceneRow scenes[] = {
     {rm_lang, set_up_language_screen},
     {rm_new_menu, set_up_map_menu},
     {rm_main, set_up_older_menu},
+    {rm_garage, set_up_garage},
     {rm_dressup, set_up_dress_up},
     {rm_parent_control, set_up_parents_page},
     {rm_parental_roadmap, set_up_parents_page},

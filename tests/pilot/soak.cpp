@@ -50,6 +50,7 @@ constexpr Entrance entrances[] = {
     {rm_windows},
     {rm_wallpapers},
     {rm_truck, playable_vehicle_count},
+    {rm_garage},
 };
 
 constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
@@ -200,6 +201,9 @@ Goal goal_from_here(const Pilot& pilot) {
                     return scene_is(rm_assamble) && pilot.game().progress()[saved::wallpaper_pass];
                 },
                 {here, rm_transition}};
+    if (here == rm_garage)
+        // Its play button, or the vehicle on its stage, starts the endless drive.
+        return {"drive off from the garage", [scene_is] { return scene_is(rm_game); }, {here, rm_transition}};
     if (here == rm_dressup)
         // It has no home button, so the map is where dressing up leads.
         return {fmt::format("finish {}", here.name),

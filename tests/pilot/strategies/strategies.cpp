@@ -29,6 +29,8 @@ constexpr Strategy strategies[] = {
     {rm_transition, continue_from_pause},
     {rm_new_menu, play_menu},
     {rm_main, play_older_menu},
+    {rm_main, play_garage},
+    {rm_garage, play_garage},
     {rm_dressup, play_dress_up},
     {rm_parent_control, leave_parents_page},
     {rm_lang, leave_parents_page},

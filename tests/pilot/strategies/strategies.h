@@ -8,6 +8,8 @@ void plan_next_gesture(Child& child);
 
 void play_menu(Child& child);
 void play_older_menu(Child& child);
+/// The garage, and the three-vehicle carousel where it is placed.
+void play_garage(Child& child);
 void play_dress_up(Child& child);
 void leave_parents_page(Child& child);
 
