@@ -39,9 +39,10 @@ obj_truck_patterns_creator_v2::obj_truck_patterns_creator_v2(const Birth& birth)
 }
 
 void obj_truck_patterns_creator_v2::on_create() {
-    default_zoom = world().camera.size;
+    default_zoom_width = world().camera.size.x;
+    default_zoom_height = world().camera.size.y;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const Vec2 start{default_zoom.x - (i % 2 == 0 ? first_column : second_column),
+        const Vec2 start{default_zoom_width - (i % 2 == 0 ? first_column : second_column),
                          first_row + row_step * double(i / 2)};
         buttons.push_back(create<obj_truck_pattr_btn>(world().camera.corner + start, depth - 50,
                                                       std::string(labels[i]), start));
@@ -102,8 +103,8 @@ std::vector<std::string> obj_truck_patterns_creator_v2::printout() const {
 void obj_truck_patterns_creator_v2::on_key_down(Key key) {
     const bool shift = game().input().shift();
     switch (key) {
-    case Key::keypad_minus: zoom_by(-zoom_step); break;
-    case Key::keypad_plus: zoom_by(zoom_step); break;
+    case Key::wheel_up: zoom_by(-zoom_step); break;
+    case Key::wheel_down: zoom_by(zoom_step); break;
     case Key::right_button:
         right_press = true;
         start_point = game().input().pointer();
@@ -166,7 +167,7 @@ void obj_truck_patterns_creator_v2::on_step() {
 void obj_truck_patterns_creator_v2::follow_zoom() {
     Camera& camera = world().camera;
     const Vec2 before = camera.size;
-    camera.size = mix(camera.size, default_zoom * zoom_level, zoom_follow);
+    camera.size = mix(camera.size, Vec2{default_zoom_width, default_zoom_height} * zoom_level, zoom_follow);
     camera.corner -= (camera.size - before) / 2;
 }
 

@@ -495,9 +495,12 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
     editor->press("delete_prew");
     EXPECT_EQ(editor->list_objects.size(), 2u);
 
-    // However far it is zoomed in, a camera is left.
+    // The wheel zooms: a notch down widens the camera by a tenth, and however far it is turned up,
+    // a camera is left.
+    pilot.press(Key::wheel_down);
+    EXPECT_DOUBLE_EQ(editor->zoom_level, 1.1);
     for (int turn = 0; turn < 30; ++turn)
-        editor->zoom_by(-0.1);
+        pilot.press(Key::wheel_up);
     EXPECT_DOUBLE_EQ(editor->zoom_level, obj_truck_patterns_creator_v2::least_zoom);
     pilot.step(60);
     EXPECT_GT(pilot.world().camera.size.x, 50);
