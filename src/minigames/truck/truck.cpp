@@ -129,6 +129,8 @@ obj_truck_pltf_car::~obj_truck_pltf_car() = default;
 
 void obj_truck_pltf_car::on_create() {
     set_sprite(spr_truckAnim);
+    // A low-sided bed, so that the boxes riding behind its side show over it.
+    skeleton().attach("truck_4", spr_truck_body);
     scale = art_scale;
     camera_move = scr_check_ad_enable(game()) ? -60 : -120;
     max_camera_y = 420 + 1200 - world().camera.size.y;
