@@ -65,7 +65,7 @@ constexpr double reseat_reach = 15;
 constexpr double centre_reseat_reach = 25;
 constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 
-const ParticleType hide_smoke{
+const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
     .size = {1, 1},
     .colour = rgb(0xffffff),
@@ -133,7 +133,7 @@ void obj_truck_pltf_car::on_create() {
     skeleton().attach("truck_4", spr_truck_body);
     scale = art_scale;
     camera_move = scr_check_ad_enable(game()) ? -60 : -120;
-    max_camera_y = 420 + 1200 - world().camera.size.y;
+    max_camera_y = y_genr_platforms + 1200 - world().camera.size.y;
 
     const Polygon outline{{-128, -62}, {-60, -86}, {108, -86}, {116, -30}, {112, 12}, {-122, 12}};
     gear.hull.add({.shape = outline, .density = 1, .friction = 0.3, .restitution = 0, .group = road_group});
@@ -663,7 +663,7 @@ void obj_truck_pltf_car::boxes_on_bed() {
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (state().endless && j + 1 == list_progress.size() && list_progress.size() >= level_boxes &&
             entry.t >= 1) {
-            ps_car.burst(hide_smoke, pe_hide_smoke, smoke_puffs);
+            ps_car.burst(pt_hide_smoke, pe_hide_smoke, smoke_puffs);
             for (BoxFlight& each : list_progress)
                 if (each.box)
                     each.box->remove();
@@ -742,7 +742,7 @@ void obj_truck_pltf_car::on_key_down(Key key) {
         return;
     switch (key) {
     case Key::right: gear.hull.apply_impulse({50, 0}, gear.hull.position()); break;
-    case Key::p: ps_car.burst(hide_smoke, pe_hide_smoke, smoke_puffs); break;
+    case Key::p: ps_car.burst(pt_hide_smoke, pe_hide_smoke, smoke_puffs); break;
     case Key::space:
         room_goto_f(game(), rm_main);
         record_story_end(game());
