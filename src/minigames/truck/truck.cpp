@@ -753,8 +753,19 @@ void obj_truck_pltf_car::on_key_down(Key key) {
     }
 }
 
+bool obj_truck_pltf_car::stands_on_something() const {
+    // A few units below a wheel, so that a wheel bouncing on its spring still counts.
+    constexpr Vec2 just_below{0, 8};
+    for (const obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()})
+        if (wheel && (wheel->body.overlapping<obj_platforms_parent>(just_below) ||
+                      wheel->body.overlapping<obj_platform_moving_parent>(just_below)))
+            return true;
+    return false;
+}
+
 void obj_truck_pltf_car::on_draw(Painter& painter) {
-    if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}))
+    // The shadow falls on what the truck stands on; in a jump it has nothing to fall on.
+    if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}) && stands_on_something())
         draw_ground_shadow(painter, *this);
     draw_self(painter);
     if (state().debug)
