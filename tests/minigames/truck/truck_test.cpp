@@ -266,6 +266,31 @@ TEST_F(Truck, TheLowLevelBuildsOnlyTheLastTwoCoursesAndItsEndlessModeTheLastThre
     }
 }
 
+// On the low level the unseen brake still takes touches, and its area reaches under the big pedal.
+TEST_F(Truck, OnTheLowLevelATouchWhereTheUnseenBrakeReachesUnderTheBigPedalDrives) {
+    start(Difficulty::low);
+    settle();
+    const Rect brake = world().first<obj_truck_left_btn>()->box();
+    const Rect pedal = world().first<obj_truck_right_btn>()->box();
+    const Rect both{std::max(brake.left, pedal.left), std::max(brake.top, pedal.top),
+                    std::min(brake.right, pedal.right), std::min(brake.bottom, pedal.bottom)};
+    ASSERT_GT(both.width(), 0);
+    ASSERT_GT(both.height(), 0);
+    const double from = truck().gear.hull.position().x;
+    bool braked = false;
+    pilot.down(1, pilot.on_display(both.centre()));
+    pilot.step(1);
+    EXPECT_TRUE(world().first<obj_truck_right_btn>()->held());
+    EXPECT_FALSE(world().first<obj_truck_left_btn>()->held());
+    for (int frame = 0; frame < seconds(3); ++frame) {
+        pilot.step(1);
+        braked = braked || truck().dec_pressed;
+    }
+    pilot.up(1);
+    EXPECT_FALSE(braked);
+    EXPECT_GT(truck().gear.hull.position().x - from, 300);
+}
+
 TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
     start(Difficulty::medium);
     auto& bar = *world().first<obj_progressBar_truck_game>();
