@@ -16,7 +16,7 @@ TEST_P(Toddlers, LeaveNothingThatTheChildCannotFinish) {
     EXPECT_EQ(visit.make().fault, "") << visit.describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 140));
+INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 160));
 // Visits that once went wrong, each with what it found.
 INSTANTIATE_TEST_SUITE_P(Kept, Toddlers,
                          testing::Values(5136,  // a vehicle still to come, assembled by the toddler
