@@ -71,8 +71,8 @@ void set_up_roller_race(Game& game) {
     world.physics().start(roller_physics);
     world.create<obj_MGRaceMain>(world.scene_centre(), controller_depth);
 
-    // The far country: mountains and hills that come round again, low enough that however high the road
-    // climbs the hills' feet stay behind it.
+    // The far country: mountains, hills and the meadow under them, which come round again; low enough that
+    // wherever the road runs, the hills' feet stay behind it.
     const double foot = hills_foot + hills_foot_per_height * world.camera.size.y;
     for (int copy = 0; copy < meadow_copies; ++copy) {
         auto& meadow = world.create<obj_firstHill>({meadow_width * copy, foot}, meadow_depth);

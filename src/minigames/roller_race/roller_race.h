@@ -35,8 +35,8 @@ private:
     void on_draw(Painter& painter) override;
 };
 
-/// A 192-unit stretch of road, drawn as a strip along its three heights, over the grass strip of itself
-/// and the four pieces before it when it is every fifth.
+/// A 192-unit stretch of road, drawn as a strip along its three heights; every fifth also draws the grass
+/// of itself and the four pieces before it.
 class obj_roadPart final : public Actor {
 public:
     using Actor::Actor;
