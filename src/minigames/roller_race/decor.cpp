@@ -24,7 +24,7 @@ Vec2 camera_corner(const Actor& actor) {
 
 } // namespace
 
-void obj_dumCloud::on_step() {
+void obj_dumCloud::on_late_step() {
     position = {start_position.x + state().cam0x - step, start_position.y + state().cam0y * ycof + ysh};
     step += spd;
     if (const auto* runner = runner_of(world()); runner && position.x + 720 < runner->position.x) {

@@ -17,7 +17,8 @@ public:
     double ycof = 1; ///< how much of the camera's height it follows
 
 private:
-    void on_step() override;
+    /// After the runner has moved the camera, so that the cloud keeps its place on the screen exactly.
+    void on_late_step() override;
 };
 
 /// Fixed to the camera.
