@@ -21,6 +21,7 @@
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
 #include "minigames/road_roller/road_roller_game.h"
+#include "minigames/roller_race/roller_race.h"
 #include "minigames/truck/truck_game.h"
 #include "minigames/truck_road/road_game.h"
 #include "platform/world/world.h"
@@ -75,6 +76,7 @@ constexpr SceneRow scenes[] = {
     {rm_truck_minigame, set_up_truck_game},
     {rm_truck, set_up_truck_road},
     {rm_airPlatform, set_up_aerial_platform},
+    {rm_RollerGame, set_up_roller_race},
 };
 // clang-format on
 
