@@ -29,3 +29,4 @@ void play_aerial_platform(Child& child);
 
 void play_windows_quest(Child& child);
 void play_wallpapers_quest(Child& child);
+void play_electric_quest(Child& child);
