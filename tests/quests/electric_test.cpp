@@ -169,6 +169,21 @@ TEST_F(ElectricQuest, TheHammersDetourEndsBackAtTheToolChoice) {
     EXPECT_GE(pilot.count_logged(analytics, "first_done_0"), 1);
 }
 
+// Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
+TEST_F(ElectricQuest, AToddlersMashingLeavesItFinishable) {
+    pilot.toddler_stays = true;
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::hard}) {
+        for (const Frames before : {0, seconds(40), seconds(120)}) {
+            SCOPED_TRACE(testing::Message() << int(difficulty) << " " << before);
+            start(difficulty);
+            ASSERT_TRUE(pilot.play(before, rm_assamble) || pilot.scene() == rm_electric);
+            pilot.mash(seconds(15));
+            ASSERT_EQ(pilot.scene(), rm_electric);
+            ASSERT_TRUE(pilot.play(seconds(600), rm_assamble));
+        }
+    }
+}
+
 // Keypad plus moves to the next stage without playing anything, and no further than the last. A choice
 // that nothing answers, such as the outlet's screws with no tool taken, gives the touches back.
 TEST(ElectricQuestKeys, KeypadPlusStopsAtTheLastStage) {
