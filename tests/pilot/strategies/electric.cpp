@@ -1,12 +1,10 @@
 #include "pilot/child.h"
+#include "pilot/strategies/quest_arrows.h"
 #include "pilot/strategies/strategies.h"
 #include "quests/choice_arrow.h"
 #include "quests/electric/electric_quest.h"
 
 namespace {
-
-/// The finger goes this far beyond the target, since the arrow's head stays short of it.
-constexpr double head_lead = 40;
 
 /// Every wrong target once, as the red marks tell, then the right one. The hammer's detour ends in a
 /// failure of its own, which marks the hammer.
@@ -35,17 +33,5 @@ void play_electric_quest(Child& child) {
     const std::vector<QuestRects>& stage = quest->coord_arr[std::size_t(quest->stage)];
     const Vec2 from = stage[0][0].centre();
     const Vec2 to = stage[1][std::size_t(next_target(*quest, *picture))].centre();
-    if (arrow->is_tap_mechanic) {
-        // A tap chose the source already.
-        child.tap(to);
-        return;
-    }
-    // On the lowest level every other choice is made by two taps.
-    int& choices = child.memory<int>();
-    if (child.game().progress().difficulty() == Difficulty::low && choices++ % 2 == 1) {
-        child.tap(from);
-        return;
-    }
-    const Vec2 beyond = to + (to - from) / std::max(distance(to, from), 1.0) * head_lead;
-    child.drag({from, (from + beyond) / 2, beyond}, 14);
+    draw_quest_arrow(child, *arrow, from, to);
 }
