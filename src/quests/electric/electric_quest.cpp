@@ -46,15 +46,19 @@ QuestStages electric_stages() {
     };
 }
 
-/// The tool detour's two scenes of the outlet's last choice.
+/// In place of an animation: the tool in hand decides between the screws and the hammer's bonk.
 constexpr std::string_view with_tool = "";
+/// A choice that leaves the tool in hand, or the stage, as it is.
+constexpr int keeps = -2;
 
 struct Choice {
     std::string_view key;
-    std::string_view animation; ///< empty: the tool in hand decides
-    int region = 0;             ///< of the tries; 0 counts nothing
-    std::string_view step;      ///< of its analytics event; empty sends none
+    std::string_view animation;
+    int region = 0;        ///< of the tries; 0 counts nothing
+    std::string_view step; ///< of its analytics event; empty sends none
     std::string_view result;
+    int takes = keeps; ///< the tool now in hand
+    int stage = keeps; ///< the hammer's detour starts at once
 };
 
 constexpr Choice choices[] = {
@@ -64,8 +68,8 @@ constexpr Choice choices[] = {
     {"2:1:2", "sc1_5_pogo", 0, "scene_3_right", "scene_3_wrong_2"},
     {"2:1:3", "sc1_5_stul", 9, "scene_3_right", "scene_3_wrong_9"},
     {"3:1:1", "sc2_1_off", 4, "scene_4_right", "success"},
-    {"4:1:1", "sc2_3_take_otv", 6, "scene_5_right", "success"},
-    {"4:1:2", "sc2_3_take_mol", 0, "scene_5_right", "scene_5_wrong"},
+    {"4:1:1", "sc2_3_take_otv", 6, "scene_5_right", "success", obj_electric_anim::screwdriver},
+    {"4:1:2", "sc2_3_take_mol", 0, "scene_5_right", "scene_5_wrong", obj_electric_anim::hammer, 11},
     {"5:1:1", with_tool},
     {"6:1:1", "sc2_7_take", 6, "scene_6_right", "success"},
     {"7:1:1", "sc2_9_inst", 5},
@@ -281,12 +285,10 @@ void obj_electric_anim::choice_hook() {
         quest->tallies.done(found->region);
     if (!found->step.empty())
         send_with_twin(game(), {"racing_script", "electricity", found->step, found->result});
-    if (found->key == "4:1:1")
-        take_otvertka = screwdriver;
-    if (found->key == "4:1:2") {
-        quest->stage = 11;
-        take_otvertka = hammer;
-    }
+    if (found->takes != keeps)
+        take_otvertka = found->takes;
+    if (found->stage != keeps)
+        quest->stage = found->stage;
     const auto sound = std::ranges::find(scene_sounds, animation, &SceneSound::animation);
     if (sound != std::end(scene_sounds))
         game().sound_manager().play_file_snd(sound->sound);
