@@ -55,6 +55,7 @@ constexpr Entrance entrances[] = {
     {rm_truck, playable_vehicle_count},
     {rm_garage},
     {rm_RollerGame, 1, false, true},
+    {rm_electric},
 };
 
 constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
@@ -224,6 +225,13 @@ Goal goal_from_here(const Pilot& pilot) {
                 },
                 {here}};
     }
+    if (here == rm_electric)
+        // Its end opens the next entry of the story road.
+        return {fmt::format("finish {}", here.name),
+                [&pilot, scene_is] {
+                    return scene_is(rm_assamble) && pilot.game().progress()[saved::electric_pass];
+                },
+                {here, rm_transition}};
     if (here == rm_dressup)
         // It has no home button, so the map is where dressing up leads.
         return {fmt::format("finish {}", here.name),
@@ -235,7 +243,7 @@ Goal goal_from_here(const Pilot& pilot) {
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
                                     rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_wallpapers,
-                                    rm_tractor_minigame, rm_minigame_road_roller, rm_loader,
+                                    rm_electric, rm_tractor_minigame, rm_minigame_road_roller, rm_loader,
                                     rm_truck_minigame, rm_airPlatform);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};

@@ -55,6 +55,7 @@ constexpr Strategy strategies[] = {
     {rm_Service, play_service_stage},
     {rm_windows, play_windows_quest},
     {rm_wallpapers, play_wallpapers_quest},
+    {rm_electric, play_electric_quest},
 };
 
 } // namespace

@@ -33,3 +33,4 @@ void play_roller_race(Child& child);
 
 void play_windows_quest(Child& child);
 void play_wallpapers_quest(Child& child);
+void play_electric_quest(Child& child);
