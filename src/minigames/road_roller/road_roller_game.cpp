@@ -68,6 +68,7 @@ void obj_main_road_roller::on_create() {
     set_sprite(spr_noone_tile_touch);
     scale = {town_layer_size.x / tile_call_size, town_layer_size.y / tile_call_size};
 
+    random().reseed();
     int& current = state().road_roller_level;
     if (!state().endless && current >= story_levels)
         current = 0;
@@ -173,12 +174,15 @@ void obj_main_road_roller::trace(Vec2 pointer) {
 void obj_main_road_roller::on_touch_down() {
     if (pressed || !roller_parked())
         return;
-    if (const auto* home = world().first<obj_home_btn>(); home && home->contains(touch()))
-        return;
     pressed = true;
     now_finger_n = 0;
     roller->engine.start_engine();
     remove_help(game());
+    // The home button takes this touch: the engine has woken and the hand has gone, but nothing is traced.
+    if (const auto* home = world().first<obj_home_btn>(); home && home->contains(touch())) {
+        pressed = false;
+        return;
+    }
     if (tutor_voice_1 && !file_is_playing(game(), tutor_voice_1) && bol_press) {
         bol_press = false;
         play_file(game(), voice::kids_playground::address_roller_2);

@@ -7,6 +7,7 @@
 #include "minigames/loader/loader_game.h"
 #include "minigames/loader/warehouse.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
 #include "platform/skeleton/skeleton.h"
 
 #include <gmock/gmock.h>
@@ -101,22 +102,34 @@ protected:
     Pilot pilot;
 };
 
-TEST_F(Loader, TheModelChildFinishesTheStoryOnEveryDifficulty) {
-    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
-        SCOPED_TRACE(int(difficulty));
-        pilot.restart();
-        const int ends_before = pilot.count_logged(analytics, R"({"rm_loader":"finish"})");
-        start(difficulty);
-        ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
-        EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
-        EXPECT_FALSE(state().next_tran);
-        EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_loader":"finish"})"), ends_before + 1);
-    }
+class LoaderStory : public testing::TestWithParam<std::tuple<Difficulty, std::uint64_t>> {};
+
+TEST_P(LoaderStory, TheModelChildFinishesItFromTheServiceHandOver) {
+    const auto [difficulty, seed] = GetParam();
+    // The three displays in turn: 4:3, 16:9 and 21:9.
+    constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+    Pilot pilot({.display = displays[seed % 3], .services_file = example_services(), .seed = seed});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(difficulty));
+    pilot.go_to(rm_Service, Vehicle::loader);
+    ASSERT_TRUE(pilot.play(seconds(300), rm_loader));
+    ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_loader":"finish"})"), 1);
+    EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
+    EXPECT_FALSE(pilot.game().state().next_tran);
+    EXPECT_TRUE(pilot.game().state().move_menu_to_playground);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
     // What the story's end opened is kept.
     pilot.restart();
     pilot.go_to(rm_new_menu);
     EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDifficulty, LoaderStory,
+                         testing::Combine(testing::Values(Difficulty::low, Difficulty::medium,
+                                                          Difficulty::hard),
+                                          testing::Range<std::uint64_t>(1, 21)));
 
 TEST(LoaderEnd, TheMapTurnsToItsPlaygroundAndStays) {
     // Without advertising, so that nothing holds the map up.
@@ -162,18 +175,24 @@ TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
     EXPECT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_loaderBoxPart>(); }, seconds(15)));
 }
 
-TEST_F(Loader, EveryPullLengthAndReleaseLeavesNoBoxInTheWay) {
+TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
     start(Difficulty::hard);
-    for (const double length : {0.0, 20.0, 90.0, 130.0, 170.0, 208.0, 400.0}) {
+    // Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom,
+    // the left and the right before they lift.
+    const Vec2 pulls[] = {{0, 0},     {0, 20},    {0, 90},     {0, 130},    {0, 170},
+                          {0, 208},   {0, 400},   {-60, 150},  {70, 180},   {160, 110},
+                          {-170, 90}, {-120, 30}, {-700, 120}, {1000, 160}, {-600, 500}};
+    for (const Vec2 by : pulls) {
+        SCOPED_TRACE(testing::Message() << by.x << ", " << by.y);
         ready();
-        // The longest pull ends below the screen's edge, where the finger lifts.
-        pull(length);
+        pilot.drag({400, 200}, Vec2{400, 200} + by, 12);
         pilot.step(seconds(4));
-    }
-    // Whatever did not land on the truck's bed broke: nothing rests anywhere else.
-    for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
-        EXPECT_TRUE(in_rectangle(counting_rectangle, box.position))
-            << box.position.x << ", " << box.position.y;
+        // Whatever did not land on the truck's bed broke: nothing rests anywhere else.
+        for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
+            EXPECT_TRUE(in_rectangle(rectangle_for_check, box.position))
+                << box.position.x << ", " << box.position.y;
+        }
+        EXPECT_EQ(loader().platform_offset(), obj_loaderCar::rest_offset);
     }
 }
 
@@ -206,7 +225,7 @@ TEST(LoaderPile, TheModelChildLoadsPastAPileThatThrowsItsBoxesBack) {
             box.physics().set_rotation(-lying.angle);
         }
         pilot.step(seconds(1));
-        ASSERT_EQ(count_boxes_in_rectangle(pilot.world(), counting_rectangle), 9);
+        ASSERT_EQ(count_boxes_in_rectangle(pilot.world(), rectangle_for_check), 9);
 
         // The child finds another way onto the pile, as it does in any truckload of throws that do not
         // all land, rather than breaking box after box the same way.
@@ -236,6 +255,9 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
     std::vector<int> breaks_before; // the goal vehicle that comes after each advertising break
     bool in_break = false;
     int entities_after_first_cycle = 0;
+    // Bodies and pictures made at run time, each time a vehicle comes: the second cycle holds no more than
+    // the first.
+    std::vector<int> bodies, sprites;
     ASSERT_TRUE(pilot.play_until(
         [&] {
             const bool curtain = pilot.world().exists<obj_scr_transition_inter>();
@@ -245,6 +267,8 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
             const auto* car = pilot.world().first<obj_goalCar>();
             if (car && (seen.empty() || !(seen.back() == car->sprite()))) {
                 seen.push_back(car->sprite());
+                bodies.push_back(pilot.world().physics().body_count());
+                sprites.push_back(pilot.game().graphics().sprites().owned_count());
                 if (seen.size() == 4)
                     entities_after_first_cycle = pilot.world().count<Entity>();
             }
@@ -255,6 +279,12 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
     for (std::size_t i = 0; i + 3 < seen.size(); ++i)
         EXPECT_EQ(seen[i], seen[i + 3]);
     EXPECT_LE(pilot.world().count<Entity>(), entities_after_first_cycle + 10);
+    for (std::size_t i = 0; i + 3 < bodies.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(bodies[i + 3], bodies[i] + 6)
+            << "the same vehicle's colliders, and one box's pieces at most";
+        EXPECT_EQ(sprites[i + 3], sprites[i]);
+    }
     EXPECT_FALSE(pilot.world().exists<obj_progressBar>());
     // Only the pickup's departure brings a break, and not more than once in each cycle.
     EXPECT_THAT(breaks_before, testing::Each(2));
