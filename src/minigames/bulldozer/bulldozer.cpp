@@ -73,11 +73,10 @@ const ParticleType pt_exhaust{
 };
 
 Look heap_look(double left, double angle) {
+    // Its alpha is the load; it also heaps up on the blade as it grows.
     const double share = std::clamp(left, 0.0, 1.0);
     constexpr double smallest = 0.35;
-    constexpr double fading_below = 0.25;
-    return {
-        .scale = uniform(smallest + (1 - smallest) * share), .angle = angle, .alpha = share / fading_below};
+    return {.scale = uniform(smallest + (1 - smallest) * share), .angle = angle, .alpha = share};
 }
 
 Vec2 breathing(const Entity& entity) {

@@ -141,10 +141,9 @@ void obj_tractor_truck::on_draw(Painter& painter) {
     draw_beacon(painter, *this, {64, 0});
     if (cargo_alpha <= 0)
         return;
-    // The load is drawn turned the other way round, and heaps up in the bed.
-    Look load = heap_look(cargo_alpha, -angle);
-    load.scale = {1, load.scale.y};
-    painter.sprite(spr_tractor_track_cargo, position, load);
+    // The load is drawn at the truck's scale, turned the other way round, its alpha the load.
+    painter.sprite(spr_tractor_track_cargo, position,
+                   {.scale = scale, .angle = -angle, .alpha = std::clamp(cargo_alpha, 0.0, 1.0)});
 }
 
 obj_tractor_exavator::obj_tractor_exavator(const Birth& birth) : obj_parent_horn_detection(birth) {

@@ -103,7 +103,8 @@ TEST_P(BulldozerStory, EndsAtTheTruckOnTheSecondSite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDifficulty, BulldozerStory,
-                         testing::Combine(testing::Values(Difficulty::low, Difficulty::medium, Difficulty::hard),
+                         testing::Combine(testing::Values(Difficulty::low, Difficulty::medium,
+                                                          Difficulty::hard),
                                           testing::Range<std::uint64_t>(1, 21)));
 
 class BulldozerStoryEnd : public BulldozerStory {};
