@@ -137,8 +137,8 @@ void obj_tractor_truck::on_key_down(Key key) {
 
 void obj_tractor_truck::on_draw(Painter& painter) {
     draw_self(painter);
-    draw_eyes(painter, *this, {76, 0}, position);
-    draw_beacon(painter, *this, {64, 0});
+    draw_eyes(painter, *this, {67, 0}, position);
+    draw_beacon(painter, *this, {57, 0});
     if (cargo_alpha <= 0)
         return;
     // The load is drawn at the truck's scale, turned the other way round, its alpha the load.
