@@ -16,6 +16,10 @@
 
 namespace {
 
+// The road shader's sampler and uniform.
+constexpr std::string_view texture_sampler = "tex";
+constexpr std::string_view u_tex_repeat = "tex_repeat";
+
 constexpr double home_depth = -6000;
 constexpr double roller_depth = -6;
 constexpr double block_depth = -5;
@@ -128,7 +132,7 @@ void obj_main_road_roller::place_road_blocks() {
             if (level.lvl_map[row][column] == road_block) {
                 const Cell cell{column + 1, row + 1};
                 auto& block = create<obj_road_roller_decor>(in_town(cell_centre(cell)), block_depth,
-                                                            spr_main_road_tile_6_7, int(RoadFrame::block));
+                                                            road_title_sprite, int(RoadFrame::block));
                 block.angle = block_angle(start_map, cell);
             }
 }
@@ -255,8 +259,8 @@ void obj_main_road_roller::bake_route() {
         {
             const auto into = painter.into(gravel);
             const auto shading = painter.shader(shd_draw_road);
-            painter.set_uniform("tex_repeat", {1, 1});
-            painter.set_sampler("tex", spr_textura_sheben);
+            painter.set_uniform(u_tex_repeat, {1, 1});
+            painter.set_sampler(texture_sampler, spr_textura_sheben);
             draw_pieces();
         }
         sprite_road = gravel.to_sprite("road_roller_gravel");
@@ -298,7 +302,7 @@ void obj_main_road_roller::bake_background() {
                 if (value == grass)
                     continue;
                 const RoadTile tile = get_sprite_road(start_map, column, row, value == crossing);
-                painter.sprite(tile.shown ? spr_main_road_tile_6_7 : spr_noone_tile,
+                painter.sprite(tile.shown ? road_title_sprite : spr_noone_tile,
                                cell_centre({column + 1, row + 1}),
                                {.frame = double(int(tile.frame)), .angle = tile.angle});
             }
