@@ -99,6 +99,22 @@ protected:
     /// Pulls the fork down from a point on the loader by `pull` scene units, and lets go.
     void pull(double pull, Vec2 from = {400, 200}) { pilot.drag(from, from + Vec2{0, pull}, 12); }
 
+    /// Ten boxes at rest on the truck's bed, in two rows.
+    std::vector<obj_loaderBox*> lay_ten_boxes_on_the_truck() {
+        std::vector<obj_loaderBox*> laid;
+        for (const double y : {369.0, 327.0})
+            for (const double x : {585.0, 645.0, 705.0, 765.0, 825.0}) {
+                auto& box = pilot.world().create<obj_loaderBox>({x, y}, -5);
+                box.set_sprite(spr_box_7);
+                box.scale = uniform(obj_loaderBox::scl);
+                box.is_pulled = true;
+                box.set_up();
+                box.physics().set_rotation(0);
+                laid.push_back(&box);
+            }
+        return laid;
+    }
+
     Pilot pilot;
 };
 
@@ -156,6 +172,61 @@ TEST_F(Loader, TheFullBarStaysFullOnceTheLastVehicleHasGone) {
     if (const auto* still = pilot.world().first<obj_progressBar>()) {
         EXPECT_NEAR(still->progress + still->progressAdd, 1, 1e-6);
     }
+}
+
+TEST_F(Loader, TheTruckLeavesOnlyAfterItsTargetIsHeldFiftyOneStepsInARow) {
+    start(Difficulty::medium);
+    ready();
+    const std::vector<obj_loaderBox*> laid = lay_ten_boxes_on_the_truck();
+    const auto main = [&] { return pilot.world().first<obj_loaderMain>(); };
+    const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
+    ASSERT_TRUE(pilot.step_until([&] { return main()->start_fin; }, seconds(3)));
+    pilot.step(20);
+    // One box taken off: nine are not enough, and the hold starts again from nothing.
+    obj_loaderBox& taken = *laid.back();
+    const Vec2 place = taken.position;
+    taken.physics().teleport({200, 100});
+    taken.physics().set_enabled(false);
+    pilot.step();
+    EXPECT_FALSE(main()->start_fin);
+    EXPECT_EQ(main()->fin_counter, 0);
+    taken.physics().teleport(place);
+    taken.physics().set_enabled(true);
+    ASSERT_TRUE(pilot.step_until([&] { return main()->start_fin; }, 5));
+    // The step that met the target again was the hold's first; the 51st sends the truck off.
+    pilot.step(49);
+    EXPECT_FALSE(car()->finish);
+    pilot.step();
+    EXPECT_TRUE(car()->finish);
+    EXPECT_EQ(main()->fin_counter, obj_loaderMain::hold_steps + 1);
+}
+
+TEST_F(Loader, AReleasedTruckWaitsWhileTheChildAimsAndLeavesOnceTheThrowIsUp) {
+    start(Difficulty::medium);
+    ready();
+    // The child aims, and holds on, while the truck's load is met and held.
+    const Vec2 from{400, 200};
+    pilot.down(0, pilot.on_display(from));
+    pilot.step();
+    pilot.move(0, pilot.on_display(from + Vec2{0, 120}));
+    pilot.step(2);
+    ASSERT_TRUE(loader().aim);
+    lay_ten_boxes_on_the_truck();
+    const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
+    ASSERT_TRUE(pilot.step_until([&] { return car()->finish; }, seconds(4)));
+    const double stood = car()->position.x;
+    pilot.step(30);
+    EXPECT_EQ(car()->position.x, stood);
+    // Let go: the throw goes up, and the truck stands until the lift has ended, then sets off.
+    pilot.up(0);
+    pilot.step();
+    ASSERT_NE(loader().lift, 0);
+    for (int step = 0; step < 10 && loader().lift != 0; ++step) {
+        EXPECT_EQ(car()->position.x, stood);
+        pilot.step();
+    }
+    ASSERT_EQ(loader().lift, 0);
+    EXPECT_EQ(car()->position.x, stood + 1) << "it speeds up from a standstill";
 }
 
 TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
