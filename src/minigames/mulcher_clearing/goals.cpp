@@ -3,6 +3,8 @@
 #include "minigames/mulcher_clearing/clearing_mulcher.h"
 #include "platform/graphics/painter.h"
 
+#include <cmath>
+
 #include "assets/minigames/mulcher_clearing.h"
 
 namespace {
@@ -54,8 +56,9 @@ std::array<Vec2, 4> obj_mulcherGoal::corners() const {
 
 void obj_mulcherGoal::on_draw(Painter& painter) {
     const std::array<Vec2, 4> at = corners();
-    const Vertex strip[] = {{at[0], {0, 0}, tint, alpha},
-                            {at[1], {1, 0}, tint, alpha},
+    const Vec2 top = sway();
+    const Vertex strip[] = {{at[0] + top, {0, 0}, tint, alpha},
+                            {at[1] + top, {1, 0}, tint, alpha},
                             {at[2], {0, 1}, tint, alpha},
                             {at[3], {1, 1}, tint, alpha}};
     painter.strip(strip, sprite(), sprNmb);
@@ -69,6 +72,13 @@ void obj_mulcherStamp::take_picture() {
 void obj_mulcherTrees::take_picture() {
     set_sprite(spr_mulcherTrees);
     sprNmb = random().whole(int(frame_count()) - 1);
+}
+
+Vec2 obj_mulcherTrees::sway() const {
+    // Each tree in the breeze at its own moment, by where it stands.
+    constexpr double reach = 1.8;
+    constexpr double period = seconds(3);
+    return {reach * std::sin(2 * pi * age / period + position.x / 37), 0};
 }
 
 void obj_mulcherBranch::take_picture() {

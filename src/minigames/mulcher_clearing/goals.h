@@ -25,6 +25,8 @@ public:
 protected:
     /// Takes its sprite and frame.
     virtual void take_picture() = 0;
+    /// How far the top of the picture is drawn aside from its corners, as leaves sway.
+    virtual Vec2 sway() const { return {}; }
 
 private:
     void on_create() override;
@@ -48,6 +50,10 @@ public:
 
 private:
     void take_picture() override;
+    void on_step() override { ++age; }
+    Vec2 sway() const override;
+
+    Frames age = 0;
 };
 
 class obj_mulcherBranch final : public obj_mulcherGoal {
