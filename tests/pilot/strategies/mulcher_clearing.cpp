@@ -1,3 +1,4 @@
+#include "frame/dialogs/home_button.h"
 #include "minigames/mulcher_clearing/clearing_mulcher.h"
 #include "minigames/mulcher_clearing/goals.h"
 #include "pilot/child.h"
@@ -9,21 +10,45 @@ constexpr Frames stuck_after = 20; ///< frames without moving, while steering fr
 constexpr Frames detour_length = 40;
 constexpr double detour_reach = 170;
 constexpr double still = 1; ///< units a frame
+constexpr double margin = 120;
+constexpr double zone_reach = 100;
+constexpr double zone_size = 120;
+constexpr double home_step = 40;
+constexpr double near_home = 250;
+constexpr double below_goal = 150;
+constexpr double lowest = 460;
+constexpr double arrived = 40;
 
 struct Plan {
     Vec2 last_seen;
     Frames still_for = 0;
     Frames detour_left = 0;
     Vec2 detour;
-    int side = 1;
+    std::uint64_t goal = 0;
+    bool from_below = false; ///< the rocks lie in the upper row, so a goal can always be come at from below
 };
 
-/// Up or down from the mulcher, across its heading, towards the side with more room.
-Vec2 detour_from(const obj_mulcherMG& mulcher, Vec2 scene, int side) {
-    const Vec2 across = polar(detour_reach, mulcher.angle + 90 * side);
-    const Vec2 point = mulcher.position + across;
-    const bool inside = point.x > 0 && point.x < scene.x && point.y > 0 && point.y < scene.y;
-    return inside ? point : mulcher.position - across;
+/// The way out that turns least from the goal: one where the cutting zone meets no rock and the mulcher
+/// keeps off the home button and inside the grass.
+Vec2 detour_from(const World& world, const obj_mulcherMG& mulcher, Vec2 goal) {
+    const double wanted = direction(mulcher.position, goal);
+    const auto* home = world.first<obj_home_btn>();
+    const Rect grass = Rect::at({}, world.scene_size()).grown(-margin);
+    const auto way_out = [&](double angle) {
+        const Rect zone = Rect::around(mulcher.position + polar(zone_reach, angle), {zone_size, zone_size});
+        for (const obj_mulcherRock& rock : world.all<obj_mulcherRock>())
+            if (rock.overlaps(zone))
+                return false;
+        const bool nearer_home =
+            home && distance(mulcher.position + polar(home_step, angle), home->position) <
+                        distance(mulcher.position, home->position);
+        return !nearer_home && grass.contains(mulcher.position + polar(detour_reach, angle));
+    };
+    for (int turn = 1; turn <= 6; ++turn)
+        for (const int side : {1, -1})
+            if (const double angle = wanted + side * turn * 30; way_out(angle))
+                return mulcher.position + polar(detour_reach, angle);
+    return world.scene_centre();
 }
 
 } // namespace
@@ -35,34 +60,37 @@ void play_mulcher_clearing(Child& child) {
         child.lift(0);
         return;
     }
+    const obj_mulcherGoal* nearest = nullptr;
+    for (const obj_mulcherGoal& goal : world.all<obj_mulcherGoal>())
+        if (!nearest ||
+            distance(goal.position, mulcher->position) < distance(nearest->position, mulcher->position))
+            nearest = &goal;
+    if (!nearest) {
+        child.lift(0);
+        return;
+    }
+
     Plan& plan = child.memory<Plan>();
+    if (plan.goal != nearest->id())
+        plan = {.last_seen = plan.last_seen, .goal = nearest->id()};
+    const Vec2 below{nearest->position.x, std::min(nearest->position.y + below_goal, lowest)};
+    if (plan.from_below && distance(mulcher->position, below) < arrived)
+        plan.from_below = false;
     const bool moved = distance(plan.last_seen, mulcher->position) > still;
     plan.last_seen = mulcher->position;
     const bool steering = child.is_holding(0) && mulcher->mulching == obj_mulcherMG::free;
     plan.still_for = steering && !moved ? plan.still_for + 1 : 0;
-
     if (plan.still_for > stuck_after && plan.detour_left == 0) {
-        // Pushing into a rock: go round it, to one side and then the other.
-        plan.side = -plan.side;
-        plan.detour = detour_from(*mulcher, world.scene_size(), plan.side);
+        // Pushing into a rock, or stopped short of the home button: go round.
+        plan.detour = detour_from(world, *mulcher, nearest->position);
         plan.detour_left = detour_length;
         plan.still_for = 0;
+        plan.from_below = true;
     }
-    Vec2 target;
+    Vec2 target = plan.from_below ? below : nearest->position;
     if (plan.detour_left > 0) {
         --plan.detour_left;
         target = plan.detour;
-    } else {
-        const obj_mulcherGoal* nearest = nullptr;
-        for (const obj_mulcherGoal& goal : world.all<obj_mulcherGoal>())
-            if (!nearest ||
-                distance(goal.position, mulcher->position) < distance(nearest->position, mulcher->position))
-                nearest = &goal;
-        if (!nearest) {
-            child.lift(0);
-            return;
-        }
-        target = nearest->position;
     }
     if (!child.is_holding(0))
         child.hold(0, target);
