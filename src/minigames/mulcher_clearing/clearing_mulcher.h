@@ -38,7 +38,7 @@ public:
     double smokeknt = 0;
 
     /// Where the steering aims, clamped to the older fit's visible area less the margins.
-    Vec2 steering_target(Vec2 touch) const;
+    Vec2 steering_target(Vec2 at) const;
     /// One spark at the front.
     void sparks();
     /// The zone met a goal while a finger is down.
