@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double backdrop_depth = 10;
+constexpr double life_depth = -6;
 constexpr double bar_depth = -15;
 constexpr double mulcher_depth = -4;
 constexpr double piece_depth = -3;
@@ -57,6 +58,7 @@ obj_mulcherMain::obj_mulcherMain(const Birth& birth) : Actor(birth) {
     obj_home_btn& home = create_home_button(game());
     home.position = home.start_position = {size.x - home_inset, home_inset + state().v_delta_h};
     create<obj_mulcherBG>(world().scene_centre(), backdrop_depth);
+    create<Backdrop>(world().scene_centre(), life_depth, clearing_life_json);
     create<obj_progressBar>({bar_x, size.y / 2}, bar_depth).visible = !state().endless;
     send_story_step(game(), {"task", "enter"});
     layout();
