@@ -86,7 +86,7 @@ protected:
     Pilot pilot;
 };
 
-TEST_F(Clearing, IsPlayedToItsEndFromTheDevelopersMenuAtEveryDisplay) {
+TEST(ClearingStory, IsPlayedToItsEndFromTheDevelopersMenuAtEveryDisplay) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(display.x);
         Pilot played(
@@ -114,12 +114,13 @@ TEST_F(Clearing, IsPlayedToItsEndFromTheDevelopersMenuAtEveryDisplay) {
         for (const std::string_view step : {"enter", "crush_first", "crush_last"})
             EXPECT_EQ(played.count_logged(analytics, task_step(step)), 1) << step;
         EXPECT_EQ(played.count_logged(analytics, R"({"rm_mulcher":"finish"})"), 1);
-        EXPECT_THAT(played.missing(), IsEmpty());
+        EXPECT_THAT(played.missing(), testing::IsEmpty());
     }
 }
 
 TEST_F(Clearing, TurnsToAGoalJustBelowItsHeadingAndGrindsIt) {
-    // A goal at 352 degrees, with the heading at 0: the turn goes below 0, and must come round to 356.
+    // A goal at about 350 degrees, with the heading at 0: the turn's first step goes below 0, and unless the
+    // heading is brought back into a whole turn it runs away downwards for ever.
     enter();
     ASSERT_TRUE(arrive());
     clear_pieces();
