@@ -7,6 +7,7 @@
 #include "frame/scenes/scene_names.h"
 #include "frame/start/start_up.h"
 #include "menus/dress_up/dress_up.h"
+#include "menus/garage/garage.h"
 #include "menus/map/map_menu.h"
 #include "menus/older/older_menu.h"
 #include "menus/parents/difficulty_screen.h"
@@ -22,11 +23,13 @@
 #include "minigames/mulcher_clearing/clearing_game.h"
 #include "minigames/road_roller/road_roller_game.h"
 #include "minigames/truck/truck_game.h"
+#include "minigames/truck_road/road_game.h"
 #include "platform/world/world.h"
 #include "quests/wallpapers/wallpapers_quest.h"
 #include "quests/windows/windows_quest.h"
 #include "stages/action/action_stage.h"
 #include "stages/assembly/assembly_stage.h"
+#include "stages/assembly/editor/part_editor.h"
 #include "stages/drive/drive_stage.h"
 #include "stages/gas_station/gas_station.h"
 #include "stages/service/service_stage.h"
@@ -47,6 +50,7 @@ constexpr SceneRow scenes[] = {
     {rm_lang, set_up_language_screen},
     {rm_new_menu, set_up_map_menu},
     {rm_main, set_up_older_menu},
+    {rm_garage, set_up_garage},
     {rm_dressup, set_up_dress_up},
     {rm_parent_control, set_up_parents_page},
     {rm_parental_roadmap, set_up_parents_page},
@@ -54,6 +58,7 @@ constexpr SceneRow scenes[] = {
     {rm_parental, set_up_older_parents_room},
     {rm_menu, set_up_test_menu},
     {rm_assamble, set_up_assembly},
+    {rm_edit, set_up_part_editor},
     {rm_game, set_up_drive, drive_scene_size},
     {rm_action, set_up_action_stage},
     {rm_mulcher_minigame, set_up_mulcher_game},
@@ -70,6 +75,7 @@ constexpr SceneRow scenes[] = {
     {rm_windows, set_up_windows},
     {rm_wallpapers, set_up_wallpapers},
     {rm_truck_minigame, set_up_truck_game},
+    {rm_truck, set_up_truck_road},
     {rm_airPlatform, set_up_aerial_platform},
 };
 // clang-format on

@@ -5,6 +5,8 @@
 #include "platform/graphics/sprites.h"
 #include "platform/log.h"
 #include "platform/storage/package.h"
+#include "platform/storage/storage.h"
+#include "vehicles/layout_table.h"
 
 namespace {
 
@@ -70,18 +72,39 @@ PartLayout read_layout(const Sprites& sprites, const Value& record) {
     return layout;
 }
 
+const Value& single_record(const Value& table) {
+    return table.contains("single") ? table["single"] : level_record(table, Difficulty::hard);
+}
+
+/// The editor's record of the vehicle, while a table that it wrote is kept. Only a desktop has the editor.
+std::optional<PartLayout> edited_layout(const Game& game, Vehicle vehicle) {
+    if (!game.device().is_desktop())
+        return std::nullopt;
+    const auto text = game.storage().read(layout_table_file);
+    if (!text)
+        return std::nullopt;
+    auto table = read_layout_table(*text, game.sprites());
+    if (!table) {
+        game.log().debug(std::string(layout_table_file) + " cannot be read; the packaged layouts stand");
+        return std::nullopt;
+    }
+    PartLayout& layout = (*table)[vehicle];
+    layout.silhouette = game.sprites().named(single_record(table_of(game, vehicle))["name"].text());
+    return std::move(layout);
+}
+
 } // namespace
 
 PartLayout scr_returnDifStruct(const Game& game, Vehicle vehicle, Difficulty level) {
+    if (auto edited = edited_layout(game, vehicle))
+        return std::move(*edited);
     return read_layout(game.sprites(), checked(game, vehicle, level_record(table_of(game, vehicle), level)));
 }
 
 PartLayout scr_returnStruct(const Game& game, Vehicle vehicle) {
-    const Value table = table_of(game, vehicle);
-    return read_layout(
-        game.sprites(),
-        checked(game, vehicle,
-                table.contains("single") ? table["single"] : level_record(table, Difficulty::hard)));
+    if (auto edited = edited_layout(game, vehicle))
+        return std::move(*edited);
+    return read_layout(game.sprites(), checked(game, vehicle, single_record(table_of(game, vehicle))));
 }
 
 PartLayout repair_layout(const Game& game, Difficulty level) {

@@ -94,7 +94,7 @@ TEST(Package, StaleOutputsLeaveAndLostOnesReturn) {
     shop.bake();
     EXPECT_TRUE(shop.outputs() == before);
 
-    fs::remove(shop.root / "out/package/pages/toys/ball_0.page");
+    fs::remove(shop.root / "out/package/pages/toys/ball_0@2.page");
     for (const auto& entry : fs::directory_iterator{shop.root / "cache"})
         fs::resize_file(entry, entry.file_size() / 2);
     shop.bake();

@@ -1,6 +1,7 @@
 #include "bake/workshop.h"
 #include "core/files.h"
 #include "pictures/page_file.h"
+#include "platform/graphics/lower_density.h"
 #include "platform/graphics/page_file.h"
 
 namespace bake {
@@ -16,13 +17,14 @@ class Baked {
 public:
     Baked(const Workshop& shop, const std::string& name, int index = 0, const std::string& density = "@2")
         : sprite(shop.catalog().at("sprites").at(name)), frame(sprite.at("frames").at(index)) {
-        const auto page =
-            shop.root / "out/package" / (frame.at("page").get<std::string>() + density + ".page");
-        EXPECT_TRUE(decode_page(read_file(page), [&](const Band& band) {
+        const auto page = shop.root / "out/package" / (frame.at("page").get<std::string>() + "@2.page");
+        const auto keep = [&](const Band& band) {
             width = band.width;
             height = band.picture_height;
             pixels.insert(pixels.end(), band.pixels.begin(), band.pixels.end());
-        }));
+        };
+        EXPECT_TRUE(density == "@2" ? decode_page(read_file(page), keep)
+                                    : decode_page_at_lower_density(read_file(page), keep));
     }
 
     /// The colour at a point from the origin, which may lie up to `beyond` outside the stored area.

@@ -49,7 +49,7 @@ Value Commands::run(std::string_view line) {
         {"render", &Commands::render},     {"record", &Commands::record},
         {"stats", &Commands::stats},       {"set", &Commands::set},
         {"goto", &Commands::go_to},        {"play", &Commands::play},
-        {"mash", &Commands::mash},
+        {"mash", &Commands::mash},         {"place", &Commands::place},
     };
 
     answer = Value::Map{};
@@ -196,6 +196,23 @@ void Commands::go_to(Words& words) {
             words.end();
     }
     pilot.go_to(scene, vehicle_at(vehicle), endless);
+}
+
+void Commands::place(Words& words) {
+    const std::string type = words.word("the type");
+    if (type != "obj_menu_controller")
+        throw BadCommand("cannot place " + type);
+    int vehicle = 0;
+    bool after_story = false;
+    while (!words.empty()) {
+        if (words.take("vehicle="))
+            vehicle = words.number("a vehicle", 0, vehicle_count - 1);
+        else if (words.take("next_tran="))
+            after_story = words.choice("1", "0");
+        else
+            words.end();
+    }
+    pilot.place_carousel(vehicle_at(vehicle), after_story);
 }
 
 void Commands::play(Words& words) {

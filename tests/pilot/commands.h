@@ -32,6 +32,7 @@ private:
     void stats(Words& words);
     void set(Words& words);
     void go_to(Words& words);
+    void place(Words& words);
     void play(Words& words);
     void mash(Words& words);
 

@@ -3,6 +3,7 @@
 #include "app/scenes.h"
 #include "frame/run/progress.h"
 #include "frame/scenes/scene_change.h"
+#include "menus/garage/carousel.h"
 #include "pilot/child.h"
 #include "pilot/mouse.h"
 #include "pilot/toddler.h"
@@ -142,6 +143,13 @@ void Pilot::go_to(Scene target, Vehicle vehicle, bool endless) {
     step_until([this] { return start_up_is_over(game()); });
     child->let_go();
     enter_scene(game(), target, vehicle, endless);
+    step();
+}
+
+void Pilot::place_carousel(Vehicle vehicle, bool after_story) {
+    go_to(rm_main, vehicle);
+    game().state().next_tran = after_story;
+    ::place_carousel(game());
     step();
 }
 

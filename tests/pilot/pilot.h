@@ -76,6 +76,9 @@ public:
     void set(std::string_view key, Value value);
     /// Lets start-up finish, then enters the scene as the game would.
     void go_to(Scene scene, Vehicle vehicle = Vehicle::mulcher, bool endless = false);
+    /// Goes to the older menu and puts the three-vehicle carousel in place of its own, with that vehicle in
+    /// the middle; `after_story` as when a story has just ended.
+    void place_carousel(Vehicle vehicle = Vehicle::mulcher, bool after_story = false);
 
     /// The model child plays until the scene changes, or changes to `until`; false when the frames run out.
     bool play(int frames, Scene until = {});

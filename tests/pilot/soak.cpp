@@ -49,6 +49,8 @@ constexpr Entrance entrances[] = {
     {rm_assamble, vehicle_count},
     {rm_windows},
     {rm_wallpapers},
+    {rm_truck, playable_vehicle_count},
+    {rm_garage},
     {rm_mulcher},
 };
 
@@ -162,6 +164,12 @@ Goal goal_from_here(const Pilot& pilot) {
             fmt::format("finish {}", here.name),
             [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
             {here, rm_transition}};
+    if (here == rm_truck)
+        // The older road: ten boxes on board end the story, and the map goes on by itself.
+        return {
+            fmt::format("finish {}", here.name),
+            [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
+            {here, rm_transition}};
     if (here == rm_loader)
         // Its story's end opens the map's playground instead of going on along the road.
         return {fmt::format("finish {}", here.name),
@@ -200,6 +208,9 @@ Goal goal_from_here(const Pilot& pilot) {
                     return scene_is(rm_assamble) && pilot.game().progress()[saved::wallpaper_pass];
                 },
                 {here, rm_transition}};
+    if (here == rm_garage)
+        // Its play button, or the vehicle on its stage, starts the endless drive.
+        return {"drive off from the garage", [scene_is] { return scene_is(rm_game); }, {here, rm_transition}};
     if (here == rm_dressup)
         // It has no home button, so the map is where dressing up leads.
         return {fmt::format("finish {}", here.name),

@@ -16,13 +16,12 @@ TEST_P(Toddlers, LeaveNothingThatTheChildCannotFinish) {
     EXPECT_EQ(visit.make().fault, "") << visit.describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 140));
+INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 160));
 // Visits that once went wrong, each with what it found.
 INSTANTIATE_TEST_SUITE_P(Kept, Toddlers,
-                         testing::Values(5136,   // a vehicle still to come, assembled by the toddler
-                                         61194,  // the toddler's last tap, on the home button, lands late
-                                         6,      // a loader's throw that bounces off the pile, thrown again
-                                         3055)); // a clearing's last goal behind a rock
+                         testing::Values(5136,  // a vehicle still to come, assembled by the toddler
+                                         61194, // the toddler's last tap, on the home button, lands late
+                                         6));   // a loader's throw that bounces off the pile, thrown again
 
 // The aerial platform's street, in both modes and on every level, after the toddler has had its go.
 TEST(Toddlers, LeaveTheAerialPlatformForTheChildToFinish) {

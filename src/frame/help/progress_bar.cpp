@@ -35,17 +35,21 @@ void obj_progressBar::on_draw_overlay(Painter& painter) {
 }
 
 void draw_progress_bar(Painter& painter, const Actor& bar, double progress) {
-    const Vec2 to_overlay{0, -bar.state().v_delta_h};
-    const Rect inside = bar.box().moved(to_overlay).grown(-side_inset);
-    const double full_height = bar.game().sprites().size(spr_progressline).y;
-    const double top = inside.top - side_inset + top_inset + full_height * (1 - progress);
+    draw_progress_bar(painter, bar.game(), bar.position + Vec2{0, -bar.state().v_delta_h}, 1, progress);
+}
+
+void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale, double progress) {
+    const Rect outside = Placement{at, {scale, scale}}.bounds(game.sprites().hit_box(spr_progressBar));
+    const Rect inside = outside.grown(-side_inset * scale);
+    const double full_height = game.sprites().size(spr_progressline).y * scale;
+    const double top = outside.top + top_inset * scale + full_height * (1 - progress);
     const Vertex fill[] = {{{inside.left, top}, {0, 0}},
                            {{inside.right, top}, {1, 0}},
                            {{inside.left, inside.bottom}, {0, progress}},
                            {{inside.right, inside.bottom}, {1, progress}}};
 
-    painter.sprite(spr_progressBar, bar.position + to_overlay, {.frame = 0});
+    painter.sprite(spr_progressBar, at, {.frame = 0, .scale = {scale, scale}});
     if (progress > 0)
         painter.strip(fill, spr_progressline);
-    painter.sprite(spr_progressBar, bar.position + to_overlay, {.frame = 1});
+    painter.sprite(spr_progressBar, at, {.frame = 1, .scale = {scale, scale}});
 }

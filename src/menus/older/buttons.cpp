@@ -76,8 +76,12 @@ void obj_play_menu::on_step() {
 }
 
 void obj_play_menu::on_tap() {
-    if (obj_menu_ctrl* menu = still_menu(world()))
+    if (!older_menu(world())) {
+        if (start_other)
+            start_other();
+    } else if (obj_menu_ctrl* menu = still_menu(world())) {
         menu->centred().lock_check(true);
+    }
 }
 
 void obj_direct_race::on_create() {
@@ -167,6 +171,8 @@ void obj_menu_btn::on_tap() {
     state().next_tran = false;
     if (obj_menu_ctrl* menu = older_menu(world()))
         menu->set_move_step(right);
+    else if (step_other)
+        step_other(right);
 }
 
 void obj_menu_help::on_create() {

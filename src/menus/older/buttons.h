@@ -4,12 +4,17 @@
 #include "frame/drawing/backdrop.h"
 #include "frame/touch/push_button.h"
 
+#include <functional>
+
 class obj_menu_ctrl;
 
 /// Starts the centred entry, and pulses now and then with the two buttons beside it.
 class obj_play_menu final : public obj_button {
 public:
     using obj_button::obj_button;
+
+    /// What it starts while the older menu's controller is absent; nothing when unset.
+    std::function<void()> start_other;
 
 private:
     static constexpr Frames wait_between_pulses = seconds(3);
@@ -70,6 +75,9 @@ public:
     obj_menu_btn(const Birth& birth, bool right);
 
     const bool right;
+    /// What it steps while the older menu's controller is absent, forward for the right arrow; nothing
+    /// when unset.
+    std::function<void(bool forward)> step_other;
 
 private:
     void on_create() override;

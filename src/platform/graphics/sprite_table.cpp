@@ -1,5 +1,6 @@
 #include "platform/graphics/sprite_table.h"
 
+#include "platform/graphics/lower_density.h"
 #include "platform/graphics/png.h"
 #include "platform/graphics/texture.h"
 #include "platform/log.h"
@@ -17,9 +18,10 @@ Rect box_of(const Value& numbers) {
     return Rect::between(point_of(numbers), point_of(numbers, 2));
 }
 
-/// A picture that the game asks for by its path is a PNG file at the normal density.
-std::string file_of_page(const std::string& name, double density) {
-    return name + (density == high_density ? "@2.page" : name.starts_with("spr/") ? ".png" : ".page");
+/// A picture that the game asks for by its path is a PNG file at the normal density. Every other page is
+/// stored at the high density only.
+bool is_png(const std::string& name, double density) {
+    return density != high_density && name.starts_with("spr/");
 }
 
 SpriteData skeleton_sprite(std::shared_ptr<const SkeletonData> skeleton) {
@@ -140,10 +142,14 @@ const std::shared_ptr<Texture>& SpriteTable::page(const std::string& name) {
     if (!texture) {
         texture = std::make_shared<Texture>();
         texture->load = [this, name](double density, const BandTaker& take) {
-            const std::string path = file_of_page(name, density);
+            const bool png = is_png(name, density);
+            const std::string path = name + (png ? ".png" : "@2.page");
             const std::optional<std::string> file = package.read(path);
-            if (file &&
-                !(path.ends_with(".png") ? hand_over(decode_png(*file), take) : decode_page(*file, take)))
+            const bool read =
+                !file || (png                       ? hand_over(decode_png(*file), take)
+                          : density == high_density ? decode_page(*file, take)
+                                                    : decode_page_at_lower_density(*file, take));
+            if (!read)
                 log.debug("malformed picture " + path);
         };
     }

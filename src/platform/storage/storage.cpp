@@ -95,6 +95,22 @@ bool Storage::write(std::string_view name, std::string_view bytes) {
     return false;
 }
 
+bool Storage::make_folder(std::string_view name) {
+    const auto path = path_inside(folder, name);
+    if (!path) {
+        log.debug(fmt::format("could not make the folder {}: it would lie outside", name));
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(*path, error);
+    std::error_code unused;
+    if (std::filesystem::is_directory(*path, unused))
+        return true;
+    log.debug(fmt::format("could not make the folder {}: {}", name,
+                          error ? error.message() : "something else stands there"));
+    return false;
+}
+
 bool Storage::append(std::string_view name, std::string_view bytes) {
     errno = EINVAL;
     const auto path = path_inside(folder, name);

@@ -14,6 +14,9 @@ public:
     bool exists(std::string_view name) const;
     std::optional<std::string> read(std::string_view name) const;
     bool write(std::string_view name, std::string_view bytes);
+    /// Makes the folder and those above it, inside the data folder. False, with a debug line, when it
+    /// cannot be made there.
+    bool make_folder(std::string_view name);
     /// For journals; unlike `write`, it is not flushed to the disk.
     bool append(std::string_view name, std::string_view bytes);
 

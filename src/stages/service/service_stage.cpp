@@ -11,13 +11,13 @@
 #include "stages/service/aerial_platform_scenario.h"
 #include "stages/service/bucket.h"
 #include "stages/service/destroyer_scenario.h"
-#include "stages/service/garage_life.h"
 #include "stages/service/loader_scenario.h"
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/tool_slider.h"
 #include "stages/service/truck_scenario.h"
 #include "stages/service/water_drops.h"
 #include "vehicles/garage.h"
+#include "vehicles/garage_life.h"
 
 namespace {
 

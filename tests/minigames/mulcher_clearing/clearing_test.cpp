@@ -209,6 +209,19 @@ TEST_F(Clearing, StopsShortOfTheHomeButton) {
     EXPECT_EQ(pilot.scene(), rm_mulcher);
 }
 
+TEST_F(Clearing, TheModelChildComesRoundARockBetweenItAndTheLastGoal) {
+    // As a toddler once left it: by the home button, with the first row's rocks between it and the goal.
+    enter();
+    ASSERT_TRUE(arrive());
+    clear_pieces();
+    for (const Vec2 rock : {Vec2{320, 177}, Vec2{680, 190}, Vec2{800, 223}})
+        lay<obj_mulcherRock>(rock);
+    lay<obj_mulcherStamp>({440, 188});
+    mulcher().position = {924, 226};
+    mulcher().angle = 184;
+    EXPECT_TRUE(pilot.play(seconds(60), rm_new_menu));
+}
+
 TEST_F(Clearing, NeverStrandsTheDriveInOnARockOfTheFirstRow) {
     for (const double y : {150.0, 200.0, 250.0}) {
         enter();

@@ -10,9 +10,9 @@ constexpr Frames stuck_after = 20; ///< frames without moving, while steering fr
 constexpr Frames detour_length = 40;
 constexpr double detour_reach = 170;
 constexpr double still = 1; ///< units a frame
-constexpr double margin = 120;
-constexpr double zone_reach = 100;
-constexpr double zone_size = 120;
+constexpr double margin = 40;
+constexpr double zone_reach = 90;
+constexpr double zone_size = 130; ///< about the turned zone, 40 by 110, with room to spare
 constexpr double home_step = 40;
 constexpr double near_home = 250;
 constexpr double below_goal = 150;
@@ -48,7 +48,9 @@ Vec2 detour_from(const World& world, const obj_mulcherMG& mulcher, Vec2 goal) {
         for (const int side : {1, -1})
             if (const double angle = wanted + side * turn * 30; way_out(angle))
                 return mulcher.position + polar(detour_reach, angle);
-    return world.scene_centre();
+    // Away from the upper row, where the rocks lie.
+    const bool high = mulcher.position.y < world.scene_centre().y;
+    return mulcher.position + Vec2{0, high ? detour_reach : -detour_reach};
 }
 
 } // namespace

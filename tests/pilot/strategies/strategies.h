@@ -8,6 +8,8 @@ void plan_next_gesture(Child& child);
 
 void play_menu(Child& child);
 void play_older_menu(Child& child);
+/// The garage, and the three-vehicle carousel where it is placed.
+void play_garage(Child& child);
 void play_dress_up(Child& child);
 void leave_parents_page(Child& child);
 
@@ -26,6 +28,7 @@ void play_road_roller(Child& child);
 void play_loader(Child& child);
 void play_warehouse(Child& child);
 void play_truck_game(Child& child);
+void play_truck_road(Child& child);
 void play_aerial_platform(Child& child);
 
 void play_windows_quest(Child& child);

@@ -118,6 +118,24 @@ TEST(Storage, PathsCannotLeaveTheirFolder) {
     EXPECT_THROW(Package(runtime.data_folder(), runtime.log()), StartError);
 }
 
+TEST(Storage, FoldersAreMadeOnlyInsideTheDataFolder) {
+    TestRuntime runtime;
+    Storage& storage = runtime.storage();
+    EXPECT_FALSE(storage.write("a/b/c.txt", "x"));
+    for (int time = 0; time < 2; ++time)
+        EXPECT_TRUE(storage.make_folder("a/b"));
+    EXPECT_TRUE(storage.write("a/b/c.txt", "x"));
+    EXPECT_EQ(storage.read("a/b/c.txt"), "x");
+
+    EXPECT_FALSE(storage.make_folder("a/b/c.txt"));
+    EXPECT_EQ(storage.read("a/b/c.txt"), "x");
+    EXPECT_FALSE(storage.make_folder("../outside"));
+    EXPECT_FALSE(std::filesystem::exists(runtime.data_folder() + "/../outside"));
+    EXPECT_THAT(runtime.debug_lines,
+                testing::ElementsAre(testing::HasSubstr("a/b/c.txt"), testing::HasSubstr("a/b/c.txt"),
+                                     testing::HasSubstr("../outside")));
+}
+
 TEST(Value, MalformedOrEndlessJsonIsRefused) {
     for (const std::string& text :
          {std::string(), std::string("{\"a\":"), std::string("[1,]"), std::string(100'000, '[')})

@@ -5,11 +5,11 @@
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 #include "stages/service/bucket.h"
-#include "stages/service/garage_life.h"
 #include "stages/service/loader_scenario.h"
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/truck_scenario.h"
 #include "stages/service/wash_tools.h"
+#include "vehicles/garage_life.h"
 #include "vehicles/tool_glove.h"
 
 #include <gmock/gmock.h>

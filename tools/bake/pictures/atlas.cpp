@@ -1,9 +1,12 @@
 #include "pictures/atlas.h"
 
+#include "platform/graphics/lower_density.h"
+
 #include <stb_rect_pack.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <numeric>
 
 namespace bake::pictures {
@@ -106,30 +109,16 @@ Atlas::Atlas(std::span<const Image* const> images, Large large) : spots(images.s
 }
 
 Image at_lower_density(const Image& page) {
-    // Five pixels take the place of eight; each is the mean of what it overlaps, in eighths.
-    struct Overlap {
-        int first;
-        std::array<unsigned, 3> weights;
-    };
-    constexpr std::array<Overlap, 5> overlaps{
-        {{0, {5, 3, 0}}, {1, {2, 5, 1}}, {3, {4, 4, 0}}, {4, {1, 5, 2}}, {5, {0, 3, 5}}}};
-    Image small{page.width / cell * 5, page.height / cell * 5};
-    std::vector<std::uint16_t> blend(std::size_t(page.width) * 4);
-    for (int y = 0; y < small.height; ++y) {
-        const auto& [top, down] = overlaps[y % 5];
-        const auto* rows = reinterpret_cast<const std::uint8_t*>(&page.at(0, y / 5 * cell + top));
-        for (std::size_t i = 0, n = blend.size(); i < n; ++i)
-            blend[i] = std::uint16_t(down[0] * rows[i] + down[1] * rows[i + n] + down[2] * rows[i + 2 * n]);
-        for (int x = 0; x < small.width; ++x) {
-            const Overlap& across = overlaps[x % 5];
-            const std::uint16_t* from = &blend[(x / 5 * cell + across.first) * 4];
-            const auto channel = [&](int c) {
-                const auto& w = across.weights;
-                return std::uint8_t((w[0] * from[c] + w[1] * from[c + 4] + w[2] * from[c + 8] + 32) / 64);
-            };
-            small.at(x, y) = {channel(0), channel(1), channel(2), channel(3)};
-        }
-    }
+    // As the game makes it, when it reads the page.
+    Image small{::at_lower_density(page.width), ::at_lower_density(page.height)};
+    LowerDensity lower([&](const Band& band) {
+        std::memcpy(&small.at(0, band.top), band.pixels.data(), band.pixels.size());
+    });
+    lower.take(
+        {page.width,
+         page.height,
+         0,
+         {reinterpret_cast<const std::uint8_t*>(page.pixels.data()), page.pixels.size() * sizeof(Pixel)}});
     return small;
 }
 

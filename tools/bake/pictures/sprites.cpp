@@ -77,19 +77,20 @@ void add_constants(Output& output, const Place& place, const Painted& sprite) {
 }
 
 void add_pages(Output& output, const Atlas& atlas, const PageNamer& page_name) {
+    // The game makes a page's normal density as it reads it, save for the pictures that it asks for by
+    // their file's name.
     std::vector<std::pair<std::string, std::string>> files(atlas.pages.size() * 2);
     in_parallel(files.size(), [&](std::size_t i) {
         const std::string name = page_name(i / 2);
         const Image& page = atlas.pages[i / 2];
         if (i % 2 == 0)
             files[i] = {name + "@2.page", encode_page(with_rounded_edges(page))};
-        else if (const Image small = with_rounded_edges(at_lower_density(page)); name.starts_with("spr/"))
-            files[i] = {name + ".png", encode_png(small, Alpha::premultiplied)};
-        else
-            files[i] = {name + ".page", encode_page(small)};
+        else if (name.starts_with("spr/"))
+            files[i] = {name + ".png",
+                        encode_png(with_rounded_edges(at_lower_density(page)), Alpha::premultiplied)};
     });
     for (auto& file : files)
-        if (!output.files.insert(std::move(file)).second)
+        if (!file.first.empty() && !output.files.insert(std::move(file)).second)
             throw Error({output.catalog.front().source}, page_name(0) + " does not fit on one page");
 }
 

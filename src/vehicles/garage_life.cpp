@@ -1,4 +1,4 @@
-#include "stages/service/garage_life.h"
+#include "vehicles/garage_life.h"
 
 #include "assets/stages/service.h"
 #include "platform/graphics/painter.h"
@@ -85,6 +85,8 @@ void GarageLife::float_bubbles() {
         return;
     next_bubble = dice.whole(seconds(0.6), seconds(1.6));
     const Vec2 spring = bubble_springs[dice.whole(int(std::size(bubble_springs)) - 1)];
+    if (spring.y > floor_covered_below)
+        return;
     bubbles.push_back({.from = spring + Vec2{dice.real(-18, 18), 0},
                        .size = dice.real(0.6, 1.2),
                        .rise = dice.real(0.35, 0.7),
@@ -152,6 +154,8 @@ void GarageLife::draw_bubbles(Painter& painter) const {
 }
 
 void GarageLife::draw_ripples(Painter& painter) const {
+    if (drain.y > floor_covered_below)
+        return;
     for (Frames start = time - time % ripple_every; start > time - ripple_life; start -= ripple_every) {
         const double age = double(time - start) / ripple_life;
         painter.sprite(spr_garage_ripple, drain, {.scale = uniform(1.05 + 0.7 * age), .alpha = 1 - age});

@@ -5,11 +5,16 @@
 #include "frame/actor.h"
 #include "platform/math/random.h"
 
+#include <limits>
 #include <vector>
 
 class GarageLife final : public Actor {
 public:
     using Actor::Actor;
+
+    /// From this line down something of the scene stands over the floor: no bubble rises and no ripple
+    /// spreads there.
+    double floor_covered_below = std::numeric_limits<double>::infinity();
 
 private:
     struct Bubble {
