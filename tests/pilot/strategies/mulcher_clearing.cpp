@@ -15,9 +15,10 @@ constexpr double zone_reach = 90;
 constexpr double zone_size = 130; ///< about the turned zone, 40 by 110, with room to spare
 constexpr double home_step = 40;
 constexpr double near_home = 250;
-constexpr double below_goal = 150;
-constexpr double lowest = 460;
+constexpr double beside_goal = 150;
+constexpr Vec2 lane{90, 460}; ///< the highest and the lowest that a goal is come at from
 constexpr double arrived = 40;
+constexpr int tries_in_order = 2; ///< detours that turn least from the goal; later ones are tried at random
 
 struct Plan {
     Vec2 last_seen;
@@ -25,13 +26,15 @@ struct Plan {
     Frames detour_left = 0;
     Vec2 detour;
     std::uint64_t goal = 0;
-    bool from_below = false; ///< the rocks lie in the upper row, so a goal can always be come at from below
+    int detours = 0;
+    /// The rocks lie in a row, so once the straight way is blocked the goal is come at straight up or down.
+    std::optional<Vec2> beside;
 };
 
-/// The way out that turns least from the goal: one where the cutting zone meets no rock and the mulcher
-/// keeps off the home button and inside the grass.
-Vec2 detour_from(const World& world, const obj_mulcherMG& mulcher, Vec2 goal) {
-    const double wanted = direction(mulcher.position, goal);
+/// A way out in which the cutting zone meets no rock, and the mulcher keeps off the home button and on the
+/// grass: the one that turns least from the goal, or after a few tries any at random.
+Vec2 detour_from(Child& child, const obj_mulcherMG& mulcher, Vec2 goal, bool at_random) {
+    const World& world = child.world();
     const auto* home = world.first<obj_home_btn>();
     const Rect grass = Rect::at({}, world.scene_size()).grown(-margin);
     const auto way_out = [&](double angle) {
@@ -39,18 +42,20 @@ Vec2 detour_from(const World& world, const obj_mulcherMG& mulcher, Vec2 goal) {
         for (const obj_mulcherRock& rock : world.all<obj_mulcherRock>())
             if (rock.overlaps(zone))
                 return false;
-        const bool nearer_home =
-            home && distance(mulcher.position + polar(home_step, angle), home->position) <
-                        distance(mulcher.position, home->position);
+        const double from_home = home ? distance(mulcher.position, home->position) : near_home;
+        const bool nearer_home = from_home < near_home && distance(mulcher.position + polar(home_step, angle),
+                                                                   home->position) < from_home;
         return !nearer_home && grass.contains(mulcher.position + polar(detour_reach, angle));
     };
-    for (int turn = 1; turn <= 6; ++turn)
+    const double wanted = direction(mulcher.position, goal);
+    const double first = at_random ? child.random().real(360) : wanted;
+    for (int turn = 0; turn <= 6; ++turn)
         for (const int side : {1, -1})
-            if (const double angle = wanted + side * turn * 30; way_out(angle))
+            if (const double angle = first + side * turn * 30; (at_random || turn > 0) && way_out(angle))
                 return mulcher.position + polar(detour_reach, angle);
-    // Away from the upper row, where the rocks lie.
-    const bool high = mulcher.position.y < world.scene_centre().y;
-    return mulcher.position + Vec2{0, high ? detour_reach : -detour_reach};
+    // Away from the row of rocks.
+    const bool high = mulcher.position.y < goal.y;
+    return mulcher.position + Vec2{0, high ? -detour_reach : detour_reach};
 }
 
 } // namespace
@@ -75,21 +80,23 @@ void play_mulcher_clearing(Child& child) {
     Plan& plan = child.memory<Plan>();
     if (plan.goal != nearest->id())
         plan = {.last_seen = plan.last_seen, .goal = nearest->id()};
-    const Vec2 below{nearest->position.x, std::min(nearest->position.y + below_goal, lowest)};
-    if (plan.from_below && distance(mulcher->position, below) < arrived)
-        plan.from_below = false;
+    if (plan.beside && distance(mulcher->position, *plan.beside) < arrived)
+        plan.beside.reset();
     const bool moved = distance(plan.last_seen, mulcher->position) > still;
     plan.last_seen = mulcher->position;
     const bool steering = child.is_holding(0) && mulcher->mulching == obj_mulcherMG::free;
     plan.still_for = steering && !moved ? plan.still_for + 1 : 0;
     if (plan.still_for > stuck_after && plan.detour_left == 0) {
         // Pushing into a rock, or stopped short of the home button: go round.
-        plan.detour = detour_from(world, *mulcher, nearest->position);
+        const Vec2 goal = nearest->position;
+        plan.detour = detour_from(child, *mulcher, goal, ++plan.detours > tries_in_order);
         plan.detour_left = detour_length;
         plan.still_for = 0;
-        plan.from_below = true;
+        const bool from_above = mulcher->position.y < goal.y;
+        plan.beside =
+            Vec2{goal.x, std::clamp(goal.y + (from_above ? -beside_goal : beside_goal), lane.x, lane.y)};
     }
-    Vec2 target = plan.from_below ? below : nearest->position;
+    Vec2 target = plan.beside.value_or(nearest->position);
     if (plan.detour_left > 0) {
         --plan.detour_left;
         target = plan.detour;
