@@ -20,6 +20,7 @@
 #include "minigames/loader/warehouse.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
+#include "minigames/mulcher_clearing/clearing_game.h"
 #include "minigames/road_roller/road_roller_game.h"
 #include "minigames/roller_race/roller_race.h"
 #include "minigames/truck/truck_game.h"
@@ -64,6 +65,7 @@ constexpr SceneRow scenes[] = {
     {rm_action, set_up_action_stage},
     {rm_mulcher_minigame, set_up_mulcher_game},
     {rm_mulcher_service, set_up_mulcher_repair},
+    {rm_mulcher, set_up_mulcher_clearing},
     {rm_destroy, set_up_demolition},
     {rm_destroy_ed1, set_up_demolition_editor},
     {rm_tractor_minigame, set_up_bulldozer_site},

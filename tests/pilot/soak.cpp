@@ -56,6 +56,7 @@ constexpr Entrance entrances[] = {
     {rm_garage},
     {rm_RollerGame, 1, false, true},
     {rm_electric},
+    {rm_mulcher},
 };
 
 constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
@@ -188,6 +189,12 @@ Goal goal_from_here(const Pilot& pilot) {
         return next_round<obj_tractor_creation_controll>(pilot, "site");
     if (here == rm_minigame_road_roller)
         return next_round<obj_main_road_roller>(pilot, "town");
+    if (here == rm_mulcher)
+        // The clearing's end sends the story on, at the map.
+        return {
+            fmt::format("finish {}", here.name),
+            [&pilot, scene_is] { return scene_is(rm_new_menu, rm_main) && pilot.game().state().next_tran; },
+            {here, rm_transition}};
     if (here == rm_mulcher_service)
         return {fmt::format("finish {}", here.name),
                 [scene_is] { return scene_is(rm_mulcher_minigame); },

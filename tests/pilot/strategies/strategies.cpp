@@ -42,6 +42,7 @@ constexpr Strategy strategies[] = {
     {rm_assamble, play_assembly},
     {rm_mulcher_minigame, play_mulcher_game},
     {rm_mulcher_service, play_mulcher_repair},
+    {rm_mulcher, play_mulcher_clearing},
     {rm_destroy, play_demolition},
     {rm_tractor_minigame, play_bulldozer_site},
     {rm_minigame_road_roller, play_road_roller},

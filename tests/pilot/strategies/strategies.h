@@ -21,6 +21,7 @@ void play_service_stage(Child& child);
 
 void play_mulcher_game(Child& child);
 void play_mulcher_repair(Child& child);
+void play_mulcher_clearing(Child& child);
 void play_demolition(Child& child);
 void play_bulldozer_site(Child& child);
 void play_road_roller(Child& child);
