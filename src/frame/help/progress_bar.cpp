@@ -41,8 +41,9 @@ void draw_progress_bar(Painter& painter, const Actor& bar, double progress) {
 void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale, double progress) {
     const Rect outside = Placement{at, {scale, scale}}.bounds(game.sprites().hit_box(spr_progressBar));
     const Rect inside = outside.grown(-side_inset * scale);
-    const double full_height = game.sprites().size(spr_progressline).y * scale;
-    const double top = outside.top + top_inset * scale + full_height * (1 - progress);
+    // The fill's whole height (`spr_higth`), of which the part still to come is left empty at the top.
+    const double spr_higth = game.sprites().size(spr_progressline).y * scale;
+    const double top = outside.top + top_inset * scale + spr_higth * (1 - progress);
     const Vertex fill[] = {{{inside.left, top}, {0, 0}},
                            {{inside.right, top}, {1, 0}},
                            {{inside.left, inside.bottom}, {0, progress}},
