@@ -54,6 +54,8 @@ public:
 
     std::array<double, 3> py{}; ///< at its left edge, its middle and its right edge
     int dig = 0;                ///< its place among the streamed pieces; 0 for the others
+    // Its meshes. The runtime draws every mesh with one vertex format, `Vertex` (position, colour and
+    // texture coordinate), so there is no `v_format` to build, nor a copy of it (`vfmt`) to hand on.
     std::array<Vertex, 6> vbuf{};
     std::array<Vertex, 2 * backdrop_heights> bgbuf{};
     bool roadReady = false;
