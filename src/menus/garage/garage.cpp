@@ -8,6 +8,7 @@
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "frame/touch/blocker.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/sprite_table.h"
 #include "platform/skeleton/skeleton.h"
@@ -229,8 +230,11 @@ void obj_machine_garage::on_step() {
         curv_pos = 0;
         go_right = false;
         snd_stop(game(), std::exchange(move_snd, {}));
-        if (position.x >= controller(world()).garage_w + gone_at)
+        if (position.x >= controller(world()).garage_w + gone_at) {
+            // Its pictures go with it, rather than stay beside those of each vehicle that comes after.
+            game().graphics().end_scene();
             remove();
+        }
     }
 }
 

@@ -1,5 +1,7 @@
+#include "frame/ads/mediation.h"
 #include "frame/developer/test_menu.h"
 #include "frame/help/help_hand.h"
+#include "frame/promo/interstitial.h"
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
 #include "frame/touch/blocker.h"
@@ -203,5 +205,23 @@ TEST_P(GarageByDisplay, TheModelChildComesFromTheDevelopersMenuAndDrivesOff) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, GarageByDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
+
+/// On a display wider than the garage, the older fit leaves bars at its sides, and the promotion's close
+/// box stands in the corner of the view rather than of the display.
+class GarageWithServices : public Garage {
+protected:
+    GarageWithServices() : Garage({.display = {1680, 720}, .services_file = example_services()}) {}
+};
+
+TEST_F(GarageWithServices, TheModelChildClosesThePromotionBesideTheBarsAndDrivesOff) {
+    open(5);
+    auto& ads = *world().first<mediation>();
+    ads.interTimer = 0;
+    ads.int_load = false;
+    ads.try_interstitial();
+    ASSERT_TRUE(world().first<obj_InterPromo_control>()->showing());
+    EXPECT_TRUE(pilot.play(seconds(30), rm_game));
+    EXPECT_FALSE(state().is_inter_visible);
+}
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "pilot/strategies/strategies.h"
 
+#include "frame/promo/interstitial.h"
 #include "frame/run/run_state.h"
 #include "frame/scenes/scene_change.h"
 #include "pilot/child.h"
@@ -16,13 +17,17 @@ void continue_from_pause(Child& child) {
     child.tap(child.world().camera.view().corner() + Vec2{30, 30});
 }
 
-/// Both kinds of interstitial have their close box at the display's top-right corner.
+/// The advertiser's card has its close box at the display's top-right corner; the promotion at the view's,
+/// which has bars beside it in the scenes of the older fit.
 void close_interstitial(Child& child) {
     constexpr double inset = 50; // pixels
     const Vec2 display = child.game().device().display;
+    const Camera& camera = child.world().camera;
+    const auto* promotion = child.world().first<obj_InterPromo_control>();
+    const Rect page = promotion && promotion->showing() ? camera.viewport(display) : Rect::at({}, display);
     child.let_go();
     child.wait(seconds(1));
-    child.tap(child.world().camera.to_scene({display.x - inset, inset}, display));
+    child.tap(camera.to_scene({page.right - inset, page.top + inset}, display));
 }
 
 constexpr Strategy strategies[] = {
