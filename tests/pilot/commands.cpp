@@ -2,6 +2,7 @@
 
 #include "frame/run/progress.h"
 #include "frame/run/run_state.h"
+#include "frame/scenes/scene_change.h"
 #include "pilot/reports.h"
 #include "pilot/wav.h"
 #include "pilot/words.h"
@@ -153,6 +154,8 @@ void Commands::render(Words& words) {
 void Commands::ads(Words& words) {
     const bool on = words.choice("on", "off");
     words.end();
+    // Start-up turns advertising on, so it must be over first.
+    pilot.step_until([&] { return start_up_is_over(pilot.game()); });
     pilot.game().state().ad_enable = on;
 }
 
