@@ -1,6 +1,7 @@
-// Plays the garage and the three-vehicle carousel at the three displays (or the one named), with pixels: each vehicle of the
-// garage brought onto its stage in turn, and the carousel swiped from end to end and back. Prints what a
-// frame costs and the memory held, and then whether anything piles up over twenty visits of the garage.
+// Plays the garage and the three-vehicle carousel at the three displays (or the one named), with pixels: each
+// vehicle of the garage brought onto its stage in turn, and the carousel swiped from end to end and back.
+// Prints what a frame costs and the memory held, and then whether anything piles up over twenty visits of the
+// garage.
 #include "frame_costs.h"
 #include "menus/garage/carousel.h"
 #include "menus/garage/garage.h"

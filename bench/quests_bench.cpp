@@ -18,6 +18,7 @@ struct Quest {
 constexpr Quest quests[] = {
     {rm_windows, Vehicle::destroyer, 2},
     {rm_wallpapers, Vehicle::air_platform, 4},
+    {rm_electric, Vehicle::air_platform, 6},
 };
 
 void enter(Pilot& pilot, const Quest& quest) {

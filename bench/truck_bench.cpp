@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <set>
 
 namespace {
 
@@ -40,6 +41,7 @@ int main() {
             int falls = 0;
             int respawns = 0;
             std::vector<double> times;
+            std::set<int> courses;
             for (std::uint64_t seed = 1; seed <= 20; ++seed) {
                 Pilot pilot(RuntimeOptions{.display = display, .seed = seed});
                 enter(pilot, difficulty, false);
@@ -47,8 +49,10 @@ int main() {
                 int seen_falls = 0;
                 int seen_respawns = 0;
                 pilot.after_frame = [&] {
-                    if (const auto* controller = pilot.world().first<obj_truck_pltf_controller>())
+                    if (const auto* controller = pilot.world().first<obj_truck_pltf_controller>()) {
                         seen_falls = controller->fall_counter;
+                        courses.insert(controller->built_courses.begin(), controller->built_courses.end());
+                    }
                     if (const auto* truck = pilot.world().first<obj_truck_pltf_car>())
                         seen_respawns = truck->respawns;
                 };
@@ -59,9 +63,12 @@ int main() {
                 falls += seen_falls;
                 respawns += seen_respawns;
             }
-            fmt::print("{:<11}{:<8}{:>7}{:>8}{:>8}{:>10}{:>10.0f}{:>10.0f}\n",
+            std::string built;
+            for (const int course : courses)
+                built += fmt::format(" {}", course);
+            fmt::print("{:<11}{:<8}{:>7}{:>8}{:>8}{:>10}{:>10.0f}{:>10.0f}   courses{}\n",
                        fmt::format("{}x{}", display.x, display.y), level_names[int(difficulty)], 20, ended,
-                       falls, respawns, percentile(times, 50), percentile(times, 100));
+                       falls, respawns, percentile(times, 50), percentile(times, 100), built);
         }
 
     Pilot pilot;

@@ -21,9 +21,11 @@
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
 #include "minigames/road_roller/road_roller_game.h"
+#include "minigames/roller_race/roller_race.h"
 #include "minigames/truck/truck_game.h"
 #include "minigames/truck_road/road_game.h"
 #include "platform/world/world.h"
+#include "quests/electric/electric_quest.h"
 #include "quests/wallpapers/wallpapers_quest.h"
 #include "quests/windows/windows_quest.h"
 #include "stages/action/action_stage.h"
@@ -72,9 +74,11 @@ constexpr SceneRow scenes[] = {
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},
     {rm_wallpapers, set_up_wallpapers},
+    {rm_electric, set_up_electric},
     {rm_truck_minigame, set_up_truck_game},
     {rm_truck, set_up_truck_road},
     {rm_airPlatform, set_up_aerial_platform},
+    {rm_RollerGame, set_up_roller_race},
 };
 // clang-format on
 

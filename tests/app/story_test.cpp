@@ -101,6 +101,49 @@ TEST(FirstStoryWithAMouse, NeedsNoSecondHand) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
+// A fresh install played by the model child in one run: the mulcher, the destroyer, the windows quest, the
+// truck, the wallpapers quest, the aerial platform and the electric quest, each story ending where the next
+// begins, until the loader's assembly.
+TEST(WholeRoad, LeadsFromAFreshInstallToTheLoadersAssembly) {
+    Pilot pilot;
+    pilot.set("random_generated_diff", int(Difficulty::medium));
+    std::vector<Scene> entered;
+    Outliving outliving(pilot);
+    pilot.after_frame = [&] {
+        pilot.game().state().diff_lvl_peremennaya = 0;
+        outliving.after_frame();
+        if (entered.empty() || entered.back() != pilot.scene())
+            entered.push_back(pilot.scene());
+    };
+    const auto at_the_loader = [&] {
+        return pilot.scene() == rm_assamble && pilot.game().state().selectAssCar == Vehicle::loader;
+    };
+    ASSERT_TRUE(pilot.play_until(at_the_loader, 40 * time_for_a_scene)) << "in " << pilot.scene().name;
+    const auto visited = [&](Scene scene) { return std::ranges::count(entered, scene); };
+    for (const Scene quest : {rm_windows, rm_wallpapers, rm_electric}) {
+        EXPECT_EQ(visited(quest), 1) << quest.name;
+    }
+    for (const Scene job : {rm_mulcher_minigame, rm_destroy, rm_truck_minigame, rm_airPlatform}) {
+        EXPECT_GE(visited(job), 1) << job.name;
+    }
+    // Each quest goes straight on to the next vehicle's assembly, through an advertising pause at most.
+    std::erase(entered, rm_transition);
+    for (std::size_t at = 0; at + 1 < entered.size(); ++at) {
+        const bool quest =
+            entered[at] == rm_windows || entered[at] == rm_wallpapers || entered[at] == rm_electric;
+        EXPECT_TRUE(!quest || entered[at + 1] == rm_assamble) << entered[at].name;
+    }
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+    EXPECT_THAT(outliving.found, IsEmpty());
+
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    const Progress& progress = pilot.game().progress();
+    EXPECT_TRUE(progress[saved::windows_pass] && progress[saved::wallpaper_pass] &&
+                progress[saved::electric_pass]);
+    EXPECT_EQ(progress[saved::tran_progress], 4);
+}
+
 class OtherVehicle : public testing::TestWithParam<int> {};
 
 TEST_P(OtherVehicle, GoesThroughItsFiveStages) {

@@ -61,4 +61,31 @@ TEST_F(Celebration, OnlyATappedBalloonOfAnEndlessDriveEarnsAStarWhereItIsSeen) {
     }
 }
 
+class CelebrationKey : public BareGame {
+protected:
+    explicit CelebrationKey(DeviceKind device) : BareGame(RuntimeOptions{.device = device}) {}
+
+    int balloons_after_space() {
+        enter(rm_game, Vehicle::truck, true);
+        world.create<obj_particle_controller>({}, -40, world.create<Actor>({500, 300}));
+        pilot.press(Key::space);
+        return world.count<obj_popit>();
+    }
+};
+
+struct OnAPhone : CelebrationKey {
+    OnAPhone() : CelebrationKey(DeviceKind::android) {}
+};
+struct OnTheDesktop : CelebrationKey {
+    OnTheDesktop() : CelebrationKey(DeviceKind::desktop) {}
+};
+
+TEST_F(OnAPhone, SpaceReleasesNoBalloons) {
+    EXPECT_EQ(balloons_after_space(), 0);
+}
+
+TEST_F(OnTheDesktop, SpaceCelebratesAgain) {
+    EXPECT_EQ(balloons_after_space(), 40);
+}
+
 } // namespace

@@ -78,6 +78,24 @@ void Child::press_back() {
     wait(rest_after_gesture);
 }
 
+void Child::press_key(Key key) {
+    plan.push_back([this, key] {
+        pilot.key(key, true);
+        pilot.key(key, false);
+    });
+    wait(rest_after_gesture);
+}
+
+void Child::hold_key(Key key) {
+    if (held_keys.insert(key).second)
+        plan.push_back([this, key] { pilot.key(key, true); });
+}
+
+void Child::release_key(Key key) {
+    if (held_keys.erase(key))
+        plan.push_back([this, key] { pilot.key(key, false); });
+}
+
 void Child::act() {
     if (plan.empty())
         plan_next_gesture(*this);
@@ -94,4 +112,6 @@ void Child::let_go() {
     remembered.reset();
     for (int finger = 0; finger < finger_count; ++finger)
         pilot.up(finger);
+    for (const Key key : std::exchange(held_keys, {}))
+        pilot.key(key, false);
 }

@@ -8,6 +8,7 @@
 
 #include <any>
 #include <deque>
+#include <set>
 
 class Pilot;
 
@@ -38,6 +39,12 @@ public:
     /// Goes down on the first point, through the others, lingers on the last, and lifts.
     void drag(const std::vector<Vec2>& points, Frames linger = 4);
     void press_back();
+    /// A developer's key of the desktop, pressed and let go; scenes that only a desktop shows ask for them.
+    void press_key(Key key);
+    /// Down from one plan to the next, until it is let go.
+    void hold_key(Key key);
+    void release_key(Key key);
+    bool is_holding_key(Key key) const { return held_keys.contains(key); }
 
     // For holds and scrubs: a finger stays down from one plan to the next, until it is lifted.
     void hold(int finger, Vec2 point);
@@ -58,4 +65,5 @@ private:
     std::any remembered;
     std::deque<std::function<void()>> plan;                ///< one entry a frame; an empty one waits
     std::array<std::optional<Vec2>, finger_count> planned; ///< where each held finger is when the plan ends
+    std::set<Key> held_keys;
 };

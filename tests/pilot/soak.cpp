@@ -10,6 +10,8 @@
 #include "minigames/loader/loader_car.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/road_roller/road_roller_game.h"
+#include "minigames/roller_race/roller_race.h"
+#include "minigames/roller_race/runner.h"
 #include "minigames/truck/truck.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
@@ -29,6 +31,7 @@ struct Entrance {
     Scene scene;
     int vehicles = 1;
     bool endless = false;
+    bool desktop = false; ///< a developer's scene, played with the desktop's keys
 };
 
 // A visit takes the way in at its number modulo their count. The visits that the tests keep still take the
@@ -51,6 +54,8 @@ constexpr Entrance entrances[] = {
     {rm_wallpapers},
     {rm_truck, playable_vehicle_count},
     {rm_garage},
+    {rm_RollerGame, 1, false, true},
+    {rm_electric},
 };
 
 constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
@@ -204,6 +209,29 @@ Goal goal_from_here(const Pilot& pilot) {
     if (here == rm_garage)
         // Its play button, or the vehicle on its stage, starts the endless drive.
         return {"drive off from the garage", [scene_is] { return scene_is(rm_game); }, {here, rm_transition}};
+    if (here == rm_RollerGame) {
+        // The developer runs to the end of the closed road, and goes back to the developers' menu.
+        auto at_end = std::make_shared<bool>(false);
+        return {"run to the end of the closed road of rm_RollerGame, and leave for rm_menu",
+                [&pilot, at_end] {
+                    const auto* race = pilot.world().first<obj_MGRaceMain>();
+                    if (race && race->finish && race->dum) {
+                        double last = race->dum->position.x;
+                        for (const obj_roadPart& piece : pilot.world().all<obj_roadPart>())
+                            last = std::max(last, piece.position.x);
+                        *at_end |= race->dum->position.x >= last;
+                    }
+                    return *at_end && pilot.scene() == rm_menu;
+                },
+                {here}};
+    }
+    if (here == rm_electric)
+        // Its end opens the next entry of the story road.
+        return {fmt::format("finish {}", here.name),
+                [&pilot, scene_is] {
+                    return scene_is(rm_assamble) && pilot.game().progress()[saved::electric_pass];
+                },
+                {here, rm_transition}};
     if (here == rm_dressup)
         // It has no home button, so the map is where dressing up leads.
         return {fmt::format("finish {}", here.name),
@@ -215,7 +243,7 @@ Goal goal_from_here(const Pilot& pilot) {
                 [scene_is] {
                     return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
                                     rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_wallpapers,
-                                    rm_tractor_minigame, rm_minigame_road_roller, rm_loader,
+                                    rm_electric, rm_tractor_minigame, rm_minigame_road_roller, rm_loader,
                                     rm_truck_minigame, rm_airPlatform);
                 },
                 {rm_new_menu, rm_main, rm_dressup, rm_transition}};
@@ -316,7 +344,10 @@ std::string play_on(Pilot& pilot) {
 Visit::Visit(int number) {
     Random dice(number);
     const Entrance& entrance = entrances[number % std::size(entrances)];
-    options = {.device = dice.chance(0.2) ? DeviceKind::ios : DeviceKind::android,
+    const bool ios = dice.chance(0.2);
+    options = {.device = entrance.desktop ? DeviceKind::desktop
+                         : ios            ? DeviceKind::ios
+                                          : DeviceKind::android,
                .display = dice.pick(displays),
                .services_file = dice.chance(0.3) ? example_services() : "",
                .seed = std::uint64_t(number)};

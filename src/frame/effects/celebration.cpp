@@ -43,7 +43,7 @@ void obj_particle_controller::on_destroy() {
 }
 
 void obj_particle_controller::on_key_down(Key key) {
-    if (key == Key::space)
+    if (key == Key::space && game().device().is_desktop())
         celebrate();
 }
 

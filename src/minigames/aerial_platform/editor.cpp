@@ -24,11 +24,11 @@ constexpr Vec2 preview_from_chooser{60, 30};
 constexpr double preview_alpha = 0.8;
 constexpr double type_name_below = 30;
 constexpr Colour editing_red = rgb(0xff0000);
-constexpr TextStyle small_print{.size = 14, .bold = false};
+constexpr TextStyle fnt_small{.size = 14, .bold = false};
 
-constexpr Sprite goal_previews[] = {spr_goalLamp, spr_ball,     spr_bridge,     spr_sqer,      spr_sqer,
-                                    spr_sqer,     spr_airSnake, spr_airBuscket, spr_sqer,      spr_char4,
-                                    spr_char3,    spr_char8,    spr_char5,      spr_decorStolb};
+constexpr Sprite ob_spr[] = {spr_goalLamp, spr_ball,     spr_bridge,     spr_sqer,      spr_sqer,
+                             spr_sqer,     spr_airSnake, spr_airBuscket, spr_sqer,      spr_char4,
+                             spr_char3,    spr_char8,    spr_char5,      spr_decorStolb};
 
 } // namespace
 
@@ -62,7 +62,7 @@ std::string obj_platformEdit::street_text() const {
         street.decor.push_back({piece.sprite(), piece.position, piece.depth});
     for (const obj_goalAP& goal : world().all<obj_goalAP>()) {
         const std::string name = type_name(goal);
-        const auto types = goal_types();
+        const auto types = goal_array();
         const auto type = std::ranges::find(types, name, &GoalType::name);
         street.goal.push_back({type == types.end() ? nullptr : &*type, goal.position, goal.depth});
     }
@@ -91,7 +91,7 @@ void obj_chooser::on_key_up(Key key) {
 
 void obj_chooser::on_draw(Painter& painter) {
     draw_self(painter);
-    painter.text(caption(), position, small_print, {.tint = editing_red});
+    painter.text(caption(), position, fnt_small, {.tint = editing_red});
     painter.sprite(preview(), position + preview_from_chooser,
                    {.scale = uniform(scale_of_preview), .alpha = preview_alpha});
 }
@@ -118,7 +118,7 @@ void obj_decorChoose::place(Vec2 at) {
     create<obj_platformDec>(at, placed_depth).set_sprite(preview());
 }
 
-obj_goalChoose::obj_goalChoose(const Birth& birth) : obj_chooser(birth, int(goal_types().size()) - 1) {
+obj_goalChoose::obj_goalChoose(const Birth& birth) : obj_chooser(birth, int(goal_array().size()) - 1) {
     choose(0);
 }
 
@@ -129,7 +129,7 @@ void obj_goalChoose::on_key_up(Key key) {
 }
 
 Sprite obj_goalChoose::preview() const {
-    return goal_previews[select];
+    return ob_spr[select];
 }
 
 std::string obj_goalChoose::caption() const {
@@ -138,10 +138,10 @@ std::string obj_goalChoose::caption() const {
 
 void obj_goalChoose::on_draw(Painter& painter) {
     obj_chooser::on_draw(painter);
-    painter.text(goal_types()[std::size_t(select)].name, position + Vec2{0, type_name_below}, small_print,
+    painter.text(goal_array()[std::size_t(select)].name, position + Vec2{0, type_name_below}, fnt_small,
                  {.tint = editing_red});
 }
 
 void obj_goalChoose::place(Vec2 at) {
-    goal_types()[std::size_t(select)].make(world(), at, placed_depth);
+    goal_array()[std::size_t(select)].make(world(), at, placed_depth);
 }

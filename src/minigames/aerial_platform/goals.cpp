@@ -422,7 +422,7 @@ constexpr GoalType types[] = {
 
 } // namespace
 
-std::span<const GoalType> goal_types() {
+std::span<const GoalType> goal_array() {
     return types;
 }
 

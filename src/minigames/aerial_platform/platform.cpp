@@ -16,8 +16,8 @@ namespace {
 
 constexpr Frames cross_fade = 15; // half a second
 constexpr double gauge_rest = 102.54;
-constexpr double pivot_reach = 160;
-constexpr double pivot_direction = 141.5;
+constexpr double crDst = 160;
+constexpr double crDir = 141.5;
 constexpr Vec2 worker_from_platform{160, -85};
 constexpr Vec2 reach_from_worker{-10, -15};
 constexpr double shortest_boom = 200, longest_boom = 500, closed_boom = 273;
@@ -163,17 +163,19 @@ void obj_airPlatform::lay_street_ahead() {
     }
 }
 
-Vec2 obj_airPlatform::pivot_offset() const {
-    const double turn = pivot_direction + angle;
-    return {pivot_reach * std::cos(to_radians(turn)), -pivot_reach * std::sin(to_radians(turn))};
+void obj_airPlatform::turn_pivot() {
+    const double turn = crDir + angle;
+    crX = crDst * std::cos(to_radians(turn));
+    crY = -crDst * std::sin(to_radians(turn));
 }
 
 Vec2 obj_airPlatform::pivot() const {
-    return position + rig_from_origin + pivot_offset() - Vec2{0, moveShift};
+    return position + rig_from_origin + Vec2{crX, crY - moveShift};
 }
 
 void obj_airPlatform::on_late_step() {
     // After the worker's step, so that the basket is where the worker stands in this frame.
+    turn_pivot();
     reach_for_worker();
 }
 
@@ -184,9 +186,14 @@ void obj_airPlatform::reach_for_worker() {
     const Vec2 reach = worker->position + reach_from_worker;
     dir = direction(from, reach);
     double dist = std::max(distance(from, reach), shortest_boom);
-    if (dist > shortest_boom && dist < longest_boom)
-        shift = polar(dist - closed_boom, dir);
-    shift2 = polar(dist, dir);
+    if (dist > shortest_boom && dist < longest_boom) {
+        const Vec2 outer = polar(dist - closed_boom, dir);
+        xshift = outer.x;
+        yshift = outer.y;
+    }
+    const Vec2 basket = polar(dist, dir);
+    xshift2 = basket.x;
+    yshift2 = basket.y;
 }
 
 void obj_airPlatform::follow_with_camera() {
@@ -216,10 +223,11 @@ void obj_airPlatform::ride_over_bridge() {
 
 void obj_airPlatform::on_draw(Painter& painter) {
     const double dd = dir > 180 ? (360 - dir) / 100 : 0;
-    const Vec2 p = pivot(), offset = pivot_offset(), origin = position + rig_from_origin;
+    const Vec2 p = pivot(), origin = position + rig_from_origin;
+    const Vec2 shift{xshift, yshift}, shift2{xshift2, yshift2};
     painter.sprite(spr_ap_shadow, position + shadow_from_origin, {.angle = angle});
     painter.skeleton(skeleton(), origin, look());
-    const Vec2 piston{origin.x + 0.72 * offset.x, origin.y + 0.4 * offset.y - moveShift};
+    const Vec2 piston{origin.x + 0.72 * crX, origin.y + 0.4 * crY - moveShift};
     painter.sprite(spr_porshen, piston,
                    {.scale = {drawn_scale, drawn_scale - dd - angle / 50}, .angle = dir - 45 + angle});
     painter.sprite(spr_mufta, piston, {.scale = uniform(drawn_scale), .angle = dir - 45 + angle});

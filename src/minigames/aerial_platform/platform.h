@@ -27,8 +27,11 @@ public:
     Handle<obj_bridge> bridge;
     bool start_monitor_delete = false;
 
-    /// Where the boom turns, from the vehicle's origin, as it is tilted.
-    Vec2 pivot_offset() const;
+    /// Where the boom turns, from the vehicle's origin: as it stands with no tilt until it is turned.
+    double crX = -125.2;
+    double crY = -99.6;
+    /// Turns the pivot's offset with the vehicle's tilt.
+    void turn_pivot();
     /// The boom's pivot in the scene.
     Vec2 pivot() const;
 
@@ -52,8 +55,8 @@ private:
     double decay_rate() const;
 
     double dir = 0;
-    Vec2 shift;  ///< of the outer boom section
-    Vec2 shift2; ///< the basket, from the pivot
+    double xshift = 0, yshift = 0;   ///< of the outer boom section
+    double xshift2 = 0, yshift2 = 0; ///< the basket, from the pivot
     SoundInstance move_snd, back_snd, engine_snd;
 };
 

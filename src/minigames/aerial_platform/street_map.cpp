@@ -116,7 +116,7 @@ void read_street(std::string_view text, StreetMap& into) {
                 if (sprite.name == value)
                     decor->sprite = sprite;
         } else if (key == "obj" && goal) {
-            for (const GoalType& type : goal_types())
+            for (const GoalType& type : goal_array())
                 if (type.name == value)
                     goal->obj = &type;
         }

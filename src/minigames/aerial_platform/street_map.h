@@ -44,4 +44,4 @@ std::string write_street(const StreetMap& street);
 /// The pieces of scenery that a street may hold, in the editor's order.
 std::span<const Sprite> decor_sprites();
 /// The kinds of goal, in the editor's order.
-std::span<const GoalType> goal_types();
+std::span<const GoalType> goal_array();

@@ -9,8 +9,7 @@
 namespace {
 
 constexpr Colour editing_red = rgb(0xff0000);
-constexpr TextStyle small_print{
-    .size = 14, .bold = false, .horizontal = Align::centre, .vertical = Align::end};
+constexpr TextStyle fnt_small{.size = 14, .bold = false, .horizontal = Align::centre, .vertical = Align::end};
 
 } // namespace
 
@@ -64,6 +63,6 @@ void obj_streetPiece::on_draw_overlay(Painter& painter) {
     if (!select)
         return;
     const Vec2 size = world().scene_size();
-    painter.text(fmt::format("deth | {}", depth), {size.x / 2, size.y - 10}, small_print,
+    painter.text(fmt::format("deth | {}", depth), {size.x / 2, size.y - 10}, fnt_small,
                  {.tint = editing_red});
 }

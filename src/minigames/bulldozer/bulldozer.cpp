@@ -73,11 +73,10 @@ const ParticleType pt_exhaust{
 };
 
 Look heap_look(double left, double angle) {
+    // Its alpha is the load; it also heaps up on the blade as it grows.
     const double share = std::clamp(left, 0.0, 1.0);
     constexpr double smallest = 0.35;
-    constexpr double fading_below = 0.25;
-    return {
-        .scale = uniform(smallest + (1 - smallest) * share), .angle = angle, .alpha = share / fading_below};
+    return {.scale = uniform(smallest + (1 - smallest) * share), .angle = angle, .alpha = share};
 }
 
 Vec2 breathing(const Entity& entity) {
@@ -140,15 +139,15 @@ bool obj_tractor::scoop() {
     chips.emit(pt_rock_chips, mix(blade, pile->position, 0.4), 2);
     if (random().chance(0.3))
         chips.emit(pt_rock_dust, blade + polar(random().real(-30, 30), angle + 90));
-    if (!scoop_sound)
-        scoop_sound = snd_play(game(), snd_tractor_up_target, {.loop = true});
+    if (!effect_sound_up_trget)
+        effect_sound_up_trget = snd_play(game(), snd_tractor_up_target, {.loop = true});
     return true;
 }
 
 void obj_tractor::effect_sound_off() {
-    if (scoop_sound)
-        snd_stop(game(), *scoop_sound);
-    scoop_sound.reset();
+    if (effect_sound_up_trget)
+        snd_stop(game(), *effect_sound_up_trget);
+    effect_sound_up_trget.reset();
 }
 
 void obj_tractor::stand() {

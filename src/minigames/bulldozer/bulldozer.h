@@ -44,7 +44,7 @@ public:
     Body body{*this};
 
     /// Whether the blade is scooping the pile this frame.
-    bool scooping() const { return scoop_sound.has_value(); }
+    bool scooping() const { return effect_sound_up_trget.has_value(); }
 
 private:
     void on_create() override;
@@ -65,7 +65,7 @@ private:
     static constexpr Vec2 wheelbarrow_pos{36, 20};
 
     EngineSounds engine;
-    std::optional<SoundInstance> scoop_sound;
+    std::optional<SoundInstance> effect_sound_up_trget;
     Vec2 left_wheel_global_pos;
     Vec2 right_wheel_global_pos;
     int part_create_counter = 2;

@@ -24,7 +24,9 @@ constexpr int track_line_period = 15;
 constexpr double track_lines_from = -71;
 constexpr double track_lines_to = 22;
 constexpr double swing_step = 0.01;
-constexpr Rect dust_area{670 - 46, 245 - 45, 670 + 46, 245 + 45};
+/// Where the crane's worker lands in the sand, and the dust flies up.
+constexpr Emitter pe_dust{.region = {670 - 46, 245 - 45, 670 + 46, 245 + 45},
+                          .shape = Emitter::Shape::ellipse};
 constexpr int dust_count = 50;
 constexpr Vec2 worker_in_sand{678, 242};
 constexpr double cement_damping = 4;
@@ -137,14 +139,13 @@ void obj_tractor_truck::on_key_down(Key key) {
 
 void obj_tractor_truck::on_draw(Painter& painter) {
     draw_self(painter);
-    draw_eyes(painter, *this, {76, 0}, position);
-    draw_beacon(painter, *this, {64, 0});
+    draw_eyes(painter, *this, {67, 0}, position);
+    draw_beacon(painter, *this, {57, 0});
     if (cargo_alpha <= 0)
         return;
-    // The load is drawn turned the other way round, and heaps up in the bed.
-    Look load = heap_look(cargo_alpha, -angle);
-    load.scale = {1, load.scale.y};
-    painter.sprite(spr_tractor_track_cargo, position, load);
+    // The load is drawn at the truck's scale, turned the other way round, its alpha the load.
+    painter.sprite(spr_tractor_track_cargo, position,
+                   {.scale = scale, .angle = -angle, .alpha = std::clamp(cargo_alpha, 0.0, 1.0)});
 }
 
 obj_tractor_exavator::obj_tractor_exavator(const Birth& birth) : obj_parent_horn_detection(birth) {
@@ -268,7 +269,7 @@ void obj_tractor_tower_crane::on_message(std::string_view message) {
     if (message == "fotsteps_snd") {
         snd_play(game(), snd_human_futsteps_metal);
     } else if (message == "create_particles" && climb) {
-        ps_cran.burst(pt_sand_dust, {.region = dust_area, .shape = Emitter::Shape::ellipse}, dust_count);
+        ps_cran.burst(pt_sand_dust, pe_dust, dust_count);
         snd_play(game(), snd_human_jump_in_sand);
         climb->remove();
         create<Sequence>(worker_in_sand, depth - 1, spr_tractor_worker_in_sand, layer);

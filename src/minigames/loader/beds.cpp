@@ -32,7 +32,7 @@ constexpr Shape beds[] = {
 };
 // clang-format on
 
-constexpr Circle driver_head{22, {801, 298}};
+constexpr Circle driver_head{22, {801, 373}};
 constexpr int driver_layer = 2;
 
 template <class T>

@@ -122,7 +122,7 @@ void obj_loaderBox::break_up(bool on_head) {
 
 void obj_loaderBox::on_step() {
     const auto* main = world().first<obj_loaderMain>();
-    if (!prorab_say && main && ::in_rectangle(praise_rectangle, position)) {
+    if (!prorab_say && main && ::in_rectangle(obj_loaderMain::rectangle_for_check, position)) {
         if (auto* foreman = world().first<obj_Loader_prorab>())
             foreman->set_anim_true();
         prorab_say = true;
@@ -194,7 +194,7 @@ void obj_loaderAmmo_control::on_create() {
 Sprite obj_loaderAmmo_control::get_box() {
     fall = true;
     if (ammo.empty())
-        return {};
+        return spr_dot;
     const Sprite bottom = ammo.front().sprite;
     ammo.erase(ammo.begin());
     return bottom;

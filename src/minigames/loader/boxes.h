@@ -7,6 +7,9 @@
 
 #include <vector>
 
+/// The empty sprite: no box on the platform, or none left in the stack.
+inline constexpr Sprite spr_dot{};
+
 /// A thrown box: it lands, counts, brings praise and reports, or breaks on the ground or a head.
 class obj_loaderBox final : public Actor {
 public:

@@ -86,7 +86,7 @@ void obj_loaderCar::on_create() {
     scale = {-drawn_scale, drawn_scale};
     skeleton().set_skin("skin_1");
     skeleton().play("idle_2");
-    boxSprite = {};
+    boxSprite = spr_dot;
     start_voice.start(1);
 }
 
@@ -157,7 +157,8 @@ void obj_loaderCar::on_step() {
     if (start_drop && !aim && stack && check_all()) {
         const Vec2 finger = game().input().pointer();
         if (distance(finger, pew_mouse_point) > aim_threshold) {
-            aim_start = pew_mouse_point;
+            aimStartX = pew_mouse_point.x;
+            aimStartY = pew_mouse_point.y;
             if (!loaded) {
                 start_drop = false;
                 if (!platform_empty())
@@ -189,8 +190,8 @@ void obj_loaderCar::on_step() {
 
     if (aim) {
         const Vec2 finger = game().input().pointer();
-        if (finger.y > aim_start.y) {
-            aimDis = std::clamp(distance(aim_start, finger) * power_per_px, 0.0, max_power);
+        if (finger.y > aimStartY) {
+            aimDis = std::clamp(distance(Vec2{aimStartX, aimStartY}, finger) * power_per_px, 0.0, max_power);
             colum_shift = rest_offset + aimDis;
             platform_shift = rest_offset + aimDis;
         }
@@ -250,7 +251,7 @@ void obj_loaderCar::step_lift() {
     lift = 0;
     launch();
     aimDis = 0;
-    boxSprite = {};
+    boxSprite = spr_dot;
     loaded = false;
 }
 

@@ -57,7 +57,8 @@ public:
     bool start_drop = false;
     Vec2 pew_mouse_point;
     bool aim = false;
-    Vec2 aim_start;
+    double aimStartX = 0;
+    double aimStartY = 0;
     double aimDis = 0;
 
     double lift = 0;

@@ -39,7 +39,7 @@ constexpr double loader_depth = -1;
 constexpr double beyond_scene_to_leave = 200;
 
 // clang-format off
-constexpr GoalCarRow goal_cars[goal_car_count] = {
+constexpr GoalCarRow coords_spawn_goal_cars[goal_car_count] = {
     {{1600, 448}, spr_truckAnim, {-0.69, 0.69}, 0},
     {{1600, 419}, spr_pickupAnim, {1, 1}, -18},
     {{1600, 438}, spr_motoblockAnim, {1, 1}, -40},
@@ -86,7 +86,7 @@ std::array<int, 3> step_val(Difficulty difficulty, bool endless) {
 }
 
 const GoalCarRow& goal_car_row(int index) {
-    return goal_cars[std::clamp(index, 0, goal_car_count - 1)];
+    return coords_spawn_goal_cars[std::clamp(index, 0, goal_car_count - 1)];
 }
 
 std::string car_layer(int goal) {
@@ -152,7 +152,7 @@ int obj_loaderMain::target() const {
 }
 
 void obj_loaderMain::on_step() {
-    const int n = count_boxes_in_rectangle(world(), counting_rectangle);
+    const int n = count_boxes_in_rectangle(world(), ::rectangle_for_check);
     const int t = target();
     if (!start_fin && n >= t)
         start_fin = true;
@@ -331,7 +331,7 @@ void obj_progress_checker::on_step() {
     const obj_goalCar* car = world().first<obj_goalCar>();
     double value = double(count_all_boxes) / max_boxes;
     if (car && !car->finish) {
-        const int b = count_boxes_in_rectangle(world(), counting_rectangle);
+        const int b = count_boxes_in_rectangle(world(), ::rectangle_for_check);
         value = double(b + count_all_boxes) / max_boxes;
         all_boxes = b + count_all_boxes;
         if (obj_loaderCar* loader = loader_of(world()))

@@ -23,8 +23,8 @@ inline constexpr int goal_car_count = 3;
 
 /// [x1, y1, x2, y2], bounds included.
 using CheckRectangle = std::array<double, 4>;
-inline constexpr CheckRectangle counting_rectangle{550, 173, 880, 439};
-inline constexpr CheckRectangle praise_rectangle{570, 173, 880, 439};
+/// The counting rectangle: a box counts for the goal vehicle while its body's centre lies in it.
+inline constexpr CheckRectangle rectangle_for_check{550, 173, 880, 439};
 
 bool in_rectangle(const CheckRectangle& rect, Vec2 point);
 /// The thrown boxes whose body's centre lies in the rectangle.
@@ -50,6 +50,9 @@ public:
     explicit obj_loaderMain(const Birth& birth);
 
     static constexpr double boxScale = 0.8;
+    /// The praise rectangle: a thrown box that first enters it makes the foreman praise. A box between x 550
+    /// and 570 counts, but earns no praise.
+    static constexpr CheckRectangle rectangle_for_check{570, 173, 880, 439};
     static constexpr int hold_steps = 50;
 
     std::array<int, 4> final_count_boxes_{};

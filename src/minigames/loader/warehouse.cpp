@@ -70,15 +70,6 @@ constexpr double gone_left_of = -100;
 constexpr double cone_reach = 160;
 constexpr double far_factor = 5;
 
-const std::array<WarehouseKind, 5> kinds{{
-    {spr_box_1, spr_box_1_stroke, -25},
-    {spr_box_2, spr_box_2_stroke, -22},
-    {spr_box_3, spr_box_3_stroke, -20},
-    {spr_box_4, spr_box_4_stroke, -12},
-    {spr_box_5, spr_box_5_stroke, -10},
-}};
-constexpr std::array shelves{spr_storage_1, spr_storage_2, spr_storage_3};
-
 double swing(double at) {
     return lamp_swing * std::sin(2 * std::numbers::pi * at);
 }
@@ -88,10 +79,6 @@ obj_progressBar* bar_of(const World& world) {
 }
 
 } // namespace
-
-const std::array<WarehouseKind, 5>& warehouse_kinds() {
-    return kinds;
-}
 
 void set_up_warehouse(Game& game) {
     setup_view(game);
@@ -113,20 +100,20 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
     create<obj_lamp>(first_lamp, scenery_depth);
     create<obj_whDecor>(first_decor, scenery_depth);
     int level = 0;
-    for (int kind = 0; kind < int(kinds.size()); ++kind)
+    for (int kind = 0; kind < int(box_arr.size()); ++kind)
         for (int j = 0; j < 2; ++j) {
             const int k = 2 * kind + j;
             const double x = first_shelf + shelf_spacing * k + random().whole(-shelf_jitter, shelf_jitter);
             auto& shelf = create<obj_shelf>({x, floor_y}, shelfDepth);
-            shelf.set_sprite(random().pick(shelves));
+            shelf.set_sprite(random().pick(shelf_arr));
             level = j == 0 ? random().whole(0, 1) : level + 1;
             shelf.polka = level;
             shelf.polkay = shelf.level_line();
-            shelf.stroke = kinds[kind].stroke;
-            const double width = game().sprites().size(kinds[kind].box).x;
+            shelf.stroke = box_stroke_arr[kind];
+            const double width = game().sprites().size(box_arr[kind]).x;
             auto& one = create<obj_boxWH>({x - width - box_gap, floor_y}, boxDepth);
-            one.set_sprite(kinds[kind].box);
-            one.weight = kinds[kind].weight;
+            one.set_sprite(box_arr[kind]);
+            one.weight = weith[kind];
             one.shelf = shelf;
             shelf.box = one;
             box[k] = one;

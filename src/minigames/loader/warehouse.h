@@ -2,6 +2,7 @@
 // while the child's taps lift each box up to its shelf's marked level.
 #pragma once
 
+#include "assets/minigames/loader.h"
 #include "frame/actor.h"
 #include "frame/touch/receiver.h"
 
@@ -13,14 +14,6 @@ class obj_carWH;
 /// The set-up of `rm_warehouse`.
 void set_up_warehouse(Game& game);
 
-/// A box kind: its picture, the outline its shelf shows, and how far one tap lifts it.
-struct WarehouseKind {
-    Sprite box;
-    Sprite stroke;
-    double weight;
-};
-const std::array<WarehouseKind, 5>& warehouse_kinds();
-
 /// Makes the forklift, the ten shelves with their boxes and the first scenery; keeps the foreground and
 /// the buttons in step with the camera.
 class obj_controlWH final : public Actor {
@@ -30,6 +23,13 @@ public:
     static constexpr int goal_count = 10;
     static constexpr double shelfDepth = 10;
     static constexpr double boxDepth = 9;
+
+    /// By box kind: its picture, the outline its shelf shows, and how far one tap lifts it.
+    static constexpr std::array box_arr{spr_box_1, spr_box_2, spr_box_3, spr_box_4, spr_box_5};
+    static constexpr std::array box_stroke_arr{spr_box_1_stroke, spr_box_2_stroke, spr_box_3_stroke,
+                                               spr_box_4_stroke, spr_box_5_stroke};
+    static constexpr std::array weith{-25.0, -22.0, -20.0, -12.0, -10.0};
+    static constexpr std::array shelf_arr{spr_storage_1, spr_storage_2, spr_storage_3};
 
     Handle<obj_carWH> car;
     std::array<Handle<obj_boxWH>, goal_count> box;

@@ -21,8 +21,12 @@ bool is_kept_for_road(int column, int row) {
            (column == 19 && row >= 7);
 }
 
+/// The placers' cell: its size, and its half, from a corner to the centre.
+constexpr double tile_call_center = tile_call_size / 2;
+
 Vec2 centre_in_scene(int column, int row) {
-    return town_corner + cell_centre({column + 1, row + 1});
+    return town_corner +
+           Vec2{column * tile_call_size + tile_call_center, row * tile_call_size + tile_call_center};
 }
 
 /// Two decimals at most, and whole numbers without a point.

@@ -16,6 +16,10 @@
 
 namespace {
 
+// The road shader's sampler and uniform.
+constexpr std::string_view texture_sampler = "tex";
+constexpr std::string_view u_tex_repeat = "tex_repeat";
+
 constexpr double home_depth = -6000;
 constexpr double roller_depth = -6;
 constexpr double block_depth = -5;
@@ -68,6 +72,7 @@ void obj_main_road_roller::on_create() {
     set_sprite(spr_noone_tile_touch);
     scale = {town_layer_size.x / tile_call_size, town_layer_size.y / tile_call_size};
 
+    random().reseed();
     int& current = state().road_roller_level;
     if (!state().endless && current >= story_levels)
         current = 0;
@@ -127,7 +132,7 @@ void obj_main_road_roller::place_road_blocks() {
             if (level.lvl_map[row][column] == road_block) {
                 const Cell cell{column + 1, row + 1};
                 auto& block = create<obj_road_roller_decor>(in_town(cell_centre(cell)), block_depth,
-                                                            spr_main_road_tile_6_7, int(RoadFrame::block));
+                                                            road_title_sprite, int(RoadFrame::block));
                 block.angle = block_angle(start_map, cell);
             }
 }
@@ -173,12 +178,15 @@ void obj_main_road_roller::trace(Vec2 pointer) {
 void obj_main_road_roller::on_touch_down() {
     if (pressed || !roller_parked())
         return;
-    if (const auto* home = world().first<obj_home_btn>(); home && home->contains(touch()))
-        return;
     pressed = true;
     now_finger_n = 0;
     roller->engine.start_engine();
     remove_help(game());
+    // The home button takes this touch: the engine has woken and the hand has gone, but nothing is traced.
+    if (const auto* home = world().first<obj_home_btn>(); home && home->contains(touch())) {
+        pressed = false;
+        return;
+    }
     if (tutor_voice_1 && !file_is_playing(game(), tutor_voice_1) && bol_press) {
         bol_press = false;
         play_file(game(), voice::kids_playground::address_roller_2);
@@ -251,8 +259,8 @@ void obj_main_road_roller::bake_route() {
         {
             const auto into = painter.into(gravel);
             const auto shading = painter.shader(shd_draw_road);
-            painter.set_uniform("tex_repeat", {1, 1});
-            painter.set_sampler("tex", spr_textura_sheben);
+            painter.set_uniform(u_tex_repeat, {1, 1});
+            painter.set_sampler(texture_sampler, spr_textura_sheben);
             draw_pieces();
         }
         sprite_road = gravel.to_sprite("road_roller_gravel");
@@ -294,7 +302,7 @@ void obj_main_road_roller::bake_background() {
                 if (value == grass)
                     continue;
                 const RoadTile tile = get_sprite_road(start_map, column, row, value == crossing);
-                painter.sprite(tile.shown ? spr_main_road_tile_6_7 : spr_noone_tile,
+                painter.sprite(tile.shown ? road_title_sprite : spr_noone_tile,
                                cell_centre({column + 1, row + 1}),
                                {.frame = double(int(tile.frame)), .angle = tile.angle});
             }

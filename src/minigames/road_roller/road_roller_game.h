@@ -2,6 +2,7 @@
 // then drives it and leaves fresh asphalt behind.
 #pragma once
 
+#include "assets/minigames/road_roller.h"
 #include "frame/audio/sounds.h"
 #include "frame/touch/receiver.h"
 #include "minigames/road_roller/routes.h"
@@ -39,6 +40,9 @@ public:
         double current = 0;
         double target = 0;
     };
+
+    /// The road tiles: corner, straight, crossing, T-junction, four-way, dead end and road block.
+    static constexpr Sprite road_title_sprite = spr_main_road_tile_6_7;
 
     RoadMap start_map{};
     RollerLevel level;

@@ -195,7 +195,7 @@ void obj_road_roller_restart_controller::level_wipe() {
         cloud.set_sprite(wipe_sprites[kind]);
         cloud.hspeed = wipe_speed;
     }
-    counter_restart = int((seen.width() + cloud_reach) / wipe_speed);
+    counter_restart = (seen.width() + cloud_reach) / wipe_speed;
     counter_destroy_clouds = 2 * counter_restart;
     next_lvl = following_level();
 }

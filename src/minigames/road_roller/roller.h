@@ -58,8 +58,9 @@ public:
     static constexpr double wipe_speed = 34;
     static constexpr double cloud_reach = 315;
 
-    int counter_restart = -1;
-    int counter_destroy_clouds = -1;
+    /// Frames, kept whole or not: a 1440-wide camera waits 51.6 of them, so the switch comes on the 52nd.
+    double counter_restart = -1;
+    double counter_destroy_clouds = -1;
     int next_lvl = 0;
     bool bol_voice = true;
 

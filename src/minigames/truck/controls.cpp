@@ -15,6 +15,8 @@ constexpr double pressed_share = 0.95;
 constexpr double easy_size = 0.65;
 constexpr double start_push = 5;
 constexpr double hover_scale = 0.92;
+constexpr std::string_view show_curve_channel = "show";
+constexpr std::string_view hide_curve_channel = "hide";
 
 obj_truck_pltf_car* truck_of(const World& world) {
     return world.first<obj_truck_pltf_car>();
@@ -118,7 +120,7 @@ void obj_btn_truck_retry::on_step() {
     case State::showing:
         alpha = 1;
         if (move_pos < 1) {
-            scale = uniform(crv_truck_retry.channel("show")(move_pos));
+            scale = uniform(crv_truck_retry.channel(show_curve_channel)(move_pos));
             move_pos = std::clamp(move_pos + curv_speed, 0.0, 1.0);
         } else {
             state = State::nothing;
@@ -126,7 +128,7 @@ void obj_btn_truck_retry::on_step() {
         break;
     case State::hiding:
         if (move_pos > 0) {
-            scale = uniform(crv_truck_retry.channel("hide")(move_pos));
+            scale = uniform(crv_truck_retry.channel(hide_curve_channel)(move_pos));
             move_pos = std::clamp(move_pos - curv_speed, 0.0, 1.0);
         } else {
             state = State::nothing;

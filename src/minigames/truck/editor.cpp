@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr std::array shelf_sprites{spr_shelves_0,     spr_shelves_1,     spr_shelves_2,
-                                   spr_shelves_3,     spr_shelves_box_1, spr_shelves_box_2,
-                                   spr_shelves_box_3, spr_shelves_box_4, spr_shelves_box_5};
+constexpr std::array array_sprites_shaves{spr_shelves_0,     spr_shelves_1,     spr_shelves_2,
+                                          spr_shelves_3,     spr_shelves_box_1, spr_shelves_box_2,
+                                          spr_shelves_box_3, spr_shelves_box_4, spr_shelves_box_5};
 constexpr std::array<std::string_view, 9> labels{"static_big", "static_middle", "static_angle",
                                                  "up_down",    "left_right",    "rotated",
                                                  "diagonal",   "rev_diagonal",  "delete_prew"};
@@ -39,9 +39,10 @@ obj_truck_patterns_creator_v2::obj_truck_patterns_creator_v2(const Birth& birth)
 }
 
 void obj_truck_patterns_creator_v2::on_create() {
-    default_zoom = world().camera.size;
+    default_zoom_width = world().camera.size.x;
+    default_zoom_height = world().camera.size.y;
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        const Vec2 start{default_zoom.x - (i % 2 == 0 ? first_column : second_column),
+        const Vec2 start{default_zoom_width - (i % 2 == 0 ? first_column : second_column),
                          first_row + row_step * double(i / 2)};
         buttons.push_back(create<obj_truck_pattr_btn>(world().camera.corner + start, depth - 50,
                                                       std::string(labels[i]), start));
@@ -102,8 +103,8 @@ std::vector<std::string> obj_truck_patterns_creator_v2::printout() const {
 void obj_truck_patterns_creator_v2::on_key_down(Key key) {
     const bool shift = game().input().shift();
     switch (key) {
-    case Key::keypad_minus: zoom_by(-zoom_step); break;
-    case Key::keypad_plus: zoom_by(zoom_step); break;
+    case Key::wheel_up: zoom_by(-zoom_step); break;
+    case Key::wheel_down: zoom_by(zoom_step); break;
     case Key::right_button:
         right_press = true;
         start_point = game().input().pointer();
@@ -113,7 +114,7 @@ void obj_truck_patterns_creator_v2::on_key_down(Key key) {
         if (shift && !decor_objects.empty() && decor_objects.back())
             decor_objects.back()->depth += 1;
         else if (!shift)
-            type_shaves = (type_shaves + 1) % int(shelf_sprites.size());
+            type_shaves = (type_shaves + 1) % int(array_sprites_shaves.size());
         break;
     case Key::right:
         if (shift && !decor_objects.empty() && decor_objects.back())
@@ -146,7 +147,7 @@ void obj_truck_patterns_creator_v2::on_global_touch_down() {
     if (!create_decor)
         return;
     auto& decoration = create<obj_truck_decor_object>(snapped(touch()), frame_depth);
-    decoration.set_sprite(shelf_sprites[std::size_t(type_shaves)]);
+    decoration.set_sprite(array_sprites_shaves[std::size_t(type_shaves)]);
     decor_objects.push_back(decoration);
     left_press = true;
 }
@@ -166,7 +167,7 @@ void obj_truck_patterns_creator_v2::on_step() {
 void obj_truck_patterns_creator_v2::follow_zoom() {
     Camera& camera = world().camera;
     const Vec2 before = camera.size;
-    camera.size = mix(camera.size, default_zoom * zoom_level, zoom_follow);
+    camera.size = mix(camera.size, Vec2{default_zoom_width, default_zoom_height} * zoom_level, zoom_follow);
     camera.corner -= (camera.size - before) / 2;
 }
 
@@ -195,7 +196,7 @@ void obj_truck_patterns_creator_v2::on_draw(Painter& painter) {
     painter.circle(first_lamp, 10, {rgb(0xe8403f)});
     painter.circle(last_xy, 10, {rgb(0x2583e0)});
     if (create_decor) {
-        const Sprite shelf = shelf_sprites[std::size_t(type_shaves)];
+        const Sprite shelf = array_sprites_shaves[std::size_t(type_shaves)];
         painter.text(shelf.name, {view.left + 50, view.top + 50}, {.size = 20},
                      {.scale = uniform(2 * zoom_level), .tint = rgb(0x000000)});
         painter.sprite(shelf, snapped(pointer));

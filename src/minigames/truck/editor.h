@@ -17,7 +17,8 @@ public:
     static constexpr double least_zoom = 0.1;
 
     double zoom_level = 1;
-    Vec2 default_zoom{1024, 575};
+    double default_zoom_width = 1024;
+    double default_zoom_height = 575;
     bool right_press = false;
     Vec2 start_point;
     bool draw_cells = true;

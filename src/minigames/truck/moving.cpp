@@ -26,8 +26,8 @@ constexpr Vec2 diagonal_upper{230, 7};
 constexpr Vec2 diagonal_lower{474, 118};
 constexpr double diagonal_span = 649;
 constexpr double diagonal_step_in = 50;
-constexpr Vec2 rope_anchor_1{-134, -832};
-constexpr Vec2 rope_anchor_2{124, -833};
+constexpr Vec2 rope_pos_1{-134, -832};
+constexpr Vec2 rope_pos_2{124, -833};
 constexpr double rope_below_part = 46;
 constexpr double roller_drop = 15;
 constexpr double gear_reach = 95;
@@ -308,7 +308,7 @@ void obj_truck_platform_up_down_static::on_draw(Painter& painter) {
     if (!platform)
         return;
     const double bottom = platform->position.y + rope_below_part;
-    for (const Vec2 anchor : {rope_anchor_1, rope_anchor_2}) {
+    for (const Vec2 anchor : {rope_pos_1, rope_pos_2}) {
         const Vec2 top = position + anchor;
         painter.sprite_stretched(spr_platform_up_down_rope, Rect{top.x - 4, top.y, top.x + 4, bottom});
     }

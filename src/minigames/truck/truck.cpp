@@ -65,7 +65,7 @@ constexpr double reseat_reach = 15;
 constexpr double centre_reseat_reach = 25;
 constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 
-const ParticleType hide_smoke{
+const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
     .size = {1, 1},
     .colour = rgb(0xffffff),
@@ -129,9 +129,11 @@ obj_truck_pltf_car::~obj_truck_pltf_car() = default;
 
 void obj_truck_pltf_car::on_create() {
     set_sprite(spr_truckAnim);
+    // A low-sided bed, so that the boxes riding behind its side show over it.
+    skeleton().attach("truck_4", spr_truck_body);
     scale = art_scale;
     camera_move = scr_check_ad_enable(game()) ? -60 : -120;
-    max_camera_y = 420 + 1200 - world().camera.size.y;
+    max_camera_y = y_genr_platforms + 1200 - world().camera.size.y;
 
     const Polygon outline{{-128, -62}, {-60, -86}, {108, -86}, {116, -30}, {112, 12}, {-122, 12}};
     gear.hull.add({.shape = outline, .density = 1, .friction = 0.3, .restitution = 0, .group = road_group});
@@ -661,7 +663,7 @@ void obj_truck_pltf_car::boxes_on_bed() {
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (state().endless && j + 1 == list_progress.size() && list_progress.size() >= level_boxes &&
             entry.t >= 1) {
-            ps_car.burst(hide_smoke, pe_hide_smoke, smoke_puffs);
+            ps_car.burst(pt_hide_smoke, pe_hide_smoke, smoke_puffs);
             for (BoxFlight& each : list_progress)
                 if (each.box)
                     each.box->remove();
@@ -740,7 +742,7 @@ void obj_truck_pltf_car::on_key_down(Key key) {
         return;
     switch (key) {
     case Key::right: gear.hull.apply_impulse({50, 0}, gear.hull.position()); break;
-    case Key::p: ps_car.burst(hide_smoke, pe_hide_smoke, smoke_puffs); break;
+    case Key::p: ps_car.burst(pt_hide_smoke, pe_hide_smoke, smoke_puffs); break;
     case Key::space:
         room_goto_f(game(), rm_main);
         record_story_end(game());
@@ -751,8 +753,19 @@ void obj_truck_pltf_car::on_key_down(Key key) {
     }
 }
 
+bool obj_truck_pltf_car::stands_on_something() const {
+    // A few units below a wheel, so that a wheel bouncing on its spring still counts.
+    constexpr Vec2 just_below{0, 8};
+    for (const obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()})
+        if (wheel && (wheel->body.overlapping<obj_platforms_parent>(just_below) ||
+                      wheel->body.overlapping<obj_platform_moving_parent>(just_below)))
+            return true;
+    return false;
+}
+
 void obj_truck_pltf_car::on_draw(Painter& painter) {
-    if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}))
+    // The shadow falls on what the truck stands on; in a jump it has nothing to fall on.
+    if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}) && stands_on_something())
         draw_ground_shadow(painter, *this);
     draw_self(painter);
     if (state().debug)

@@ -123,6 +123,8 @@ public:
     double speed_x() const { return gear.hull.velocity().x; }
 
     bool all_wheels_on(const Body& body) const;
+    /// A wheel rests on a frame or a moving part.
+    bool stands_on_something() const;
     bool any_wheel_on(const Body& body) const;
     bool an_antiwheel_on(const Body& body) const;
     bool back_antiwheel_on(const Body& body) const;

@@ -94,7 +94,7 @@ obj_truck_pltf_controller::obj_truck_pltf_controller(const Birth& birth) : Actor
         create<obj_truck_platform_left_border>({}, -150);
     }
     last_x_create_bg = world().camera.corner.x - background_width;
-    background_simple = loadSprite(game(), "spr/truck_minigame/background/spr_backgrond.png");
+    background_simple = loadSprite(game(), std::string(main_folder) + "/spr_backgrond.png");
     for (int strip = 0; strip < 3; ++strip)
         lay_background_strip();
     start_voice = play_file(game(), voice::mini_game::mini_game_truck_task);

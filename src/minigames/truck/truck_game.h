@@ -10,6 +10,11 @@ class obj_help_hand;
 class obj_progressBar_truck_game;
 class obj_platforms_parent;
 
+/// The truck's reference height, from which its camera's lowest place is reckoned.
+inline constexpr double y_genr_platforms = 420;
+/// Where the warehouse's background picture lies in the package.
+inline constexpr std::string_view main_folder = "spr/truck_minigame/background";
+
 /// The set-up of `rm_truck_minigame`.
 void set_up_truck_game(Game& game);
 

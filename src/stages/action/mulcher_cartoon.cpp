@@ -58,6 +58,17 @@ constexpr ParticleType exhaust_puff{.sprite = spr_snort_puff,
                                     .life = {60, 70}};
 constexpr Varying idle_exhaust_speed{0.5, 1};
 
+// A screen taller than the scene shows more ground in front: the onlookers step down onto it, nearer
+// and so larger, and a little in from the sides. All of it on a 4:3 screen, less on a wider one.
+constexpr double full_spare_height = 96; ///< above and below the scene, on a 4:3 screen
+constexpr double onlookers_step_down = 66;
+constexpr double onlookers_growth = 0.4;
+struct Onlooker {
+    std::string_view bone;
+    double step_in; ///< toward the middle
+};
+constexpr Onlooker onlookers[] = {{"girl", 14}, {"boy", 4}, {"foreman", -34}};
+
 struct CloudLayer {
     int count;
     double behind, alpha, scale, spd, lay;
@@ -75,9 +86,21 @@ void obj_pile::on_create() {
 
 void obj_anim_mulcher::on_create() {
     Cartoon::on_create();
+    const double nearer = std::min(std::max(-state().view_delta_h, 0.0) / full_spare_height, 1.0);
+    if (nearer > 0)
+        skeleton().after_posing = [this, nearer] { bring_onlookers_forward(nearer); };
     find_saws();
     make_clouds();
     exhaust.start(idle_puff_gap);
+}
+
+void obj_anim_mulcher::bring_onlookers_forward(double nearer) {
+    for (const Onlooker& onlooker : onlookers) {
+        BoneLocal bone = skeleton().local(onlooker.bone);
+        bone.position += Vec2{onlooker.step_in, onlookers_step_down} * nearer;
+        bone.scale = bone.scale * (1 + onlookers_growth * nearer);
+        skeleton().set_local(onlooker.bone, bone);
+    }
 }
 
 void obj_anim_mulcher::make_clouds() {

@@ -26,6 +26,7 @@ private:
     void on_step() override;
     void on_animation_event(std::string_view name) override;
 
+    void bring_onlookers_forward(double nearer);
     void make_clouds();
     void find_saws() { targetBone = bone_position("bone_2"); }
     void start_plant();

@@ -12,6 +12,7 @@ constexpr int bubbles_per_cell = 10;
 constexpr int bubble_scatter = 16;
 constexpr double growth_speed = 0.15;
 constexpr double growth_stagger = 0.12; ///< a cell's bubbles swell one after another
+constexpr double lather_alpha = 0.78; ///< so that the vehicle's shape shows through where the lather is thin
 
 } // namespace
 
@@ -58,7 +59,8 @@ void Foam::draw(Painter& painter) const {
         return;
     for (const Bubble& bubble : bubles)
         if (bubble.growth > 0)
-            painter.sprite(
-                spr_foam, bubble.position,
-                {.frame = double(bubble.shape), .scale = uniform(eased(Ease::back, bubble.growth))});
+            painter.sprite(spr_foam, bubble.position,
+                           {.frame = double(bubble.shape),
+                            .scale = uniform(eased(Ease::back, bubble.growth)),
+                            .alpha = lather_alpha});
 }

@@ -73,22 +73,31 @@ TEST(AerialPlatformStreet, HoldsItsScenerysAndGoalsCountsAndFixedEntries) {
     ASSERT_EQ(street.decor.size(), 191);
     ASSERT_EQ(street.goal.size(), 37);
 
-    std::map<std::string_view, int> goals, decor;
+    // Per kind: how many, and the lowest and highest y that the kind's entries take.
+    struct Kind {
+        int entries = 0;
+        double top = 1e9, bottom = -1e9;
+        bool operator==(const Kind&) const = default;
+    };
+    const auto count = [](Kind& kind, double y) {
+        ++kind.entries;
+        kind.top = std::min(kind.top, y);
+        kind.bottom = std::max(kind.bottom, y);
+    };
+    std::map<std::string_view, Kind> goals, decor;
     int decor_at_ten = 0, goals_at_ten = 0;
     for (const DecorEntry& entry : street.decor) {
         ASSERT_TRUE(entry.sprite);
-        ++decor[entry.sprite.name];
+        count(decor[entry.sprite.name], entry.cord.y);
         decor_at_ten += entry.dep == 10;
         EXPECT_GE(entry.cord.x, -22);
         EXPECT_LE(entry.cord.x, 17841);
-        EXPECT_GE(entry.cord.y, 341);
-        EXPECT_LE(entry.cord.y, 684);
         EXPECT_GE(entry.dep, 1);
         EXPECT_LE(entry.dep, 17);
     }
     for (const GoalEntry& entry : street.goal) {
         ASSERT_NE(entry.obj, nullptr);
-        ++goals[entry.obj->name];
+        count(goals[entry.obj->name], entry.cord.y);
         goals_at_ten += entry.dep == 10;
         EXPECT_GT(entry.dep, -20); // behind the platform
         // The endless clean-up could take a goal here while it is on screen, or mid-job.
@@ -96,38 +105,37 @@ TEST(AerialPlatformStreet, HoldsItsScenerysAndGoalsCountsAndFixedEntries) {
     }
     EXPECT_EQ(decor_at_ten, 110);
     EXPECT_EQ(goals_at_ten, 17);
-    EXPECT_EQ(decor, (std::map<std::string_view, int>{{"spr_decorBar", 5},
-                                                      {"spr_decorBuild0", 5},
-                                                      {"spr_decorBuild1", 6},
-                                                      {"spr_decorBuild2", 10},
-                                                      {"spr_decorBuild3", 6},
-                                                      {"spr_decorBuild4", 6},
-                                                      {"spr_decorBuild5", 6},
-                                                      {"spr_decorBuild6", 7},
-                                                      {"spr_decorBuild7", 4},
-                                                      {"spr_decorBush0", 51},
-                                                      {"spr_decorFinish", 4},
-                                                      {"spr_decorStair", 5},
-                                                      {"spr_decorStolb", 4},
-                                                      {"spr_decorTree0", 21},
-                                                      {"spr_decorTree1", 19},
-                                                      {"spr_decorTree2", 24},
-                                                      {"spr_townLamp", 3},
-                                                      {"spr_virevka_1", 3},
-                                                      {"spr_virevka_2", 2}}));
-    EXPECT_EQ(goals, (std::map<std::string_view, int>{{"obj_bridge", 6},
-                                                      {"obj_lampfix", 4},
-                                                      {"obj_whireFix", 2},
-                                                      {"obj_saveAir", 3},
-                                                      {"obj_saveAirPig", 2},
-                                                      {"obj_saveAirSnake", 2},
-                                                      {"obj_saveBall", 2},
-                                                      {"obj_saveCat", 1},
-                                                      {"obj_saveExtrim", 2},
-                                                      {"obj_saveExtrimPig", 3},
-                                                      {"obj_saveIdiot", 4},
-                                                      {"obj_saveMan", 2},
-                                                      {"obj_saveSport", 4}}));
+    const std::map<std::string_view, Kind> decor_kinds{
+        {"spr_decorBar", {5, 341, 391}},    {"spr_decorBuild0", {5, 443, 481}},
+        {"spr_decorBuild1", {6, 441, 477}}, {"spr_decorBuild2", {10, 442, 562}},
+        {"spr_decorBuild3", {6, 438, 477}}, {"spr_decorBuild4", {6, 445, 478}},
+        {"spr_decorBuild5", {6, 439, 562}}, {"spr_decorBuild6", {7, 443, 476}},
+        {"spr_decorBuild7", {4, 439, 476}}, {"spr_decorBush0", {51, 380, 626}},
+        {"spr_decorFinish", {4, 460, 474}}, {"spr_decorStair", {5, 451, 456}},
+        {"spr_decorStolb", {4, 468, 480}},  {"spr_decorTree0", {21, 439, 684}},
+        {"spr_decorTree1", {19, 380, 682}}, {"spr_decorTree2", {24, 438, 677}},
+        {"spr_townLamp", {3, 474, 476}},    {"spr_virevka_1", {3, 492, 511}},
+        {"spr_virevka_2", {2, 492, 496}}};
+    const std::map<std::string_view, Kind> goal_kinds{
+        {"obj_bridge", {6, 723, 921}},          {"obj_lampfix", {4, 248, 253}},
+        {"obj_whireFix", {2, 474, 476}},        {"obj_saveAir", {3, 238.28, 331}},
+        {"obj_saveAirPig", {2, 337.2, 337.82}}, {"obj_saveAirSnake", {2, 285, 376}},
+        {"obj_saveBall", {2, 355, 367}},        {"obj_saveCat", {1, 361, 361}},
+        {"obj_saveExtrim", {2, 564, 565}},      {"obj_saveExtrimPig", {3, 559, 581}},
+        {"obj_saveIdiot", {4, 259, 334}},       {"obj_saveMan", {2, 287, 357}},
+        {"obj_saveSport", {4, 331, 367}}};
+    for (const auto& [name, kind] : decor_kinds) {
+        EXPECT_EQ(decor[name].entries, kind.entries) << name;
+        EXPECT_DOUBLE_EQ(decor[name].top, kind.top) << name;
+        EXPECT_DOUBLE_EQ(decor[name].bottom, kind.bottom) << name;
+    }
+    EXPECT_EQ(decor.size(), decor_kinds.size());
+    for (const auto& [name, kind] : goal_kinds) {
+        EXPECT_EQ(goals[name].entries, kind.entries) << name;
+        EXPECT_DOUBLE_EQ(goals[name].top, kind.top) << name;
+        EXPECT_DOUBLE_EQ(goals[name].bottom, kind.bottom) << name;
+    }
+    EXPECT_EQ(goals.size(), goal_kinds.size());
 
     struct Fixed {
         std::size_t index;

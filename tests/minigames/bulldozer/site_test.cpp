@@ -6,6 +6,7 @@
 #include "minigames/bulldozer/site.h"
 #include "minigames/bulldozer/workers.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
 
 #include <gmock/gmock.h>
 
@@ -63,14 +64,18 @@ protected:
     Pilot pilot;
 };
 
-class BulldozerStory : public BulldozerSite, public testing::WithParamInterface<Vec2> {
+class BulldozerStory : public BulldozerSite,
+                       public testing::WithParamInterface<std::tuple<Difficulty, std::uint64_t>> {
 protected:
-    BulldozerStory() : BulldozerSite({.display = GetParam(), .services_file = example_services()}) {}
-};
+    // The three displays in turn: 4:3, 16:9 and 21:9.
+    static constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+    BulldozerStory()
+        : BulldozerSite({.display = displays[std::get<1>(GetParam()) % 3],
+                         .services_file = example_services(),
+                         .seed = std::get<1>(GetParam())}) {}
 
-// The model child plays from the service's hand-over to the menu, which then opens the roller's entry.
-TEST_P(BulldozerStory, EndsAtTheTruckOnTheSecondSiteAndOpensTheRollersEntry) {
-    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+    /// From the service's hand-over to the menu.
+    void play_story(Difficulty difficulty) {
         pilot.go_to(rm_new_menu);
         pilot.step(seconds(12));
         pilot.set("dif_lvl", int(difficulty));
@@ -90,10 +95,27 @@ TEST_P(BulldozerStory, EndsAtTheTruckOnTheSecondSiteAndOpensTheRollersEntry) {
         EXPECT_EQ(state().tran_progress[Vehicle::tractor], 0);
         EXPECT_TRUE(state().next_tran);
     }
+};
+
+// The model child plays from the service's hand-over to the menu.
+TEST_P(BulldozerStory, EndsAtTheTruckOnTheSecondSite) {
+    play_story(std::get<0>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDifficulty, BulldozerStory,
+                         testing::Combine(testing::Values(Difficulty::low, Difficulty::medium,
+                                                          Difficulty::hard),
+                                          testing::Range<std::uint64_t>(1, 21)));
+
+class BulldozerStoryEnd : public BulldozerStory {};
+
+// The menu then opens the roller's entry; a second finish writes nothing, but still reports it and sends
+// the menu on.
+TEST_P(BulldozerStoryEnd, OpensTheRollersEntryAndASecondFinishWritesNothing) {
+    play_story(std::get<0>(GetParam()));
     ASSERT_TRUE(pilot.play(seconds(60), rm_assamble));
     EXPECT_EQ(state().selectAssCar, Vehicle::roller);
 
-    // A second finish writes nothing, but still reports it and sends the menu on.
     pilot.game().progress().set(saved::last_play, 2);
     start(1, false);
     pilot.log.clear();
@@ -104,19 +126,23 @@ TEST_P(BulldozerStory, EndsAtTheTruckOnTheSecondSiteAndOpensTheRollersEntry) {
     EXPECT_TRUE(state().next_tran);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDisplay, BulldozerStory,
-                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
+INSTANTIATE_TEST_SUITE_P(OnceEachDisplay, BulldozerStoryEnd,
+                         testing::Values(std::tuple{Difficulty::low, std::uint64_t{1}},
+                                         std::tuple{Difficulty::medium, std::uint64_t{2}},
+                                         std::tuple{Difficulty::hard, std::uint64_t{3}}));
 
 TEST_F(BulldozerSite, EndlessModeAlternatesTheTwoSitesWithNothingPilingUp) {
     start(0);
     std::vector<int> layouts;
     std::vector<int> entities;
     std::vector<int> bodies;
+    std::vector<int> sprites; // pictures made at run time: the backdrop, the tip and the canvases
     for (int site = 0; site < 4; ++site) {
         ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_tractor>(); }, seconds(2)));
         layouts.push_back(site_builder(pilot.world())->lvl);
         entities.push_back(pilot.world().count<Entity>());
         bodies.push_back(pilot.world().physics().body_count());
+        sprites.push_back(pilot.game().graphics().sprites().owned_count());
         ASSERT_TRUE(pilot.play(seconds(120), rm_tractor_minigame)) << site;
         pilot.step();
     }
@@ -125,6 +151,8 @@ TEST_F(BulldozerSite, EndlessModeAlternatesTheTwoSitesWithNothingPilingUp) {
     EXPECT_EQ(entities[1], entities[3]);
     EXPECT_EQ(bodies[0], bodies[2]);
     EXPECT_EQ(bodies[1], bodies[3]);
+    EXPECT_EQ(sprites[0], sprites[2]);
+    EXPECT_EQ(sprites[1], sprites[3]);
     EXPECT_EQ(pilot.count_logged(voice, "address_bulldozer_1"), 1) << "once a visit in endless mode";
     EXPECT_EQ(sent("finish"), 0);
 

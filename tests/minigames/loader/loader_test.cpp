@@ -7,6 +7,7 @@
 #include "minigames/loader/loader_game.h"
 #include "minigames/loader/warehouse.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
 #include "platform/skeleton/skeleton.h"
 
 #include <gmock/gmock.h>
@@ -98,25 +99,53 @@ protected:
     /// Pulls the fork down from a point on the loader by `pull` scene units, and lets go.
     void pull(double pull, Vec2 from = {400, 200}) { pilot.drag(from, from + Vec2{0, pull}, 12); }
 
+    /// Ten boxes at rest on the truck's bed, in two rows.
+    std::vector<obj_loaderBox*> lay_ten_boxes_on_the_truck() {
+        std::vector<obj_loaderBox*> laid;
+        for (const double y : {369.0, 327.0})
+            for (const double x : {585.0, 645.0, 705.0, 765.0, 825.0}) {
+                auto& box = pilot.world().create<obj_loaderBox>({x, y}, -5);
+                box.set_sprite(spr_box_7);
+                box.scale = uniform(obj_loaderBox::scl);
+                box.is_pulled = true;
+                box.set_up();
+                box.physics().set_rotation(0);
+                laid.push_back(&box);
+            }
+        return laid;
+    }
+
     Pilot pilot;
 };
 
-TEST_F(Loader, TheModelChildFinishesTheStoryOnEveryDifficulty) {
-    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
-        SCOPED_TRACE(int(difficulty));
-        pilot.restart();
-        const int ends_before = pilot.count_logged(analytics, R"({"rm_loader":"finish"})");
-        start(difficulty);
-        ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
-        EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
-        EXPECT_FALSE(state().next_tran);
-        EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_loader":"finish"})"), ends_before + 1);
-    }
+class LoaderStory : public testing::TestWithParam<std::tuple<Difficulty, std::uint64_t>> {};
+
+TEST_P(LoaderStory, TheModelChildFinishesItFromTheServiceHandOver) {
+    const auto [difficulty, seed] = GetParam();
+    // The three displays in turn: 4:3, 16:9 and 21:9.
+    constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+    Pilot pilot({.display = displays[seed % 3], .services_file = example_services(), .seed = seed});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(difficulty));
+    pilot.go_to(rm_Service, Vehicle::loader);
+    ASSERT_TRUE(pilot.play(seconds(300), rm_loader));
+    ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_loader":"finish"})"), 1);
+    EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
+    EXPECT_FALSE(pilot.game().state().next_tran);
+    EXPECT_TRUE(pilot.game().state().move_menu_to_playground);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
     // What the story's end opened is kept.
     pilot.restart();
     pilot.go_to(rm_new_menu);
     EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDifficulty, LoaderStory,
+                         testing::Combine(testing::Values(Difficulty::low, Difficulty::medium,
+                                                          Difficulty::hard),
+                                          testing::Range<std::uint64_t>(1, 21)));
 
 TEST(LoaderEnd, TheMapTurnsToItsPlaygroundAndStays) {
     // Without advertising, so that nothing holds the map up.
@@ -145,6 +174,61 @@ TEST_F(Loader, TheFullBarStaysFullOnceTheLastVehicleHasGone) {
     }
 }
 
+TEST_F(Loader, TheTruckLeavesOnlyAfterItsTargetIsHeldFiftyOneStepsInARow) {
+    start(Difficulty::medium);
+    ready();
+    const std::vector<obj_loaderBox*> laid = lay_ten_boxes_on_the_truck();
+    const auto main = [&] { return pilot.world().first<obj_loaderMain>(); };
+    const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
+    ASSERT_TRUE(pilot.step_until([&] { return main()->start_fin; }, seconds(3)));
+    pilot.step(20);
+    // One box taken off: nine are not enough, and the hold starts again from nothing.
+    obj_loaderBox& taken = *laid.back();
+    const Vec2 place = taken.position;
+    taken.physics().teleport({200, 100});
+    taken.physics().set_enabled(false);
+    pilot.step();
+    EXPECT_FALSE(main()->start_fin);
+    EXPECT_EQ(main()->fin_counter, 0);
+    taken.physics().teleport(place);
+    taken.physics().set_enabled(true);
+    ASSERT_TRUE(pilot.step_until([&] { return main()->start_fin; }, 5));
+    // The step that met the target again was the hold's first; the 51st sends the truck off.
+    pilot.step(49);
+    EXPECT_FALSE(car()->finish);
+    pilot.step();
+    EXPECT_TRUE(car()->finish);
+    EXPECT_EQ(main()->fin_counter, obj_loaderMain::hold_steps + 1);
+}
+
+TEST_F(Loader, AReleasedTruckWaitsWhileTheChildAimsAndLeavesOnceTheThrowIsUp) {
+    start(Difficulty::medium);
+    ready();
+    // The child aims, and holds on, while the truck's load is met and held.
+    const Vec2 from{400, 200};
+    pilot.down(0, pilot.on_display(from));
+    pilot.step();
+    pilot.move(0, pilot.on_display(from + Vec2{0, 120}));
+    pilot.step(2);
+    ASSERT_TRUE(loader().aim);
+    lay_ten_boxes_on_the_truck();
+    const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
+    ASSERT_TRUE(pilot.step_until([&] { return car()->finish; }, seconds(4)));
+    const double stood = car()->position.x;
+    pilot.step(30);
+    EXPECT_EQ(car()->position.x, stood);
+    // Let go: the throw goes up, and the truck stands until the lift has ended, then sets off.
+    pilot.up(0);
+    pilot.step();
+    ASSERT_NE(loader().lift, 0);
+    for (int step = 0; step < 10 && loader().lift != 0; ++step) {
+        EXPECT_EQ(car()->position.x, stood);
+        pilot.step();
+    }
+    ASSERT_EQ(loader().lift, 0);
+    EXPECT_EQ(car()->position.x, stood + 1) << "it speeds up from a standstill";
+}
+
 TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
     start(Difficulty::hard);
     ready();
@@ -162,18 +246,24 @@ TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
     EXPECT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_loaderBoxPart>(); }, seconds(15)));
 }
 
-TEST_F(Loader, EveryPullLengthAndReleaseLeavesNoBoxInTheWay) {
+TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
     start(Difficulty::hard);
-    for (const double length : {0.0, 20.0, 90.0, 130.0, 170.0, 208.0, 400.0}) {
+    // Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom,
+    // the left and the right before they lift.
+    const Vec2 pulls[] = {{0, 0},     {0, 20},    {0, 90},     {0, 130},    {0, 170},
+                          {0, 208},   {0, 400},   {-60, 150},  {70, 180},   {160, 110},
+                          {-170, 90}, {-120, 30}, {-700, 120}, {1000, 160}, {-600, 500}};
+    for (const Vec2 by : pulls) {
+        SCOPED_TRACE(testing::Message() << by.x << ", " << by.y);
         ready();
-        // The longest pull ends below the screen's edge, where the finger lifts.
-        pull(length);
+        pilot.drag({400, 200}, Vec2{400, 200} + by, 12);
         pilot.step(seconds(4));
-    }
-    // Whatever did not land on the truck's bed broke: nothing rests anywhere else.
-    for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
-        EXPECT_TRUE(in_rectangle(counting_rectangle, box.position))
-            << box.position.x << ", " << box.position.y;
+        // Whatever did not land on the truck's bed broke: nothing rests anywhere else.
+        for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
+            EXPECT_TRUE(in_rectangle(rectangle_for_check, box.position))
+                << box.position.x << ", " << box.position.y;
+        }
+        EXPECT_EQ(loader().platform_offset(), obj_loaderCar::rest_offset);
     }
 }
 
@@ -206,7 +296,7 @@ TEST(LoaderPile, TheModelChildLoadsPastAPileThatThrowsItsBoxesBack) {
             box.physics().set_rotation(-lying.angle);
         }
         pilot.step(seconds(1));
-        ASSERT_EQ(count_boxes_in_rectangle(pilot.world(), counting_rectangle), 9);
+        ASSERT_EQ(count_boxes_in_rectangle(pilot.world(), rectangle_for_check), 9);
 
         // The child finds another way onto the pile, as it does in any truckload of throws that do not
         // all land, rather than breaking box after box the same way.
@@ -236,6 +326,9 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
     std::vector<int> breaks_before; // the goal vehicle that comes after each advertising break
     bool in_break = false;
     int entities_after_first_cycle = 0;
+    // Bodies and pictures made at run time, each time a vehicle comes: the second cycle holds no more than
+    // the first.
+    std::vector<int> bodies, sprites;
     ASSERT_TRUE(pilot.play_until(
         [&] {
             const bool curtain = pilot.world().exists<obj_scr_transition_inter>();
@@ -245,6 +338,8 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
             const auto* car = pilot.world().first<obj_goalCar>();
             if (car && (seen.empty() || !(seen.back() == car->sprite()))) {
                 seen.push_back(car->sprite());
+                bodies.push_back(pilot.world().physics().body_count());
+                sprites.push_back(pilot.game().graphics().sprites().owned_count());
                 if (seen.size() == 4)
                     entities_after_first_cycle = pilot.world().count<Entity>();
             }
@@ -255,6 +350,12 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
     for (std::size_t i = 0; i + 3 < seen.size(); ++i)
         EXPECT_EQ(seen[i], seen[i + 3]);
     EXPECT_LE(pilot.world().count<Entity>(), entities_after_first_cycle + 10);
+    for (std::size_t i = 0; i + 3 < bodies.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(bodies[i + 3], bodies[i] + 6)
+            << "the same vehicle's colliders, and one box's pieces at most";
+        EXPECT_EQ(sprites[i + 3], sprites[i]);
+    }
     EXPECT_FALSE(pilot.world().exists<obj_progressBar>());
     // Only the pickup's departure brings a break, and not more than once in each cycle.
     EXPECT_THAT(breaks_before, testing::Each(2));

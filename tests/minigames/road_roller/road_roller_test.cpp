@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace {
 
 using testing::IsEmpty;
@@ -166,7 +168,13 @@ TEST_F(RoadRoller, DrivesTheRouteAndWipesToTheNextLevel) {
     EXPECT_EQ(clouds, obj_road_roller_restart_controller::wipe_cloud_count);
     EXPECT_LT(pilot.world().first<obj_home_btn>()->depth, -4000);
 
-    ASSERT_TRUE(pilot.step_until([&] { return state().road_roller_level == 1; }, 80));
+    // The clouds need (width + 315) / 34 frames to cover the camera, the wipe's own frame the first of them
+    // and a part of a frame counting as one: 39.4 at a 1024-wide camera, so the level switches in the 40th.
+    const int cover = int(std::ceil((pilot.world().camera.view().width() + 315) / 34));
+    pilot.step(cover - 2);
+    EXPECT_EQ(state().road_roller_level, 0);
+    pilot.step();
+    EXPECT_EQ(state().road_roller_level, 1);
     EXPECT_FALSE(roller().go);
     ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_cloud_restart_level>(); }, 80));
 }

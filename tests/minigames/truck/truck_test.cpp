@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -136,7 +137,11 @@ TEST_F(Truck, TheCatalogueHoldsTheTwelveCoursesInTheirOrderAndShape) {
             const Value& record = course.records[r];
             const std::string type = record[0].text();
             const double x = record[1].number();
-            EXPECT_LT(x - previous_x, 2000) << c << " " << r;
+            // Course 0's fixed rail (11) and diagonal lift (14) leave the climb between them standing 2027
+            // past the rail's start; the final stretch then follows the nearest frame ahead.
+            if (c != 0 || r != 12) {
+                EXPECT_LT(x - previous_x, 2000) << c << " " << r;
+            }
             previous_x = x;
             if (type == "obj_truck_platform_up_down_static" || type == "obj_truck_platform_rotated_static") {
                 EXPECT_EQ(record[2].number(), 1000);
@@ -164,6 +169,38 @@ TEST_F(Truck, TheCatalogueHoldsTheTwelveCoursesInTheirOrderAndShape) {
     }
     EXPECT_EQ(records, 355);
     EXPECT_EQ(decor, 598);
+
+    // The rows that the courses hold as they stand.
+    const Course& first = catalogue.platforms_patterns[0];
+    const std::pair<std::size_t, Value> rows[] = {
+        {1, Value::List{"obj_truck_platform_up_down_static", 823.5, 1000, -607, -303}},
+        {2, Value::List{"obj_truck_platform_diagonal_static", 1647, 579, Value::List{1417, 586},
+                        Value::List{1173, 697}, 1}},
+        {3, Value::List{"obj_truck_platform_static_angle", 1696, 579, -5.13, 0}},
+        {6, Value::List{"obj_truck_platform_static_angle", 3197.48, 608.08, -14.32, 1}},
+        {7, Value::List{"obj_truck_platform_static_angle", 4190, 648, -353.58, 2}},
+        {9, Value::List{"obj_truck_platform_rotated_static", 5381.62, 1000, -299.76, 179.94, 61.15, 0.59}},
+        {11, Value::List{"obj_truck_platform_left_right_static", 6056.02, 595.13, 6246.02, 7241, 2.19}},
+        {14, Value::List{"obj_truck_platform_diagonal_static", 8640, 477.13, Value::List{8870, 484.13},
+                         Value::List{9114, 595.13}, -1}},
+        {34, Value::List{"obj_truck_platdorm_static", 21944.5, 393, "spr_platform_full_static_1"}}};
+    for (const auto& [index, row] : rows)
+        EXPECT_EQ(first.records[index].json(), row.json()) << index;
+    const auto shelf = [](const CourseDecoration& d) { return std::tuple{d.x, d.y, d.sprite, d.depth}; };
+    std::vector<std::tuple<double, double, std::string, double>> shelves;
+    for (const CourseDecoration& d : first.decorations)
+        shelves.push_back(shelf(d));
+    EXPECT_THAT(shelves,
+                testing::IsSupersetOf({std::tuple{640.0, 1110.0, std::string("spr_shelves_0"), -10.0},
+                                       std::tuple{1210.0, 970.0, std::string("spr_shelves_3"), 10.0},
+                                       std::tuple{1130.0, 1000.0, std::string("spr_shelves_box_1"), 8.0}}));
+
+    // Behind the platforms, between them, in front of the truck, and a few at depths of their own.
+    std::map<int, int> depths;
+    for (const Course& course : catalogue.platforms_patterns)
+        for (const CourseDecoration& d : course.decorations)
+            ++depths[d.depth == 10 || d.depth == 8 || d.depth == -10 ? int(d.depth) : 0];
+    EXPECT_EQ(depths, (std::map<int, int>{{-10, 141}, {0, 21}, {8, 111}, {10, 325}}));
 }
 
 TEST_F(Truck, FramesPrintTheirRecordsAndChainTheNextFrameToTheirEnd) {
@@ -227,6 +264,31 @@ TEST_F(Truck, TheLowLevelBuildsOnlyTheLastTwoCoursesAndItsEndlessModeTheLastThre
         for (const int course : controller().built_courses)
             EXPECT_TRUE(course >= (endless ? 9 : 10) && course <= 11) << course;
     }
+}
+
+// On the low level the unseen brake still takes touches, and its area reaches under the big pedal.
+TEST_F(Truck, OnTheLowLevelATouchWhereTheUnseenBrakeReachesUnderTheBigPedalDrives) {
+    start(Difficulty::low);
+    settle();
+    const Rect brake = world().first<obj_truck_left_btn>()->box();
+    const Rect pedal = world().first<obj_truck_right_btn>()->box();
+    const Rect both{std::max(brake.left, pedal.left), std::max(brake.top, pedal.top),
+                    std::min(brake.right, pedal.right), std::min(brake.bottom, pedal.bottom)};
+    ASSERT_GT(both.width(), 0);
+    ASSERT_GT(both.height(), 0);
+    const double from = truck().gear.hull.position().x;
+    bool braked = false;
+    pilot.down(1, pilot.on_display(both.centre()));
+    pilot.step(1);
+    EXPECT_TRUE(world().first<obj_truck_right_btn>()->held());
+    EXPECT_FALSE(world().first<obj_truck_left_btn>()->held());
+    for (int frame = 0; frame < seconds(3); ++frame) {
+        pilot.step(1);
+        braked = braked || truck().dec_pressed;
+    }
+    pilot.up(1);
+    EXPECT_FALSE(braked);
+    EXPECT_GT(truck().gear.hull.position().x - from, 300);
 }
 
 TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
@@ -408,19 +470,70 @@ TEST_P(TruckRun, TheModelChildEndsTheStoryFromTheServiceAndTheMenuGoesOn) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
+/// The courses that a level builds, and whether they come in endless mode.
+struct CourseRange {
+    Difficulty difficulty;
+    int first;
+    int last;
+};
+
+class TruckCourses : public testing::TestWithParam<CourseRange> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, TruckCourses,
+                         testing::Values(CourseRange{Difficulty::medium, 0, 8},
+                                         CourseRange{Difficulty::low, 9, 11}));
+
+// Endless mode builds course after course, so the model child meets every course of its level in one run.
+TEST_P(TruckCourses, TheModelChildDrivesThroughEveryCourseOfItsLevel) {
+    const CourseRange range = GetParam();
+    Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 21});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(range.difficulty));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck, true);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+
+    std::vector<std::pair<int, double>> built; // each course built, and where it ends
+    std::set<int> passed;
+    pilot.after_frame = [&] {
+        const auto* controller = pilot.world().first<obj_truck_pltf_controller>();
+        const auto* truck = pilot.world().first<obj_truck_pltf_car>();
+        if (!controller || !truck)
+            return;
+        if (built.size() < controller->built_courses.size())
+            built.emplace_back(controller->built_courses.back(), controller->last_x);
+        for (const auto& [course, end] : built)
+            if (truck->gear.hull.position().x > end)
+                passed.insert(course);
+    };
+    const int courses = range.last - range.first + 1;
+    EXPECT_TRUE(pilot.play_until([&] { return int(passed.size()) == courses; }, seconds(3600)));
+    pilot.after_frame = nullptr;
+    for (int course = range.first; course <= range.last; ++course)
+        EXPECT_TRUE(passed.contains(course)) << "course " << course << " not driven through";
+    for (const auto& [course, end] : built) {
+        EXPECT_GE(course, range.first);
+        EXPECT_LE(course, range.last);
+    }
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
 /// How a child who has not understood the pedals works them.
 enum class Pedalling { both_held, none, pumping };
 
-class TruckAbuse : public testing::TestWithParam<Pedalling> {};
+class TruckAbuse : public testing::TestWithParam<std::tuple<Pedalling, Difficulty>> {};
 
-INSTANTIATE_TEST_SUITE_P(EveryWay, TruckAbuse,
-                         testing::Values(Pedalling::both_held, Pedalling::none, Pedalling::pumping));
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, TruckAbuse,
+    testing::Combine(testing::Values(Pedalling::both_held, Pedalling::none, Pedalling::pumping),
+                     testing::Values(Difficulty::low, Difficulty::medium, Difficulty::hard)));
 
 TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
+    const auto [pedalling, difficulty] = GetParam();
     Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 11});
     pilot.go_to(rm_new_menu);
     pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.set("dif_lvl", int(difficulty));
     pilot.go_to(rm_truck_minigame, Vehicle::truck);
     ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
     Random dice(7);
@@ -434,13 +547,13 @@ TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
             break; // the pedalling alone took the truck to the story's end
         bool want_gas = false;
         bool want_brake = false;
-        if (GetParam() == Pedalling::both_held)
+        if (pedalling == Pedalling::both_held)
             want_gas = want_brake = true;
-        if (GetParam() == Pedalling::pumping) {
+        if (pedalling == Pedalling::pumping) {
             want_gas = dice.chance(0.6);
             want_brake = dice.chance(0.3);
         }
-        if (GetParam() == Pedalling::both_held && frame % seconds(10) == 0 && gas) {
+        if (pedalling == Pedalling::both_held && frame % seconds(10) == 0 && gas) {
             // now and then a finger slips off and comes back
             pilot.up(1);
             pilot.up(2);
@@ -455,7 +568,7 @@ TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
                 brake = want_brake;
             }
         }
-        pilot.step(GetParam() == Pedalling::pumping ? dice.whole(1, 6) : 1);
+        pilot.step(pedalling == Pedalling::pumping ? dice.whole(1, 6) : 1);
         if (const auto* truck = pilot.world().first<obj_truck_pltf_car>()) {
             ASSERT_LT(truck->gear.hull.position().y, 1900);
         }
@@ -495,9 +608,12 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
     editor->press("delete_prew");
     EXPECT_EQ(editor->list_objects.size(), 2u);
 
-    // However far it is zoomed in, a camera is left.
+    // The wheel zooms: a notch down widens the camera by a tenth, and however far it is turned up,
+    // a camera is left.
+    pilot.press(Key::wheel_down);
+    EXPECT_DOUBLE_EQ(editor->zoom_level, 1.1);
     for (int turn = 0; turn < 30; ++turn)
-        editor->zoom_by(-0.1);
+        pilot.press(Key::wheel_up);
     EXPECT_DOUBLE_EQ(editor->zoom_level, obj_truck_patterns_creator_v2::least_zoom);
     pilot.step(60);
     EXPECT_GT(pilot.world().camera.size.x, 50);

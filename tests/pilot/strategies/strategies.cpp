@@ -50,10 +50,12 @@ constexpr Strategy strategies[] = {
     {rm_truck_minigame, play_truck_game},
     {rm_truck, play_truck_road},
     {rm_airPlatform, play_aerial_platform},
+    {rm_RollerGame, play_roller_race},
     {rm_gasStation, play_gas_station},
     {rm_Service, play_service_stage},
     {rm_windows, play_windows_quest},
     {rm_wallpapers, play_wallpapers_quest},
+    {rm_electric, play_electric_quest},
 };
 
 } // namespace

@@ -29,6 +29,8 @@ void play_warehouse(Child& child);
 void play_truck_game(Child& child);
 void play_truck_road(Child& child);
 void play_aerial_platform(Child& child);
+void play_roller_race(Child& child);
 
 void play_windows_quest(Child& child);
 void play_wallpapers_quest(Child& child);
+void play_electric_quest(Child& child);

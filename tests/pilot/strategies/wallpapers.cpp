@@ -1,12 +1,10 @@
 #include "pilot/child.h"
+#include "pilot/strategies/quest_arrows.h"
 #include "pilot/strategies/strategies.h"
 #include "quests/choice_arrow.h"
 #include "quests/wallpapers/wallpapers_quest.h"
 
 namespace {
-
-/// The finger goes this far beyond the target, since the arrow's head stays short of it.
-constexpr double head_lead = 40;
 
 struct Plan {
     int source = 0;
@@ -48,17 +46,5 @@ void play_wallpapers_quest(Child& child) {
     const std::vector<QuestRects>& stage = quest->coord_arr[std::size_t(quest->stage)];
     const Vec2 from = stage[0][std::size_t(plan.source)].centre();
     const Vec2 to = stage[std::size_t(plan.source) + 1][std::size_t(plan.target)].centre();
-    if (arrow->is_tap_mechanic) {
-        // A tap chose the source already.
-        child.tap(to);
-        return;
-    }
-    // On the lowest level every other choice is made by two taps.
-    int& choices = child.memory<int>();
-    if (child.game().progress().difficulty() == Difficulty::low && choices++ % 2 == 1) {
-        child.tap(from);
-        return;
-    }
-    const Vec2 beyond = to + (to - from) / std::max(distance(to, from), 1.0) * head_lead;
-    child.drag({from, (from + beyond) / 2, beyond}, 14);
+    draw_quest_arrow(child, *arrow, from, to);
 }

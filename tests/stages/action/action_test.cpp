@@ -1,9 +1,12 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/help/help_hand.h"
 #include "pilot/pilot.h"
+#include "platform/skeleton/skeleton.h"
 #include "stages/action/mulcher_cartoon.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,29 @@ TEST(ActionStage, EveryJobIsDoneOnEveryLevelAndDisplay) {
         }
         EXPECT_EQ(pilot.game().progress()[saved::menu_progress], playable_vehicle_count);
         EXPECT_THAT(pilot.missing(), IsEmpty());
+    }
+}
+
+// The children and the foreman who watch the mulcher stand wholly on the screen, however it is shaped.
+TEST(ActionStage, TheMulchersOnlookersStandClearOfTheScreensEdges) {
+    constexpr double margin = 20; ///< from every bone of theirs to the screen's edge
+    constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+    for (const Vec2 display : displays) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        pilot.go_to(rm_action);
+        pilot.step(30);
+        const auto& cartoon = *pilot.world().first<obj_anim_mulcher>();
+        const Rect view = pilot.world().camera.view();
+        int bones = 0;
+        for (const std::string_view bone : cartoon.skeleton().bone_names()) {
+            if (!bone.starts_with("girl/") && !bone.starts_with("boy/") && !bone.starts_with("foreman/"))
+                continue;
+            ++bones;
+            const Vec2 at = cartoon.bone_position(bone);
+            EXPECT_GE(std::min({at.x - view.left, view.right - at.x, view.bottom - at.y}), margin) << bone;
+        }
+        EXPECT_GT(bones, 0);
     }
 }
 

@@ -22,7 +22,7 @@ constexpr double mulcher_depth = -2;
 constexpr double column_depth = -11;
 constexpr Vec2 skip_place{960, 520};
 constexpr double skip_depth = -10;
-constexpr Vec2 mechanic_place{300, 512};
+constexpr Vec2 mechanic_place{236, 512}; ///< beside the mulcher's back, clear of its track
 constexpr double mechanic_depth = -1.5;
 constexpr double hoist_depth = -19; ///< their cables run behind the screwdrivers
 constexpr double washing_column_right =

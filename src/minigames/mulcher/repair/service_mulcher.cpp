@@ -222,6 +222,8 @@ void obj_service_mulcher::throw_oil_can() {
     can.angle = tool.angle;
     can.on_landed = [this] {
         repaired = true;
+        // It gathers speed on the way out, and so leaves the garage only as the scene changes.
+        route.curve = crv_ease_in.channels.front();
         route.start(position.x, start_position.x);
     };
     tool.remove();

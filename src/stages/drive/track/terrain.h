@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/math/geometry.h"
+#include "vehicles/hill_noise.h"
 
 #include <array>
 #include <cstdint>
@@ -18,11 +19,6 @@ inline constexpr int pieces_left_of_zero = 8;
 constexpr double piece_x(int numb) {
     return piece_width * (numb + pieces_left_of_zero);
 }
-
-/// In (-1, 1].
-double noise(std::int64_t position, std::uint64_t seed);
-double qcurve(double t);
-double nx_noise(int position, int period, double top, double bottom, std::uint64_t seed);
 
 /// A piece's heights, as y values.
 struct Profile {

@@ -1,0 +1,109 @@
+#include "minigames/roller_race/decor.h"
+
+#include "frame/drawing/loaded_sprites.h"
+#include "minigames/roller_race/runner.h"
+#include "platform/graphics/painter.h"
+
+#include "assets/frame/effects.h"
+#include "assets/frame/motion.h"
+#include "assets/minigames/roller_race.h"
+#include "assets/stages/drive.h"
+
+namespace {
+
+constexpr double fill_speed = 0.05;
+constexpr Vec2 sky_origin{720, 400};
+
+const obj_dumDrv* runner_of(const World& world) {
+    return world.first<obj_dumDrv>();
+}
+
+Vec2 camera_corner(const Actor& actor) {
+    return {actor.state().cam0x, actor.state().cam0y};
+}
+
+} // namespace
+
+void obj_dumCloud::on_late_step() {
+    position = {start_position.x + state().cam0x - step, start_position.y + state().cam0y * ycof + ysh};
+    step += spd;
+    if (const auto* runner = runner_of(world()); runner && position.x + 720 < runner->position.x) {
+        start_position.x += 1440 + random().whole(200);
+        ysh = random().whole(-50, 50);
+    }
+}
+
+void obj_skyPR::on_create() {
+    sky = loadSprite(game(), spr_sky_png, sky_origin);
+    set_sprite(sky);
+}
+
+void obj_skyPR::on_early_step() {
+    position = start_position + camera_corner(*this);
+}
+
+void obj_skyPR::on_destroy() {
+    set_sprite({});
+    sprite_delete_save(sky);
+}
+
+void obj_firstHill::on_step() {
+    position = start_position + camera_corner(*this) * 0.4;
+    if (const auto* runner = runner_of(world()); runner && position.x + 1400 < runner->position.x)
+        start_position.x += 2880;
+}
+
+void obj_pigHill::on_step() {
+    position = start_position + camera_corner(*this) * 0.5 + Vec2{0, ysh};
+    if (const auto* runner = runner_of(world()); runner && position.x + 1024 < runner->position.x) {
+        start_position.x += 2880 + random().whole(200);
+        ysh = random().whole(-50, 50);
+    }
+}
+
+void obj_pigHill::on_draw(Painter& painter) {
+    for (std::size_t i = 0; i < items.size() && i < item.size(); ++i)
+        if (item[i]) {
+            const Item& hill = items[i];
+            painter.sprite(hill.image, position + hill.offset, {.scale = hill.scale, .angle = hill.angle});
+        }
+}
+
+obj_prog_race::obj_prog_race(const Birth& birth) : Actor(birth), change(crv_ease, fill_speed) {
+    set_sprite(spr_progress_race);
+    frame_speed = 0;
+}
+
+void obj_prog_race::on_step() {
+    if (locked)
+        return;
+    if (at_least(progress, 1)) {
+        locked = true;
+        return;
+    }
+    if (progressAdd != 0) {
+        const double amount = std::clamp(progress + std::exchange(progressAdd, 0), 0.0, 1.0) - progress;
+        change.start(progress, progress + amount);
+    }
+    change.step(progress);
+}
+
+void obj_prog_race::on_draw_overlay(Painter& painter) {
+    const Rect box = this->box();
+    const double width = game().sprites().size(sprite()).x - 8;
+    const double left = box.left + 5;
+    const double right = left + width * progress;
+    const Vertex fill[] = {{{left, box.top + 24}, {1 - progress, 0}},
+                           {{right, box.top + 24}, {1, 0}},
+                           {{left, box.bottom - 4}, {1 - progress, 1}},
+                           {{right, box.bottom - 4}, {1, 1}}};
+    painter.sprite(sprite(), position, {.frame = 0});
+    if (progress > 0)
+        painter.strip(fill, sprite(), 2);
+    painter.sprite(sprite(), position, {.frame = 1});
+}
+
+void obj_barrier::on_create() {
+    set_sprite(spr_barrier);
+    frame_speed = 1.0 / 15; // its lamps light in turn
+}

@@ -1,0 +1,42 @@
+// The roller race's physics roller: a hull on two sprung wheels whose motors drive it along the road.
+#pragma once
+
+#include "frame/actor.h"
+#include "platform/physics/body.h"
+#include "platform/physics/joint.h"
+
+/// An unseen wheel of the roller.
+class obj_rWheel final : public Actor {
+public:
+    obj_rWheel(const Birth& birth, double radius);
+
+    Body body{*this};
+
+private:
+    void on_draw(Painter& painter) override;
+};
+
+class obj_MGroller final : public Actor {
+public:
+    using Actor::Actor;
+
+    double wheel_height = 40;
+    double whRad = 50;
+    double torque = 2000;
+    double wspeed = 50; ///< degrees a second, clockwise: forwards
+    double mFreq = 11;
+    double dampRat = 0.82;
+    double wx = -30;
+    double wx2 = 40;
+
+    Body body{*this};
+    Handle<obj_rWheel> frontWheel;
+    Handle<obj_rWheel> backWheel;
+    Joint frontWheel_j;
+    Joint backWheel_j;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+};

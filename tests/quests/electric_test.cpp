@@ -1,0 +1,255 @@
+#include "frame/dialogs/home_button.h"
+#include "pilot/pilot.h"
+#include "platform/skeleton/skeleton.h"
+#include "quests/choice_arrow.h"
+#include "quests/electric/electric_quest.h"
+
+#include "assets/quests/electric.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+/// As from the menu's quest icon, which holds the quest's own entry of the story road.
+void enter_electric(Pilot& pilot, Difficulty difficulty) {
+    pilot.go_to(rm_electric, Vehicle::air_platform);
+    // The menu has chosen a level by then.
+    pilot.set("dif_lvl", int(difficulty));
+    pilot.go_to(rm_electric, Vehicle::air_platform);
+    pilot.game().state().start_pressed_menu_btn_index = 6;
+    pilot.step(2);
+}
+
+/// The whole quest by the model child: every wrong target once, the hammer's detour among them, then on to
+/// the loader.
+void finish_it(Pilot& pilot) {
+    pilot.log.clear();
+    ASSERT_TRUE(pilot.play(seconds(600), rm_assamble));
+    EXPECT_EQ(pilot.count_logged(voice, "windows/en/quest_wrong"), 6);
+    EXPECT_EQ(pilot.count_logged(voice, "windows/en/quest_right"), 3);
+    EXPECT_EQ(pilot.count_logged(voice, "windows/en/windows_task_electrics_loutlet"), 1);
+    EXPECT_EQ(pilot.count_logged(voice, "windows/en/windows_task_electrics_fan"), 1);
+    EXPECT_EQ(pilot.count_logged(scene, "rm_new_menu"), 0);
+    EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::loader);
+    EXPECT_EQ(pilot.game().state().start_pressed_menu_btn_index, 7);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+class ElectricQuest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(pilot.missing(), IsEmpty()); }
+
+    void start(Difficulty difficulty) { enter_electric(pilot, difficulty); }
+
+    obj_electric_controller& quest() { return *pilot.world().first<obj_electric_controller>(); }
+    obj_electric_anim& picture() { return *pilot.world().first<obj_electric_anim>(); }
+    obj_electric_arrow& arrow() { return *pilot.world().first<obj_electric_arrow>(); }
+    std::string_view animation() { return picture().skeleton().animation(); }
+    Vec2 source() { return quest().sources()[0].centre(); }
+    Vec2 target(int index) { return quest().coord_arr[quest().stage][1][index].centre(); }
+    bool at_rest(int stage) {
+        return quest().stage == stage && arrow().mt_enable &&
+               animation().find("idle") != std::string_view::npos;
+    }
+    /// The halo slots that show something, red or not.
+    std::vector<std::string_view> lit_halos() {
+        std::vector<std::string_view> lit;
+        for (const std::string_view slot : obj_electric_anim::oreol_bones)
+            if (!picture().skeleton().slot_is_empty(slot))
+                lit.push_back(slot);
+        return lit;
+    }
+    int red_halos() {
+        const auto& pictures = picture().skeleton().pictures();
+        return int(std::ranges::count(pictures, spr_electro_red_glow, &PosedPicture::sprite));
+    }
+    void drag_to(Vec2 to) {
+        pilot.drag(source(), to + (to - source()) / distance(to, source()) * 40, 14);
+        pilot.step(2);
+    }
+    void hold(Vec2 point) {
+        pilot.down(0, pilot.on_display(point));
+        pilot.step(3);
+    }
+    void let_go() {
+        pilot.up(0);
+        pilot.step(2);
+    }
+
+    Pilot pilot{{.services_file = example_services()}};
+};
+
+TEST_F(ElectricQuest, TheModelChildTriesEveryWrongThingAndGoesOnToTheLoadersAssembly) {
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium, Difficulty::hard}) {
+        SCOPED_TRACE(int(difficulty));
+        start(difficulty);
+        finish_it(pilot);
+    }
+    pilot.restart();
+    pilot.go_to(rm_new_menu);
+    EXPECT_TRUE(pilot.game().progress()[saved::electric_pass]);
+}
+
+TEST(ElectricQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        for (const Difficulty difficulty : {Difficulty::low, Difficulty::hard}) {
+            SCOPED_TRACE(testing::Message() << display.x << " " << int(difficulty));
+            enter_electric(pilot, difficulty);
+            finish_it(pilot);
+        }
+    }
+}
+
+// The source's halo waits on him; pressing him moves the halos onto the targets, and the two tried ones of
+// the bulb's last choice show red, until the ladder puts the bulb in and the marks are gone for good.
+TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
+    start(Difficulty::hard);
+    EXPECT_EQ(lit_halos(), (std::vector<std::string_view>{"oreol"}));
+    EXPECT_TRUE(picture().skeleton().slot_is_empty("button"));
+    for (const int wrong : {1, 2}) {
+        ASSERT_TRUE(pilot.play_until([&] { return at_rest(2); }, seconds(120)));
+        drag_to(target(wrong));
+        ASSERT_NE(animation(), "sc1_4_idle");
+        // The tries of one step are kept through its failures.
+        ASSERT_TRUE(pilot.step_until([&] { return at_rest(2); }, seconds(30)));
+    }
+    EXPECT_EQ(lit_halos(), (std::vector<std::string_view>{"oreol2"}));
+    EXPECT_EQ(red_halos(), 0);
+    hold(source());
+    EXPECT_EQ(lit_halos(), (std::vector<std::string_view>{"oreol", "oreol3", "oreol4"}));
+    EXPECT_EQ(red_halos(), 2);
+    let_go();
+    EXPECT_EQ(red_halos(), 0);
+
+    drag_to(target(0));
+    EXPECT_EQ(animation(), "sc1_5_lest");
+    ASSERT_TRUE(pilot.step_until([&] { return animation() == "sc1_7_on"; }, seconds(30)));
+    // Straight on to the light: no touches, no markers, until the lamp is on.
+    EXPECT_FALSE(arrow().mt_enable);
+    EXPECT_FALSE(quest().tips.tip);
+    for (const auto& mark : picture().attachment_red_glow_arr)
+        EXPECT_FALSE(mark.marked) << mark.failure;
+    ASSERT_TRUE(pilot.step_until([&] { return at_rest(3); }, seconds(30)));
+    EXPECT_EQ(animation(), "sc2_0_idle");
+    EXPECT_EQ(quest().tallies.first_done_including_right, 0);
+}
+
+// The hammer leads into its own stage and back to the tool choice with the hammer marked; leaving in the
+// middle of the detour reports where the child was, and what it tried.
+TEST_F(ElectricQuest, TheHammersDetourEndsBackAtTheToolChoice) {
+    start(Difficulty::hard);
+    ASSERT_TRUE(pilot.play_until([&] { return at_rest(4); }, seconds(200)));
+    drag_to(target(1));
+    EXPECT_EQ(animation(), "sc2_3_take_mol");
+    EXPECT_EQ(quest().stage, 11);
+    EXPECT_EQ(picture().take_otvertka, obj_electric_anim::hammer);
+    ASSERT_TRUE(pilot.step_until([&] { return at_rest(12); }, seconds(30)));
+    EXPECT_EQ(animation(), "sc2_4_idle_mol");
+    drag_to(target(0));
+    EXPECT_EQ(animation(), "sc2_5_mol");
+    ASSERT_TRUE(pilot.step_until([&] { return at_rest(4); }, seconds(30)));
+    EXPECT_EQ(animation(), "sc2_2_idle_ch");
+    EXPECT_TRUE(picture().attachment_red_glow_arr[2].marked);
+    hold(source());
+    EXPECT_EQ(red_halos(), 1);
+    let_go();
+
+    // A drop on the hammer's own place, then the home button.
+    drag_to(target(1) + Vec2{0, 40});
+    ASSERT_TRUE(pilot.step_until([&] { return animation() == "sc2_3_take_mol"; }, 2));
+    pilot.log.clear();
+    pilot.tap(*pilot.world().first<obj_home_btn>());
+    pilot.step(5);
+    EXPECT_GE(pilot.count_logged(analytics, "scene_12"), 3);
+    EXPECT_GE(pilot.count_logged(analytics, "wrong_0"), 1);
+    EXPECT_GE(pilot.count_logged(analytics, "first_done_0"), 1);
+}
+
+// Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
+TEST_F(ElectricQuest, AToddlersMashingLeavesItFinishable) {
+    pilot.toddler_stays = true;
+    for (const Difficulty difficulty : {Difficulty::low, Difficulty::hard}) {
+        for (const Frames before : {0, seconds(40), seconds(120)}) {
+            SCOPED_TRACE(testing::Message() << int(difficulty) << " " << before);
+            start(difficulty);
+            ASSERT_TRUE(pilot.play(before, rm_assamble) || pilot.scene() == rm_electric);
+            pilot.mash(seconds(15));
+            ASSERT_EQ(pilot.scene(), rm_electric);
+            ASSERT_TRUE(pilot.play(seconds(600), rm_assamble));
+        }
+    }
+}
+
+// Keypad plus moves to the next stage without playing anything, and no further than the last. A choice
+// that nothing answers, such as the outlet's screws with no tool taken, gives the touches back.
+TEST(ElectricQuestKeys, KeypadPlusStopsAtTheLastStage) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    enter_electric(pilot, Difficulty::hard);
+    const obj_electric_controller& quest = *pilot.world().first<obj_electric_controller>();
+    const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
+    const auto press_plus = [&](int times) {
+        for (int press = 0; press < times; ++press) {
+            pilot.key(Key::keypad_plus, true);
+            pilot.step(1);
+            pilot.key(Key::keypad_plus, false);
+            pilot.step(1);
+        }
+    };
+    press_plus(5);
+    EXPECT_EQ(quest.stage, 5);
+    EXPECT_EQ(picture.skeleton().animation(), "sc1_0_idle");
+    const Vec2 from = quest.sources()[0].centre(), to = quest.targets()[0].centre();
+    pilot.drag(from, to + (to - from) / distance(to, from) * 40, 14);
+    pilot.step(2);
+    EXPECT_EQ(picture.skeleton().animation(), "sc1_0_idle");
+    EXPECT_TRUE(pilot.world().first<obj_electric_arrow>()->mt_enable);
+    EXPECT_TRUE(quest.tips.tip);
+
+    press_plus(20);
+    EXPECT_EQ(quest.stage, 12);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+// Shift plays the cartoon five times as fast; Space leaves once, for the loader's assembly.
+TEST(ElectricQuestKeys, ShiftHurriesTheCartoonAndSpaceLeavesOnce) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    enter_electric(pilot, Difficulty::hard);
+    const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
+    pilot.key(Key::left_shift, true);
+    pilot.step(2);
+    EXPECT_EQ(picture.frame_speed, 5);
+    pilot.key(Key::left_shift, false);
+    pilot.step(2);
+    EXPECT_EQ(picture.frame_speed, 1);
+
+    pilot.log.clear();
+    pilot.key(Key::space, true);
+    pilot.key(Key::space, false);
+    pilot.key(Key::space, true);
+    pilot.key(Key::space, false);
+    pilot.step(2);
+    EXPECT_EQ(pilot.game().state().start_pressed_menu_btn_index, 7);
+    EXPECT_TRUE(pilot.game().progress()[saved::electric_pass]);
+    EXPECT_EQ(pilot.count_logged(analytics, "electricity"), 0);
+    EXPECT_TRUE(pilot.settle_in(rm_assamble));
+    EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::loader);
+}
+
+// The finale stays on its last picture, and the quest's end runs once.
+TEST_F(ElectricQuest, TheFinaleHoldsItsLastPicture) {
+    start(Difficulty::medium);
+    ASSERT_TRUE(pilot.play_until([&] { return picture().game_ended; }, seconds(600)));
+    EXPECT_EQ(animation(), "sc3_7_on");
+    EXPECT_EQ(picture().frame_speed, 0);
+    const double held = picture().skeleton().frame();
+    EXPECT_EQ(held, picture().skeleton().frame_count() - 1);
+    pilot.step(5);
+    EXPECT_EQ(picture().skeleton().frame(), held);
+    EXPECT_TRUE(pilot.game().progress()[saved::electric_pass]);
+}
+
+} // namespace
