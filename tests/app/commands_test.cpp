@@ -41,7 +41,7 @@ TEST(PilotCommands, ABadCommandAnswersAnErrorAndChangesNothing) {
     for (const char* line :
          {"", "fly", "step", "step -1", "step 3 more", "down 5 1 1", "down 0 x 1", "key nothing down",
           "key back sideways", "answer {", "set sound", "goto rm_nowhere", "goto rm_game vehicle=10",
-          "play 5 until rm_nowhere", "shot /no/such/folder/a.png", "render maybe"})
+          "play 5 until rm_nowhere", "shot /no/such/folder/a.png", "render maybe", "ads maybe"})
         EXPECT_TRUE(commands.run(line)["error"].is_text()) << line;
     EXPECT_EQ(commands.run("stats").json(), before);
 }
@@ -61,6 +61,17 @@ TEST(PilotCommands, AScriptCanFindAButtonAndTapIt) {
     commands.run("up 2");
     EXPECT_TRUE(commands.run("play 100 until rm_new_menu")["reached"].flag());
     EXPECT_NE(commands.run("log").json().find("snd_system_click_button"), std::string::npos);
+}
+
+// Advertising changes a quest's layout: the picture at full size without it, smaller and higher with it.
+TEST(PilotCommands, AScriptCanShowAQuestWithAndWithoutTheBanner) {
+    Pilot pilot;
+    Commands commands(pilot);
+    for (const auto& [ads, y] : {std::pair{"off", 288.0}, {"on", 208.0}}) {
+        commands.run(std::string("ads ") + ads);
+        ASSERT_EQ(commands.run("goto rm_windows vehicle=1")["scene"].text(), "rm_windows");
+        EXPECT_EQ(commands.run("entities obj_windows_anim")["entities"][0]["y"].number(), y) << ads;
+    }
 }
 
 TEST(PilotCommands, PicturesAndRecordingsAreWritten) {

@@ -1,6 +1,8 @@
 #include "pilot/commands.h"
 
 #include "frame/run/progress.h"
+#include "frame/run/run_state.h"
+#include "frame/scenes/scene_change.h"
 #include "pilot/reports.h"
 #include "pilot/wav.h"
 #include "pilot/words.h"
@@ -50,6 +52,7 @@ Value Commands::run(std::string_view line) {
         {"stats", &Commands::stats},       {"set", &Commands::set},
         {"goto", &Commands::go_to},        {"play", &Commands::play},
         {"mash", &Commands::mash},         {"place", &Commands::place},
+        {"ads", &Commands::ads},
     };
 
     answer = Value::Map{};
@@ -146,6 +149,14 @@ void Commands::render(Words& words) {
     const bool on = words.choice("on", "off");
     words.end();
     pilot.render = on;
+}
+
+void Commands::ads(Words& words) {
+    const bool on = words.choice("on", "off");
+    words.end();
+    // Start-up turns advertising on, so it must be over first.
+    pilot.step_until([&] { return start_up_is_over(pilot.game()); });
+    pilot.game().state().ad_enable = on;
 }
 
 void Commands::record(Words& words) {

@@ -28,6 +28,7 @@ private:
     void log(Words& words);
     void shot(Words& words);
     void render(Words& words);
+    void ads(Words& words);
     void record(Words& words);
     void stats(Words& words);
     void set(Words& words);
