@@ -39,8 +39,15 @@ constexpr double reach_right = 400;
 constexpr double reach_left = 250;
 constexpr double reach_down_right = 250;
 constexpr double finger_below_top = 100;
+constexpr double below_top_of_view = 12;
 constexpr double wind_ends_left_of_anchor = 100;
 constexpr double rope_end_half = 8;
+/// A swinging ball stretches the links this far from the anchor at most: far enough that it reaches the
+/// ground floor of the back wall once the machine has moved up to it.
+constexpr double chain_stretched = 230;
+constexpr double chain_length = obj_rope::link_gap * (obj_rope::count - 1);
+constexpr double drops_back =
+    3; ///< px a frame, at most, toward the anchor when let go beyond the chain's length
 
 constexpr double shadow_line = 525; ///< where the ground lies, before the banner's squeeze
 constexpr double shadow_fades_over = 260;
@@ -192,14 +199,14 @@ obj_ball::obj_ball(const Birth& birth) : mtObj(birth) {
 }
 
 void obj_ball::on_create() {
-    body.add({.shape = Circle{game().sprites().size(spr_actBall).x / 2},
-              .density = 0.2,
-              .friction = 0.2,
-              .restitution = 0,
-              .group = 2});
+    body.add({.shape = Circle{radius()}, .density = 0.2, .friction = 0.2, .restitution = 0, .group = 2});
     body.set_damping(0.1, 20);
     world().physics().set_sub_steps(2);
     create<obj_demolition_block>({world().scene_size().x / 2, 0}, 0);
+}
+
+double obj_ball::radius() const {
+    return game().sprites().size(spr_actBall).x / 2;
 }
 
 Vec2 obj_ball::anchor_point() const {
@@ -246,6 +253,8 @@ void obj_ball::on_step() {
 
     if (drag)
         follow_finger();
+    else
+        keep_rope_taut();
 
     if (wind) {
         body.apply_force({-push_factor * forcex, -push_factor * forcey}, body.position());
@@ -257,6 +266,24 @@ void obj_ball::on_step() {
     y1 = position.y;
     x2 = position.x + rope_end_half;
     y2 = position.y;
+}
+
+void obj_ball::keep_rope_taut() {
+    // A chain pulls but does not stretch. Let go of beyond its length, the ball drops back onto it and
+    // swings from there, rather than being flung back up at the boom as by a catapult; and a free ball at
+    // its full stretch goes on round the anchor, what carried it outward lost in the jerk. Soft joints
+    // alone let it fly on in a straight line and then stop dead as they catch up.
+    const Vec2 out = body.position() - anchor_point();
+    const double reach = length(out);
+    if (reach <= chain_length)
+        return;
+    const Vec2 along = out / reach;
+    const Vec2 velocity = body.velocity();
+    const double outward = velocity.x * along.x + velocity.y * along.y;
+    if (reach > chain_stretched && outward > 0)
+        body.set_velocity(velocity - along * outward);
+    else if (!wind && outward < -drops_back)
+        body.set_velocity(velocity - along * (outward + drops_back));
 }
 
 void obj_ball::show_hint() {
@@ -276,8 +303,11 @@ void obj_ball::follow_finger() {
     yy = offset.y;
     if (body.position().x > anchor_point().x && world().exists<obj_actWall>())
         wake_blocks(world());
+    // Reaching on past the finger, a ball held high would put its top out past the top of the screen.
+    Vec2 held = anchor_point() + offset;
+    held.y = std::max(held.y, world().camera.view().top + radius() + below_top_of_view);
     // A held ball has no speed of its own, or it would fly off with what the rope gave it meanwhile.
-    body.teleport(anchor_point() + offset);
+    body.teleport(held);
     body.set_velocity({});
 }
 

@@ -67,6 +67,7 @@ public:
     Handle<obj_ancorDem> ancor;
 
     Body& physics() { return body; }
+    double radius() const;
     Vec2 anchor_point() const;
     /// Where a drag towards `touch_point` puts the ball, from the anchor.
     Vec2 drag_offset(Vec2 touch_point) const;
@@ -82,6 +83,7 @@ private:
 
     void show_hint();
     void follow_finger();
+    void keep_rope_taut();
     void stop_tension();
 
     Body body{*this};

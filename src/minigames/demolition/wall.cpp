@@ -122,10 +122,12 @@ void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
 }
 
 void obj_actWall::tremble() {
+    // The wall shakes as one: its pieces moved each its own way would split its windows and step its edges.
+    const Vec2 shaken{double(random().whole(-tremble_reach, tremble_reach)),
+                      double(random().whole(-tremble_reach, tremble_reach))};
     for (obj_demPart& piece : world().all<obj_demPart>())
         if (piece.master.get() == this) {
-            piece.nudge({double(random().whole(-tremble_reach, tremble_reach)),
-                         double(random().whole(-tremble_reach, tremble_reach))});
+            piece.nudge(shaken);
             dust(world(), piece.position, tremble_dust_size, tremble_dust);
         }
 }
