@@ -45,6 +45,8 @@ constexpr double rope_end_half = 8;
 /// A swinging ball stretches the links this far from the anchor at most: far enough that it reaches the
 /// ground floor of the back wall once the machine has moved up to it.
 constexpr double chain_stretched = 230;
+constexpr double keeps_along_wall = 0.3;
+constexpr double springs_back = 3; ///< px a frame
 constexpr double chain_length = obj_rope::link_gap * (obj_rope::count - 1);
 constexpr double drops_back =
     3; ///< px a frame, at most, toward the anchor when let go beyond the chain's length
@@ -257,7 +259,7 @@ void obj_ball::on_step() {
         keep_rope_taut();
 
     if (wind) {
-        body.apply_force({-push_factor * forcex, -push_factor * forcey}, body.position());
+        body.apply_force(held_by_chain({-push_factor * forcex, -push_factor * forcey}), body.position());
         if (body.speed() < slow_speed || body.position().x < anchor_point().x - wind_ends_left_of_anchor)
             wind = false;
     }
@@ -268,11 +270,41 @@ void obj_ball::on_step() {
     y2 = position.y;
 }
 
+void obj_ball::thud(Vec2 point) {
+    // A wrecking ball gives its blow to the wall: it keeps a little of its swing along it and springs
+    // back off it, rather than sliding on into the house once the wall has let it through. The push is
+    // spent on the wall too: it would slow below its end only after one more frame into the house.
+    wind = false;
+    const Vec2 into = point - body.position();
+    const double reach = length(into);
+    if (reach <= 0)
+        return;
+    const Vec2 normal = into / reach;
+    const Vec2 velocity = body.velocity();
+    const Vec2 along = velocity - normal * (velocity.x * normal.x + velocity.y * normal.y);
+    body.set_velocity(along * keeps_along_wall - normal * springs_back);
+    // Its chain, heavier than the ball, would swing on and drag it in after all.
+    for (obj_rope& link : world().all<obj_rope>())
+        link.physics().set_velocity(link.physics().velocity() * keeps_along_wall);
+}
+
+Vec2 obj_ball::held_by_chain(Vec2 force) const {
+    // Beyond the chain's length, the chain takes what of a push points at the anchor.
+    const Vec2 out = position - anchor_point();
+    const double reach = length(out);
+    if (reach <= chain_length)
+        return force;
+    const Vec2 along = out / reach;
+    const double inward = -(force.x * along.x + force.y * along.y);
+    return inward > 0 ? force + along * inward : force;
+}
+
 void obj_ball::keep_rope_taut() {
     // A chain pulls but does not stretch. Let go of beyond its length, the ball drops back onto it and
-    // swings from there, rather than being flung back up at the boom as by a catapult; and a free ball at
-    // its full stretch goes on round the anchor, what carried it outward lost in the jerk. Soft joints
-    // alone let it fly on in a straight line and then stop dead as they catch up.
+    // swings down from there, rather than being shot back at the boom as by a catapult, and what of the
+    // release push points at the anchor is taken by the chain; at its full stretch it goes on round the
+    // anchor, what carried it outward lost in the jerk. Soft joints alone let it fly on in a straight line
+    // through the boom, and stop dead as they caught up.
     const Vec2 out = body.position() - anchor_point();
     const double reach = length(out);
     if (reach <= chain_length)
@@ -282,7 +314,7 @@ void obj_ball::keep_rope_taut() {
     const double outward = velocity.x * along.x + velocity.y * along.y;
     if (reach > chain_stretched && outward > 0)
         body.set_velocity(velocity - along * outward);
-    else if (!wind && outward < -drops_back)
+    else if (outward < -drops_back)
         body.set_velocity(velocity - along * (outward + drops_back));
 }
 

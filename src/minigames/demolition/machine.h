@@ -68,6 +68,8 @@ public:
 
     Body& physics() { return body; }
     double radius() const;
+    /// Struck against a wall at `point`.
+    void thud(Vec2 point);
     Vec2 anchor_point() const;
     /// Where a drag towards `touch_point` puts the ball, from the anchor.
     Vec2 drag_offset(Vec2 touch_point) const;
@@ -84,6 +86,7 @@ private:
     void show_hint();
     void follow_finger();
     void keep_rope_taut();
+    Vec2 held_by_chain(Vec2 force) const;
     void stop_tension();
 
     Body body{*this};

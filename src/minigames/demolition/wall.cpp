@@ -76,6 +76,7 @@ int obj_actWall::hits_to_break() const {
 void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
     ++dem;
     ball.drag = false;
+    ball.thud(contact.point);
     for (obj_actWall& block : world().all<obj_actWall>())
         block.set_active(false);
 

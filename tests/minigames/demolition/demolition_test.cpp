@@ -250,8 +250,14 @@ TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
     for (int hit = 1; hit <= 2; ++hit) {
         swing_from({330, -150});
         ASSERT_TRUE(pilot.step_until([&] { return front.dem == hit; }, seconds(5)));
-        // It passes through the house on its way back, and strikes no more until it is touched again.
-        pilot.step(seconds(4));
+        // It springs back off the wall rather than sinking into the house, and strikes no more until it
+        // is touched again.
+        double deepest = ball().position.x;
+        for (int frame = 0; frame < seconds(4); ++frame) {
+            pilot.step();
+            deepest = std::min(deepest, ball().position.x - ball().radius());
+        }
+        EXPECT_GT(deepest, front.position.x) << hit;
         EXPECT_EQ(front.dem, hit);
         EXPECT_EQ(the<obj_demolMain>().hit, hit);
         ASSERT_TRUE(settle());
@@ -413,19 +419,23 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     EXPECT_NEAR(ball().help_counter, obj_ball::hint_again, 2); // the hint comes back all the same
     ASSERT_TRUE(settle());
 
-    // As hard as a finger can: it strikes the wall, and never leaves the screen. Once the chain has
-    // caught it, it swings round the anchor on the chain rather than flying on in a straight line.
+    // As hard as a finger can: it strikes the wall, and never leaves the screen. It swings down to the wall
+    // on the chain, never shot back at the boom, nor flying on in a straight line once the chain holds it.
     swing_from({400, -10}, 2);
     Rect reached = Rect::around(ball().position, uniform(2 * ball().radius()));
     bool caught = false;
     double farthest = 0;
+    double nearest = ball().ancordist;
     for (int frame = 0; frame < seconds(6); ++frame) {
         pilot.step();
         reached = reached.joined(Rect::around(ball().position, uniform(2 * ball().radius())));
         caught = caught || ball().ancordist < obj_ball::taut;
         if (caught)
             farthest = std::max(farthest, ball().ancordist);
+        if (front.dem < 2)
+            nearest = std::min(nearest, ball().ancordist);
     }
+    EXPECT_GT(nearest, 130);
     EXPECT_EQ(front.dem, 2);
     EXPECT_GT(reached.left, view.left);
     EXPECT_LT(reached.right, view.right);
