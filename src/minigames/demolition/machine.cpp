@@ -48,8 +48,8 @@ constexpr double chain_stretched = 230;
 constexpr double keeps_along_wall = 0.3;
 constexpr double springs_back = 3; ///< px a frame
 constexpr double chain_length = obj_rope::link_gap * (obj_rope::count - 1);
-constexpr double drops_back =
-    3; ///< px a frame, at most, toward the anchor when let go beyond the chain's length
+/// Let go beyond the chain's length, the ball comes back toward the anchor at most this fast, px a frame.
+constexpr double drops_back = 3;
 
 constexpr double shadow_line = 525; ///< where the ground lies, before the banner's squeeze
 constexpr double shadow_fades_over = 260;
@@ -57,6 +57,10 @@ constexpr double shadow_under_ball = 6;
 
 constexpr Vec2 long_hint{300, -90};
 constexpr Vec2 short_hint{100, -20};
+
+double dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 /// The ends of a strip `half` wide either side of the line from `from` to `to`, at `from`.
 std::pair<Vec2, Vec2> across(Vec2 from, Vec2 to, double half) {
@@ -281,7 +285,7 @@ void obj_ball::thud(Vec2 point) {
         return;
     const Vec2 normal = into / reach;
     const Vec2 velocity = body.velocity();
-    const Vec2 along = velocity - normal * (velocity.x * normal.x + velocity.y * normal.y);
+    const Vec2 along = velocity - normal * dot(velocity, normal);
     body.set_velocity(along * keeps_along_wall - normal * springs_back);
     // Its chain, heavier than the ball, would swing on and drag it in after all.
     for (obj_rope& link : world().all<obj_rope>())
@@ -295,12 +299,12 @@ Vec2 obj_ball::held_by_chain(Vec2 force) const {
     if (reach <= chain_length)
         return force;
     const Vec2 along = out / reach;
-    const double inward = -(force.x * along.x + force.y * along.y);
+    const double inward = -dot(force, along);
     return inward > 0 ? force + along * inward : force;
 }
 
 void obj_ball::keep_rope_taut() {
-    // A chain pulls but does not stretch. Let go of beyond its length, the ball drops back onto it and
+    // A chain pulls but does not stretch. Let go beyond its length, the ball drops back onto it and
     // swings down from there, rather than being shot back at the boom as by a catapult, and what of the
     // release push points at the anchor is taken by the chain; at its full stretch it goes on round the
     // anchor, what carried it outward lost in the jerk. Soft joints alone let it fly on in a straight line
@@ -311,7 +315,7 @@ void obj_ball::keep_rope_taut() {
         return;
     const Vec2 along = out / reach;
     const Vec2 velocity = body.velocity();
-    const double outward = velocity.x * along.x + velocity.y * along.y;
+    const double outward = dot(velocity, along);
     if (reach > chain_stretched && outward > 0)
         body.set_velocity(velocity - along * outward);
     else if (outward < -drops_back)
