@@ -48,7 +48,7 @@ constexpr ByDifficulty<int> last_house{0, 1, 3};
 constexpr PhysicsSettings demolition_physics{.pixels_per_metre = 7.7, .gravity = {0, 65}, .sub_steps = 1};
 
 const ParticleType cloud{
-    .sprite = particle_shapes::puff,
+    .sprite = particle_shapes::dust_puff,
     .size = {0.5, 0.5, 0.05},
     .colour = rgb(0xa87644),
     .alpha = {0.3, 0.05},

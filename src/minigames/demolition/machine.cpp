@@ -39,8 +39,17 @@ constexpr double reach_right = 400;
 constexpr double reach_left = 250;
 constexpr double reach_down_right = 250;
 constexpr double finger_below_top = 100;
+constexpr double below_top_of_view = 12;
 constexpr double wind_ends_left_of_anchor = 100;
 constexpr double rope_end_half = 8;
+/// A swinging ball stretches the links this far from the anchor at most: far enough that it reaches the
+/// ground floor of the back wall once the machine has moved up to it.
+constexpr double chain_stretched = 230;
+constexpr double keeps_along_wall = 0.3;
+constexpr double springs_back = 3; ///< px a frame
+constexpr double chain_length = obj_rope::link_gap * (obj_rope::count - 1);
+/// Let go beyond the chain's length, the ball comes back toward the anchor at most this fast, px a frame.
+constexpr double drops_back = 3;
 
 constexpr double shadow_line = 525; ///< where the ground lies, before the banner's squeeze
 constexpr double shadow_fades_over = 260;
@@ -48,6 +57,10 @@ constexpr double shadow_under_ball = 6;
 
 constexpr Vec2 long_hint{300, -90};
 constexpr Vec2 short_hint{100, -20};
+
+double dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 /// The ends of a strip `half` wide either side of the line from `from` to `to`, at `from`.
 std::pair<Vec2, Vec2> across(Vec2 from, Vec2 to, double half) {
@@ -192,14 +205,14 @@ obj_ball::obj_ball(const Birth& birth) : mtObj(birth) {
 }
 
 void obj_ball::on_create() {
-    body.add({.shape = Circle{game().sprites().size(spr_actBall).x / 2},
-              .density = 0.2,
-              .friction = 0.2,
-              .restitution = 0,
-              .group = 2});
+    body.add({.shape = Circle{radius()}, .density = 0.2, .friction = 0.2, .restitution = 0, .group = 2});
     body.set_damping(0.1, 20);
     world().physics().set_sub_steps(2);
     create<obj_demolition_block>({world().scene_size().x / 2, 0}, 0);
+}
+
+double obj_ball::radius() const {
+    return game().sprites().size(spr_actBall).x / 2;
 }
 
 Vec2 obj_ball::anchor_point() const {
@@ -246,9 +259,11 @@ void obj_ball::on_step() {
 
     if (drag)
         follow_finger();
+    else
+        keep_rope_taut();
 
     if (wind) {
-        body.apply_force({-push_factor * forcex, -push_factor * forcey}, body.position());
+        body.apply_force(held_by_chain({-push_factor * forcex, -push_factor * forcey}), body.position());
         if (body.speed() < slow_speed || body.position().x < anchor_point().x - wind_ends_left_of_anchor)
             wind = false;
     }
@@ -257,6 +272,54 @@ void obj_ball::on_step() {
     y1 = position.y;
     x2 = position.x + rope_end_half;
     y2 = position.y;
+}
+
+void obj_ball::thud(Vec2 point) {
+    // A wrecking ball gives its blow to the wall: it keeps a little of its swing along it and springs
+    // back off it, rather than sliding on into the house once the wall has let it through. The push is
+    // spent on the wall too: it would slow below its end only after one more frame into the house.
+    wind = false;
+    const Vec2 into = point - body.position();
+    const double reach = length(into);
+    if (reach <= 0)
+        return;
+    const Vec2 normal = into / reach;
+    const Vec2 velocity = body.velocity();
+    const Vec2 along = velocity - normal * dot(velocity, normal);
+    body.set_velocity(along * keeps_along_wall - normal * springs_back);
+    // Its chain, heavier than the ball, would swing on and drag it in after all.
+    for (obj_rope& link : world().all<obj_rope>())
+        link.physics().set_velocity(link.physics().velocity() * keeps_along_wall);
+}
+
+Vec2 obj_ball::held_by_chain(Vec2 force) const {
+    // Beyond the chain's length, the chain takes what of a push points at the anchor.
+    const Vec2 out = position - anchor_point();
+    const double reach = length(out);
+    if (reach <= chain_length)
+        return force;
+    const Vec2 along = out / reach;
+    const double inward = -dot(force, along);
+    return inward > 0 ? force + along * inward : force;
+}
+
+void obj_ball::keep_rope_taut() {
+    // A chain pulls but does not stretch. Let go beyond its length, the ball drops back onto it and
+    // swings down from there, rather than being shot back at the boom as by a catapult, and what of the
+    // release push points at the anchor is taken by the chain; at its full stretch it goes on round the
+    // anchor, what carried it outward lost in the jerk. Soft joints alone let it fly on in a straight line
+    // through the boom, and stop dead as they caught up.
+    const Vec2 out = body.position() - anchor_point();
+    const double reach = length(out);
+    if (reach <= chain_length)
+        return;
+    const Vec2 along = out / reach;
+    const Vec2 velocity = body.velocity();
+    const double outward = dot(velocity, along);
+    if (reach > chain_stretched && outward > 0)
+        body.set_velocity(velocity - along * outward);
+    else if (outward < -drops_back)
+        body.set_velocity(velocity - along * (outward + drops_back));
 }
 
 void obj_ball::show_hint() {
@@ -276,8 +339,11 @@ void obj_ball::follow_finger() {
     yy = offset.y;
     if (body.position().x > anchor_point().x && world().exists<obj_actWall>())
         wake_blocks(world());
+    // Reaching on past the finger, a ball held high would put its top out past the top of the screen.
+    Vec2 held = anchor_point() + offset;
+    held.y = std::max(held.y, world().camera.view().top + radius() + below_top_of_view);
     // A held ball has no speed of its own, or it would fly off with what the rope gave it meanwhile.
-    body.teleport(anchor_point() + offset);
+    body.teleport(held);
     body.set_velocity({});
 }
 

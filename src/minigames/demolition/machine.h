@@ -67,6 +67,9 @@ public:
     Handle<obj_ancorDem> ancor;
 
     Body& physics() { return body; }
+    double radius() const;
+    /// Struck against a wall at `point`.
+    void thud(Vec2 point);
     Vec2 anchor_point() const;
     /// Where a drag towards `touch_point` puts the ball, from the anchor.
     Vec2 drag_offset(Vec2 touch_point) const;
@@ -82,6 +85,8 @@ private:
 
     void show_hint();
     void follow_finger();
+    void keep_rope_taut();
+    Vec2 held_by_chain(Vec2 force) const;
     void stop_tension();
 
     Body body{*this};

@@ -76,6 +76,7 @@ int obj_actWall::hits_to_break() const {
 void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
     ++dem;
     ball.drag = false;
+    ball.thud(contact.point);
     for (obj_actWall& block : world().all<obj_actWall>())
         block.set_active(false);
 
@@ -122,10 +123,12 @@ void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
 }
 
 void obj_actWall::tremble() {
+    // The wall shakes as one: its pieces moved each its own way would split its windows and step its edges.
+    const Vec2 shaken{double(random().whole(-tremble_reach, tremble_reach)),
+                      double(random().whole(-tremble_reach, tremble_reach))};
     for (obj_demPart& piece : world().all<obj_demPart>())
         if (piece.master.get() == this) {
-            piece.nudge({double(random().whole(-tremble_reach, tremble_reach)),
-                         double(random().whole(-tremble_reach, tremble_reach))});
+            piece.nudge(shaken);
             dust(world(), piece.position, tremble_dust_size, tremble_dust);
         }
 }

@@ -17,6 +17,8 @@ inline constexpr Sprite flare{"particle/flare"};
 inline constexpr Sprite spark{"particle/spark"};
 inline constexpr Sprite puff{"particle/puff"};
 inline constexpr Sprite wisp{"particle/wisp"}; ///< a thin puff, for clouds of many
+inline constexpr Sprite dust_puff{
+    "particle/dust_puff"}; ///< a billowing cloud with a rim, of what a blow throws up
 } // namespace particle_shapes
 
 /// Starts between `least` and `most`, changes by `growth` each frame, and swings by `wiggle` either way.

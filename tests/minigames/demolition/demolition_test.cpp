@@ -250,13 +250,24 @@ TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
     for (int hit = 1; hit <= 2; ++hit) {
         swing_from({330, -150});
         ASSERT_TRUE(pilot.step_until([&] { return front.dem == hit; }, seconds(5)));
-        // It passes through the house on its way back, and strikes no more until it is touched again.
-        pilot.step(seconds(4));
+        // It springs back off the wall rather than sinking into the house, and strikes no more until it
+        // is touched again.
+        double deepest = ball().position.x;
+        for (int frame = 0; frame < seconds(4); ++frame) {
+            pilot.step();
+            deepest = std::min(deepest, ball().position.x - ball().radius());
+        }
+        EXPECT_GT(deepest, front.position.x) << hit;
         EXPECT_EQ(front.dem, hit);
         EXPECT_EQ(the<obj_demolMain>().hit, hit);
         ASSERT_TRUE(settle());
     }
-    EXPECT_NE(pieces(), whole);
+    // The wall shakes as one, so that its windows stay whole and its edges straight.
+    const std::vector<Vec2> shaken = pieces();
+    ASSERT_EQ(shaken.size(), whole.size());
+    EXPECT_NE(shaken, whole);
+    for (std::size_t piece = 1; piece < shaken.size(); ++piece)
+        EXPECT_LT(distance(shaken[piece] - whole[piece], shaken[0] - whole[0]), 1e-6) << piece;
     EXPECT_EQ(sent("hit_first"), 2);
     EXPECT_EQ(sent(R"("home_1_hits":"2")"), 1);
 
@@ -408,17 +419,29 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     EXPECT_NEAR(ball().help_counter, obj_ball::hint_again, 2); // the hint comes back all the same
     ASSERT_TRUE(settle());
 
-    // As hard as a finger can: it strikes the wall, and never leaves the screen.
+    // As hard as a finger can: it strikes the wall, and never leaves the screen. It swings down to the wall
+    // on the chain, never shot back at the boom, nor flying on in a straight line once the chain holds it.
     swing_from({400, -10}, 2);
-    Rect reached = Rect::around(ball().position, {});
+    Rect reached = Rect::around(ball().position, uniform(2 * ball().radius()));
+    bool caught = false;
+    double farthest = 0;
+    double nearest = ball().ancordist;
     for (int frame = 0; frame < seconds(6); ++frame) {
         pilot.step();
-        reached = reached.joined(Rect::around(ball().position, {}));
+        reached = reached.joined(Rect::around(ball().position, uniform(2 * ball().radius())));
+        caught = caught || ball().ancordist < obj_ball::taut;
+        if (caught)
+            farthest = std::max(farthest, ball().ancordist);
+        if (front.dem < 2)
+            nearest = std::min(nearest, ball().ancordist);
     }
+    EXPECT_GT(nearest, 130);
     EXPECT_EQ(front.dem, 2);
     EXPECT_GT(reached.left, view.left);
     EXPECT_LT(reached.right, view.right);
     EXPECT_GT(reached.top, view.top);
+    EXPECT_TRUE(caught);
+    EXPECT_LT(farthest, 245);
     ASSERT_TRUE(settle());
 
     // Off the screen: it stays within reach, and comes back under the anchor.
@@ -428,6 +451,16 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     for (const obj_rope& link : pilot.world().all<obj_rope>()) {
         EXPECT_LT(distance(link.position, anchor()), 200);
     }
+
+    // Held high, it stays whole on the screen, though it reaches past the finger.
+    pilot.down(0, pilot.on_display(ball().position));
+    for (int frame = 1; frame <= 20; ++frame) {
+        pilot.move(0, pilot.on_display(mix(ball().position, Vec2{anchor().x + 300, view.top}, frame / 20.0)));
+        pilot.step();
+    }
+    EXPECT_GT(ball().position.y - ball().radius(), view.top);
+    EXPECT_LT(ball().position.y, anchor().y - 100);
+    pilot.up(0);
 }
 
 // A hanging ball neither creaks nor draws its chain straight: its weight keeps it clearly short of the
