@@ -1,7 +1,12 @@
+#include "frame/helpers.h"
 #include "frame/run/progress.h"
 #include "frame/run/run_state.h"
+#include "frame/run/story.h"
+#include "frame/scenes/scene_change.h"
+#include "menus/map/story_road.h"
 #include "pilot/pilot.h"
 #include "pilot/reports.h"
+#include "pilot/soak.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/physics.h"
 
@@ -101,30 +106,40 @@ TEST(FirstStoryWithAMouse, NeedsNoSecondHand) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
-// A fresh install played by the model child in one run: the mulcher, the destroyer, the windows quest, the
-// truck, the wallpapers quest, the aerial platform and the electric quest, each story ending where the next
-// begins, until the loader's assembly.
-TEST(WholeRoad, LeadsFromAFreshInstallToTheLoadersAssembly) {
-    Pilot pilot;
+// A fresh install played by the model child in one run, with every service on: the mulcher, the destroyer,
+// the windows quest, the truck, the wallpapers quest, the aerial platform, the electric quest, the loader,
+// the tractor and the road roller, each story ending where the next begins, until the roller's end.
+TEST(WholeRoad, LeadsFromAFreshInstallToTheRollersEnd) {
+    Pilot pilot({.services_file = example_services()});
     pilot.set("random_generated_diff", int(Difficulty::medium));
     std::vector<Scene> entered;
+    std::map<Vehicle, std::set<std::string_view>> stages;
     Outliving outliving(pilot);
     pilot.after_frame = [&] {
+        // The example's predictor would choose a level of its own.
         pilot.game().state().diff_lvl_peremennaya = 0;
         outliving.after_frame();
         if (entered.empty() || entered.back() != pilot.scene())
             entered.push_back(pilot.scene());
+        if (is_among(pilot.scene(), room_order))
+            stages[pilot.game().state().selectAssCar].insert(pilot.scene().name);
     };
-    const auto at_the_loader = [&] {
-        return pilot.scene() == rm_assamble && pilot.game().state().selectAssCar == Vehicle::loader;
+    const auto at_the_end = [&] {
+        const Scene here = pilot.scene();
+        return (here == rm_new_menu || here == rm_main) && !scene_is_changing(pilot.game()) &&
+               entry_is_finished(pilot.game().progress(), playable_entry_count - 1);
     };
-    ASSERT_TRUE(pilot.play_until(at_the_loader, 40 * time_for_a_scene)) << "in " << pilot.scene().name;
+    ASSERT_TRUE(pilot.play_until(at_the_end, 60 * time_for_a_scene)) << "in " << pilot.scene().name;
     const auto visited = [&](Scene scene) { return std::ranges::count(entered, scene); };
     for (const Scene quest : {rm_windows, rm_wallpapers, rm_electric}) {
         EXPECT_EQ(visited(quest), 1) << quest.name;
     }
-    for (const Scene job : {rm_mulcher_minigame, rm_destroy, rm_truck_minigame, rm_airPlatform}) {
+    for (const Scene job : {rm_mulcher_minigame, rm_destroy, rm_truck_minigame, rm_airPlatform, rm_loader,
+                            rm_tractor_minigame, rm_minigame_road_roller}) {
         EXPECT_GE(visited(job), 1) << job.name;
+    }
+    for (int index = 0; index < playable_vehicle_count; ++index) {
+        EXPECT_EQ(stages[vehicle_at(index)].size(), room_order.size()) << event[vehicle_at(index)];
     }
     // Each quest goes straight on to the next vehicle's assembly, through an advertising pause at most.
     std::erase(entered, rm_transition);
@@ -136,12 +151,15 @@ TEST(WholeRoad, LeadsFromAFreshInstallToTheLoadersAssembly) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
     EXPECT_THAT(outliving.found, IsEmpty());
 
+    // The road has no playable entry after the roller's: the map stays until the child chooses.
+    pilot.step(seconds(20));
+    EXPECT_TRUE(pilot.scene() == rm_new_menu || pilot.scene() == rm_main) << pilot.scene().name;
     pilot.restart();
     pilot.go_to(rm_new_menu);
     const Progress& progress = pilot.game().progress();
     EXPECT_TRUE(progress[saved::windows_pass] && progress[saved::wallpaper_pass] &&
                 progress[saved::electric_pass]);
-    EXPECT_EQ(progress[saved::tran_progress], 4);
+    EXPECT_EQ(progress[saved::tran_progress], btn_new_menu[playable_entry_count - 1].threshold + 1);
 }
 
 class OtherVehicle : public testing::TestWithParam<int> {};
@@ -168,6 +186,33 @@ TEST_P(OtherVehicle, GoesThroughItsFiveStages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Six, OtherVehicle, testing::Range(1, playable_vehicle_count));
+
+struct EndlessJob {
+    Scene scene;
+    Vehicle vehicle;
+};
+
+class EveryEndlessJob : public testing::TestWithParam<EndlessJob> {};
+
+// From the garage's endless door, the model child plays the job to its next level, or to its next house,
+// site or town where the job goes round instead.
+TEST_P(EveryEndlessJob, ReachesItsFirstLevelUpOrCycle) {
+    const auto [scene, vehicle] = GetParam();
+    Pilot pilot({.services_file = example_services()});
+    pilot.go_to(scene, vehicle, true);
+    EXPECT_EQ(play_on(pilot), "");
+    EXPECT_TRUE(pilot.game().state().endless);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seven, EveryEndlessJob,
+                         testing::Values(EndlessJob{rm_mulcher_minigame, Vehicle::mulcher},
+                                         EndlessJob{rm_destroy, Vehicle::destroyer},
+                                         EndlessJob{rm_truck_minigame, Vehicle::truck},
+                                         EndlessJob{rm_airPlatform, Vehicle::air_platform},
+                                         EndlessJob{rm_loader, Vehicle::loader},
+                                         EndlessJob{rm_tractor_minigame, Vehicle::tractor},
+                                         EndlessJob{rm_minigame_road_roller, Vehicle::roller}),
+                         [](const auto& info) { return std::string(event[info.param.vehicle]); });
 
 TEST(WholeGame, NoSceneLeavesASoundBehind) {
     struct Entrance {
