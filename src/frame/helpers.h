@@ -23,6 +23,7 @@ int list_find(const std::vector<T>& list, const std::type_identity_t<T>& value) 
 }
 
 template <class Range, class T>
+// There is no create_wheel among these: it did nothing.
 constexpr bool is_among(const T& value, const Range& range) {
     return array_find(range, value) >= 0;
 }

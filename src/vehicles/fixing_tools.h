@@ -66,6 +66,7 @@ private:
 
 /// Waits unseen for `queue` frames, slides up and left by `reach` to its screw, and turns it:
 /// `create<obj_screwDrive>(screw + obj_screwDrive::reach, part.depth - 9, 10, [this] { go_on(); })`.
+// Nothing reads fade_down, so no tool sets it.
 class obj_screwDrive final : public FixingTool {
 public:
     static constexpr Vec2 reach{50, 50};

@@ -23,5 +23,6 @@ void send_loader_leave_event(Game& game, int all_boxes, int destroyed_boxes_coun
 
 /// Sends the dress-up level's metrics, a map of [name, value] pairs and lists of such pairs, and answers
 /// them as one text. With the next button, that ends with the time that the level took.
+// There is no send_params_ai: its placeholder sent nothing.
 std::string send_map_event(Game& game, const Value& data_map, Frames main_counter,
                            bool with_next_button = false);

@@ -10,6 +10,8 @@ class Game;
 
 /// A ".png" or a ".json" skeleton, with the origin that it was drawn with. The caller keeps the result as
 /// a member for as long as it is shown.
+// The packaged pictures keep their own transparency and filtering, so there are no remove_back and smooth
+// options.
 OwnedSprite loadSprite(Game& game, std::string_view path);
 /// With a picture's origin measured from its top-left corner.
 OwnedSprite loadSprite(Game& game, std::string_view path, Vec2 origin, int frames = 1);

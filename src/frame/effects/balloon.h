@@ -13,6 +13,7 @@ public:
 private:
     void on_create() override;
     void on_destroy() override;
+    // Expiring or the scene's end removes it, with no erace flag.
     void on_scene_end() override { remove(); }
     void on_step() override;
     void on_late_step() override;

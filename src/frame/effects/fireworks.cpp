@@ -82,6 +82,8 @@ struct Bloom {
     ParticleType stars;
 };
 
+// The first four petals are part_fireworks_red, part_fireworks_blue, part_fireworks_green and
+// part_fireworks_yellow.
 constexpr Bloom blooms[] = {{petals(colours::red, rgb(0x800080)), stars(rgb(0xf0384a))},
                             {petals(aqua, rgb(0x008080)), stars(rgb(0x1f6fe0))},
                             {petals(rgb(0x00ff00), colours::green), stars(rgb(0x2fae3a))},

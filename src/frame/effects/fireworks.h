@@ -42,6 +42,7 @@ private:
     double spd = 0;
     double life_time = 0;
     Frames counter = 0;
+    // The scene end removes it like any entity, with no erase_fir flag.
     std::optional<SoundInstance> fly_snd;
     ParticleSystem part_sys_spark{*this, spark_depth};
 };

@@ -6,6 +6,7 @@
 
 namespace {
 
+// The pulse runs along crv_blink, which takes the place of curv_structBl and its channel curv_chanelBl.
 constexpr double curve_speedBl = 0.025;
 constexpr double full_growth = 0.05;
 constexpr double resting_alpha = 0.6;

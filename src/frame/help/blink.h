@@ -5,6 +5,7 @@
 
 class Painter;
 
+// Blink is the tap-invitation highlight, scr_init_blink.
 class Blink {
 public:
     bool active_blink = false;

@@ -146,6 +146,7 @@ void obj_help_hand::on_draw(Painter& painter) {
         draw_at(painter, position);
 }
 
+// The overlay draw takes the view's offset of the moment, so the hand keeps no camera_pos_in_start_show.
 void obj_help_hand::on_draw_overlay(Painter& painter) {
     if (state().help_gui)
         draw_at(painter, position - Vec2{0, state().v_delta_h});

@@ -15,6 +15,9 @@ public:
     bool mt_global = false;     ///< it also hears every touch anywhere, in single-touch mode
     int mt_devId_p = no_finger; ///< the finger that it holds
     bool mt_over = false;       ///< that finger is over it
+    // Only the held finger is kept, so there is no mt_devId_r, and a receiver that wants the touch's last
+    // place (mt_mouse_xprev, mt_mouse_yprev) keeps it itself. Whether a touch hits it is contains()'s answer,
+    // with no mt_prec switch.
     double mt_mouse_x = 0;
     double mt_mouse_y = 0;
 

@@ -38,6 +38,7 @@ private:
     void draw_lots_for_difficulty();
     void leave();
 
+    // Phase::leaving is to_next_room.
     Phase phase = Phase::playing;
     int busy_cnt = 0; ///< garments put on
     SoundInstance snd_yes;

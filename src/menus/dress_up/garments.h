@@ -6,6 +6,7 @@
 struct Garment {
     std::string_view name; ///< in the play record
     Sprite sprite;
+    // start and place are c_x_arr, c_y_arr and target_x, target_y, one garment at a time.
     Vec2 start;
     Vec2 place;    ///< on the worker
     Sprite back{}; ///< its inside, seen while it is not worn

@@ -27,7 +27,9 @@ private:
     Miss judge_drop() const;
 
     Handle<obj_dress_up_controller> level;
+    // A loose garment homes back to its start by itself (to_start_move).
     State now = State::loose;
+    // grip is mdx, mdy.
     Vec2 grip;               ///< from the finger to it
     bool bbusy = false;      ///< the record knows that it is away from its start
     Frames put_corr_cnt = 0; ///< how long this drag has lasted

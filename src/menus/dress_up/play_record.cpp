@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int unmeasured = -4;
+// most_drag_starts is max_20.
 constexpr std::size_t most_drag_starts = 20;
 
 constexpr std::string_view drag_starts = "common_try_install_list_";
@@ -44,6 +45,7 @@ void PlayRecord::write(std::string_view name, Value value) {
     entries.set(joined(name, "_"), Value::List{name, std::move(value)});
 }
 
+// An entry written once stands for its flag: first_start_flag, first_start_flag_corr, first_install_flag.
 void PlayRecord::write_first_time(std::string_view name) {
     if (!entries[joined(name, "_")].is_list())
         write(name, seconds_played());

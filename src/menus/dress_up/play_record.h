@@ -30,6 +30,10 @@ public:
     void skipped();
 
 private:
+    // For a right garment, on_other_place and out_of_zone are corr_to_nocorr_cnt and corr_to_no_zone_cnt; for
+    // a wrong one, on_own_place and on_other_place are wrong_obj_to_corr and wrong_obj_to_nocorr. Summed over
+    // the wrong garments they give nocorr_to_corr_cnt, nocorr_to_nocorr_cnt and, with out_of_zone,
+    // nocorr_start_drag_nozone.
     struct Misses {
         int on_own_place = 0;
         int on_other_place = 0;

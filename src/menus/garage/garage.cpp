@@ -52,6 +52,7 @@ struct GarageVehicle {
     Sound drive;
 };
 
+// Each row's button is its entry of btn_machine_list.
 constexpr GarageVehicle garage_vehicles[obj_controller_garage::machine_count] = {
     {spr_mulcher_static, snd_all_caterpillars_move}, {spr_destroyer_static, snd_all_caterpillars_move},
     {spr_truck_static, snd_all_wheels_move},         {spr_air_platform_static, snd_all_wheels_move},

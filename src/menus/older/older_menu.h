@@ -12,6 +12,7 @@ void set_up_older_menu(Game& game);
 void create_menu(Game& game);
 
 /// Moves the carousel, opens the entry it stops on, and after a story's end goes on by itself.
+// Nothing made the background entity obj_menu_back, so the menu has none.
 class obj_menu_ctrl final : public mtObj {
 public:
     explicit obj_menu_ctrl(const Birth& birth);

@@ -33,6 +33,7 @@ public:
     int res() const { return val1 + val2; }
     void answer(int number);
     /// Closes it, and gives the menu its taps back.
+    // A tap beside the panel or a wrong answer closes it at once, with no destroy_false flag.
     void dismiss();
 
 private:

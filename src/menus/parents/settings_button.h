@@ -12,6 +12,7 @@ class obj_parental_btn_new final : public mtObj {
 public:
     obj_parental_btn_new(const Birth& birth, Setting type);
 
+    // The caption's text key (textBtn) follows from type.
     const Setting type;
 
     /// It is a switch that is off, and is drawn grey.

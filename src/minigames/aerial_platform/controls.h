@@ -10,6 +10,7 @@ class obj_mainAirPlatform;
 class obj_worker;
 
 /// Acts every frame for as long as its finger stays on it; a finger that slides off lets it go.
+// The older controls obj_platformACC and obj_platformLift were made by no code, so they are not here.
 class obj_GUIbtn : public mtObj {
 public:
     using mtObj::mtObj;

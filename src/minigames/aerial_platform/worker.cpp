@@ -50,6 +50,7 @@ obj_worker::obj_worker(const Birth& birth, obj_airPlatform& platform) : Actor(bi
 void obj_worker::take_over(obj_goalAP& goal) {
     obj = goal;
     act = settle;
+    // Switching the controls off stops the game, with no finish_stop flag.
     for (obj_GUIbtn& control : world().all<obj_GUIbtn>())
         control.push = false;
     if (platform)

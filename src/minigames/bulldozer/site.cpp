@@ -110,6 +110,7 @@ obj_tractor_creation_controll* site_builder(const World& world) {
 
 void create_fixture(Entity& entity, Body& body, int kind, double scale, double density, double friction,
                     int group) {
+    // The body holds the one shape made here, so clearing it takes the place of fix_grnd_id.
     body.clear();
     const Sprites& sprites = entity.runtime().sprites();
     const Vec2 size = sprites.size(entity.sprite());

@@ -14,6 +14,7 @@ constexpr Emitter behind{{93, 336, 106, 388}};
 
 constexpr int spark_count = 15;
 constexpr double sparks_in_front = 50, chips_in_front = 1; ///< of the machine
+// Each system emits where it is told, so there are no emitters like pe_sparks_part.
 constexpr ParticleType pt_sparks_part{
     .sprite = particle_shapes::line,
     .size = {0.1},
@@ -25,6 +26,9 @@ constexpr ParticleType pt_sparks_part{
     .life = {10, 20},
 };
 
+// back_chips and front_chips make pt_back_particles_white, pt_front_particles_white, pt_back_particles_brown
+// and pt_front_particles_brown from the plank's pictures, for the emitters pe_back_particles_white,
+// pe_front_particles_white, pe_back_particles_brown, pe_front_particles_brown.
 constexpr ParticleType back_chips(Sprite pictures) {
     return {.sprite = pictures,
             .frames = ParticleFrames::random,

@@ -91,6 +91,7 @@ void obj_mulcher_magnet_btn::on_touch_down() {
 
 void obj_mulcher_magnet_btn::on_draw(Painter& painter) {
     draw_self(painter);
+    // The debug view draws the button's box, rather than a debug_btn_draw flag.
     if (state().debug && mt_over)
         painter.rectangle(box(), {.alpha = 0.6});
 }

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int slat_count = 35;
+// slat_spacing is shift_max.
 constexpr double slat_spacing = 30;
 constexpr double slat_lift = 16;
 constexpr double dip_length = 10; ///< over which a slat sinks round the wheel

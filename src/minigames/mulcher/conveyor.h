@@ -22,6 +22,7 @@ public:
 
     void move_conveyor();
     /// The front frames stay over the planks, and so over the tutorial's shade; they take `dimming` instead.
+    // The dimming is what the frames' color_property was.
     void cover_row(double row_depth, Colour dimming);
 
 private:

@@ -108,10 +108,12 @@ void obj_mulcher_controller::on_create() {
     create<obj_mulcher_minigame>({view().left - machine_start_left_of_view, machine_y}, depth - 10);
     if (state().endless)
         score_board = create<obj_mulcher_scoreboard>(scoreboard_place, panel_depth, mulcher_lvl);
+    // The backdrop owns the background picture, bg_sprite.
     create<Backdrop>(world().scene_centre(), backdrop_depth, mulcher_minigame_bg_mulcher_png);
     create<Backdrop>(world().scene_centre(), yard_life_depth, mulcher_minigame_yard_life_json);
     create<obj_mulcher_lighter>(lighter_place, lighter_depth);
     create_wear_panel();
+    // The hands entity finds itself where it is wanted, so the controller keeps no help_center.
     create<obj_mulcher_help>({}, help_depth);
     first_frame.start(1);
 }

@@ -60,6 +60,7 @@ void obj_mulcher_help::hint() {
     const obj_wood_drawer& row = the<obj_wood_drawer>(*this);
     const bool blocked = the<obj_mulcher_minigame>(*this).now_colide_with_metal;
     if (blocked)
+        // The magnet's hand is the right one, aimed at its button: magnet_help_hand.
         point_at(the<obj_mulcher_magnet_btn>(*this), true);
     else
         point_at_pedals(row.current_width_wood_sprite > nearly_eaten ? row.current_mode : row.next_mode);

@@ -36,8 +36,10 @@ private:
 
     int now_show_pedals = 0;
     double start_help_alpha = 0;
+    // The two hints count for themselves: tutorial_hand is help_counter_start, idle_help main_help_counter.
     IdleHint tutorial_hand{141, 161};
     IdleHint idle_help{151};
+    // fade_out runs while the tutorial fades out (off_help, off_help_counter).
     Timer fade_out{*this, &obj_mulcher_help::finish_tutorial};
     SoundInstance help_voice;
     Handle<obj_help_hand> left_help_hand;

@@ -17,6 +17,7 @@ struct PictureSet {
 };
 
 /// In the order of `Wood`.
+// The sets are brich_sprites, standard_tree_sprites and mix_sprites, in that order.
 constexpr PictureSet picture_sets[] = {
     {{spr_birch_short_1, spr_birch_short_2},
      {spr_birch_middle, spr_birch_middle},
@@ -74,6 +75,7 @@ constexpr LevelRow hard_levels[] = {
 constexpr ByDifficulty<std::span<const LevelRow>> levels{low_levels, medium_levels, hard_levels};
 
 constexpr int story_planks = 6;
+// metal_chance is metal_probability.
 constexpr double metal_chance = 5.0 / 16;
 
 LevelRow row_for(Difficulty difficulty, int level, bool endless) {

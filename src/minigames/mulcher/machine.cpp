@@ -29,6 +29,8 @@ constexpr double mouth_offset = 120;
 constexpr double scrap_stops_within = 50;
 constexpr double wear_of_a_hit = 0.25;
 
+// right_speed and wrong_speed are max_start_speed_distruction_wood and min_start_speed_distruction_wood;
+// times distruction_factor they give max_speed_distruction_wood and min_speed_distruction_wood each frame.
 constexpr double right_speed = 3;
 constexpr double wrong_speed = 0.5;
 constexpr double developer_speed = 40;
@@ -209,6 +211,7 @@ void obj_mulcher_minigame::carry_scrap(double distance) {
             piece.position.x -= distance;
 }
 
+// One grinding loop at a time, the right or the wrong one: sound_grinding_right, sound_grinding_wrong.
 void obj_mulcher_minigame::sound_grinding(std::string_view wanted) {
     SoundManager& sounds = game().sound_manager();
     for (const std::string_view loop : {snd_mulcher_normal_gr_ogg, snd_mulcher_wrong_ogg}) {

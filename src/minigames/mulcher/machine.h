@@ -48,6 +48,8 @@ private:
     void obey_developer_keys();
 
     Phase phase = Phase::driving_in;
+    // route is the drive in and out along its curve: move_curve_channel, move_curve_pos, move_curve_speed. A
+    // machine that is Phase::gone has left the scene (room_switched).
     Slide route;
     EngineSounds engine;
     Chips chips{*this};

@@ -14,6 +14,7 @@ namespace {
 
 constexpr double drive_speed = 0.02;
 constexpr double to_x = obj_mulcher_magnet::hanging_point.x;
+// wheel_offsets is pos_whells.
 constexpr double wheel_offsets[] = {-63, 0, 63};
 constexpr double wheel_turn = 800; ///< over the whole way in
 constexpr Vec2 pull_offset{0, 95};
@@ -21,6 +22,7 @@ constexpr Vec2 magnet_below_cart{0, 93};
 constexpr double reach = 280;
 constexpr Frames active_time = 60;
 
+// wave_gap times the next wave, as spawn_part_counter did.
 constexpr Frames wave_gap = 13;
 constexpr double spawn_part_y = 300;
 constexpr ParticleType pt_mulcher_magnet{
@@ -54,6 +56,7 @@ void obj_mulcher_magnet::activate() {
     if (is_active())
         return;
     active_counter = active_time;
+    // The loop is stopped by its file, so no instance is kept (magnet_sound_play).
     game().sound_manager().play_file_snd(snd_mulcher_magnet_ogg, {.loop = true});
 }
 

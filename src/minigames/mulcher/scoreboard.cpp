@@ -20,6 +20,7 @@
 
 namespace {
 
+// swollen_scale is scale_to; the pulse's swelling and shrinking are scale_up and scale_down.
 constexpr double swollen_scale = 1.4;
 constexpr double pulse_rate = 0.3;
 constexpr double near_enough = 0.05;

@@ -19,6 +19,7 @@ private:
 
     bool ease_text_to(double target);
     void sprite_lvl_refresh();
+    /// Only an announced level (after_level_up, not the first one drawn) may call the truck.
     void call_scrap_truck();
     void bring_next_level();
 

@@ -15,6 +15,7 @@ constexpr Sprite pictures[] = {
 constexpr int greatest_tilt = 20;
 constexpr double flight_speed = 0.055;
 constexpr double swing = 0.25;
+// drop_speed is cur_speed_truck.
 constexpr double drop_speed = 0.07;
 constexpr double sinks_into_the_bed = 20;
 constexpr double on_the_planks = 11; ///< in front of its depth, until it flies or drops

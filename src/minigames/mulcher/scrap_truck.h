@@ -24,6 +24,8 @@ private:
     std::array<Vec2, 2> drop_points() const;
 
     Phase phase = Phase::arriving;
+    // route is the drive in and out (move_curve_channel, move_curve_pos, move_curve_speed); the pieces fall
+    // on their own ease (cur_channel).
     Slide route;
     EngineSounds engine;
 };

@@ -5,6 +5,7 @@
 #include "frame/motion/slide.h"
 
 /// The bar and the saws are this small in the top panel, where the banner sends them.
+// top_panel_scale is scale_prog; the bar works out its own stretch (need_bar_scale, need_scale_progress).
 inline constexpr double top_panel_scale = 0.78;
 
 /// Turns each frame of slow grinding into wear.
@@ -42,6 +43,7 @@ public:
     using Actor::Actor;
 
     static constexpr int full = 3;
+    // Each whole saw is drawn with spr_mulcher_icon_saw, saw_spr.
     int num = full;
 
 private:

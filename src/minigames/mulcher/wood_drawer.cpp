@@ -252,6 +252,7 @@ std::pair<Rect, Rect> obj_wood_drawer::lit_plank() const {
 /// Answers how many planks it has drawn, and moves `row_end` to their end.
 std::size_t obj_wood_drawer::draw_at_the_saws(Painter& painter, double& row_end, Colour dimming) const {
     const auto cutting = painter.shader(shd_saw_cut);
+    // The uniforms are set by name (u_pos, u_cut), with no handles kept.
     painter.set_uniform("u_fPos", {position.x});
     painter.set_uniform_array("cut", cut_a);
 

@@ -57,6 +57,7 @@ private:
     double wait_width = 0;
     Frames wait_counter = 0;
     bool now_lvl_up = false;
+    // The story's end waits on the story_end timer, not on final_counter.
     bool final = false;
     double prew_width_wood_sprite = 0;
     std::array<double, 16> cut_a{-4, 1, -3, 2, -2, 3, -1, 4, -4, 1, -3, 2, -2, 3, -1, 4};

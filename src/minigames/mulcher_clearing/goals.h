@@ -66,6 +66,8 @@ private:
 
 /// One corner of a goal's picture. While it is sucked in it stands between the mulcher and where it was
 /// made, the nearer the mulcher the nearer to it.
+// A goal's picture is drawn whole, warped by its four corners as they are drawn in, so no cell of it
+// (obj_mulcherParts, with recx, recy and flyIn) flies on its own.
 class obj_vert final : public Actor {
 public:
     using Actor::Actor;

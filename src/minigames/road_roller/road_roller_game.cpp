@@ -265,6 +265,7 @@ void obj_main_road_roller::bake_route() {
         }
         sprite_road = gravel.to_sprite("road_roller_gravel");
     }
+    // Drawn at the route's own box, the layers need no cropping afterwards (sprite_road_resize).
     draw_road_scheben_pos = box.corner();
     make_gravel_canvas();
 

@@ -17,6 +17,7 @@ struct CourseDecoration {
 struct Course {
     /// Each record is a list: the frame's type name, x, y, then the fields of its kind.
     std::vector<Value> records;
+    // Each course keeps its own decorations, in place of the second table, decorate_patterns.
     std::vector<CourseDecoration> decorations;
 };
 

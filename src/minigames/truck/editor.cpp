@@ -39,6 +39,7 @@ obj_truck_patterns_creator_v2::obj_truck_patterns_creator_v2(const Birth& birth)
 }
 
 void obj_truck_patterns_creator_v2::on_create() {
+    // The editor reads the camera itself, where camera_x, camera_width and camera_height were copied.
     default_zoom_width = world().camera.size.x;
     default_zoom_height = world().camera.size.y;
     for (std::size_t i = 0; i < labels.size(); ++i) {

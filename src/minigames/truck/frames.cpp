@@ -63,6 +63,7 @@ void obj_truck_platdorm_static::on_create() {
     set_sprite(spr_platform_full_static_1);
     const auto* controller = world().first<obj_truck_pltf_controller>();
     is_final = controller && controller->is_final;
+    // The shelf's picture is drawn by name, with no shelf_spr field.
     const double shelf = game().sprites().size(spr_platfrom_static_shelf).x;
     random_pos_value = random().whole(int(shelf_inset), int(width() - shelf));
     shape();

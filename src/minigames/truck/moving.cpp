@@ -13,10 +13,12 @@ namespace {
 constexpr double part_thickness = 40;
 constexpr double part_friction = 8;
 constexpr double seen_from = 800;
+// near and far are ref_dist and max_dist.
 constexpr SoundEmitter falloff{.near = 200, .far = 1100};
 constexpr Frames start_delay = 3;
 constexpr double rail_inset = 190;
 constexpr double rail_drop = 4;
+// rail_speed over the drawn width gives save_move_speed; offset_platform served the course editor only.
 constexpr double rail_speed = 12;
 constexpr double final_low_stop = -370;
 constexpr double ledge_left = 55;
@@ -26,6 +28,7 @@ constexpr Vec2 diagonal_upper{230, 7};
 constexpr Vec2 diagonal_lower{474, 118};
 constexpr double diagonal_span = 649;
 constexpr double diagonal_step_in = 50;
+// The ropes are drawn with spr_platform_up_down_rope, with no rope_spr field.
 constexpr Vec2 rope_pos_1{-134, -832};
 constexpr Vec2 rope_pos_2{124, -833};
 constexpr double rope_below_part = 46;

@@ -102,6 +102,7 @@ protected:
     void on_destroy() override;
     /// Puts the part where the curve has brought it.
     virtual void place_part(double travel) = 0;
+    // Each kind eases along its own curve, the move_curv_channel.
     virtual double eased(double position) const = 0;
     /// Where the sound runs: all the way, or short of the ends (the diagonal lift).
     virtual bool sounds_at(double position) const { return position > 0; }
@@ -173,6 +174,7 @@ public:
     static constexpr double post_top = 131; ///< the pivot lies this far below the post's top
 
     double center_y = -300;
+    // The editor-only heigth, temp_last_xy and dist_angle are not needed: the editor places frames itself.
     double min_angle = 179;
     double max_angle = 0;
 
@@ -202,6 +204,7 @@ public:
 
     Body body{*this};
     int move_index = 1;
+    // max_pos - min_pos is distance_x, distance_y.
     Vec2 max_pos;
     Vec2 min_pos;
 

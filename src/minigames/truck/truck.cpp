@@ -49,6 +49,7 @@ constexpr double camera_bottom = 1118;
 constexpr double camera_follow_x = 0.48;
 constexpr double camera_follow_y = 0.4;
 constexpr double drift = 0.92;
+// A flying box's lift runs along crv_truck_box_lift: ch_curve_move_boxes.
 constexpr double box_lift = 130;
 constexpr int level_boxes = 20;
 constexpr int smoke_puffs = 40;

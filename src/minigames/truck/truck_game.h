@@ -7,6 +7,8 @@
 #include "platform/graphics/sprites.h"
 
 class obj_help_hand;
+// The only bar: the second type, obj_truck_progress_bar with spr_game_progress and its curve
+// cur_progress_truck, was never made, so it is not here.
 class obj_progressBar_truck_game;
 class obj_platforms_parent;
 

@@ -37,6 +37,7 @@ public:
     virtual ~Entity();
 
     Vec2 position;
+    // start_position is xstart and ystart.
     Vec2 start_position; ///< where it was made
     Vec2 scale{1, 1};
     double angle = 0;

@@ -39,6 +39,7 @@ protected:
     /// Moves up by `lift`, less on a tall display, and not at all on one with `spare_height` to spare.
     bool lift_by(double lift, double spare_height);
 
+    // phase is the number of the phase under way; the next one (action_n) follows from it.
     int phase = 0;
 
 private:
@@ -50,5 +51,6 @@ private:
     const Job& job;
     OwnedSprite spr;
     Activity activity = Activity::working;
+    // The cartoon keeps its own idle loop, where the controller was told idle_snd_name.
     std::optional<SoundInstance> idle_snd; ///< a loop that the sound switch refused is not tried again
 };

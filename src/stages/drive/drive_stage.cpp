@@ -124,9 +124,12 @@ void obj_control::on_late_step() {
 
     // Whatever is fixed to the camera comes after its move, or would trail it by a frame.
     car->lead_camera();
+    // Each layer takes the camera's corner here: what the decor kept as shftx and shfty, and a cloud as
+    // shiftx and shifty.
     scroll_backdrop(world(), view().corner());
     scr_objects_camera_race_update(world());
     if (auto* line = world().first<obj_pr_line>())
+        // The share runs over all_distance, the finish's x less the start's.
         line->show_share((car->position.x - start_position_x) / (finish_position_x - start_position_x));
 
     if (ending > 0 && --ending == 0 && !scene_is_changing(game()))

@@ -42,7 +42,9 @@ private:
     Handle<WaterHose> shlang;
     Handle<Towel> ganch;
     Foam foam;
+    // wet is there once the soap is done: draw_water.
     std::optional<WetLook> wet;
+    // The brush walk runs from last_brushed, so it keeps no fdis and fdir.
     Vec2 last_brushed;
     std::optional<Vec2> last_wiped;
     bool soap_started = false;

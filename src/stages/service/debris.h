@@ -23,9 +23,12 @@ public:
     bool on_vehicle() const { return phase == Phase::stuck || phase == Phase::due; }
 
 protected:
+    // It follows the vehicle's position itself, so it keeps no deltX and deltY.
     Handle<ServiceScenario> car;
 
 private:
+    // Phase::rolling is rollOut, to target (move_toX, move_toY from source); drop is the sinking, with its
+    // progress (drop_spd) from its start (drYstart).
     enum class Phase { stuck, due, dropping, falling, rolling };
 
     void on_step() override;

@@ -38,7 +38,10 @@ private:
     Vec2 centre_of(double column, double row) const;
 
     Vec2 corner;
+    // The grid's columns and rows (weith_tile, high_tile) are counted in the constructor.
     int elements = 0;
+    // bare counts the other way from bubEl; the mask compares it with its share (bubToler), and allbub is
+    // bubbles().size().
     std::vector<Vec2> bare; ///< the centres of the cells that still want soap
     std::vector<Bubble> bubles;
 };

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double tilt_speed = 2;
 constexpr double cutting_angle = -45;
+// work_point is cut_place_x and cut_place_y, as shares of the size.
 constexpr Vec2 work_point{0.5, 0.25}; ///< in shares of its size
 constexpr Vec2 mask_offset{-80, -50};
 constexpr double mask_headroom = 60;

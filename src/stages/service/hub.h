@@ -19,6 +19,8 @@ struct Hub {
 
     Vec2 centre; ///< from the vehicle's origin
     std::array<Slot, 3> slots;
+    // A hub's state holds the wheel flags: broken is drBr0, drBr1, drBr2 or BrWhill_1, BrWhill_2, empty dr0,
+    // dr1, dr2; a fitted loader hub is wheel_loader_1_set or wheel_loader_2_set.
     State state = State::sound;
 
     bool broken() const { return state == State::broken; }

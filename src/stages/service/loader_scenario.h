@@ -4,6 +4,7 @@
 #include "stages/service/scenario.h"
 #include "stages/service/wheel_change.h"
 
+// Each new wheel knows its hub, so the tutorial hand needs no wheel_loader_n.
 struct LoaderHub : Hub {
     Sprite broken_wheel;
     Sprite new_wheel; ///< above the low level, where each hub takes only its own

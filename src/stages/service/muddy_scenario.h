@@ -51,6 +51,8 @@ public:
 };
 
 /// A tap takes it off; on the low level, a touch anywhere does.
+// A branch is its own kind, so it needs no brn flag; on the low level it takes any touch
+// (check_need_one_tap).
 class Branch final : public obj_servGarbige {
 public:
     using obj_servGarbige::obj_servGarbige;

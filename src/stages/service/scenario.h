@@ -19,6 +19,7 @@ public:
         std::string_view skin = "skin_1";
         double scale = 1;
         double above_bottom = 20;
+        // banner_lift is minus_y, applied only while the banner shows.
         double banner_lift = 85;
         Frames help_timer = seconds(8);
         bool drives_off_animated = false; ///< otherwise it leaves in its standing pose
@@ -76,6 +77,7 @@ private:
     Traits traits;
     EngineSounds::Files engine;
     Slide drive;
+    // leaving also keeps a finished drive-off from changing the scene twice (end_yes).
     bool leaving = false;
     Frames cnt_stop = 0;
     std::optional<SoundInstance> move_snd;

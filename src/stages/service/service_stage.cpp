@@ -34,6 +34,7 @@ public:
 
 template <class Type>
 ServiceScenario& make(World& world, Vec2 at) {
+    // The scenario made here is the vehicle's service scenario, srvCar.
     return world.create<Type>(at, vehicle_depth);
 }
 

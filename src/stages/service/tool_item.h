@@ -41,6 +41,7 @@ private:
     Vec2 rest_place() const;
 
     double menuScale;
+    // rest_depth is prev_depth; the drag homes to the rest place, so there is no movex and movey.
     double rest_depth;
     HomingDrag drag;
 };

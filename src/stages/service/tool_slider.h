@@ -25,6 +25,7 @@ private:
 
     EdgeSlide panel;
     bool move_back = false;
+    // when_out is what mulchCont asked for: come back with the next tools once out of view.
     std::function<void()> when_out;
 };
 

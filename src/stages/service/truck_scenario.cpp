@@ -40,6 +40,7 @@ constexpr double pair_width_on_slider = 110;
 constexpr double fitting_screw_depth = -27;
 
 /// It is small on the slider, and grows as it nears its place.
+// It scales by its distance from its start_position, which is startx_2 and starty_2.
 class RearPair final : public SparePart {
 public:
     explicit RearPair(const Birth& birth) : SparePart(birth, spr_truckWheel_back) {}

@@ -28,6 +28,7 @@ private:
     bool fit_single_wheel(Vec2 at);
     void screw_on(Hub& hub);
 
+    // The sinking onto the broken wheels (brWheels) counts down from where it stood (curY).
     int sink_left = 0;
     bool wash_due = false;
 };

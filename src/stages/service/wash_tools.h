@@ -47,6 +47,7 @@ private:
     void turn_off();
 
     std::optional<SoundInstance> water_snd;
+    // The spray's system and its one emitter point (em_wDrop) are droplets, at jet_end.
     ParticleSystem droplets{*this, usual_depth - 1};
 };
 

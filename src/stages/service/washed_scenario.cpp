@@ -31,6 +31,7 @@ Vec2 WashedScenario::anchor() const {
     return {position.x, bone_position(follow_bone).y};
 }
 
+// The mask calls this when the soap is done, in place of raising draw_drops.
 void WashedScenario::on_soaped() {
     draw_dirt = false;
     for (const Vec2 offset : scr_returnStruct(game(), vehicle()).drops) {

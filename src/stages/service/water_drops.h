@@ -32,6 +32,7 @@ private:
 
     double max_scale = 1;
     Frames counter = 0;
+    // lifetime starts at one second: base_lifetime.
     Frames lifetime = seconds(1);
     bool up = true;
 };

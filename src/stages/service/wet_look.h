@@ -20,5 +20,6 @@ public:
 private:
     Rect area;
     Canvas mask_surf;
+    // The shader's samplers and time (u_distort_tex, u_mask, u_time) are bound by name as it draws.
     double time = 0;
 };

@@ -59,6 +59,7 @@ protected:
         ++rst;
     }
 
+    // Sends a fitted wheel's analytics step at once, where a flag (event2) waited for the scenario.
     void report_fitting() { report(rst, "match_wheel_first", "match_wheel_last"); }
 
     Hubs hubs;

@@ -14,6 +14,8 @@ public:
     explicit obj_bg_mulch_service(const Birth& birth);
 };
 
+// The camera stays where the break begins, so there are no move_to_center, move_to_screen nor
+// disp_x_center; the garage is shifted to fit the view instead.
 class obj_mulch_service_controller final : public Actor {
 public:
     using Actor::Actor;

@@ -42,6 +42,10 @@ private:
     void move_face();
     Vec2 what_it_watches() const;
 
+    // route drives it in and out (curv_channel); the spin runs on curv_pos_rotating at spin_speed
+    // (curv_channel_rotating, curv_speed_rotating). The tools call it: the blades tool's fit_new_blades puts
+    // the new blades on (destroy_blades, blades_update), the oil's spin_blades starts the spin
+    // (blades_rotated). The skeleton is reached directly, not through a bMap.
     Slide route;
     EngineSounds engine;
     bool repaired = false;

@@ -22,6 +22,7 @@ struct ToolRow {
     double reach; ///< within which a drop counts
 };
 
+// Each tool's row gives its picture, item_number, by its role.
 constexpr ToolRow tools[] = {{spr_wrench, 150}, {spr_item_service_mulcher, 140}, {spr_mulcher_oil, 140}};
 
 constexpr double snap_reach = 110;

@@ -29,6 +29,7 @@ private:
     static constexpr Frames frames_before_hint = 270;
 
     /// While it is held, it is still waiting.
+    // gliding covers move_blades and move_oil; the role says where to.
     enum class Phase { waiting, fading, gliding, pouring };
 
     void on_step() override;
@@ -48,6 +49,7 @@ private:
 
     Phase phase = Phase::waiting;
     double distance_to_blades = 0; ///< from the drop point, when it was dropped
+    // hint counts the frames to the next hand: counter_help.
     IdleHint hint{frames_before_hint};
     Handle<obj_help_hand> help_hand;
     Drag drag;

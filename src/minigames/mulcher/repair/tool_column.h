@@ -22,5 +22,7 @@ private:
     void on_step() override;
     void on_draw(Painter& painter) override;
 
+    // panel slides between out of view and width into it (curv_channel, need_pos); is_hide is its being out.
+    // show_up makes the tools (create_items) in the order of RepairTool (items_selector).
     EdgeSlide panel;
 };

@@ -24,5 +24,6 @@ public:
 private:
     void on_step() override;
 
+    // It flies to the skip's opening (move_to_point); on_landed unlocks the next tool (set_unlock_slider).
     double curv_pos = 0;
 };

@@ -24,6 +24,7 @@ constexpr double piston_lean = 45;
 constexpr double swing_for_whole_squeeze = 100; ///< degrees of the worker's swing that would fold the piston
 /// Where the arm's and the piston's bases are, as reach and direction from the vehicle's position.
 constexpr double arm_reach = 160, arm_direction = 141.5;
+// piston_reach and piston_direction are pdis and pdir.
 constexpr double piston_reach = 96, piston_direction = 154;
 constexpr double worker_distance = 190;
 constexpr double worker_direction = 26;

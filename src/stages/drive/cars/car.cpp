@@ -27,6 +27,7 @@ struct Manner {
     double braking = 0.7; ///< what is left of its speed after a frame of the roll-out
 };
 
+// The help impulses by vehicle (help_impuls_array) are each manner's help_impulse.
 constexpr ByVehicle<Manner> manners{{
     {"action_1", "idle_1", 0.5, true},
     {"action_1", "idle_1", 0.1, true},
@@ -222,6 +223,7 @@ bool obj_car::in_ram_zone(const obj_box1& prop) const {
            prop.box().top < box().bottom;
 }
 
+// The camera always follows the vehicle; there is no cam_lock.
 void obj_car::lead_camera() {
     Camera& camera = world().camera;
     Vec2 target = position - camera.size / 2 + camera_lead;

@@ -34,6 +34,7 @@ public:
     virtual std::optional<Vec2> debris_blast() const { return {}; }
 
     void start_boost_sound();
+    // The exhaust keeps the bonus burst's emitter, pe_bonusSpeed.
     void part_bonus_burst() { exhaust.sparkle(); }
     /// After each frame's physics.
     void lead_camera();
@@ -65,11 +66,13 @@ protected:
     Placement drawn() const;
     /// A point given from the drawn origin, as it turns with the vehicle.
     Vec2 drawn_at(Vec2 offset) const { return drawn().position + rotated(offset, angle); }
+    // The skeleton hands over bone states itself, with no bmap.
     Vec2 get_bone(std::string_view bone) const { return skeleton().bone_position(bone, drawn()); }
     /// The prop's left edge lies no more than `ahead` before the nose and `behind` past it.
     bool at_nose(const obj_box1& prop, double ahead, double behind) const;
     bool in_ram_zone(const obj_box1& prop) const;
 
+    // kind stands for transport_name and tran_name; the exhaust decides for itself who smokes (is_truck).
     const Vehicle kind;
     Exhaust exhaust{*this};
     double accForce = 30;

@@ -20,5 +20,6 @@ private:
     double turn_ball();
     void strike();
 
+    // ball is ddx, ddy.
     Vec2 ball; ///< where it last was in the part of its turn that hits
 };

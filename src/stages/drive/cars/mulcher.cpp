@@ -115,6 +115,7 @@ void obj_mulcherRace::spray(Chips chips) {
     ParticleType type = chip;
     for (int image = 0; image < 2; ++image) {
         type.sprite = chip_sprites[std::size_t(chips)][image];
+        // Both chip images of the material, dust and dust2, through sowdust's one emitter, emitdust.
         sowdust.burst(type, line, image + 1);
     }
     type = prop_dust;

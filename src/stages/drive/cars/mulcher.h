@@ -21,6 +21,7 @@ private:
     bool draw_in_props();
     void spray(Chips chips);
 
+    // One counter by material for woodDust, stoneDust, carDust1, carDust2 and carDust3.
     std::array<Frames, std::size_t(Chips::none)> spray_owed{};
     std::optional<SoundInstance> act_snd;
     ParticleSystem sowdust{*this, depth - 2};

@@ -30,6 +30,8 @@ struct Streak {
     double distance;
 };
 
+// The two streaks are pt_wind_prtEffect2 and pt_wind_prtEffect2_copy, from part1_start_angle 104 and
+// part2_start_angle 286; streak_spread is part_angle_offset.
 constexpr Streak streaks[] = {{104, 222, {18, 20}, 75}, {286, 153, {10, 15}, 35}};
 constexpr double streak_spread = 7;
 

@@ -25,6 +25,7 @@ private:
     void ram_props();
 
     Frames boost_counter = boost_time; ///< since the button was pressed
+    // kick_armed is value_boost, re-armed by the press (okonch).
     bool kick_armed = true;
 };
 

@@ -43,6 +43,8 @@ private:
     void keep_upright();
 
     obj_car& car;
+    // The poise says whether it is settling (need_stabil); turn_left is what is left of curr_stab_angle's
+    // turn.
     Poise poise = Poise::free;
     double turn_left = 0;
     Frames angle_counter_restore = 0;

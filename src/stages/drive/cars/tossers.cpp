@@ -22,8 +22,11 @@ struct ForkSpeeds {
 constexpr ForkSpeeds usual_fork{45.6, 7.6};
 constexpr ForkSpeeds boosted_fork{76, 22.8};
 constexpr double fork_top = 152;
+// The fork's and the mast's lifts (actX1, actY1, actX2, actY2, dis2) are drawn from dis below, from the
+// fork's base (frkX, frkY).
 constexpr double mast_top = 60.8;
 
+// The arm's angle (anim_angle) is set on the skeleton's local bone, with no bone_map.
 constexpr std::string_view arm_bone = "loader_part_2";
 constexpr double arm_speed = 0.08;
 constexpr double arm_rest = 180;

@@ -19,6 +19,7 @@ constexpr Motor resting{false, -5, 100};
 /// In radians a second. Any faster, and its end would pass through a wheel between two steps.
 constexpr double launch_speed = 4.5;
 constexpr double launch_overlap = 60; ///< how far over its near edge the vehicle is when it launches
+// Outside a launch the board rests on its motor's resting setting, standard_max_motor_torque.
 constexpr ByVehicle<double> jump_max_motor_torque{
     {1350, 1350, 2400, 1350, 2000, 1350, 1350, 2000, 2000, 2000}};
 constexpr Frames launch_time = 90;

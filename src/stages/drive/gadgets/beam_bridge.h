@@ -3,6 +3,9 @@
 
 #include "stages/drive/on_the_road.h"
 
+// A beam's decoration flags (draw_supporting_beam, create_ugolok, left_down, right_up, start_steel,
+// end_steel) are read from its row: its support and its ramp end. It is drawn where it lies, so it needs no
+// xoffs, and it keeps no _draw_list.
 struct BeamRow {
     /// What stands under a beam's far end.
     enum class Support { none, on_the_road, level, crest, foot_of_climb, landing, brow };

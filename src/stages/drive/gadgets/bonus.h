@@ -24,6 +24,7 @@ private:
     bool ground_tested = false;
 };
 
+// A star that is not driven through just goes (is_erase) with the road.
 class obj_star_race final : public OnTheRoad<Actor> {
 public:
     explicit obj_star_race(const Birth& birth);

@@ -22,5 +22,6 @@ private:
     void on_touch_down() override;
     void take(obj_car& car, By how);
 
+    // A pick-up is taken (activated) once its fade begins; its IdleHint is its helpTimer.
     Frames fade_out = 0;
 };

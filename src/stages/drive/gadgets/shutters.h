@@ -29,6 +29,7 @@ private:
     void turn();
     void turn_to(double share);
 
+    // The entrance (is_first_shutter) drives the pair; Phase::armed is wait_to_approach.
     End end;
     Phase phase = Phase::closed;
     double curv_pos = 0;

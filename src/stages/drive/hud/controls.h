@@ -56,6 +56,7 @@ class obj_RaceAct final : public obj_raceUI {
 public:
     explicit obj_RaceAct(const Birth& birth);
 
+    // Only a fresh press calls on_action_pressed, so a hold opens one ram window (one_touch).
     bool help = false; ///< show the hint in the next frame
 
 private:

@@ -28,5 +28,6 @@ private:
 
     double progressAdd = 0;
     Slide filling;
+    // pulse is set while the big star pulses: star_impulse.
     std::optional<double> pulse; ///< where on its curve the big star is
 };

@@ -148,6 +148,7 @@ void obj_box1::burst(Cause cause) {
     remove();
 }
 
+// Every prop releases its stars, so there is no not_increase_progress.
 void obj_box1::release_stars(const obj_car& car) const {
     for (const StarRelease& star : std::span(star_releases).first(big ? std::size(star_releases) : 1))
         create<obj_pr_star>(car.position - view().corner() + star.offset).idleTime = star.wait;

@@ -15,6 +15,7 @@ public:
     obj_box1(const Birth& birth, Sprite picture, double lean = 0);
 
     static constexpr double usual_scale = 0.73;
+    // Cause::ram is is_truck_destroyed.
     enum class Cause { tool, ram };
 
     Body body{*this};

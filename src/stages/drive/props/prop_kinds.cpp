@@ -40,6 +40,7 @@ struct MaterialGroup {
     Material material;
 };
 
+// The chips of each material say which spray it owes: woodDust, stoneDust, carDust1 to carDust3.
 constexpr MaterialGroup material_groups[] = {
     {wood, {snd_race_wood_destroy, Chips::wood}},
     {stone, {snd_race_rock_destroy, Chips::stone}},

@@ -118,6 +118,7 @@ void create_backdrop(Game& game) {
     const double foot = world.scene_size().y + foot_below_scene;
     world.create<obj_background>({}, depths::sky_fill);
     world
+        // The sky loads its picture here, rather than on a loadBG flag.
         .create<obj_ParalaxDecor>(world.scene_centre(), depths::sky,
                                   loadSprite(game, spr_sky_png, Backdrop::full_scene_origin))
         .scale.x = 2;

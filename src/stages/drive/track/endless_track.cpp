@@ -15,6 +15,7 @@ namespace {
 
 constexpr int first_chunk_pieces = 70;
 /// A chunk draws from here to 1, and has an obstacle above `obstacle_above`.
+// The draw is generate_random_obstacle; choose_building_from_lvl's answer is now_create_bridge_or_downhill.
 constexpr double least_draw = 0.3;
 constexpr double obstacle_above = 0.5;
 constexpr int closing_pieces = 5;
@@ -27,16 +28,22 @@ constexpr std::string_view obstacle_names[] = {"noone", "panel", "rope_bridge", 
 
 constexpr int board_stretch = 60;
 constexpr double board_spacing = 2000;
+// The arc steps by the point's share along crv_star_arc: star_create_curv_pos and star_create_curv_speed.
 constexpr int arc_points = 10;
 constexpr Vec2 arc_start{50, -220};
 constexpr Vec2 arc_size{1000, -350};
 
 /// A rope bridge's start is drawn from these, and one outside 1 to `last_rope_bridge_start` lays none.
+// A rope bridge is always allowed (generate_suspension_bidge); lay_rope_bridge spans its planks and the gap
+// (suspension_bridge_count_parts, delete_road_count_parts).
 constexpr int rope_bridge_draw_from = -10, rope_bridge_draw_to = 60;
 constexpr int last_rope_bridge_start = 49;
+// beam_bridge_start is start_in_road_n; a chunk lays one beam bridge at most, so no create_bridge_again.
 constexpr int beam_bridge_start = 10;
 constexpr int level_before_bridge = 2;
 
+// The tunnel's first hole starts at find_tunnel_site's answer (start_generate_hill); ramp_pieces is
+// number_delete_roads_for_up_down_hill and covered_pieces + ramp_pieces width_ungeground_road.
 constexpr int first_tunnel_start = 6;
 constexpr int last_tunnel_start = 15;
 constexpr int covered_pieces = 21;
@@ -140,6 +147,7 @@ void EndlessTrack::build_tunnel() {
     };
 
     lay_up_to(1);
+    // Where the shutter's button stands: point_to_spawn_shutter_btn.
     const Vec2 button_at{piece_x(count_ground), terrain.rv - shutter_button_height};
     lay_up_to(*start);
     lay_ramp(Ramp::down);

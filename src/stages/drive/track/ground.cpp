@@ -63,6 +63,7 @@ void obj_ground::on_create() {
     const double deepest = view().size().y / 2 + find_room;
     if (deepest > shallowest_deep_find && random().chance(deep_find_chance))
         deep_find_depth = random().real(shallowest_deep_find, deepest);
+    // Each segment records its piece's terrain_sample for developers, as temp_arr did.
     lay_segments<obj_road_c>(depth - 2);
 }
 

@@ -46,6 +46,7 @@ private:
     void draw_gate(Painter& painter) const;
     double verge_y() const;
 
+    // Every piece draws its tree and its bush, so there are no tree_draw and grass_draw switches.
     Sprite tree;
     Sprite bush;
     int tree_shift = 0;

@@ -15,6 +15,8 @@ private:
     void on_draw(Painter& painter) override;
 
     double pr; ///< the road line at its right end
+    // A segment's ends come from its piece's profile (prew_rv is its start); its body sets its own least
+    // depth, phy_bbox_height.
     Sprite grass;
 };
 

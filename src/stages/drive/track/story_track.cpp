@@ -24,9 +24,11 @@ constexpr int least_rope_bridge_spacing = 20;
 constexpr int most_rope_bridge_spacing = 50;
 constexpr int least_beam_bridge_spacing = 70;
 constexpr int most_beam_bridge_spacing = 90;
+// first_beam_bridge is start_brigge_in_road.
 constexpr int first_beam_bridge = 15;
 constexpr int level_before_first_bridge = 2;
 constexpr int bonus_spacing = 30;
+// bonuses_left counts what counter_no_endless_bonus did, from one more.
 constexpr int easy_bonuses = 4;
 constexpr Vec2 building_offset{210, 131};
 

@@ -3,6 +3,9 @@
 
 #include "stages/drive/track/ground.h"
 
+// The builders hold the placement state between chunks themselves (counter_no_endless_bonus,
+// now_create_bridge_or_downhill, generate_random_obstacle, point_to_spawn_shutter_btn), and their members do
+// the controller's local work: generate_beam is lay_beam_bridge, angle_in_region the tunnel's is_gentle test.
 class TrackBuilder {
 public:
     virtual ~TrackBuilder() = default;

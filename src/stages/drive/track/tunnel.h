@@ -6,6 +6,7 @@
 inline constexpr double tunnel_drop = 380;
 inline constexpr int ramp_pieces = 4;
 
+// A ramp makes no darkness at all, rather than one that is not_draw.
 class obj_darkness final : public Actor {
 public:
     obj_darkness(const Birth& birth, const RoadMesh& mesh) : Actor(birth), vert_buff(mesh) {}
@@ -18,6 +19,8 @@ private:
 
 class obj_lower_ground final : public RoadPiece {
 public:
+    // The kind says what flags did: a ramp is not_draw_bg_top, the entrance soft_left_border, the exit
+    // soft_right_border.
     enum class Kind { ramp, entrance, inside, exit };
 
     obj_lower_ground(const Birth& birth, int index, const Profile& profile, Sprite tile, Kind kind);
