@@ -96,8 +96,6 @@ std::optional<PartLayout> edited_layout(const Game& game, Vehicle vehicle) {
 } // namespace
 
 PartLayout scr_returnDifStruct(const Game& game, Vehicle vehicle, Difficulty level) {
-    if (auto edited = edited_layout(game, vehicle))
-        return std::move(*edited);
     return read_layout(game.sprites(), checked(game, vehicle, level_record(table_of(game, vehicle), level)));
 }
 

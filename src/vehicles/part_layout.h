@@ -27,10 +27,10 @@ struct PartLayout {
     double xShift = 0;
 };
 
-/// The layout that the assembly offers on a difficulty level. While the part-layout editor's table is kept
-/// on a desktop, it is that table's record on every level.
+/// The layout that the assembly offers on a difficulty level, always from the packaged tables.
 PartLayout scr_returnDifStruct(const Game& game, Vehicle vehicle, Difficulty level);
-/// The layout that is the same on every level: the editor's, while one is kept on a desktop.
+/// The layout that is the same on every level, whose drops the service stage places: the editor's, while
+/// one is kept on a desktop.
 PartLayout scr_returnStruct(const Game& game, Vehicle vehicle);
 /// The destroyer as it comes in for a new rope and ball.
 PartLayout repair_layout(const Game& game, Difficulty level);

@@ -91,24 +91,29 @@ TEST_F(LayoutTableText, RefusesAnythingDamaged) {
     EXPECT_TRUE(read_layout_table(replaced(text, "// partall", "//"), sprites));
 }
 
-TEST(LayoutTable, AKeptTableLaysOutEveryLevelOnADesktopOnly) {
+TEST(LayoutTable, AKeptTableIsTheOneLevelLayoutOnADesktopAndTheLevelsKeepTheirOwn) {
     for (const DeviceKind device : {DeviceKind::desktop, DeviceKind::android}) {
         Pilot pilot({.device = device});
         Game& game = pilot.game();
         LayoutTable table = packaged_table(game);
         const Vec2 packaged = table[Vehicle::truck].partall.front().offset;
+        const auto level_first = [&](Difficulty level) {
+            return scr_returnDifStruct(game, Vehicle::truck, level).partall.front().offset;
+        };
+        const Vec2 low = level_first(Difficulty::low);
+        const Vec2 hard = level_first(Difficulty::hard);
         table[Vehicle::truck].partall.front().offset += Vec2{12, -7};
         Storage& storage = game.storage();
         ASSERT_TRUE(storage.make_folder(layout_table_folder));
         ASSERT_TRUE(storage.write(layout_table_file, layout_table_text(table)));
 
         const bool desktop = device == DeviceKind::desktop;
-        for (const Difficulty level : {Difficulty::low, Difficulty::hard}) {
-            const PartLayout laid_out = scr_returnDifStruct(game, Vehicle::truck, level);
-            EXPECT_EQ(laid_out.partall.front().offset == table[Vehicle::truck].partall.front().offset,
-                      desktop);
-            EXPECT_TRUE(laid_out.silhouette);
-        }
+        const PartLayout kept = scr_returnStruct(game, Vehicle::truck);
+        EXPECT_EQ(kept.partall.front().offset == table[Vehicle::truck].partall.front().offset, desktop);
+        EXPECT_TRUE(kept.silhouette);
+        EXPECT_EQ(level_first(Difficulty::low), low);
+        EXPECT_EQ(level_first(Difficulty::hard), hard);
+
         storage.write(layout_table_file, "function scr_returnStruct(){");
         EXPECT_EQ(scr_returnStruct(game, Vehicle::truck).partall.front().offset, packaged);
         EXPECT_EQ(pilot.count_logged(Log::Kind::debug, "cannot be read"), desktop ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include "frame/debug_output.h"
 #include "frame/drawing/loaded_sprites.h"
+#include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "frame/word.h"
 #include "minigames/roller_race/decor.h"
@@ -303,6 +304,9 @@ void obj_MGRaceMain::close_road() {
 void obj_MGRaceMain::on_key_up(Key key) {
     if (key == Key::d && game().device().is_desktop())
         close_road();
+    // The way out, as the developers' key has it.
+    if (key == Key::back)
+        go_straight_to(game(), rm_menu);
 }
 
 void obj_MGRaceMain::on_scene_end() {

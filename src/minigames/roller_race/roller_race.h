@@ -85,7 +85,8 @@ private:
     void on_draw(Painter& painter) override;
 };
 
-/// Makes and streams the road, and closes it on the developer's key D.
+/// Makes and streams the road, and closes it on the developer's key D. The back key leads to the developers'
+/// menu.
 class obj_MGRaceMain final : public Actor {
 public:
     using Actor::Actor;

@@ -425,6 +425,18 @@ TEST_F(RollerRace, TheLevelBarEasesInWhatIsAddedAndLocksWhenFull) {
     EXPECT_DOUBLE_EQ(bar.progress, 1);
 }
 
+TEST_F(RollerRace, TheBackKeyLeadsBackToTheDevelopersMenu) {
+    pilot.go_to(rm_menu);
+    pilot.tap(*pilot.world().first<JumpButton>(
+        [](const JumpButton& it) { return it.row().type == "obj_btn_roller"; }));
+    ASSERT_TRUE(pilot.settle_in(rm_RollerGame, seconds(2)));
+    pilot.toddler_stays = true;
+    pilot.mash(seconds(5));
+    ASSERT_TRUE(pilot.world().exists<obj_MGRaceMain>());
+    pilot.press(Key::back);
+    EXPECT_TRUE(pilot.settle_in(rm_menu, seconds(1)));
+}
+
 class RollerRaceOnEveryDisplay : public RollerRace, public testing::WithParamInterface<Vec2> {
 protected:
     RollerRaceOnEveryDisplay() : RollerRace(GetParam()) {}

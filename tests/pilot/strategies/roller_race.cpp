@@ -42,7 +42,7 @@ void play_roller_race(Child& child) {
     }
     // At the end of the closed road, a burst of stars, and back to the developers' menu.
     if (run.at_end)
-        return child.press_key(Key::f12);
+        return child.press_key(Key::back);
     if (race->finish) {
         const obj_roadPart* last = last_piece(child.world());
         if (!last || runner.position.x >= last->position.x + obj_roadPart::width / 2) {

@@ -6,6 +6,8 @@
 #include "stages/assembly/assembled_vehicle.h"
 #include "stages/assembly/editor/part_editor.h"
 #include "stages/assembly/mount.h"
+#include "stages/service/scenario.h"
+#include "stages/service/water_drops.h"
 
 #include <gmock/gmock.h>
 
@@ -46,56 +48,90 @@ public:
     std::optional<std::string> kept() const { return game().storage().read(layout_table_file); }
 };
 
-TEST(PartEditor, APartPlacedAndSavedStandsThereInTheAssembly) {
+/// Where each part of the assembly stands, from the vehicle's origin.
+std::vector<std::pair<std::string, Vec2>> assembly_on_the_lowest_level(Pilot& pilot, Vehicle vehicle) {
+    pilot.go_to(rm_lang);
+    pilot.set("dif_lvl", 0);
+    pilot.go_to(rm_assamble, vehicle);
+    pilot.step(30);
+    const Vec2 origin = pilot.world().first<obj_carAss>()->position;
+    std::vector<std::pair<std::string, Vec2>> mounts;
+    for (const obj_assamblePrt& mount : pilot.world().all<obj_assamblePrt>())
+        mounts.emplace_back(mount.sprite().name, mount.position - origin);
+    return mounts;
+}
+
+// The file feeds the one-level table alone: the editor reads it back and the service drips where it says,
+// while the assembly keeps its own layout for each level.
+TEST(PartEditor, APartMovedAndADropPlacedComeBackThereAndTheServiceDripsThere) {
     for (const Vec2 display : displays) {
         SCOPED_TRACE(display.x);
         Editor pilot(display);
-        pilot.open(Vehicle::destroyer);
-        const obj_partAss& first = pilot.active();
-        EXPECT_EQ(first.sprite().name, "spr_destrBaranka");
-        const Vec2 dragged_by{60, -35};
-        const Vec2 start = first.position;
-        pilot.drag(start, start + dragged_by);
-        EXPECT_LT(distance(pilot.active().position, start + dragged_by), 1);
+        const auto assembly_before = assembly_on_the_lowest_level(pilot, Vehicle::mulcher);
+        pilot.open(Vehicle::mulcher);
+        const Vec2 start = pilot.active().position;
+        pilot.drag(start, start + Vec2{60, -35});
         const Vec2 placed = pilot.active().position - pilot.vehicle_place();
+        EXPECT_LT(distance(placed, start + Vec2{60, -35} - pilot.vehicle_place()), 1);
 
-        // The next part, one step further back and one group later, with a seam of two points.
+        // The next part, one step further back and one group later, with two more points on its seam.
         pilot.press(Key::left);
         obj_partAss& second = pilot.active();
-        EXPECT_EQ(second.sprite().name, "spr_destrChear");
+        const Vec2 second_at = second.position;
         pilot.press(Key::up);
         pilot.press(Key::keypad_8);
         pilot.key(Key::w, true);
         for (const Vec2 point : {Vec2{-30, 0}, Vec2{30, 5}}) {
-            pilot.move(0, pilot.on_display(second.position + point));
+            pilot.move(0, pilot.on_display(second_at + point));
             pilot.press(Key::e);
         }
         pilot.key(Key::w, false);
         pilot.step();
+        const double second_depth = second.depth;
+        const int second_group = second.group;
+        const std::vector<Vec2> seam = second.weld;
+        ASSERT_GE(seam.size(), 2u);
+        EXPECT_LT(distance(seam.back(), {-30, -5}), 1);
+
+        // A drop marker added at the centre and carried onto the vehicle with the right button.
+        pilot.push<obj_btn_edit_draw_drop>();
+        pilot.push<obj_btn_edit_drop>();
+        const Vec2 centre = pilot.world().scene_centre();
+        const Vec2 marker = pilot.vehicle_place() + Vec2{-90, -40};
+        pilot.move(0, pilot.on_display(centre));
+        pilot.key(Key::right_button, true);
+        pilot.step();
+        pilot.move(0, pilot.on_display(marker));
+        pilot.step(2);
+        pilot.key(Key::right_button, false);
+        pilot.step(2);
+        const Vec2 drop = marker - pilot.vehicle_place();
         pilot.push<obj_btn_edit_save>();
         ASSERT_TRUE(pilot.kept());
 
         pilot.restart();
-        pilot.go_to(rm_lang);
-        pilot.set("dif_lvl", 0);
-        pilot.go_to(rm_assamble, Vehicle::destroyer);
-        pilot.step(30);
-        const obj_carAss& vehicle = *pilot.world().first<obj_carAss>();
-        const auto mount_of = [&](std::string_view sprite) {
-            return pilot.world().first<obj_assamblePrt>(
-                [&](const obj_assamblePrt& it) { return it.sprite().name == sprite; });
-        };
-        ASSERT_TRUE(mount_of("spr_destrBaranka"));
-        EXPECT_LT(
-            distance(mount_of("spr_destrBaranka")->position, vehicle.position + placed * vehicle.scale.x),
-            0.01);
-        // On the lowest level the packaged destroyer has no such part.
-        ASSERT_TRUE(mount_of("spr_destrChear"));
-        EXPECT_EQ(mount_of("spr_destrChear")->group(), 1);
+        pilot.open(Vehicle::mulcher);
+        EXPECT_LT(distance(pilot.active().position - pilot.vehicle_place(), placed), 0.01);
+        pilot.press(Key::left);
+        EXPECT_EQ(pilot.active().depth, second_depth);
+        EXPECT_EQ(pilot.active().group, second_group);
+        EXPECT_EQ(pilot.active().weld, seam);
+        std::vector<Vec2> markers;
+        for (const obj_water_drop_ed& it : pilot.world().all<obj_water_drop_ed>())
+            markers.push_back(it.position - pilot.vehicle_place());
+        ASSERT_FALSE(markers.empty());
+        EXPECT_LT(distance(markers.back(), drop), 0.01);
 
-        const PartRow chair = scr_returnStruct(pilot.game(), Vehicle::destroyer).partall[1];
-        EXPECT_EQ(chair.depth, -1);
-        EXPECT_THAT(chair.weld, testing::ElementsAre(Vec2{30, 0}, Vec2{-30, -5}));
+        EXPECT_EQ(assembly_on_the_lowest_level(pilot, Vehicle::mulcher), assembly_before);
+
+        pilot.go_to(rm_Service, Vehicle::mulcher);
+        ASSERT_TRUE(pilot.play_until([&] { return pilot.world().exists<obj_water_drop>(); }, seconds(120)));
+        const auto& vehicle = *pilot.world().first<ServiceScenario>();
+        std::vector<Vec2> drops;
+        for (const obj_water_drop& it : pilot.world().all<obj_water_drop>())
+            drops.push_back(it.position);
+        EXPECT_EQ(drops.size(), markers.size());
+        EXPECT_LT(distance(drops.back(), vehicle.position + scaled(drop, vehicle.scale)), 0.01);
         EXPECT_THAT(pilot.missing(), IsEmpty());
     }
 }
