@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 using enum Log::Kind;
@@ -55,13 +58,14 @@ protected:
         pilot.go_to(rm_main);
     }
 
-    /// As a story's or a quest's end returns to the menu.
+    /// As a story's or a quest's end returns to the menu: through the curtain, which is still opening when
+    /// the menu has been built.
     void come_back_from(Scene scene, Vehicle vehicle) {
         pilot.go_to(scene, vehicle);
         state().next_tran = true;
-        go_straight_to(pilot.game(), rm_main);
-        pilot.step(2);
-        ASSERT_EQ(pilot.scene(), rm_main);
+        room_goto_f(pilot.game(), rm_main);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_main; }, seconds(5)));
+        ASSERT_TRUE(scene_is_changing(pilot.game()));
     }
 
     Pilot pilot;
@@ -106,12 +110,16 @@ TEST_F(OlderMenu, AfterAStoryOrQuestTheNextEntryOpensByItself) {
         {2, rm_windows, Vehicle::destroyer, rm_assamble, Vehicle::truck, true},
         {5, rm_mulcher_minigame, Vehicle::mulcher, rm_assamble, Vehicle::destroyer, false},
         {5, rm_destroy, Vehicle::destroyer, rm_windows, Vehicle::destroyer, false},
+        {5, rm_windows, Vehicle::destroyer, rm_assamble, Vehicle::truck, false},
+        {5, rm_wallpapers, Vehicle::truck, rm_assamble, Vehicle::air_platform, false},
+        {5, rm_electric, Vehicle::air_platform, rm_assamble, Vehicle::loader, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.left.name);
         set_stories(row.stories);
         progress().set(saved::windows_pass, row.left == rm_windows || row.stories > 2);
-        progress().set(saved::last_play, row.left == rm_destroy ? 1 : 0);
+        const auto played = std::ranges::find(older_entries, row.left, &OlderEntry::scene);
+        progress().set(saved::last_play, int(played - older_entries.begin()));
         come_back_from(row.left, row.vehicle);
         const int target = menu().last_active;
         EXPECT_EQ(entry(target).to_unlock, row.padlock_falls);
@@ -299,6 +307,36 @@ TEST(OlderMenuStory, TheChildGoesFromTheCarouselIntoAStoryAndOnToTheNext) {
         ASSERT_TRUE(pilot.play(seconds(600), scene)) << "in " << pilot.scene().name << ", not " << scene.name;
     ASSERT_TRUE(pilot.play(seconds(60), rm_assamble));
     EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::destroyer);
+    EXPECT_THAT(pilot.missing(), testing::IsEmpty());
+}
+
+TEST(OlderMenuStory, WithEverythingOpenTheChildPlaysEachStoryAndQuestInTurn) {
+    Pilot pilot;
+    pilot.set("show_new_menu", false);
+    pilot.restart(); // a user of this menu starts with every entry open
+    ASSERT_TRUE(pilot.play(seconds(60), rm_main));
+    ASSERT_EQ(pilot.game().progress()[saved::tran_progress], 5);
+    const struct {
+        Scene opens;
+        std::optional<Vehicle> vehicle;
+    } road[] = {
+        {rm_assamble, Vehicle::mulcher},
+        {rm_assamble, Vehicle::destroyer},
+        {rm_windows, {}},
+        {rm_assamble, Vehicle::truck},
+        {rm_wallpapers, {}},
+        {rm_assamble, Vehicle::air_platform},
+        {rm_electric, {}},
+        {rm_assamble, Vehicle::loader},
+    };
+    for (const auto& entry : road) {
+        ASSERT_TRUE(pilot.play(seconds(60), entry.opens))
+            << "in " << pilot.scene().name << ", not " << entry.opens.name;
+        if (entry.vehicle) {
+            EXPECT_EQ(pilot.game().state().selectAssCar, *entry.vehicle);
+        }
+        ASSERT_TRUE(pilot.play(seconds(900), rm_main)) << "stayed in " << pilot.scene().name;
+    }
     EXPECT_THAT(pilot.missing(), testing::IsEmpty());
 }
 

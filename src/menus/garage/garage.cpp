@@ -52,8 +52,8 @@ struct GarageVehicle {
     Sound drive;
 };
 
-// Each row's button is its entry of btn_machine_list.
-constexpr GarageVehicle garage_vehicles[obj_controller_garage::machine_count] = {
+/// The controller's list of the vehicles' buttons, each with the sound it drives with on stage.
+constexpr GarageVehicle btn_machine_list[obj_controller_garage::machine_count] = {
     {spr_mulcher_static, snd_all_caterpillars_move}, {spr_destroyer_static, snd_all_caterpillars_move},
     {spr_truck_static, snd_all_wheels_move},         {spr_air_platform_static, snd_all_wheels_move},
     {spr_loader_static, snd_all_loader_move},
@@ -71,7 +71,7 @@ bool is_open(const Progress& progress, int machine) {
 std::optional<Sound> drive_sound(Sprite rig) {
     for (int machine = 0; machine < obj_controller_garage::machine_count; ++machine)
         if (carArrayAnim[vehicle_at(machine)] == rig)
-            return garage_vehicles[machine].drive;
+            return btn_machine_list[machine].drive;
     return {};
 }
 
@@ -130,7 +130,7 @@ void obj_controller_garage::on_create() {
         auto& button = create<obj_machine_btn_garage>(
             {gap + button_w / 2 + i * (gap + button_w), h - btn_machine_raised}, button_layer);
         button.machine_open = is_open(progress(), i);
-        button.set_sprite(garage_vehicles[i].button);
+        button.set_sprite(btn_machine_list[i].button);
         button.progress = std::min((race_level(game(), vehicle_at(i)) - 1) / 9.0, 1.0);
         button.machine_number = i;
         if (i == machines_use_now) {

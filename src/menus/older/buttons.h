@@ -113,5 +113,16 @@ private:
     SoundInstance snd_b;
 };
 
+/// Nothing in the game makes it; placed in a scene, it stands far behind the menu's town.
+class obj_menu_back final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    static constexpr double behind_the_town = 400;
+
+    void on_create() override { depth = behind_the_town; }
+};
+
 /// The menu's controller, for the buttons; none while it is gone.
 obj_menu_ctrl* older_menu(const World& world);

@@ -66,6 +66,8 @@ void obj_menu_slk::on_step() {
         step_fall();
     else
         img_pos_x = position.x;
+    if (open_due)
+        open_when_clear();
 }
 
 void obj_menu_slk::step_wiggle() {
@@ -96,14 +98,19 @@ void obj_menu_slk::step_fall() {
         img_an_2 = angle;
         curv_pos_3 = 0;
         lock_fall = to_unlock = simpleGoto = false;
-        if (state().next_tran)
-            open_after_fall();
+        open_due = state().next_tran;
     }
 }
 
-void obj_menu_slk::open_after_fall() {
-    state().selectAssCar = older_entry_vehicle(select);
-    room_goto_f(game(), car ? rm_assamble : rms);
+void obj_menu_slk::open_when_clear() {
+    // The curtain that brought the child back may still be opening, and would refuse a second change.
+    if (!state().next_tran) {
+        open_due = false;
+    } else if (!scene_is_changing(game())) {
+        open_due = false;
+        state().selectAssCar = older_entry_vehicle(select);
+        room_goto_f(game(), car ? rm_assamble : rms);
+    }
 }
 
 void obj_menu_slk::on_touch_up() {

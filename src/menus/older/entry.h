@@ -17,6 +17,7 @@ public:
     bool lock_wiggle = false;
     bool lock_fall = false;
     bool simpleGoto = false; ///< it opens after a short pause
+    bool open_due = false;   ///< its pause is over, and it opens once no curtain runs
 
     /// Wiggles a padlock, moves over to the entry, or starts it; `by_play` for the play button.
     void lock_check(bool by_play);
@@ -38,7 +39,7 @@ private:
     void start(bool by_play);
     void step_wiggle();
     void step_fall();
-    void open_after_fall();
+    void open_when_clear();
     double lock_y() const;
 
     Handle<obj_menu_ctrl> menu;
