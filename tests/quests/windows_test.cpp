@@ -376,20 +376,6 @@ TEST_F(WindowsQuest, TheHelpHandShowsTheFirstSourcesWayWhileTheOtherIsHeld) {
     pilot.up(0);
 }
 
-TEST_F(WindowsQuest, AChoiceTakesAwayTheHelpHandThatWasShowingTheWay) {
-    start(Difficulty::hard);
-    ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 2 && back_at_rest(); }, seconds(60)));
-    ASSERT_TRUE(
-        pilot.step_until([&] { return pilot.world().first<obj_help_hand>() != nullptr; }, seconds(9)));
-    draw_arrow(source(1), target(1, 0));
-    ASSERT_EQ(animation(), "scene_1_wrong");
-    EXPECT_EQ(pilot.world().first<obj_help_hand>(), nullptr);
-    // It comes back once the child is asked again.
-    ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(10)));
-    EXPECT_TRUE(
-        pilot.step_until([&] { return pilot.world().first<obj_help_hand>() != nullptr; }, seconds(9)));
-}
-
 TEST_F(WindowsQuest, TheBannerLayoutMovesThePictureUpAndShrinksIt) {
     start(Difficulty::medium, false);
     EXPECT_EQ(quest().sources()[0].x1, 600);

@@ -151,8 +151,6 @@ void obj_windows_controller::choice_hook() {
     snd_stop(game(), std::exchange(idle_s, {}));
     snd_stop(game(), std::exchange(tip_s, {}));
     tips.switch_off();
-    // A hand still showing the way would stand in the cartoon that the child has just chosen.
-    remove_help(game());
 }
 
 void obj_windows_controller::stop_help_voice() {
