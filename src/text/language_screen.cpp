@@ -63,9 +63,10 @@ void obj_langShelf::on_draw(Painter& painter) {
         painter.sprite(spr_lang_foot, {x, pavement_y});
         painter.sprite(spr_lang_knob, {x, top});
     }
-    painter.sprite(spr_lang_plank, {0, top});
-    painter.sprite(spr_lang_plank, {0, top + grid_step.y});
-    painter.sprite(spr_lang_plank_short, {0, top + 2 * grid_step.y});
+    // Every rail runs the whole width, so the last post holds one too; the worker stands behind the
+    // bottom row's empty end.
+    for (int rail = 0; rail < 3; ++rail)
+        painter.sprite(spr_lang_plank, {0, top + rail * grid_step.y});
 }
 
 obj_langBtn::obj_langBtn(const Birth& birth, std::string_view lang) : obj_btn(birth), lang(lang) {
