@@ -32,6 +32,7 @@ constexpr double music_gain = 0.5;
 
 constexpr std::string_view guy_waiting = "idle";
 constexpr std::string_view guy_cheering = "cheer";
+constexpr std::string_view guy_dressed = "hooray";
 constexpr double guy_cheer_blend = 6; ///< frames
 
 /// Where his moving parts turn, at rest, as drawn before he is scaled.
@@ -121,9 +122,10 @@ void obj_dress_up_controller::on_step() {
 
 void obj_dress_up_controller::put_on(int item, Frames drag_time) {
     record.put_on(item, drag_time);
+    const bool dressed = ++busy_cnt >= safety_kit_size;
     if (obj_dress_up_guy* guy = world().first<obj_dress_up_guy>())
-        guy->cheer();
-    if (++busy_cnt < safety_kit_size)
+        dressed ? guy->hooray() : guy->cheer();
+    if (!dressed)
         return;
     record.completed();
     draw_lots_for_difficulty();
@@ -195,10 +197,15 @@ void obj_dress_up_guy::on_create() {
     feet.set_sprite(spr_dress_up_fit);
     feet.scale = scale;
     skeleton().set_cross_fade(guy_cheering, guy_waiting, guy_cheer_blend);
+    skeleton().set_cross_fade(guy_cheering, guy_dressed, guy_cheer_blend);
 }
 
 void obj_dress_up_guy::cheer() {
     skeleton().play(guy_cheering);
+}
+
+void obj_dress_up_guy::hooray() {
+    skeleton().play(guy_dressed);
 }
 
 Placement obj_dress_up_guy::wearing(Vec2 place, std::string_view part) const {

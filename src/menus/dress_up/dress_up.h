@@ -53,6 +53,8 @@ public:
 
     /// A garment has gone on him.
     void cheer();
+    /// The whole kit is on him.
+    void hooray();
     /// Where a garment that he wears at `place` is now, and how it is turned, as his head or arms move.
     Placement wearing(Vec2 place, std::string_view part) const;
 

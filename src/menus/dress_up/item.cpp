@@ -1,5 +1,8 @@
 #include "menus/dress_up/item.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
 #include "menus/dress_up/dress_up.h"
@@ -18,6 +21,10 @@ constexpr double return_easing = 0.4;
 constexpr double zone_right = 400;
 constexpr double zone_margin = 30;
 constexpr double skip_button_reach = 200; ///< to the right of it and below
+// A garment on its peg swings a little, each at its own pace, about the top of its picture.
+constexpr double hanging_swing = 2;        ///< degrees
+constexpr double hanging_swing_time = 140; ///< frames, for the first; each next one a little slower
+constexpr double hanging_swing_spread = 9; ///< frames
 
 } // namespace
 
@@ -100,9 +107,16 @@ void obj_dress_up_item::on_draw(Painter& painter) {
     Look seen = look();
     if (!is(State::worn)) {
         seen.frame = hanging_frame;
+        const Vec2 peg{position.x, box().top};
+        if (!is(State::held)) {
+            const double period = hanging_swing_time + ind * hanging_swing_spread;
+            seen.angle += hanging_swing *
+                          std::sin(2 * std::numbers::pi * (level->record.main_counter() + ind * 17) / period);
+        }
+        const auto swung = [&](Vec2 at) { return peg + rotated(at - peg, seen.angle - angle); };
         if (garment.back)
-            painter.sprite(garment.back, position + garment.back_offset, seen);
-        painter.sprite(garment.sprite, position, seen);
+            painter.sprite(garment.back, swung(position + garment.back_offset), seen);
+        painter.sprite(garment.sprite, swung(position), seen);
         return;
     }
     // Worn, it stays on the hand or the head that it went on.
