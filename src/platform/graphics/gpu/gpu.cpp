@@ -125,6 +125,7 @@ void Gpu::catch_up(const std::shared_ptr<Texture>& canvas, double density) {
 
 void Gpu::end_scene() {
     textures.end_scene();
+    programs.forget_shaders();
 }
 
 Image Gpu::read_pixels() {

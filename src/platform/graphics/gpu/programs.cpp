@@ -138,6 +138,15 @@ void Programs::use(const Shading* shading, const Rect& view, bool top_row_first)
         set_inputs(program, *shading);
 }
 
+void Programs::forget_shaders() {
+    std::erase_if(by_source, [](const auto& entry) {
+        if (entry.first == plain_source)
+            return false;
+        glDeleteProgram(entry.second);
+        return true;
+    });
+}
+
 unsigned Programs::program_for(std::string_view name, std::string_view source) {
     if (const auto known = by_source.find(source); known != by_source.end())
         return known->second;

@@ -21,6 +21,8 @@ public:
     /// Makes a batch's program current, with its inputs. The shader's pictures are taken from the
     /// texture units 1 and up, in their order. A shader that does not compile is logged and left out.
     void use(const Shading* shading, const Rect& view, bool top_row_first);
+    /// Lets the scene's own shaders go, so that the driver drops what it made for them.
+    void forget_shaders();
 
 private:
     unsigned program_for(std::string_view name, std::string_view source);
