@@ -2,6 +2,8 @@
 #include "frame/help/help_hand.h"
 #include "frame/help/progress_bar.h"
 
+#include "assets/frame/motion.h"
+
 namespace {
 
 using Help = BareGame;
@@ -55,6 +57,42 @@ TEST_F(Help, TheProgressBarEasesToItsGoalAndNoFurtherThanFull) {
     bar.progressAdd = 0.9;
     pilot.step(20);
     EXPECT_EQ(bar.progress, 1);
+}
+
+TEST(BarFill, AnAmountTakenMidwayStartsFromTheValueShownAndEitherRestartsOrKeepsItsPlace) {
+    // Each fill takes 0.5, is overtaken after 10 steps by 0.2, and lands on the value shown then plus 0.2.
+    for (const bool keep_place : {false, true}) {
+        SCOPED_TRACE(keep_place);
+        BarFill filling(crv_ease, keep_place);
+        double progress = 0, progressAdd = 0.5;
+        for (int step = 0; step < 10; ++step)
+            filling.take(progress, progressAdd);
+        EXPECT_EQ(progressAdd, 0);
+        const double shown = progress;
+        EXPECT_GT(shown, 0);
+        EXPECT_LT(shown, 0.5);
+
+        progressAdd = 0.2;
+        int steps = 0;
+        for (; filling.running() || steps == 0; ++steps)
+            filling.take(progress, progressAdd);
+        EXPECT_EQ(steps, keep_place ? 10 : 20);
+        EXPECT_DOUBLE_EQ(progress, shown + 0.2);
+    }
+}
+
+TEST(BarFill, NeverGoesPastFullOrBelowEmpty) {
+    BarFill filling(crv_ease_out);
+    double progress = 0.9, progressAdd = 0.5;
+    for (int step = 0; step < 30; ++step) {
+        filling.take(progress, progressAdd);
+        EXPECT_LE(progress, 1);
+    }
+    EXPECT_EQ(progress, 1);
+    progressAdd = -3;
+    for (int step = 0; step < 30; ++step)
+        filling.take(progress, progressAdd);
+    EXPECT_EQ(progress, 0);
 }
 
 } // namespace

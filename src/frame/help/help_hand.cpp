@@ -155,19 +155,21 @@ void obj_help_hand::on_draw_overlay(Painter& painter) {
 void obj_help_hand::draw_at(Painter& painter, Vec2 fingertip) const {
     const double s = press_scale;
     const double k = options.size;
+    const auto turned = [&](Vec2 offset) { return rotated(offset, options.turn); };
     if (phase == Phase::tapping)
-        painter.sprite(spr_sphere, fingertip + ripple_offset * k,
+        painter.sprite(spr_sphere, fingertip + turned(ripple_offset * k),
                        {.scale = uniform(k), .tint = colours::red, .alpha = (1 - s) * alpha});
     if (dragging() && options.draw && options.target)
         draw_copy(painter, *options.target, fingertip);
 
     // In two bands, so that a press squashes the finger much more than the palm.
     const Vec2 whole = game().sprites().size(spr_help_hand);
-    const Vec2 corner = fingertip - fingertip_in_sprite * k;
+    const Vec2 corner = fingertip + turned(-fingertip_in_sprite * k);
     const double finger = whole.y * finger_share;
     painter.sprite_part(spr_help_hand, {0, 0, whole.x, finger},
-                        corner + Vec2{0, finger * (1 - s * s * s) * s * k},
-                        {.scale = {s * k, s * s * s * k}, .alpha = alpha});
-    painter.sprite_part(spr_help_hand, {0, finger, whole.x, whole.y}, corner + Vec2{0, finger * s * s * k},
-                        {.scale = uniform(s * k), .alpha = alpha});
+                        corner + turned({0, finger * (1 - s * s * s) * s * k}),
+                        {.scale = {s * k, s * s * s * k}, .angle = options.turn, .alpha = alpha});
+    painter.sprite_part(spr_help_hand, {0, finger, whole.x, whole.y},
+                        corner + turned({0, finger * s * s * k}),
+                        {.scale = uniform(s * k), .angle = options.turn, .alpha = alpha});
 }

@@ -34,6 +34,26 @@ void obj_progressBar::on_draw_overlay(Painter& painter) {
     draw_progress_bar(painter, *this, progress);
 }
 
+void BarFill::take(double& progress, double& progressAdd) {
+    if (progressAdd != 0) {
+        progressStart = progress;
+        pradd = std::min(std::exchange(progressAdd, 0), 1 - progress);
+        if (!keep_place)
+            curv_pos = 0;
+        go = true;
+    }
+    if (!go)
+        return;
+    curv_pos += curve_speed;
+    if (is_below(curv_pos, 1)) {
+        progress = std::clamp(progressStart + pradd * curve(curv_pos), 0.0, 1.0);
+        return;
+    }
+    progress = std::clamp(progressStart + pradd, 0.0, 1.0);
+    curv_pos = 0;
+    go = false;
+}
+
 void draw_progress_bar(Painter& painter, const Actor& bar, double progress) {
     draw_progress_bar(painter, bar.game(), bar.position + Vec2{0, -bar.state().v_delta_h}, 1, progress);
 }

@@ -10,6 +10,29 @@ void draw_progress_bar(Painter& painter, const Actor& bar, double progress);
 /// The same bar at `at` on the overlay, drawn at `scale` with its insets.
 void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale, double progress);
 
+/// A bar's fill eased in an amount at a time. `take` in the bar's step: an amount waiting in `progressAdd`
+/// is taken (and cleared) and eased in from the value shown, cut so that it ends at 1 at most, crossing
+/// `curve` by 0.05 a step, so in 20 steps; at the end the fill is exactly the value plus the amount. A later
+/// amount starts a new ease from the value then shown, and what was left of the old one is dropped.
+class BarFill {
+public:
+    /// With `keep_place`, a new amount carries on along the curve from where the running one was, and so
+    /// arrives sooner; without, it starts the curve again.
+    explicit BarFill(const Curve& curve, bool keep_place = false)
+        : curve(curve.channels.front()), keep_place(keep_place) {}
+
+    void take(double& progress, double& progressAdd);
+    bool running() const { return go; }
+
+private:
+    CurveChannel curve;
+    bool keep_place;
+    double progressStart = 0;
+    double pradd = 0;
+    bool go = false;
+    double curv_pos = 0;
+};
+
 /// It is drawn on the overlay.
 class obj_progressBar final : public Actor {
 public:

@@ -22,7 +22,6 @@ constexpr double pedal_push = 2;
 constexpr double top_speed = 20;
 
 constexpr double bar_scale = 0.8;
-constexpr double bar_speed = 0.05;
 constexpr double side_inset = 11 * bar_scale;
 constexpr double top_inset = 12 * bar_scale;
 
@@ -150,28 +149,14 @@ obj_Up::obj_Up(const Birth& birth) : obj_lift_arrow(birth, spr_arrow_up, -10) {}
 
 obj_Down::obj_Down(const Birth& birth) : obj_lift_arrow(birth, spr_arrow_down, 10) {}
 
-obj_platform_progressBar::obj_platform_progressBar(const Birth& birth) : Actor(birth) {
+obj_platform_progressBar::obj_platform_progressBar(const Birth& birth) : Actor(birth), filling(crv_bar_fill) {
     set_sprite(spr_progressBar);
     scale = uniform(bar_scale);
     frame_speed = 0;
 }
 
 void obj_platform_progressBar::on_step() {
-    if (progressAdd != 0) {
-        increase = std::min(progressAdd, 1 - progress);
-        start = progress;
-        progressAdd = 0;
-        curve_position = 0;
-        running = true;
-    }
-    if (!running)
-        return;
-    curve_position = std::min(1.0, curve_position + bar_speed);
-    progress = start + increase * crv_bar_fill(curve_position);
-    if (at_least(curve_position, 1)) {
-        progress = start + increase;
-        running = false;
-    }
+    filling.take(progress, progressAdd);
 }
 
 void obj_platform_progressBar::on_draw_overlay(Painter& painter) {

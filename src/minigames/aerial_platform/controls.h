@@ -2,6 +2,7 @@
 // goals done.
 #pragma once
 
+#include "frame/help/progress_bar.h"
 #include "frame/touch/receiver.h"
 #include "platform/audio/audio.h"
 
@@ -96,6 +97,5 @@ private:
     void on_draw(Painter&) override {}
     void on_draw_overlay(Painter& painter) override;
 
-    double start = 0, increase = 0, curve_position = 0;
-    bool running = false;
+    BarFill filling;
 };

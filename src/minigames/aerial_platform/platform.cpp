@@ -226,7 +226,8 @@ void obj_airPlatform::on_draw(Painter& painter) {
     const Vec2 p = pivot(), origin = position + rig_from_origin;
     const Vec2 shift{xshift, yshift}, shift2{xshift2, yshift2};
     painter.sprite(spr_ap_shadow, position + shadow_from_origin, {.angle = angle});
-    painter.skeleton(skeleton(), origin, look());
+    // The boom works on the far side of the cab: a basket let down in front would otherwise draw the boom
+    // across the face. The basket stays in front of everything.
     const Vec2 piston{origin.x + 0.72 * crX, origin.y + 0.4 * crY - moveShift};
     painter.sprite(spr_porshen, piston,
                    {.scale = {drawn_scale, drawn_scale - dd - angle / 50}, .angle = dir - 45 + angle});
@@ -235,5 +236,6 @@ void obj_airPlatform::on_draw(Painter& painter) {
     painter.sprite(spr_crane, p + shift / 2, {.frame = 2, .scale = uniform(drawn_scale), .angle = dir});
     painter.sprite(spr_crane, p, {.frame = 1, .scale = uniform(drawn_scale), .angle = dir});
     painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
+    painter.skeleton(skeleton(), origin, look());
     painter.sprite(spr_platform, p + shift2, {.scale = uniform(drawn_scale)});
 }

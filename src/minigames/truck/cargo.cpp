@@ -21,8 +21,6 @@ constexpr Sprite box_pictures[] = {spr_box_1_truck, spr_box_2_truck, spr_box_3_t
 constexpr ByDifficulty<double> box_share{0.11, 0.09, 0.09};
 constexpr int boxes_between_breaks = 5;
 
-constexpr double curve_speed = 0.05;
-
 constexpr Vec2 waiting_scale{-0.35, 0.35};
 constexpr double stop_short = 400;
 constexpr double most_speed = 13;
@@ -68,29 +66,14 @@ void obj_truck_box::pick_up() {
 
 // The bar.
 
-obj_progressBar_truck_game::obj_progressBar_truck_game(const Birth& birth) : Actor(birth) {
+obj_progressBar_truck_game::obj_progressBar_truck_game(const Birth& birth)
+    : Actor(birth), filling(crv_truck_bar, true) {
     set_sprite(spr_progressBar);
     frame_speed = 0;
 }
 
 void obj_progressBar_truck_game::on_step() {
-    if (progressAdd != 0) {
-        pradd = progressAdd;
-        progressStart = progress;
-        if (progress + pradd > 1)
-            pradd = 1 - progress;
-        go = true;
-        progressAdd = 0;
-    }
-    if (!go)
-        return;
-    curv_pos += curve_speed;
-    progress = std::clamp(progressStart + pradd * crv_truck_bar(curv_pos), 0.0, 1.0);
-    if (curv_pos >= 1 - 1e-9) {
-        curv_pos = 0;
-        go = false;
-        progress = std::clamp(progressStart + pradd, 0.0, 1.0);
-    }
+    filling.take(progress, progressAdd);
 }
 
 void obj_progressBar_truck_game::on_key_down(Key key) {

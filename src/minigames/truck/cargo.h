@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/actor.h"
+#include "frame/help/progress_bar.h"
 
 class obj_truck_platform_static_angle;
 
@@ -38,10 +39,7 @@ private:
     void on_draw_overlay(Painter& painter) override;
     void on_scene_end() override { remove(); }
 
-    double progressStart = 0;
-    double pradd = 0;
-    bool go = false;
-    double curv_pos = 0;
+    BarFill filling;
 };
 
 /// The truck that waits on the third block of the final stretch and takes the boxes over.

@@ -26,6 +26,7 @@ constexpr Vec2 truck_start{200, 200};
 constexpr double build_ahead = 2024;
 constexpr double editor_strips_ahead = 10000;
 constexpr double reach_of_final = 2000;
+constexpr double low_hand_turn = 180;
 constexpr double background_width = 1440;
 constexpr double strip_y = 320;
 constexpr double ground_y = 1035;
@@ -250,8 +251,10 @@ void obj_truck_pltf_controller::on_step() {
         last_x_create_bg - editor_strips_ahead < world().camera.corner.x)
         lay_background_strip();
     if (!is_final && !world().exists<obj_truck_patterns_creator_v2>() && ++help_counter > max_help_wait) {
+        // On the low level the hand's spot lies just above the bottom edge: it reaches down to it from above.
         if (auto* accelerator = world().first<obj_truck_right_btn>())
-            help_obj = set_help(game(), accelerator->position);
+            help_obj = set_help(game(), accelerator->position,
+                                {.turn = difficulty() == Difficulty::low ? low_hand_turn : 0.0});
         help_counter = 0;
     }
     if (!tap_button_voice_played && !game().audio().is_playing(start_voice)) {

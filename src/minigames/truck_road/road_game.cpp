@@ -55,7 +55,6 @@ constexpr double pulse_reach = 0.2;
 
 constexpr double bar_top_above_arrows = 30;
 constexpr double bar_banner_share = 0.8;
-constexpr double bar_curve_speed = 0.05;
 
 } // namespace
 
@@ -280,7 +279,7 @@ void obj_truckArrows::on_step() {
 
 // The bar.
 
-obj_truck_progressBar::obj_truck_progressBar(const Birth& birth) : Actor(birth) {
+obj_truck_progressBar::obj_truck_progressBar(const Birth& birth) : Actor(birth), filling(crv_road_bar) {
     set_sprite(spr_progressBar);
     frame_speed = 0;
     lay_out();
@@ -302,21 +301,7 @@ void obj_truck_progressBar::lay_out() {
 }
 
 void obj_truck_progressBar::on_step() {
-    if (progressAdd != 0) {
-        progressStart = progress;
-        pradd = std::min(progressAdd, 1 - progress);
-        progressAdd = 0;
-        curv_pos = 0;
-        go = true;
-    }
-    if (!go)
-        return;
-    curv_pos += bar_curve_speed;
-    progress = progressStart + pradd * crv_road_bar(std::min(curv_pos, 1.0));
-    if (at_least(curv_pos, 1)) {
-        progress = progressStart + pradd;
-        go = false;
-    }
+    filling.take(progress, progressAdd);
 }
 
 void obj_truck_progressBar::on_draw_overlay(Painter& painter) {

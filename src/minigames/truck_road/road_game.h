@@ -2,6 +2,7 @@
 // either side with two arrows, and ten boxes loaded end the story.
 #pragma once
 
+#include "frame/help/progress_bar.h"
 #include "frame/touch/receiver.h"
 #include "platform/graphics/sprites.h"
 
@@ -95,8 +96,5 @@ private:
     void lay_out();
 
     double bar_scale = 0.8;
-    double progressStart = 0;
-    double pradd = 0;
-    bool go = false;
-    double curv_pos = 0;
+    BarFill filling;
 };

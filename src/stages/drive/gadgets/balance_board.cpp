@@ -27,8 +27,8 @@ constexpr double push_angle = 19;
 constexpr double dead_end = 40;
 constexpr double full_push = 70;
 /// Whatever the vehicle's weight: low enough to keep the road in sight, and long enough in the air for the
-/// whole somersault.
-constexpr double throw_speed = 8;
+/// whole somersault with a stretch to spare, which it falls level.
+constexpr double throw_speed = 11;
 
 constexpr double button_scale = 0.7;
 constexpr double too_near_a_bonus = 180;
