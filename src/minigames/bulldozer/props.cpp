@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double pile_radius = 48;
-constexpr Rect truck_shape{-96, -44, 96, 44};
+constexpr Rect truck_shape{-87, -43, 74, 43};
 constexpr Rect excavator_shape{-62, -54, 62, 54};
 constexpr double excavator_hearing = 153;
 constexpr double excavator_step = 0.012;
@@ -101,7 +101,7 @@ void obj_tractor_truck::on_step() {
         bulldozer->alpha_cargo -= obj_tractor::scoop_step;
         cargo_alpha += obj_tractor::scoop_step;
         // The rocks pour off the blade into the bed.
-        const Vec2 bed = position + polar(-40, angle) + Vec2{random().real(-30, 30), random().real(-40, 40)};
+        const Vec2 bed = position + polar(-35, angle) + Vec2{random().real(-30, 30), random().real(-40, 40)};
         chips.emit(pt_rock_chips, bed, 2);
         if (random().chance(0.3))
             chips.emit(pt_rock_dust, bed);
@@ -139,8 +139,8 @@ void obj_tractor_truck::on_key_down(Key key) {
 
 void obj_tractor_truck::on_draw(Painter& painter) {
     draw_self(painter);
-    draw_eyes(painter, *this, {67, 0}, position);
-    draw_beacon(painter, *this, {57, 0});
+    draw_eyes(painter, *this, {55, 0}, position);
+    draw_beacon(painter, *this, {46, 0});
     if (cargo_alpha <= 0)
         return;
     // The load is drawn at the truck's scale, turned the other way round, its alpha the load.
