@@ -90,6 +90,9 @@ void obj_tractor_truck::on_step() {
     if (at_least(cargo_alpha, 1)) {
         engine.play_move_sound();
         body.teleport(body.position() - Vec2{0, drive_off_speed});
+        // It pulls away in a cloud of its own dust and smoke.
+        if (random().chance(0.5))
+            chips.emit(pt_rock_dust, position + rotated({-80, random().chance(0.5) ? -34.0 : 34.0}, angle));
         if (box().bottom < view().top - gone_above && !game_ended) {
             game_ended = true;
             end_level(true);
