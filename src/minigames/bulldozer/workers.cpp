@@ -62,6 +62,19 @@ bool site_cheers(const World& world) {
     return truck && truck->cargo_alpha > 0;
 }
 
+/// A worker standing about shifts its weight and swings its hands a little, never quite still.
+void draw_idle(Painter& painter, const Entity& worker) {
+    constexpr double pace = 0.09;
+    const double t = double(worker.runtime().frame_number()) * pace + double(worker.id()) * 1.7;
+    const Vec2 breath = breathing(worker);
+    painter.sprite(spr_tractor_worker_head, worker.position + rotated({std::sin(t) * 1.2, 0}, worker.angle),
+                   {.scale = breath, .angle = worker.angle});
+    draw_part(painter, spr_tractor_worker_hand_1, worker.position, {-22, 8 + 2.5 * std::sin(t)}, breath,
+              worker.angle);
+    draw_part(painter, spr_tractor_worker_hand_2, worker.position, {22, 8 - 2.5 * std::sin(t)}, breath,
+              worker.angle);
+}
+
 void draw_cheering(Painter& painter, const Entity& worker, Sprite head) {
     constexpr double pace = 0.33;
     const double t = double(worker.runtime().frame_number()) * pace + double(worker.id());
@@ -174,7 +187,7 @@ void obj_tractor_human_standard_stay::on_step() {
 void obj_tractor_human_standard_stay::draw_standing(Painter& painter) {
     if (site_cheers(world()))
         return draw_cheering(painter, *this, spr_tractor_worker_head);
-    painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
+    draw_idle(painter, *this);
 }
 
 void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
@@ -540,7 +553,7 @@ void obj_tractor_human_hatch::on_draw(Painter& painter) {
     if (!human_in_hatch && site_cheers(world()))
         draw_cheering(painter, *this, spr_tractor_worker_head);
     else if (!human_in_hatch)
-        painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
+        draw_idle(painter, *this);
     if (id_hatch)
         id_hatch->draw_cover_sprite(painter);
 }
@@ -618,7 +631,7 @@ void obj_tractor_human_on_cran::on_draw(Painter& painter) {
     if (!running && site_cheers(world()))
         draw_cheering(painter, *this, spr_tractor_worker_head);
     else if (!running)
-        painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
+        draw_idle(painter, *this);
 }
 
 // The manholes and the pipe.
