@@ -141,14 +141,20 @@ void obj_tractor_truck::on_key_down(Key key) {
 }
 
 void obj_tractor_truck::on_draw(Painter& painter) {
-    draw_self(painter);
+    // The truck sinks and rocks on its springs as the rocks land in its bed.
+    constexpr double spring = 0.025;
+    constexpr double pace = 0.9;
+    const bool loading = cargo_alpha > 0 && cargo_alpha < 1;
+    const Vec2 drawn =
+        loading ? scale * (1 + spring * std::sin(double(runtime().frame_number()) * pace)) : scale;
+    painter.sprite(sprite(), position, {.scale = drawn, .angle = angle});
     draw_eyes(painter, *this, {55, 0}, position);
     draw_beacon(painter, *this, {46, 0});
     if (cargo_alpha <= 0)
         return;
     // The load is drawn at the truck's scale, turned the other way round, its alpha the load.
     painter.sprite(spr_tractor_track_cargo, position,
-                   {.scale = scale, .angle = -angle, .alpha = std::clamp(cargo_alpha, 0.0, 1.0)});
+                   {.scale = drawn, .angle = -angle, .alpha = std::clamp(cargo_alpha, 0.0, 1.0)});
 }
 
 obj_tractor_exavator::obj_tractor_exavator(const Birth& birth) : obj_parent_horn_detection(birth) {
