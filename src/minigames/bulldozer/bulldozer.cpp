@@ -136,9 +136,10 @@ bool obj_tractor::scoop() {
     alpha_cargo += scoop_step;
     // Rocks tumble off the heap into the blade.
     const Vec2 blade = position + polar(len_to_cargo, angle);
-    chips.emit(pt_rock_chips, mix(blade, pile->position, 0.4), 2);
-    if (random().chance(0.3))
-        chips.emit(pt_rock_dust, blade + polar(random().real(-30, 30), angle + 90));
+    chips.emit(pt_rock_chips, mix(blade, pile->position, 0.4), 3);
+    chips.emit(pt_rock_dust, blade + polar(random().real(-40, 40), angle + 90));
+    if (random().chance(0.5))
+        chips.emit(pt_rock_dust, mix(blade, pile->position, 0.6) + polar(random().real(-30, 30), angle + 90));
     if (!effect_sound_up_trget)
         effect_sound_up_trget = snd_play(game(), snd_tractor_up_target, {.loop = true});
     return true;
@@ -187,6 +188,9 @@ void obj_tractor::on_step() {
     }
     if (part_create_counter == marks_every && random().chance(0.5))
         chips.emit(pt_exhaust, position + rotated(exhaust_pipe, angle));
+    // The tracks throw up a little sand behind them at speed.
+    if (part_create_counter == marks_every && speed > 0.5 && random().chance(0.35))
+        chips.emit(pt_rock_dust, position + rotated(random().chance(0.5) ? wheel_pos_1 : wheel_pos_2, angle));
     engine.play_move_sound();
     if (const SoundInstance moving = engine.moving_loop())
         game().audio().set_gain(moving, stick->dist_to_mouse / obj_traktor_control::reach);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double pile_radius = 48;
-constexpr Rect truck_shape{-96, -44, 96, 44};
+constexpr Rect truck_shape{-87, -43, 74, 43};
 constexpr Rect excavator_shape{-62, -54, 62, 54};
 constexpr double excavator_hearing = 153;
 constexpr double excavator_step = 0.012;
@@ -90,6 +90,9 @@ void obj_tractor_truck::on_step() {
     if (at_least(cargo_alpha, 1)) {
         engine.play_move_sound();
         body.teleport(body.position() - Vec2{0, drive_off_speed});
+        // It pulls away in a cloud of its own dust and smoke.
+        if (random().chance(0.5))
+            chips.emit(pt_rock_dust, position + rotated({-80, random().chance(0.5) ? -34.0 : 34.0}, angle));
         if (box().bottom < view().top - gone_above && !game_ended) {
             game_ended = true;
             end_level(true);
@@ -101,7 +104,7 @@ void obj_tractor_truck::on_step() {
         bulldozer->alpha_cargo -= obj_tractor::scoop_step;
         cargo_alpha += obj_tractor::scoop_step;
         // The rocks pour off the blade into the bed.
-        const Vec2 bed = position + polar(-40, angle) + Vec2{random().real(-30, 30), random().real(-40, 40)};
+        const Vec2 bed = position + polar(-35, angle) + Vec2{random().real(-30, 30), random().real(-40, 40)};
         chips.emit(pt_rock_chips, bed, 2);
         if (random().chance(0.3))
             chips.emit(pt_rock_dust, bed);
@@ -138,14 +141,20 @@ void obj_tractor_truck::on_key_down(Key key) {
 }
 
 void obj_tractor_truck::on_draw(Painter& painter) {
-    draw_self(painter);
-    draw_eyes(painter, *this, {67, 0}, position);
-    draw_beacon(painter, *this, {57, 0});
+    // The truck sinks and rocks on its springs as the rocks land in its bed.
+    constexpr double spring = 0.025;
+    constexpr double pace = 0.9;
+    const bool loading = cargo_alpha > 0 && cargo_alpha < 1;
+    const Vec2 drawn =
+        loading ? scale * (1 + spring * std::sin(double(runtime().frame_number()) * pace)) : scale;
+    painter.sprite(sprite(), position, {.scale = drawn, .angle = angle});
+    draw_eyes(painter, *this, {55, 0}, position);
+    draw_beacon(painter, *this, {46, 0});
     if (cargo_alpha <= 0)
         return;
     // The load is drawn at the truck's scale, turned the other way round, its alpha the load.
     painter.sprite(spr_tractor_track_cargo, position,
-                   {.scale = scale, .angle = -angle, .alpha = std::clamp(cargo_alpha, 0.0, 1.0)});
+                   {.scale = drawn, .angle = -angle, .alpha = std::clamp(cargo_alpha, 0.0, 1.0)});
 }
 
 obj_tractor_exavator::obj_tractor_exavator(const Birth& birth) : obj_parent_horn_detection(birth) {

@@ -56,6 +56,37 @@ void draw_part(Painter& painter, Sprite part, Vec2 at, Vec2 offset, Vec2 scale, 
     painter.sprite(part, at + rotated(scaled(offset, scale), angle), {.scale = scale, .angle = angle});
 }
 
+/// While the truck takes the load and drives off, whoever stands about hops and waves both hands.
+bool site_cheers(const World& world) {
+    const auto* truck = world.first<obj_tractor_truck>();
+    return truck && truck->cargo_alpha > 0;
+}
+
+/// A worker standing about shifts its weight and swings its hands a little, never quite still.
+void draw_idle(Painter& painter, const Entity& worker) {
+    constexpr double pace = 0.09;
+    const double t = double(worker.runtime().frame_number()) * pace + double(worker.id()) * 1.7;
+    const Vec2 breath = breathing(worker);
+    painter.sprite(spr_tractor_worker_head, worker.position + rotated({std::sin(t) * 1.2, 0}, worker.angle),
+                   {.scale = breath, .angle = worker.angle});
+    draw_part(painter, spr_tractor_worker_hand_1, worker.position, {-22, 8 + 2.5 * std::sin(t)}, breath,
+              worker.angle);
+    draw_part(painter, spr_tractor_worker_hand_2, worker.position, {22, 8 - 2.5 * std::sin(t)}, breath,
+              worker.angle);
+}
+
+void draw_cheering(Painter& painter, const Entity& worker, Sprite head) {
+    constexpr double pace = 0.33;
+    const double t = double(worker.runtime().frame_number()) * pace + double(worker.id());
+    const Vec2 hop = worker.scale * (1 + 0.16 * std::abs(std::sin(t * 0.5)));
+    const double wave = 7 * std::sin(t);
+    painter.sprite(head, worker.position, {.scale = hop, .angle = worker.angle});
+    draw_part(painter, spr_tractor_worker_hand_1, worker.position, {-32 + wave / 2, -14 + wave}, hop,
+              worker.angle);
+    draw_part(painter, spr_tractor_worker_hand_2, worker.position, {32 + wave / 2, -14 - wave}, hop,
+              worker.angle);
+}
+
 } // namespace
 
 obj_tractor* SiteWorker::bulldozer() const {
@@ -154,7 +185,9 @@ void obj_tractor_human_standard_stay::on_step() {
 }
 
 void obj_tractor_human_standard_stay::draw_standing(Painter& painter) {
-    painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
+    if (site_cheers(world()))
+        return draw_cheering(painter, *this, spr_tractor_worker_head);
+    draw_idle(painter, *this);
 }
 
 void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
@@ -517,8 +550,10 @@ void obj_tractor_human_hatch::on_draw(Painter& painter) {
     for (const obj_tractor_hatch_hole& hole : world().all<obj_tractor_hatch_hole>())
         if (!id_hatch || hole.id() != id_hatch->id())
             hole.draw_cover_sprite(painter);
-    if (!human_in_hatch)
-        painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
+    if (!human_in_hatch && site_cheers(world()))
+        draw_cheering(painter, *this, spr_tractor_worker_head);
+    else if (!human_in_hatch)
+        draw_idle(painter, *this);
     if (id_hatch)
         id_hatch->draw_cover_sprite(painter);
 }
@@ -593,8 +628,10 @@ void obj_tractor_human_on_cran::on_late_step() {
 }
 
 void obj_tractor_human_on_cran::on_draw(Painter& painter) {
-    if (!running)
-        painter.sprite(sprite(), position, {.scale = breathing(*this), .angle = angle});
+    if (!running && site_cheers(world()))
+        draw_cheering(painter, *this, spr_tractor_worker_head);
+    else if (!running)
+        draw_idle(painter, *this);
 }
 
 // The manholes and the pipe.

@@ -120,7 +120,8 @@ void obj_main_road_roller::on_scene_end() {
 void obj_main_road_roller::send_background_cloud() {
     const Rect seen = view();
     const Sprite sprite = any_road_roller_cloud(random());
-    const double half = world().runtime().graphics().sprites().size(sprite).x / 2;
+    const double half =
+        world().runtime().graphics().sprites().size(sprite).x * obj_road_roller_cloud::drawn_scale / 2;
     create<obj_road_roller_cloud>({seen.left - half, double(random().whole(int(seen.top), int(seen.bottom)))},
                                   cloud_depth, sprite);
     cloud_timer.start(random().whole(seconds(1.5), seconds(3)));

@@ -150,6 +150,7 @@ void obj_road_roller_machine::on_draw(Painter& painter) {
     // The engine shakes the whole roller a little, more while it works; now and then it blinks.
     const double shake = go && timer_to_finish <= engine_off_at ? working_shake : idle_shake;
     const Vec2 shaken = position + Vec2{random().real(-shake, shake), random().real(-shake, shake)};
+    painter.sprite(spr_roller_rim, shaken, {.angle = direction_move});
     painter.sprite(sprite(), shaken, {.angle = direction_move});
     painter.sprite(spr_roller_drum, shaken,
                    {.frame = std::floor(rolled / rib_spacing), .angle = direction_move});
@@ -256,6 +257,7 @@ obj_road_roller_cloud::obj_road_roller_cloud(const Birth& birth, Sprite sprite) 
     set_sprite(sprite);
     frame_speed = 0;
     alpha = 0.5;
+    scale = uniform(drawn_scale);
     hspeed = random().whole(2, 4);
 }
 

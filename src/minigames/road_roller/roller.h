@@ -94,6 +94,8 @@ private:
 class obj_road_roller_cloud final : public Actor {
 public:
     explicit obj_road_roller_cloud(const Birth& birth, Sprite sprite);
+    /// Drawn small, so that they drift over the town as light wisps and keep the streets in view.
+    static constexpr double drawn_scale = 0.5;
     double hspeed = 0;
 
 private:
