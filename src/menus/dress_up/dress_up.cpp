@@ -23,8 +23,7 @@ namespace {
 constexpr double backdrop_depth = 20;
 constexpr Vec2 worker_place{200, 256};
 constexpr double warning_drop = 30;
-// The card that hangs from the top edge behind them, as drawn: its ends, its top above the edge and its foot.
-constexpr double note_card_end = 26;
+// The card that hangs from the top edge behind them, as drawn: its top above the edge and its foot.
 constexpr double note_card_top = -44;
 constexpr double note_card_foot = 37;
 constexpr double note_card_margin = 14; ///< beside the words

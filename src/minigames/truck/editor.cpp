@@ -43,10 +43,11 @@ void obj_truck_patterns_creator_v2::on_create() {
     default_zoom_width = world().camera.size.x;
     default_zoom_height = world().camera.size.y;
     for (std::size_t i = 0; i < labels.size(); ++i) {
+        const std::size_t row = i / 2;
         const Vec2 start{default_zoom_width - (i % 2 == 0 ? first_column : second_column),
-                         first_row + row_step * double(i / 2)};
-        buttons.push_back(create<obj_truck_pattr_btn>(world().camera.corner + start, depth - 50,
-                                                      std::string(labels[i]), start));
+                         first_row + row_step * double(row)};
+        buttons.emplace_back(create<obj_truck_pattr_btn>(world().camera.corner + start, depth - 50,
+                                                         std::string(labels[i]), start));
     }
 }
 
@@ -83,7 +84,7 @@ void obj_truck_patterns_creator_v2::press(std::string_view label) {
         }
     }
     if (made)
-        list_objects.push_back(*made);
+        list_objects.emplace_back(*made);
     sd(game(), std::string(label));
 }
 
@@ -149,7 +150,7 @@ void obj_truck_patterns_creator_v2::on_global_touch_down() {
         return;
     auto& decoration = create<obj_truck_decor_object>(snapped(touch()), frame_depth);
     decoration.set_sprite(array_sprites_shaves[std::size_t(type_shaves)]);
-    decor_objects.push_back(decoration);
+    decor_objects.emplace_back(decoration);
     left_press = true;
 }
 

@@ -134,7 +134,7 @@ private:
     void on_create() override;
     void set_up_part();
     void place_part(double travel) override;
-    double eased(double position) const override;
+    double eased(double at) const override;
     void edit() override;
     void on_draw(Painter& painter) override;
 };
@@ -161,7 +161,7 @@ private:
     void on_create() override;
     void set_up_part();
     void place_part(double travel) override;
-    double eased(double position) const override;
+    double eased(double at) const override;
     void edit() override;
     double drawn_width() const { return width * scale.x; }
 };
@@ -192,7 +192,7 @@ private:
     void on_create() override;
     void set_up_part();
     void place_part(double travel) override;
-    double eased(double position) const override;
+    double eased(double at) const override;
     void edit() override;
     void on_draw(Painter& painter) override;
     double post_height() const;
@@ -225,7 +225,7 @@ private:
     void on_create() override;
     void on_key_down(Key key) override;
     void place_part(double travel) override;
-    double eased(double position) const override;
+    double eased(double at) const override;
     bool sounds_at(double position) const override { return position > 0 && position < 0.98; }
     void on_draw(Painter& painter) override;
 

@@ -20,12 +20,12 @@ void PathGrid::block(const std::function<bool(const Rect&)>& covers) {
 
 void PathGrid::block_cell(int column, int row) {
     if (column >= 0 && row >= 0 && column < across && row < down)
-        closed[std::size_t(row * across + column)] = true;
+        closed[(std::size_t(row) * std::size_t(across)) + std::size_t(column)] = true;
 }
 
 bool PathGrid::blocked(int column, int row) const {
     return column < 0 || row < 0 || column >= across || row >= down ||
-           closed[std::size_t(row * across + column)];
+           closed[(std::size_t(row) * std::size_t(across)) + std::size_t(column)];
 }
 
 PathGrid::Cell PathGrid::cell_at(Vec2 point) const {
@@ -41,7 +41,9 @@ Path PathGrid::find(Vec2 from, Vec2 to, bool diagonals) const {
     const Cell goal = cell_at(to);
     if (blocked(start.column, start.row) || blocked(goal.column, goal.row))
         return {};
-    const auto index = [this](Cell at) { return std::size_t(at.row * across + at.column); };
+    const auto index = [this](Cell at) {
+        return (std::size_t(at.row) * std::size_t(across)) + std::size_t(at.column);
+    };
     const auto estimate = [&](Cell at) {
         const double dx = std::abs(at.column - goal.column);
         const double dy = std::abs(at.row - goal.row);

@@ -33,7 +33,7 @@ private:
         int row;
     };
     Cell cell_at(Vec2 point) const;
-    Vec2 centre(Cell cell) const;
+    Vec2 centre(Cell at) const;
 
     Vec2 corner;
     double cell;

@@ -110,7 +110,7 @@ void obj_beam::draw_support(Painter& painter) const {
     };
     switch (row.support) {
     case none: return;
-    case crest: return stand(end + crest_leg, spr_steel_middle_down_2v, end, scaled(plate_scale, mirrored));
+    case crest: return stand(end + crest_leg, spr_steel_middle_down_2v, end, scaled(mirrored, plate_scale));
     case brow: return stand(corner + brow_leg, spr_steel_middle_down_2v, corner, plate_scale);
     case foot_of_climb:
         return stand(corner + foot_of_climb_leg, spr_steel_middle_2v, corner + foot_of_climb_plate, unscaled);
