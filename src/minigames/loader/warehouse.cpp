@@ -76,6 +76,7 @@ constexpr Vec2 rear_wheel{-196, 68};
 constexpr Vec2 front_wheel{68, 68};
 constexpr int dust_every = 2;
 constexpr int most_motes = 80;
+constexpr double settle_squash = 0.14;
 ParticleType wheel_dust(double away) {
     return {
         .sprite = particle_shapes::puff,
@@ -104,7 +105,7 @@ const ParticleType landing_puff{
 };
 const ParticleType shelved_star{
     .sprite = particle_shapes::star,
-    .size = {0.35, 0.6, -0.01},
+    .size = {0.5, 0.8, -0.012},
     .colour = rgb(0xffd54a),
     .alpha = {1, 0.0},
     .speed = {2.5, 4.5},
@@ -208,6 +209,12 @@ void obj_boxWH::on_step() {
             car->start_load = 5;
     if (polka_off && shelf)
         shelf->active = false;
+    if (settling < settle_frames) {
+        ++settling;
+        const double t = double(settling) / settle_frames;
+        const double squash = settle_squash * std::sin(2 * std::numbers::pi * t) * (1 - t);
+        scale = {1 + squash / 2, 1 - squash};
+    }
 }
 
 // The forklift.
@@ -248,7 +255,7 @@ void obj_carWH::cheer_box(const obj_boxWH& box) {
                {.region = {drawn.left - 6, drawn.bottom - 4, drawn.right + 6, drawn.bottom},
                 .spread = Emitter::Spread::at_edges},
                10);
-    dust.burst(shelved_star, {.region = {drawn.left, drawn.top, drawn.right, drawn.top + 10}}, 6);
+    dust.burst(shelved_star, {.region = {drawn.left, drawn.top, drawn.right, drawn.top + 10}}, 8);
 }
 
 void obj_carWH::follow_with_camera() {
@@ -377,6 +384,7 @@ void obj_carWH::step_load() {
         box->active = false;
         snd_play(game(), snd_loader_box_right);
         cheer_box(*box);
+        box->settle();
         start_load = 8;
     } else if (start_load == 8 && box) {
         box->active = false;

@@ -75,8 +75,14 @@ public:
     bool search = false;
     bool polka_off = false;
 
+    /// Squashes and springs back once, as a box does when it is set down.
+    void settle() { settling = 0; }
+
 private:
     void on_step() override;
+
+    static constexpr int settle_frames = 16;
+    int settling = settle_frames;
 };
 
 /// The forklift. It drives and lifts by itself; the child's taps only lift the box while it waits.
