@@ -163,6 +163,9 @@ void obj_loaderBoxPart::set_up() {
               .density = piece_density,
               .friction = piece_friction,
               .group = box_group});
+    // They come to rest on the beds and the ground, where the child sees them, rather than fall out of
+    // the scene.
+    body.meets<obj_loader_static>();
     body.set_rotation(phy_ang);
     body.set_enabled(true);
 }

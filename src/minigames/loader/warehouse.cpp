@@ -70,6 +70,52 @@ constexpr double gone_left_of = -100;
 constexpr double cone_reach = 160;
 constexpr double far_factor = 5;
 
+// The dust and the stars. The wheels touch the floor this far from the forklift's origin; dust rises just
+// behind the one that trails.
+constexpr Vec2 rear_wheel{-196, 68};
+constexpr Vec2 front_wheel{68, 68};
+constexpr int dust_every = 2;
+constexpr int most_motes = 80;
+constexpr double settle_squash = 0.14;
+ParticleType wheel_dust(double away) {
+    return {
+        .sprite = particle_shapes::puff,
+        .size = {0.3, 0.55, 0.02},
+        .colour = rgb(0xe6dccb),
+        .alpha = {0.6, 0.0},
+        .speed = {0.8, 2.0},
+        .direction = {away - 25, away + 25},
+        .gravity = 0.015,
+        .gravity_direction = 90,
+        .orientation = {0, 359},
+        .life = {16, 28},
+    };
+}
+const ParticleType landing_puff{
+    .sprite = particle_shapes::puff,
+    .size = {0.18, 0.32, 0.012},
+    .colour = rgb(0xe9e2cf),
+    .alpha = {0.5, 0.0},
+    .speed = {0.8, 2.2},
+    .direction = {0, 180},
+    .gravity = 0.03,
+    .gravity_direction = 90,
+    .orientation = {0, 359},
+    .life = {14, 24},
+};
+const ParticleType shelved_star{
+    .sprite = particle_shapes::star,
+    .size = {0.5, 0.8, -0.012},
+    .colour = rgb(0xffd54a),
+    .alpha = {1, 0.0},
+    .speed = {2.5, 4.5},
+    .direction = {40, 140},
+    .gravity = 0.12,
+    .gravity_direction = 270,
+    .orientation = {0, 359},
+    .life = {24, 36},
+};
+
 double swing(double at) {
     return lamp_swing * std::sin(2 * std::numbers::pi * at);
 }
@@ -163,6 +209,12 @@ void obj_boxWH::on_step() {
             car->start_load = 5;
     if (polka_off && shelf)
         shelf->active = false;
+    if (settling < settle_frames) {
+        ++settling;
+        const double t = double(settling) / settle_frames;
+        const double squash = settle_squash * std::sin(2 * std::numbers::pi * t) * (1 - t);
+        scale = {1 + squash / 2, 1 - squash};
+    }
 }
 
 // The forklift.
@@ -187,6 +239,23 @@ void obj_carWH::on_step() {
     step_taps();
     step_load();
     carry();
+    raise_dust();
+}
+
+void obj_carWH::raise_dust() {
+    if (move_to_load == 0 || game().frame_number() % dust_every != 0 || dust.count() >= most_motes)
+        return;
+    const bool ahead = move_to_load > 0;
+    dust.emit(wheel_dust(ahead ? 150 : 30), position + (ahead ? rear_wheel : front_wheel), 2);
+}
+
+void obj_carWH::cheer_box(const obj_boxWH& box) {
+    const Rect drawn = box.box();
+    dust.burst(landing_puff,
+               {.region = {drawn.left - 6, drawn.bottom - 4, drawn.right + 6, drawn.bottom},
+                .spread = Emitter::Spread::at_edges},
+               10);
+    dust.burst(shelved_star, {.region = {drawn.left, drawn.top, drawn.right, drawn.top + 10}}, 8);
 }
 
 void obj_carWH::follow_with_camera() {
@@ -314,6 +383,8 @@ void obj_carWH::step_load() {
         angl = box->angle = 0;
         box->active = false;
         snd_play(game(), snd_loader_box_right);
+        cheer_box(*box);
+        box->settle();
         start_load = 8;
     } else if (start_load == 8 && box) {
         box->active = false;

@@ -5,6 +5,7 @@
 #include "assets/minigames/loader.h"
 #include "frame/actor.h"
 #include "frame/touch/receiver.h"
+#include "platform/particles/particle_system.h"
 
 #include <array>
 
@@ -74,8 +75,14 @@ public:
     bool search = false;
     bool polka_off = false;
 
+    /// Squashes and springs back once, as a box does when it is set down.
+    void settle() { settling = 0; }
+
 private:
     void on_step() override;
+
+    static constexpr int settle_frames = 16;
+    int settling = settle_frames;
 };
 
 /// The forklift. It drives and lifts by itself; the child's taps only lift the box while it waits.
@@ -131,8 +138,13 @@ private:
     bool ignores_touch() const;
     void next_box();
     void end_job();
+    /// Dust from the wheels while it drives, and a puff with a few stars where a box is set down.
+    void raise_dust();
+    void cheer_box(const obj_boxWH& box);
 
     SoundInstance lift_snd, move_snd, engine_snd;
+    /// Behind the forklift, in front of the boxes and shelves.
+    ParticleSystem dust{*this, 1};
 };
 
 /// The long backdrop, laid again ahead of the forklift with fresh scenery.

@@ -17,6 +17,9 @@ namespace {
 using testing::IsEmpty;
 using enum Log::Kind;
 
+/// The top of the dock the loader stands on, which is ground.
+constexpr double dock_top = 383;
+
 TEST(LoaderTables, TargetsAndProgressStepsByDifficultyAndMode) {
     struct Row {
         Difficulty difficulty;
@@ -242,7 +245,10 @@ TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
     EXPECT_FALSE(pilot.world().exists<obj_loaderBox>());
     EXPECT_TRUE(pilot.world().exists<obj_loaderBoxPart>());
     EXPECT_EQ(pilot.world().first<obj_Loader_prorab>()->skeleton().animation(), "action_wrong");
-    // The pieces lie a while and then fade away.
+    // The pieces come to rest on the dock, in sight, lie a while and then fade away.
+    pilot.step(seconds(2));
+    for (const obj_loaderBoxPart& piece : pilot.world().all<obj_loaderBoxPart>())
+        EXPECT_LT(piece.box().bottom, dock_top + 4) << piece.position.x << ", " << piece.position.y;
     EXPECT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_loaderBoxPart>(); }, seconds(15)));
 }
 
