@@ -5,6 +5,7 @@
 #include "frame/audio/voice.h"
 #include "frame/drawing/loaded_sprites.h"
 #include "frame/helpers.h"
+#include "platform/skeleton/skeleton.h"
 #include "quests/choice_arrow.h"
 
 #include "assets/quests.h"
@@ -28,6 +29,21 @@ void TryTallies::done(int region) {
     if (first_done_including_right == 0)
         first_done_including_right = region;
     last_done_including_right = region;
+}
+
+void QuestPicture::set_animation(std::string_view name) {
+    skeleton().play(name);
+}
+
+void QuestPicture::mark_failures(std::string_view ended) {
+    for (RedMark& mark : attachment_red_glow_arr)
+        if (mark.failure == ended)
+            mark.marked = true;
+}
+
+void QuestPicture::clear_marks_hook() {
+    for (RedMark& mark : attachment_red_glow_arr)
+        mark.marked = false;
 }
 
 std::string TryTallies::wrong_word() const {

@@ -11,6 +11,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 /// Per stage: the sources, then the targets of source 0, of source 1, and so on. The first target of
 /// source 0 is the one the help hand shows.
@@ -36,6 +38,22 @@ struct TryTallies {
 class QuestPicture : public Actor {
 public:
     using Actor::Actor;
+
+    /// A red glow that a failure leaves on what was tried.
+    struct RedMark {
+        bool marked = false;
+        std::string_view slot;
+        std::string_view failure;   ///< the animation whose end sets it
+        std::string_view animation; ///< the one picture it shows in; empty for every one
+    };
+    std::vector<RedMark> attachment_red_glow_arr;
+    /// Set once the quest's end has begun; the picture then holds.
+    bool game_ended = false;
+
+    void set_animation(std::string_view name);
+    /// Marks what the animation `ended` failed on.
+    void mark_failures(std::string_view ended);
+    void clear_marks_hook();
 
     /// Plays the scene of the choice that the controller's `stage`, `mode_0`, `mode_1` and `mode_2` name.
     virtual void choice_hook() = 0;

@@ -248,24 +248,20 @@ obj_electric_arrow* obj_electric_anim::arrow() const {
     return world().first<obj_electric_arrow>();
 }
 
-void obj_electric_anim::set_animation(std::string_view name) {
-    skeleton().play(name);
-}
-
 void obj_electric_anim::on_create() {
     set_sprite(spr);
     set_animation("sc1_0_idle");
     skeleton().empty_slot("button");
     take_otvertka = none;
     held_hook();
-    attachment_red_glow_arr = {{
-        {false, "sc1_4_idle", "oreol", "sc1_5_pogo"},
-        {false, "sc1_4_idle", "oreol4", "sc1_5_stul"},
-        {false, "sc2_2_idle_ch", "oreol3", "sc2_5_mol"},
-        {false, "sc3_4_idle_ch", "oreol3", "sc3_5_lest_izol"},
-        {false, "sc3_4_idle_ch", "oreol4", "sc3_5_lest_glue"},
-        {false, "sc3_2_idle", "oreol4", "sc3_3_stul"},
-    }};
+    attachment_red_glow_arr = {
+        {.slot = "oreol", .failure = "sc1_5_pogo", .animation = "sc1_4_idle"},
+        {.slot = "oreol4", .failure = "sc1_5_stul", .animation = "sc1_4_idle"},
+        {.slot = "oreol3", .failure = "sc2_5_mol", .animation = "sc2_2_idle_ch"},
+        {.slot = "oreol3", .failure = "sc3_5_lest_izol", .animation = "sc3_4_idle_ch"},
+        {.slot = "oreol4", .failure = "sc3_5_lest_glue", .animation = "sc3_4_idle_ch"},
+        {.slot = "oreol4", .failure = "sc3_3_stul", .animation = "sc3_2_idle"},
+    };
 }
 
 void obj_electric_anim::choice_hook() {
@@ -316,11 +312,6 @@ void obj_electric_anim::held_hook() {
     }
 }
 
-void obj_electric_anim::clear_marks_hook() {
-    for (RedMark& mark : attachment_red_glow_arr)
-        mark.marked = false;
-}
-
 void obj_electric_anim::hold_finale() {
     skeleton().set_frame(skeleton().frame_count(skeleton().animation()) - 1);
     frame_speed = 0;
@@ -353,9 +344,7 @@ void obj_electric_anim::on_animation_end() {
     if (!quest || game_ended)
         return;
     const std::string ended(skeleton().animation());
-    for (RedMark& mark : attachment_red_glow_arr)
-        if (mark.failure == ended)
-            mark.marked = true;
+    mark_failures(ended);
     const auto found = std::ranges::find(scene_ends, ended, &SceneEnd::ended);
     if (found == std::end(scene_ends))
         return;

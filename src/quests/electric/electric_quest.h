@@ -42,21 +42,9 @@ public:
 
     static constexpr std::array<std::string_view, 4> oreol_bones{"oreol", "oreol2", "oreol3", "oreol4"};
 
-    /// A red halo that a failure leaves on what was tried, shown in one idle.
-    struct RedMark {
-        bool marked = false;
-        std::string_view animation;
-        std::string_view slot;
-        std::string_view failure; ///< the animation whose end sets it
-    };
-    std::array<RedMark, 6> attachment_red_glow_arr;
-    bool game_ended = false;
-
     void choice_hook() override;
     /// The halo hook: the source haloed while none is held, else the targets.
     void held_hook() override;
-    void clear_marks_hook();
-    void set_animation(std::string_view name);
 
 private:
     void on_create() override;

@@ -194,13 +194,15 @@ void obj_wallpaper_controller::prompt_hook() {
 
 obj_wallpaper_anim::obj_wallpaper_anim(const Birth& birth)
     : QuestPicture(birth), spr(loadSprite(game(), wallpaper_json)) {
-    attachment_red_glow_arr = {{
-        {false, "char_1_glow", "character_glow", "scene_2_wrong_1"},
-        {false, "glue_glow", "glue_gloww", "scene_3_wrong_3"},
-        {false, "hammer_glow", "hummer_glow", "scene_3_wrong_2"},
-        {false, "scotch_glow", "scotch_gloww", "scene_3_wrong_1"},
-        {false, "tabouret_glow", "taburetka_glow", "scene_2_wrong_2"},
-    }};
+    // Each glow's picture stands in for its attachment ("character_glow", "glue_gloww", "hummer_glow",
+    // "scotch_gloww", "taburetka_glow").
+    attachment_red_glow_arr = {
+        {.slot = "char_1_glow", .failure = "scene_2_wrong_1"},
+        {.slot = "glue_glow", .failure = "scene_3_wrong_3"},
+        {.slot = "hammer_glow", .failure = "scene_3_wrong_2"},
+        {.slot = "scotch_glow", .failure = "scene_3_wrong_1"},
+        {.slot = "tabouret_glow", .failure = "scene_2_wrong_2"},
+    };
     const Sprite glows[] = {spr_wallp_glow_chr, spr_wallp_glue_glow, spr_wallp_hummer_glow,
                             spr_wallp_scotch_glow, spr_wallp_taburetka_glow};
     for (int row = 0; row < std::ssize(glows); ++row)
@@ -213,10 +215,6 @@ obj_wallpaper_controller* obj_wallpaper_anim::controller() const {
 
 obj_wallpaper_arrow* obj_wallpaper_anim::arrow() const {
     return world().first<obj_wallpaper_arrow>();
-}
-
-void obj_wallpaper_anim::set_animation(std::string_view name) {
-    skeleton().play(name);
 }
 
 void obj_wallpaper_anim::on_create() {
@@ -325,17 +323,14 @@ void obj_wallpaper_anim::back_to_idle(std::string_view idle, bool right) {
 
 void obj_wallpaper_anim::on_animation_end() {
     const std::string ended(skeleton().animation());
-    for (RedMark& mark : attachment_red_glow_arr)
-        if (mark.failure == ended)
-            mark.marked = true;
+    mark_failures(ended);
     if (ended == "scene_1_right") {
         back_to_idle("scene_1_idle_2", true);
     } else if (ended == "scene_1_right_2") {
         back_to_idle("scene_1_idle_3", true);
     } else if (ended == "scene_2_right") {
         back_to_idle("scene_2_idle_1", true);
-        for (RedMark& mark : attachment_red_glow_arr)
-            mark.marked = false;
+        clear_marks_hook();
     } else if (ended == "scene_2_wrong_1" || ended == "scene_2_wrong_2") {
         back_to_idle("scene_1_idle_3", false);
     } else if (ended.starts_with("scene_3_wrong_")) {

@@ -35,21 +35,10 @@ class obj_wallpaper_anim final : public QuestPicture {
 public:
     explicit obj_wallpaper_anim(const Birth& birth);
 
-    /// A red glow that a failure leaves on what was tried.
-    struct RedMark {
-        bool marked = false;
-        std::string_view slot;
-        std::string_view attachment;
-        std::string_view failure; ///< the animation whose end sets it
-    };
-    std::array<RedMark, 5> attachment_red_glow_arr;
-    bool game_ended = false;
-
     void choice_hook() override;
     void held_hook() override;
     /// With a banner below, the walls, the floor and the ledges are left out of the smaller picture.
     void banner_trim_hook();
-    void set_animation(std::string_view name);
 
 private:
     void on_create() override;
