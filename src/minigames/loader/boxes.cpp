@@ -96,15 +96,17 @@ void obj_loaderBox::break_up(bool on_head) {
     }
     if (auto* dust = world().first<obj_loader_dust>())
         dust->burst(box(), breaking_puffs);
-    for (auto entry = part.rbegin(); entry != part.rend(); ++entry) {
-        const double direction = to_radians(entry->direction + angle);
+    // The last piece first, so that the first lies on top.
+    for (std::size_t left = part.size(); left > 0; --left) {
+        const Piece& entry = part[left - 1];
+        const double direction = to_radians(entry.direction + angle);
         const Vec2 at =
-            position + Vec2{std::cos(direction), -std::sin(direction)} * (piece_spread * entry->distance);
+            position + Vec2{std::cos(direction), -std::sin(direction)} * (piece_spread * entry.distance);
         auto& piece = create<obj_loaderBoxPart>(at, piece_depth);
-        piece.set_sprite(entry->sprite);
+        piece.set_sprite(entry.sprite);
         piece.scale = scale;
-        piece.phy_ang = body.rotation() + entry->angle;
-        piece.size_wh = entry->size;
+        piece.phy_ang = body.rotation() + entry.angle;
+        piece.size_wh = entry.size;
         piece.papaSpr = sprite();
         piece.set_up();
     }
