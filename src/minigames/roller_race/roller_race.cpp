@@ -67,7 +67,8 @@ constexpr Sprite hill_sprites[hill_copies] = {spr_BG1, spr_BG2, spr_BG1};
 } // namespace
 
 void set_up_roller_race(Game& game) {
-    setup_view(game);
+    // On a wide display the sky, clouds and hills go on mirrored beside the picture; the road itself goes on.
+    setup_view(game, {.mirrored_from = hills_depth});
     World& world = game.world();
     world.physics().start(roller_physics);
     world.create<obj_MGRaceMain>(world.scene_centre(), controller_depth);
@@ -168,6 +169,10 @@ void obj_roadPart::on_draw(Painter& painter) {
     if (road_end)
         painter.sprite(spr_barrier, {position.x + width - road_block_inset, py[2] + road_block_drop},
                        {.frame = double(game().frame_number()) / road_block_blink});
+}
+
+void obj_roadPart::on_draw_beside_view(Painter& painter, const Rect&) {
+    on_draw(painter);
 }
 
 double obj_MGRaceMain::height(int g, bool first) const {
