@@ -61,6 +61,8 @@ void SideFiller::on_draw_beside_view(Painter& painter, const Rect& beside) {
 }
 
 bool SideFiller::mirrored(const Entity& entity) const {
+    if (!fill.mirrored)
+        return false;
     if (fill.mirrored_from)
         return &entity != this && entity.depth >= *fill.mirrored_from;
     return dynamic_cast<const Backdrop*>(&entity) != nullptr;

@@ -23,6 +23,8 @@ struct SideFill {
     /// The pictures of the entities this deep or deeper go on mirrored at the view's edges, over the bands.
     /// Without it the scene's backdrop pictures do.
     std::optional<double> mirrored_from;
+    /// False where the scene's backdrop draws the sides itself (`on_draw_beside_view`).
+    bool mirrored = true;
 };
 
 /// Grows the camera around the scene to the display's shape, so that the scene is never cropped. The

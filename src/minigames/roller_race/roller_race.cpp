@@ -67,8 +67,8 @@ constexpr Sprite hill_sprites[hill_copies] = {spr_BG1, spr_BG2, spr_BG1};
 } // namespace
 
 void set_up_roller_race(Game& game) {
-    // On a wide display the sky, clouds and hills go on mirrored beside the picture; the road itself goes on.
-    setup_view(game, {.mirrored_from = hills_depth});
+    // On a wide display the sky, clouds, hills and road go on beside the picture as they stand.
+    setup_view(game, {.mirrored = false});
     World& world = game.world();
     world.physics().start(roller_physics);
     world.create<obj_MGRaceMain>(world.scene_centre(), controller_depth);
