@@ -48,7 +48,8 @@ void SideFiller::on_draw_beside_view(Painter& painter, const Rect& beside) {
         painter.strip(corners);
     }
 
-    // Mirrored at the edge of the view that these pixels stand beside.
+    // Mirrored at the edge of the view that these pixels stand beside, and then as they are, where a picture
+    // reaches past the view: the mirror only shows where the picture itself has ended.
     const Rect view = world().camera.view();
     const double axis = beside.centre().x < view.centre().x ? view.left : view.right;
     std::vector<const Entity*> backdrop;
@@ -58,6 +59,8 @@ void SideFiller::on_draw_beside_view(Painter& painter, const Rect& beside) {
     std::ranges::stable_sort(backdrop, std::greater{}, &Entity::depth);
     for (const Entity* entity : backdrop)
         entity->draw_mirrored(painter, axis);
+    for (const Entity* entity : backdrop)
+        entity->draw_self(painter);
 }
 
 bool SideFiller::mirrored(const Entity& entity) const {

@@ -20,8 +20,9 @@ struct SideFill {
     };
     /// Laid first, from the top down.
     std::vector<Band> bands;
-    /// The pictures of the entities this deep or deeper go on mirrored at the view's edges, over the bands.
-    /// Without it the scene's backdrop pictures do.
+    /// The pictures of the entities this deep or deeper go on beside the view, over the bands: as they stand
+    /// where they reach past the view, and mirrored at its edges beyond that. Without it the scene's backdrop
+    /// pictures do.
     std::optional<double> mirrored_from;
     /// False where the scene's backdrop draws the sides itself (`on_draw_beside_view`).
     bool mirrored = true;
