@@ -48,7 +48,7 @@ constexpr int cloud_left = -1440;
 constexpr int cloud_right = 1000;
 constexpr int cloud_above = -350;
 
-constexpr double road_block_inset = 70;
+constexpr double road_block_inset = 10; ///< its right foot stands on the bank's top
 constexpr double road_block_drop = 22;
 constexpr double road_block_blink = 15; ///< frames each lamp stays lit
 
@@ -166,6 +166,8 @@ void obj_roadPart::on_draw(Painter& painter) {
         painter.strip(vbuf, sprite());
     if (bgReady)
         painter.strip(bgbuf, grass);
+    if (road_end)
+        painter.sprite(spr_road_end_bank, {position.x + width, py[2]});
     if (road_end)
         painter.sprite(spr_barrier, {position.x + width - road_block_inset, py[2] + road_block_drop},
                        {.frame = double(game().frame_number()) / road_block_blink});
