@@ -12,8 +12,35 @@
 #include "platform/world/world.h"
 
 #include <chrono>
+#include <vector>
 
 namespace {
+
+/// Display pixels outside the viewport, and the part of the scene that they show at the view's scale.
+struct Beside {
+    Rect area;
+    Rect pixels;
+};
+
+/// The bars at the sides of a viewport narrower than the display, or above and below a lower one.
+std::vector<Beside> beside_view(const Camera& camera, const Rect& viewport, Vec2 display) {
+    std::vector<Beside> sides;
+    const double scale = viewport.width() / camera.size.x;
+    const Rect view = camera.view();
+    const auto add = [&](const Rect& pixels) {
+        if (pixels.width() < 1 || pixels.height() < 1)
+            return;
+        sides.push_back(
+            {Rect::between(view.corner() + (pixels.corner() - viewport.corner()) / scale,
+                           view.corner() + (pixels.corner() + pixels.size() - viewport.corner()) / scale),
+             pixels});
+    };
+    add(Rect::between({0, 0}, {viewport.left, display.y}));
+    add(Rect::between({viewport.right, 0}, display));
+    add(Rect::between({viewport.left, 0}, {viewport.right, viewport.top}));
+    add(Rect::between({viewport.left, viewport.bottom}, {viewport.right, display.y}));
+    return sides;
+}
 
 double wall_clock() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -134,6 +161,10 @@ void Runtime::draw(bool fill_pixels) {
     graphics().begin_frame(display, fill_pixels);
     graphics().set_view(camera.view(), viewport);
     world().draw(painter);
+    for (const Beside& beside : beside_view(camera, viewport, display)) {
+        graphics().set_view(beside.area, beside.pixels);
+        world().draw_beside_view(painter, beside.area);
+    }
     graphics().set_view(Rect::at({}, camera.overlay_size), viewport);
     world().draw_overlay(painter);
     graphics().set_view(Rect::at({}, display), Rect::at({}, display));

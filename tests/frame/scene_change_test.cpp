@@ -21,6 +21,10 @@ namespace {
 using SceneChange = BareGame;
 using Leaving = BareGame;
 
+void older_fit(Game& game) {
+    setup_view(game);
+}
+
 TEST_F(SceneChange, TheCameraGrowsAroundTheSceneAndNeverCropsIt) {
     const struct {
         void (*fit)(Game&);
@@ -28,8 +32,8 @@ TEST_F(SceneChange, TheCameraGrowsAroundTheSceneAndNeverCropsIt) {
         Rect view;
     } cases[] = {{setup_view_uw, {2000, 800}, {-125, 0, 1125, 500}},
                  {setup_view_uw, {1200, 900}, {0, -125, 1000, 625}},
-                 {setup_view, {2000, 800}, {0, 0, 1000, 500}},
-                 {setup_view, {900, 1200}, {0, -125, 1000, 625}}};
+                 {older_fit, {2000, 800}, {0, 0, 1000, 500}},
+                 {older_fit, {900, 1200}, {0, -125, 1000, 625}}};
     for (const auto& row : cases) {
         game.device().display = row.display;
         world.define_scene(rm_action, {1000, 500}, [&] { row.fit(game); });
@@ -37,6 +41,33 @@ TEST_F(SceneChange, TheCameraGrowsAroundTheSceneAndNeverCropsIt) {
         EXPECT_LT(distance(world.camera.corner, row.view.corner()), tolerance);
         EXPECT_LT(distance(world.camera.size, row.view.size()), tolerance);
     }
+}
+
+TEST_F(SceneChange, TheOlderFitShowsItsFillBesideTheSceneAndNeverOverIt) {
+    constexpr Colour scene_colour = rgb(0xff00ff);
+    constexpr Colour sky = rgb(0x80c0ff);
+    constexpr Colour grass = rgb(0x40a040);
+    struct Everywhere final : Actor {
+        using Actor::Actor;
+        void on_draw(Painter& painter) override {
+            painter.rectangle({-5000, -5000, 5000, 5000}, {scene_colour});
+        }
+    };
+    game.device().display = {2000, 800}; // the picture is 1600 wide, from 200 to 1800
+    world.define_scene(rm_action, {1000, 500}, [&] {
+        setup_view(game, {.bands = {{0, 250, sky, sky}, {250, 500, grass, grass}}});
+        world.create<Everywhere>();
+    });
+    enter(rm_action);
+
+    const Image picture = pilot.shot();
+    for (const int x : {0, 199, 1800, 1999}) {
+        EXPECT_EQ(picture.at(x, 100), sky) << x;
+        EXPECT_EQ(picture.at(x, 700), grass) << x;
+    }
+    for (const int x : {200, 1000, 1799})
+        for (const int y : {0, 400, 799})
+            EXPECT_EQ(picture.at(x, y), scene_colour) << x << " " << y;
 }
 
 TEST_F(SceneChange, TheFadeFromAMenuChangesInItsEighthStepAndEndsInItsFourteenth) {

@@ -45,6 +45,18 @@ constexpr Vec2 first_cell{130, 150};
 constexpr Vec2 cell{190, 92};
 constexpr Vec2 first_toggle{90, 60};
 constexpr double toggle_spacing = 95;
+constexpr double yard_below_meadow = 120; ///< from the meadow's top edge to the view's bottom
+constexpr double yard_depth = 5;
+constexpr double cloud_depth = 8;
+
+/// The meadow, hills and town under the buttons.
+class TestYard final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override { set_sprite(spr_test_yard); }
+};
 
 } // namespace
 
@@ -52,6 +64,9 @@ void set_up_test_menu(Game& game) {
     World& world = game.world();
     setup_view_uw(game);
     world.create<obj_BGairplatform>(world.scene_centre(), 10);
+    world.create<obj_cloud_controller>(world.scene_centre(), cloud_depth);
+    const Rect view = game.state().fitted_view();
+    world.create<TestYard>({view.centre().x, view.bottom - yard_below_meadow}, yard_depth);
     create_home_button(game);
 
     for (int index = 0; const Jump& jump : jumps) {

@@ -103,7 +103,7 @@ int calculation_complited(const World& world) {
 }
 
 void obj_controller_garage::on_create() {
-    setup_view(game());
+    setup_view(game(), {.mirrored_from = bg_layer});
     garage_w = world().scene_size().x;
     garage_h = world().scene_size().y;
     depth = -1;

@@ -127,7 +127,12 @@ obj_progressBar* bar_of(const World& world) {
 } // namespace
 
 void set_up_warehouse(Game& game) {
-    setup_view(game);
+    // Beside the picture on a wide display: the wall, its skirting and the floor, in their colours.
+    setup_view(game, {.bands = {{-1000, 20, rgb(0xc7d7e8), rgb(0xc7d7e8)},
+                                {20, 456, rgb(0xc7d7e8), rgb(0xd1deec)},
+                                {456, 465, rgb(0x98a4b8), rgb(0x98a4b8)},
+                                {465, 595, rgb(0xa2aec1), rgb(0x99a5b9)},
+                                {595, 2000, rgb(0x99a5b9), rgb(0x99a5b9)}}});
     game.state().help_gui = true;
     World& world = game.world();
     world.create<obj_progressBar>(bar_place, 0);

@@ -4,6 +4,7 @@
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
 #include "frame/dialogs/home_button.h"
+#include "frame/effects/sparks.h"
 #include "frame/help/help_hand.h"
 #include "frame/help/progress_bar.h"
 #include "frame/touch/blocker.h"
@@ -82,19 +83,7 @@ const ParticleType exhaust_puff{
     .orientation = {0, 359},
     .life = {40, 50},
 };
-const ParticleType spark{
-    .sprite = particle_shapes::line,
-    .size = {0.1, 0.2, 0, 0.005},
-    .colour = {colours::white, rgb(0xffa040), rgb(0xff0000)},
-    .alpha = {1, 0.75, 0},
-    .additive = true,
-    .speed = {5, 8},
-    .direction = {0, 359},
-    .gravity = 0.01,
-    .gravity_direction = 270,
-    .oriented_along_motion = true,
-    .life = {10, 15},
-};
+const ParticleType spark = struck_spark({10, 15});
 
 obj_mulcherMain* controller_of(const World& world) {
     return world.first<obj_mulcherMain>();

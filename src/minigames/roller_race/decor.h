@@ -6,10 +6,19 @@
 #include "frame/motion/slide.h"
 #include "platform/graphics/sprites.h"
 
-/// Keeps its place on the screen, drifting slowly left, and comes back from the right.
-class obj_dumCloud final : public Actor {
+/// Also fills the sides of a display wider than the picture, where it goes on just as it stands.
+class RaceBackdrop : public Actor {
 public:
     using Actor::Actor;
+
+protected:
+    void on_draw_beside_view(Painter& painter, const Rect&) override { on_draw(painter); }
+};
+
+/// Keeps its place on the screen, drifting slowly left, and comes back from the right.
+class obj_dumCloud final : public RaceBackdrop {
+public:
+    using RaceBackdrop::RaceBackdrop;
 
     double spd = 0;  ///< drift a frame
     double step = 0; ///< drift so far
@@ -22,9 +31,9 @@ private:
 };
 
 /// Fixed to the camera.
-class obj_skyPR final : public Actor {
+class obj_skyPR final : public RaceBackdrop {
 public:
-    using Actor::Actor;
+    using RaceBackdrop::RaceBackdrop;
 
 private:
     void on_create() override;
@@ -36,18 +45,18 @@ private:
 };
 
 /// A far hill, at four tenths of the camera's move, which comes round again 2880 further on.
-class obj_firstHill final : public Actor {
+class obj_firstHill final : public RaceBackdrop {
 public:
-    using Actor::Actor;
+    using RaceBackdrop::RaceBackdrop;
 
 private:
     void on_step() override;
 };
 
 /// A stretch of near hills, at half the camera's move, drawn from `items` where `item` is set.
-class obj_pigHill final : public Actor {
+class obj_pigHill final : public RaceBackdrop {
 public:
-    using Actor::Actor;
+    using RaceBackdrop::RaceBackdrop;
 
     struct Item {
         Sprite image;

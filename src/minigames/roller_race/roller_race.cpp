@@ -48,7 +48,7 @@ constexpr int cloud_left = -1440;
 constexpr int cloud_right = 1000;
 constexpr int cloud_above = -350;
 
-constexpr double road_block_inset = 70;
+constexpr double road_block_inset = 10; ///< its right foot stands on the bank's top
 constexpr double road_block_drop = 22;
 constexpr double road_block_blink = 15; ///< frames each lamp stays lit
 
@@ -67,7 +67,8 @@ constexpr Sprite hill_sprites[hill_copies] = {spr_BG1, spr_BG2, spr_BG1};
 } // namespace
 
 void set_up_roller_race(Game& game) {
-    setup_view(game);
+    // On a wide display the sky, clouds, hills and road go on beside the picture as they stand.
+    setup_view(game, {.mirrored = false});
     World& world = game.world();
     world.physics().start(roller_physics);
     world.create<obj_MGRaceMain>(world.scene_centre(), controller_depth);
@@ -166,8 +167,14 @@ void obj_roadPart::on_draw(Painter& painter) {
     if (bgReady)
         painter.strip(bgbuf, grass);
     if (road_end)
+        painter.sprite(spr_road_end_bank, {position.x + width, py[2]});
+    if (road_end)
         painter.sprite(spr_barrier, {position.x + width - road_block_inset, py[2] + road_block_drop},
                        {.frame = double(game().frame_number()) / road_block_blink});
+}
+
+void obj_roadPart::on_draw_beside_view(Painter& painter, const Rect&) {
+    on_draw(painter);
 }
 
 double obj_MGRaceMain::height(int g, bool first) const {

@@ -83,6 +83,7 @@ private:
     void on_destroy() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 };
 
 /// Makes and streams the road, and closes it on the developer's key D. The back key leads to the developers'

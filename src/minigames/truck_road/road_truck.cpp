@@ -6,6 +6,7 @@
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
 #include "frame/dialogs/older_buttons.h"
+#include "frame/effects/sparks.h"
 #include "minigames/truck_road/road_game.h"
 #include "minigames/truck_road/road_pieces.h"
 #include "platform/input/input.h"
@@ -61,19 +62,7 @@ const ParticleType exhaust{
     .life = {5, 10},
 };
 
-const ParticleType spark{
-    .sprite = particle_shapes::line,
-    .size = {0.1, 0.2, 0, 0.005},
-    .colour = {colours::white, rgb(0xffa040), rgb(0xff0000)},
-    .alpha = {1, 0.75, 0},
-    .additive = true,
-    .speed = {5, 8},
-    .direction = {0, 359},
-    .gravity = 0.01,
-    .gravity_direction = 270,
-    .oriented_along_motion = true,
-    .life = {3, 8},
-};
+const ParticleType spark = struck_spark({3, 8});
 
 } // namespace
 

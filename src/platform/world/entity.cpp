@@ -112,6 +112,17 @@ void Entity::draw_self(Painter& painter) const {
         painter.sprite(shown, position, look());
 }
 
+void Entity::draw_mirrored(Painter& painter, double axis_x) const {
+    Look mirrored = look();
+    mirrored.scale.x = -mirrored.scale.x;
+    mirrored.angle = -mirrored.angle;
+    const Vec2 at{2 * axis_x - position.x, position.y};
+    if (rig)
+        painter.skeleton(*rig, at, mirrored);
+    else if (shown)
+        painter.sprite(shown, at, mirrored);
+}
+
 void Entity::advance_animation() {
     if (rig) {
         const Skeleton::Passed passed = rig->advance(frame_speed);

@@ -92,6 +92,8 @@ public:
     bool overlaps_exactly(const Rect& area) const;
 
     void draw_self(Painter& painter) const;
+    /// Its picture or skeleton as a mirror would show it across the upright line at `axis_x`.
+    void draw_mirrored(Painter& painter, double axis_x) const;
 
     const std::shared_ptr<Entity*>& lifeline() const { return link; }
     /// Its timers, bodies and the like, in the order of their making. Some may be null.
@@ -115,6 +117,9 @@ protected:
     virtual void on_draw(Painter& painter) { draw_self(painter); }
     virtual void on_draw_end(Painter&) {}
     virtual void on_draw_overlay(Painter&) {}
+    /// Where the display shows more than the camera's shape, after the draw handlers: `beside` is the part of
+    /// the scene, at the view's scale, that those pixels show. Nothing drawn here reaches the view.
+    virtual void on_draw_beside_view(Painter&, const Rect& /*beside*/) {}
     virtual void on_animation_event(std::string_view /*name*/) {}
     virtual void on_animation_end() {}
 

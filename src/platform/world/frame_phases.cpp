@@ -81,6 +81,12 @@ void World::draw_overlay(Painter& painter) {
             entity->on_draw_overlay(painter);
 }
 
+void World::draw_beside_view(Painter& painter, const Rect& beside) {
+    for (const auto& [depth, entity, component] : state->draw_order)
+        if (!component && entity->active() && entity->visible)
+            entity->on_draw_beside_view(painter, beside);
+}
+
 void World::end_frame() {
     run(&Entity::advance_animation);
     if (state->next_scene)

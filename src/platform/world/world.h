@@ -94,6 +94,8 @@ public:
     void step();
     void draw(Painter& painter);
     void draw_overlay(Painter& painter);
+    /// After `draw`, in the order it drew.
+    void draw_beside_view(Painter& painter, const Rect& beside);
     /// Moves the animations on, makes the scene change that was asked for, and frees removed entities.
     void end_frame();
     /// Frees every entity, without handlers.

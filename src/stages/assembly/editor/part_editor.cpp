@@ -277,8 +277,17 @@ void obj_assCar::on_key_up(Key key) {
 }
 
 void obj_assCar::on_draw(Painter& painter) {
-    if (ready)
-        draw_self(painter);
+    if (!ready)
+        return;
+    const Rect shown = view();
+    if (!whole || whole->size() != shown.size())
+        whole.emplace(game().graphics(), shown.size());
+    {
+        const auto scope = painter.into(*whole);
+        painter.clear(colours::black, 0);
+        painter.skeleton(skeleton(), position - shown.corner(), {.scale = scale, .angle = angle});
+    }
+    painter.canvas(*whole, shown.corner(), {.alpha = alpha});
 }
 
 void obj_partAss::on_touch_down() {

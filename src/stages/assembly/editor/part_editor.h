@@ -5,6 +5,7 @@
 
 #include "frame/drawing/backdrop.h"
 #include "frame/touch/pulse_button.h"
+#include "platform/graphics/canvas.h"
 #include "vehicles/layout_table.h"
 
 /// The set-up of `rm_edit`.
@@ -60,6 +61,9 @@ public:
 private:
     void on_key_up(Key key) override;
     void on_draw(Painter& painter) override;
+
+    /// The vehicle drawn whole, so that it fades as one picture and its parts do not show through each other.
+    std::optional<Canvas> whole;
 };
 
 class obj_partAss final : public mtObj {
