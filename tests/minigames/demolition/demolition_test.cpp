@@ -52,9 +52,11 @@ protected:
     /// Draws the ball out to `offset` from the anchor, and lets go after a moment.
     void swing_from(Vec2 offset, int hold = 10) { pilot.drag(ball().position, anchor() + offset, hold); }
 
-    /// Waits until the ball hangs nearly still on its rope.
+    /// Waits until the ball hangs nearly still on its rope, under the anchor: at the end of a slow swing it
+    /// moves as little for a moment. The hint's hand, which would swing it again, waits meanwhile.
     bool settle() {
         const Handle<obj_ball> held = ball();
+        const Frames hint = std::exchange(held->help_counter, -1);
         Vec2 last = held->position;
         int still = 0;
         pilot.step_until(
@@ -62,10 +64,13 @@ protected:
                 if (!held)
                     return true;
                 const bool slow = distance(std::exchange(last, held->position), held->position) < 1;
-                still = slow && held->ancordist < obj_ball::taut ? still + 1 : 0;
+                const bool below = std::abs(held->position.x - held->anchor_point().x) < 60;
+                still = slow && below && held->ancordist < obj_ball::taut ? still + 1 : 0;
                 return still > 10;
             },
             seconds(30));
+        if (held)
+            held->help_counter = hint;
         return held && still > 10;
     }
 
@@ -387,7 +392,6 @@ TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPu
     pilot.step(2);
     EXPECT_FALSE(ball().drag);
     ASSERT_TRUE(settle());
-
     swing_from({150, -120});
     EXPECT_FALSE(ball().wind && (ball().forcex != 0 || ball().forcey != 0));
     EXPECT_EQ(ball().forcex, 0);
@@ -451,6 +455,17 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     for (const obj_rope& link : pilot.world().all<obj_rope>()) {
         EXPECT_LT(distance(link.position, anchor()), 200);
     }
+
+    // Let go a little above the boom's tip, it drops beside it onto its chain: the chain does not whip it
+    // back into the machine's face.
+    swing_from({120, -110});
+    double closest = ball().ancordist;
+    for (int frame = 0; frame < seconds(3); ++frame) {
+        pilot.step();
+        closest = std::min(closest, ball().ancordist);
+    }
+    EXPECT_GT(closest, 70);
+    ASSERT_TRUE(settle());
 
     // Held high, it stays whole on the screen, though it reaches past the finger.
     pilot.down(0, pilot.on_display(ball().position));
