@@ -9,6 +9,7 @@
 #include "frame/help/progress_bar.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/demolition/machine.h"
+#include "platform/graphics/painter.h"
 
 namespace {
 
@@ -22,18 +23,46 @@ constexpr ByDifficulty<int> hits_per_block{1, 3, 3};
 
 constexpr double sideways_push = 10;
 constexpr double upward_push = 5;
-// The pieces are light enough that the push flings a wall's worth of them out across the site, a few
-// pixels a frame, and heavy and slowed enough by the air that none flies past the ends of the ground.
+// The pieces are light enough that the push flings a wall's worth of them out across the site, and so
+// heavy that none flies past the ends of the ground.
 constexpr double piece_density = 0.9;
-constexpr double piece_drag = 0.6;
+constexpr double piece_drag = 0.2;
 constexpr double piece_spin_drag = 1;
 /// A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
 constexpr double lightest_piece = 46; ///< kilograms
 constexpr double piece_friction = 0.5;
 constexpr double top_heavy = 0.3; ///< of its height, its centre of mass lies above its middle
-constexpr double piece_bounce = 0.25;
+constexpr double piece_bounce = 0.3;
 /// The pieces come to rest this far inside the ends of the site at most.
 constexpr double site_margin = 60;
+/// Every piece bursts up out of the wall at least this fast, px a frame, and off sideways at least this
+/// fast, as far as the site allows: the ground floor, level with the ball, is pushed little by it.
+constexpr double burst_up_least = 5, burst_up_most = 9;
+constexpr double burst_aside = 1.5;
+constexpr double burst_spin_least = 4, burst_spin_most = 12; ///< degrees a frame, the way it flies
+constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels_per_metre /
+                        (frame_rate * frame_rate); ///< px a frame, each frame
+
+/// Torn out of the wall, a piece shows a line along its broken edges, as every edge of the picture has:
+/// the rim of the piece is drawn in a dark tone of its own colour.
+constexpr Shader shd_broken_edge{"shd_broken_edge", R"(
+uniform vec2 edge; // the line's width, across the frame
+vec4 shade() {
+    vec4 colour = sprite_colour();
+    if (colour.a < 0.01)
+        return colour;
+    float least = 1.0;
+    for (int i = 0; i < 12; ++i) {
+        float turn = float(i) * 0.5235988;
+        vec2 across = vec2(cos(turn), sin(turn)) * edge;
+        least = min(least, min(sprite_at(frame_position + across).a, sprite_at(frame_position + 0.5 * across).a));
+    }
+    float rim = 1.0 - smoothstep(0.25, 0.75, least);
+    return mix(colour, vec4(colour.rgb * vec3(0.55, 0.42, 0.32), colour.a), rim);
+})"};
+constexpr double broken_edge = 4.5; ///< px of the picture
+/// Flying and lying, the pieces of a broken wall are in front of the walls that still stand.
+constexpr double loose_in_front = 0.5;
 
 obj_demolMain* controller(World& world) {
     return world.first<obj_demolMain>();
@@ -166,7 +195,18 @@ obj_demPart::obj_demPart(const Birth& birth, Sprite picture) : Actor(birth) {
 }
 
 void obj_demPart::wake() {
+    if (!body.enabled())
+        depth -= loose_in_front;
     body.set_enabled(true);
+}
+
+void obj_demPart::on_draw(Painter& painter) {
+    if (!awake())
+        return draw_self(painter);
+    const auto broken = painter.shader(shd_broken_edge);
+    const Vec2 size = game().sprites().size(sprite());
+    painter.set_uniform("edge", {broken_edge / size.x, broken_edge / size.y});
+    draw_self(painter);
 }
 
 void obj_demPart::nudge(Vec2 by) {
@@ -180,15 +220,28 @@ void obj_demPart::on_step() {
     if (const obj_ball* ball = world().first<obj_ball>()) {
         const Vec2 away = position - ball->position;
         body.apply_impulse({away.x * sideways_push, away.y * upward_push}, position);
-        // The push grows with the distance from the ball, so the far pieces of a wide house would sail
-        // past the end of the site and drop out of sight. The air stops a piece flying at v after
-        // v / drag: no piece is sent farther than the ground it can land on reaches.
-        const Vec2 flung = body.velocity();
-        const double room = flung.x < 0 ? position.x - site_left() : site_right() - position.x;
-        const double farthest = std::max(0.0, room) * piece_drag / frame_rate;
-        if (std::abs(flung.x) > farthest)
-            body.set_velocity({std::copysign(farthest, flung.x), flung.y});
+        burst(away.x < 0 ? -1 : 1);
     }
+}
+
+void obj_demPart::burst(double aside) {
+    // The push grows with the distance from the ball, so the ground floor, level with it, would hardly
+    // stir, and the far pieces of a wide house would sail past the end of the site and drop out of sight.
+    // Every piece bursts up and out, turning, and flies as far as the ground in sight lets it land.
+    Vec2 flung = body.velocity();
+    flung.y = std::min(flung.y, -random().real(burst_up_least, burst_up_most));
+    const double ground =
+        world().first<obj_floorDem>() ? world().first<obj_floorDem>()->position.y : position.y;
+    const double drop = std::max(0.0, ground - position.y);
+    const double airborne = (-flung.y + std::sqrt(flung.y * flung.y + 2 * fall * drop)) / fall; // frames
+    // Slowed by the air, it goes (1 - e^(-drag t)) / drag of the way that it would go without.
+    const double carried = (1 - std::exp(-piece_drag * airborne / frame_rate)) / (piece_drag / frame_rate);
+    const double room = aside < 0 ? position.x - site_left() : site_right() - position.x;
+    const double farthest = std::max(0.0, room) / carried;
+    const double wanted = std::max(std::abs(flung.x), burst_aside);
+    flung.x = aside * std::min(wanted, farthest);
+    body.set_velocity(flung);
+    body.set_spin(aside * random().real(burst_spin_least, burst_spin_most));
 }
 
 double obj_demPart::site_left() const {

@@ -58,6 +58,9 @@ public:
 
 private:
     void on_step() override;
+    void on_draw(Painter& painter) override;
+    /// Flies up and out of the wall, `aside` (-1 or 1) away from the ball.
+    void burst(double aside);
     void landed(const Contact& contact);
     /// The ends of the ground that is in sight, less a margin.
     double site_left() const;
