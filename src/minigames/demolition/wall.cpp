@@ -19,6 +19,8 @@ constexpr int blow_dust = 50;
 constexpr double tremble_dust_size = 100;
 constexpr int tremble_dust = 10;
 constexpr int tremble_reach = 2;
+constexpr int shiver_frames = 12;
+constexpr double shiver_reach = 3; ///< px either way at its start
 constexpr ByDifficulty<int> hits_per_block{1, 3, 3};
 
 constexpr double sideways_push = 10;
@@ -153,13 +155,35 @@ void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
 
 void obj_actWall::tremble() {
     // The wall shakes as one: its pieces moved each its own way would split its windows and step its edges.
-    const Vec2 shaken{double(random().whole(-tremble_reach, tremble_reach)),
-                      double(random().whole(-tremble_reach, tremble_reach))};
+    // It shivers to and fro, less and less, and comes to rest moved by the whole pixels drawn here.
+    shift_pieces(shaken_to - shaken_now);
+    shaken_now = {};
+    shaken_to = {double(random().whole(-tremble_reach, tremble_reach)),
+                 double(random().whole(-tremble_reach, tremble_reach))};
+    shiver = shiver_frames;
     for (obj_demPart& piece : world().all<obj_demPart>())
-        if (piece.master.get() == this) {
-            piece.nudge(shaken);
+        if (piece.master.get() == this)
             dust(world(), piece.position, tremble_dust_size, tremble_dust);
-        }
+}
+
+void obj_actWall::on_step() {
+    if (shiver <= 0)
+        return;
+    --shiver;
+    const double reach = std::ceil(shiver_reach * shiver / shiver_frames);
+    const Vec2 to = shiver == 0 ? shaken_to
+                                : shaken_to + Vec2{shiver % 2 == 0 ? reach : -reach,
+                                                   (shiver / 2) % 2 == 0 ? reach / 2 : -reach / 2};
+    shift_pieces(to - shaken_now);
+    shaken_now = to;
+}
+
+void obj_actWall::shift_pieces(Vec2 by) {
+    if (by == Vec2{})
+        return;
+    for (obj_demPart& piece : world().all<obj_demPart>())
+        if (piece.master.get() == this && !piece.awake())
+            piece.nudge(by);
 }
 
 void obj_actWall::on_destroy() {

@@ -27,11 +27,17 @@ public:
     int hits_to_break() const;
 
 private:
+    void on_step() override;
     void on_draw(Painter&) override {}
     void on_destroy() override;
 
     void struck(obj_ball& ball, const Contact& contact);
     void tremble();
+    void shift_pieces(Vec2 by);
+
+    Vec2 shaken_to;  ///< where its pieces come to rest after a shiver, from where it began
+    Vec2 shaken_now; ///< where they are now, from there
+    int shiver = 0;  ///< frames left
 
     Body body{*this};
 };

@@ -257,11 +257,20 @@ TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
         ASSERT_TRUE(pilot.step_until([&] { return front.dem == hit; }, seconds(5)));
         // It springs back off the wall rather than sinking into the house, and strikes no more until it
         // is touched again.
+        // The wall shivers to and fro, and comes to rest.
+        const obj_demPart& corner = *pilot.world().first<obj_demPart>();
+        std::set<std::pair<double, double>> shivered;
         double deepest = ball().position.x;
         for (int frame = 0; frame < seconds(4); ++frame) {
             pilot.step();
             deepest = std::min(deepest, ball().position.x - ball().radius());
+            if (frame < seconds(1))
+                shivered.emplace(corner.position.x, corner.position.y);
         }
+        EXPECT_GT(shivered.size(), 3u) << hit;
+        const Vec2 rested = corner.position;
+        pilot.step(10);
+        EXPECT_EQ(corner.position, rested);
         EXPECT_GT(deepest, front.position.x) << hit;
         EXPECT_EQ(front.dem, hit);
         EXPECT_EQ(the<obj_demolMain>().hit, hit);
