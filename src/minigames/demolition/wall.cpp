@@ -33,7 +33,9 @@ constexpr double piece_spin_drag = 1;
 /// A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
 constexpr double lightest_piece = 46; ///< kilograms
 constexpr double piece_friction = 0.5;
-constexpr double top_heavy = 0.3; ///< of its height, its centre of mass lies above its middle
+/// A piece that lands standing on a short side is tipped over, degrees a frame, onto a long one.
+constexpr double tipped = 5;
+constexpr double standing_within = 35; ///< degrees of upright
 constexpr double piece_bounce = 0.3;
 /// The pieces come to rest this far inside the ends of the site at most.
 constexpr double site_margin = 60;
@@ -41,7 +43,7 @@ constexpr double site_margin = 60;
 /// fast, as far as the site allows: the ground floor, level with the ball, is pushed little by it.
 constexpr double burst_up_least = 5, burst_up_most = 9;
 constexpr double burst_aside = 1.5;
-constexpr double burst_spin_least = 4, burst_spin_most = 12; ///< degrees a frame, the way it flies
+constexpr double burst_spin_least = 2, burst_spin_most = 7; ///< degrees a frame, the way it flies
 constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels_per_metre /
                         (frame_rate * frame_rate); ///< px a frame, each frame
 
@@ -210,9 +212,7 @@ obj_demPart::obj_demPart(const Birth& birth, Sprite picture) : Actor(birth) {
               .friction = piece_friction,
               .restitution = piece_bounce});
     body.set_damping(piece_drag, piece_spin_drag);
-    // Torn out of a wall, a piece carries its heavier upper edge first and topples as it lands: it lies
-    // as rubble, not standing like a panel of fence.
-    body.set_mass(std::max(body.mass(), lightest_piece), centre - Vec2{0, size.y * top_heavy});
+    body.set_mass(std::max(body.mass(), lightest_piece), centre);
     body.on_contact<obj_floorDem>([this](obj_floorDem&, const Contact& contact) { landed(contact); });
     body.set_bullet(true);
     body.set_enabled(false);
@@ -287,6 +287,14 @@ void obj_demPart::landed(const Contact& contact) {
     if (colided)
         return;
     colided = true;
+    // It lies as rubble, never stands like a panel of fence.
+    const Vec2 size = game().sprites().size(sprite());
+    const double turned = std::fmod(std::abs(angle), 180);
+    const double off_upright = std::min(turned, 180 - turned);
+    const bool on_short_side =
+        size.y > size.x ? off_upright < standing_within : off_upright > 90 - standing_within;
+    if (on_short_side)
+        body.set_spin(body.velocity().x < 0 ? -tipped : tipped);
     snd_play(game(), snd_mg_destroyer_rocks_fall);
     for (const Vec2 point : contact.points)
         if (point.x >= position.x - below_top_point && point.y >= position.y - below_top_point)

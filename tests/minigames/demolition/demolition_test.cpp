@@ -306,8 +306,34 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         std::vector<std::pair<Handle<obj_demPart>, Vec2>> pieces;
         for (obj_demPart& piece : pilot.world().all<obj_demPart>())
             pieces.emplace_back(piece, piece.position);
-        ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(120)));
-        pilot.step(seconds(2.2));
+        // Every piece bursts up out of the wall, the ground floor's too, level with the ball.
+        const auto middle = [&](const obj_demPart& piece) {
+            const Sprites& sprites = pilot.game().sprites();
+            const Vec2 off = (sprites.size(piece.sprite()) / 2 - sprites.origin(piece.sprite())) *
+                             obj_demPart::drawn_scale;
+            return piece.position + rotated(off, piece.angle);
+        };
+        std::vector<double> stood_at;
+        for (const auto& [piece, stood] : pieces)
+            stood_at.push_back(middle(*piece).y);
+        std::vector<double> risen(pieces.size(), 0);
+        const auto rise = [&] {
+            for (std::size_t at = 0; at < pieces.size(); ++at)
+                if (pieces[at].first)
+                    risen[at] = std::max(risen[at], stood_at[at] - middle(*pieces[at].first).y);
+        };
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                rise();
+                return !pilot.world().exists<obj_actWall>();
+            },
+            seconds(120)));
+        for (int frame = 0; frame < seconds(2.2); ++frame) {
+            pilot.step();
+            rise();
+        }
+        for (std::size_t at = 0; at < pieces.size(); ++at)
+            EXPECT_GT(risen[at], 20) << house << " " << pieces[at].first->sprite().name;
         ASSERT_EQ(pilot.scene(), rm_destroy);
         const double ground = pilot.world().first<obj_floorDem>()->position.y;
         int tall = 0;
