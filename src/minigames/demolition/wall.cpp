@@ -50,21 +50,21 @@ constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels
 /// Torn out of the wall, a piece shows a line along its broken edges, as every edge of the picture has:
 /// the rim of the piece is drawn in a dark tone of its own colour.
 constexpr Shader shd_broken_edge{"shd_broken_edge", R"(
-uniform vec2 edge; // the line's width, across the frame
+const float edge = 3.0; // the line's width, in the scene's units
 vec4 shade() {
     vec4 colour = sprite_colour();
     if (colour.a < 0.01)
         return colour;
+    // The frame's units to the scene's, from how each changes across a pixel.
+    vec2 across = edge * fwidth(frame_position) / max(fwidth(scene_position), vec2(1e-6));
     float least = 1.0;
-    for (int i = 0; i < 12; ++i) {
-        float turn = float(i) * 0.5235988;
-        vec2 across = vec2(cos(turn), sin(turn)) * edge;
-        least = min(least, min(sprite_at(frame_position + across).a, sprite_at(frame_position + 0.5 * across).a));
+    for (int i = 0; i < 8; ++i) {
+        float turn = float(i) * 0.7853982;
+        least = min(least, sprite_at(frame_position + vec2(cos(turn), sin(turn)) * across).a);
     }
     float rim = 1.0 - smoothstep(0.25, 0.75, least);
     return mix(colour, vec4(colour.rgb * vec3(0.55, 0.42, 0.32), colour.a), rim);
 })"};
-constexpr double broken_edge = 4.5; ///< px of the picture
 /// Flying and lying, the pieces of a broken wall are in front of the walls that still stand.
 constexpr double loose_in_front = 0.5;
 
@@ -228,8 +228,6 @@ void obj_demPart::on_draw(Painter& painter) {
     if (!awake())
         return draw_self(painter);
     const auto broken = painter.shader(shd_broken_edge);
-    const Vec2 size = game().sprites().size(sprite());
-    painter.set_uniform("edge", {broken_edge / size.x, broken_edge / size.y});
     draw_self(painter);
 }
 
