@@ -216,6 +216,18 @@ TEST_P(DemolitionOnEveryDisplay, TheStoryEndsAfterOneTwoOrFourHousesWithTheBarFu
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 2);
 }
 
+// Each house stands clear of the progress bar at the left of the site, with room between.
+TEST_P(DemolitionOnEveryDisplay, EveryHouseStandsClearOfTheProgressBar) {
+    for (int house = 0; house < obj_demolMain::house_count; ++house) {
+        start(Difficulty::hard, false, house);
+        const double bar = the<obj_progressBar>().box().right;
+        double left = pilot.world().first<obj_buildBG>()->box().left;
+        for (const obj_demPart& piece : pilot.world().all<obj_demPart>())
+            left = std::min(left, piece.box().left);
+        EXPECT_GT(left, bar + 8) << "house " << house + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionOnEveryDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
