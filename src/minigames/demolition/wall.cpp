@@ -227,8 +227,15 @@ void obj_demPart::wake() {
 void obj_demPart::on_draw(Painter& painter) {
     if (!awake())
         return draw_self(painter);
+    // The loose pieces lie at one depth, and the first of them draws them all under one shader, so that
+    // they go to the screen together rather than each on its own.
+    const auto loose = [](const obj_demPart& piece) { return piece.awake() && piece.visible; };
+    if (world().first<obj_demPart>(loose) != this)
+        return;
     const auto broken = painter.shader(shd_broken_edge);
-    draw_self(painter);
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        if (loose(piece))
+            piece.draw_self(painter);
 }
 
 void obj_demPart::nudge(Vec2 by) {
