@@ -41,12 +41,6 @@ constexpr double column_gap = 200;
 constexpr ByDifficulty<double> share_of_story{1, 0.5, 0.25};
 constexpr ByDifficulty<int> last_house{0, 1, 3};
 
-/// The physics world of this scene. The ball of radius 27 weighs under 8 kg in it, so that the release
-/// push of 100 times the drag sends it off at 20 to 45 px a frame, and the gravity swings it in about
-/// three and a half seconds.
-/// One update a frame until the ball comes, which asks for two.
-constexpr PhysicsSettings demolition_physics{.pixels_per_metre = 7.7, .gravity = {0, 65}, .sub_steps = 1};
-
 const ParticleType cloud{
     .sprite = particle_shapes::dust_puff,
     .size = {0.5, 0.5, 0.05},

@@ -8,6 +8,7 @@
 #include "minigames/demolition/houses.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics.h"
 
 class obj_actWall;
 
@@ -15,6 +16,12 @@ class obj_actWall;
 void set_up_demolition(Game& game);
 /// The developers' empty scene `rm_destroy_ed1`.
 void set_up_demolition_editor(Game& game);
+
+/// The physics world of this scene. The ball of radius 27 weighs under 8 kg in it, so that the release
+/// push of 100 times the drag sends it off at 20 to 45 px a frame, and the gravity swings it in about
+/// three and a half seconds. One update a frame until the ball comes, which asks for two.
+inline constexpr PhysicsSettings demolition_physics{
+    .pixels_per_metre = 7.7, .gravity = {0, 65}, .sub_steps = 1};
 
 /// The heights of a house's placements are squeezed while the banner shows.
 double layout_factor(Game& game);

@@ -28,9 +28,12 @@ constexpr double anchor_depth_in_front = 2;
 constexpr double ball_depth_in_front = 3;
 
 constexpr double link_radius = 3;
-/// Heavy links, as a chain's are: a soft joint is as stiff as the links it holds are heavy, and light
-/// ones let the ball's weight stretch the chain past the length at which it is drawn straight and creaks.
-constexpr double link_density = 1.8;
+/// Light links, as a wrecking ball's chain is light beside its ball: heavier ones, let go above the boom's
+/// tip, fell round it faster than the ball and whipped it back into the dinosaur's face.
+constexpr double link_density = 0.3;
+/// Light links on soft joints let the ball's weight stretch the chain past the length at which it is
+/// drawn straight and creaks, so a free ball is also held at most this far from the anchor, px.
+constexpr double chain_holds = 184;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 
@@ -261,6 +264,9 @@ void obj_ball::on_step() {
         follow_finger();
     else
         keep_rope_taut();
+    // A finger may stretch the chain, and it holds again once the ball has come back within it.
+    if (!drag && !held && ancor && ancordist <= chain_holds)
+        held = Joint::rope(body, ancor->physics(), body.position(), ancor->position, chain_holds);
 
     if (wind) {
         body.apply_force(held_by_chain({-push_factor * forcex, -push_factor * forcey}), body.position());
@@ -287,7 +293,7 @@ void obj_ball::thud(Vec2 point) {
     const Vec2 velocity = body.velocity();
     const Vec2 along = velocity - normal * dot(velocity, normal);
     body.set_velocity(along * keeps_along_wall - normal * springs_back);
-    // Its chain, heavier than the ball, would swing on and drag it in after all.
+    // Its chain would swing on and drag it in after all.
     for (obj_rope& link : world().all<obj_rope>())
         link.physics().set_velocity(link.physics().velocity() * keeps_along_wall);
 }
@@ -354,6 +360,7 @@ void obj_ball::on_touch_down() {
     help_counter = -1;
     touched = true;
     drag = true;
+    held = {};
     body.set_spin(0);
     wake_blocks(world());
 }
@@ -375,6 +382,7 @@ void obj_ball::on_global_touch_up() {
 }
 
 void obj_ball::carry_to(Vec2 point) {
+    held = {};
     body.teleport(point);
     body.set_velocity({});
 }

@@ -90,6 +90,7 @@ private:
     void stop_tension();
 
     Body body{*this};
+    Joint held; ///< the chain's hold on a free ball, which a finger lets go of
     SoundInstance rope_snd;
     bool touched = false; ///< a finger went down on it, and has not lifted yet
 };

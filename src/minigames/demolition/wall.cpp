@@ -9,6 +9,7 @@
 #include "frame/help/progress_bar.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/demolition/machine.h"
+#include "platform/graphics/painter.h"
 
 namespace {
 
@@ -18,22 +19,54 @@ constexpr int blow_dust = 50;
 constexpr double tremble_dust_size = 100;
 constexpr int tremble_dust = 10;
 constexpr int tremble_reach = 2;
+constexpr int shiver_frames = 12;
+constexpr double shiver_reach = 3; ///< px either way at its start
 constexpr ByDifficulty<int> hits_per_block{1, 3, 3};
 
 constexpr double sideways_push = 10;
 constexpr double upward_push = 5;
-// The pieces are light enough that the push flings a wall's worth of them out across the site, a few
-// pixels a frame, and heavy and slowed enough by the air that none flies past the ends of the ground.
+// The pieces are light enough that the push flings a wall's worth of them out across the site, and so
+// heavy that none flies past the ends of the ground.
 constexpr double piece_density = 0.9;
-constexpr double piece_drag = 0.6;
+constexpr double piece_drag = 0.2;
 constexpr double piece_spin_drag = 1;
 /// A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
 constexpr double lightest_piece = 46; ///< kilograms
 constexpr double piece_friction = 0.5;
-constexpr double top_heavy = 0.3; ///< of its height, its centre of mass lies above its middle
-constexpr double piece_bounce = 0.25;
+/// A piece that lands standing on a short side is tipped over, degrees a frame, onto a long one.
+constexpr double tipped = 5;
+constexpr double standing_within = 35; ///< degrees of upright
+constexpr double piece_bounce = 0.3;
 /// The pieces come to rest this far inside the ends of the site at most.
 constexpr double site_margin = 60;
+/// Every piece bursts up out of the wall at least this fast, px a frame, and off sideways at least this
+/// fast, as far as the site allows: the ground floor, level with the ball, is pushed little by it.
+constexpr double burst_up_least = 5, burst_up_most = 9;
+constexpr double burst_aside = 1.5;
+constexpr double burst_spin_least = 2, burst_spin_most = 7; ///< degrees a frame, the way it flies
+constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels_per_metre /
+                        (frame_rate * frame_rate); ///< px a frame, each frame
+
+/// Torn out of the wall, a piece shows a line along its broken edges, as every edge of the picture has:
+/// the rim of the piece is drawn in a dark tone of its own colour.
+constexpr Shader shd_broken_edge{"shd_broken_edge", R"(
+const float edge = 3.0; // the line's width, in the scene's units
+vec4 shade() {
+    vec4 colour = sprite_colour();
+    if (colour.a < 0.01)
+        return colour;
+    // The frame's units to the scene's, from how each changes across a pixel.
+    vec2 across = edge * fwidth(frame_position) / max(fwidth(scene_position), vec2(1e-6));
+    float least = 1.0;
+    for (int i = 0; i < 8; ++i) {
+        float turn = float(i) * 0.7853982;
+        least = min(least, sprite_at(frame_position + vec2(cos(turn), sin(turn)) * across).a);
+    }
+    float rim = 1.0 - smoothstep(0.25, 0.75, least);
+    return mix(colour, vec4(colour.rgb * vec3(0.55, 0.42, 0.32), colour.a), rim);
+})"};
+/// Flying and lying, the pieces of a broken wall are in front of the walls that still stand.
+constexpr double loose_in_front = 0.5;
 
 obj_demolMain* controller(World& world) {
     return world.first<obj_demolMain>();
@@ -124,13 +157,35 @@ void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
 
 void obj_actWall::tremble() {
     // The wall shakes as one: its pieces moved each its own way would split its windows and step its edges.
-    const Vec2 shaken{double(random().whole(-tremble_reach, tremble_reach)),
-                      double(random().whole(-tremble_reach, tremble_reach))};
+    // It shivers to and fro, less and less, and comes to rest moved by the whole pixels drawn here.
+    shift_pieces(shaken_to - shaken_now);
+    shaken_now = {};
+    shaken_to = {double(random().whole(-tremble_reach, tremble_reach)),
+                 double(random().whole(-tremble_reach, tremble_reach))};
+    shiver = shiver_frames;
     for (obj_demPart& piece : world().all<obj_demPart>())
-        if (piece.master.get() == this) {
-            piece.nudge(shaken);
+        if (piece.master.get() == this)
             dust(world(), piece.position, tremble_dust_size, tremble_dust);
-        }
+}
+
+void obj_actWall::on_step() {
+    if (shiver <= 0)
+        return;
+    --shiver;
+    const double reach = std::ceil(shiver_reach * shiver / shiver_frames);
+    const Vec2 to = shiver == 0 ? shaken_to
+                                : shaken_to + Vec2{shiver % 2 == 0 ? reach : -reach,
+                                                   (shiver / 2) % 2 == 0 ? reach / 2 : -reach / 2};
+    shift_pieces(to - shaken_now);
+    shaken_now = to;
+}
+
+void obj_actWall::shift_pieces(Vec2 by) {
+    if (by == Vec2{})
+        return;
+    for (obj_demPart& piece : world().all<obj_demPart>())
+        if (piece.master.get() == this && !piece.awake())
+            piece.nudge(by);
 }
 
 void obj_actWall::on_destroy() {
@@ -157,16 +212,30 @@ obj_demPart::obj_demPart(const Birth& birth, Sprite picture) : Actor(birth) {
               .friction = piece_friction,
               .restitution = piece_bounce});
     body.set_damping(piece_drag, piece_spin_drag);
-    // Torn out of a wall, a piece carries its heavier upper edge first and topples as it lands: it lies
-    // as rubble, not standing like a panel of fence.
-    body.set_mass(std::max(body.mass(), lightest_piece), centre - Vec2{0, size.y * top_heavy});
+    body.set_mass(std::max(body.mass(), lightest_piece), centre);
     body.on_contact<obj_floorDem>([this](obj_floorDem&, const Contact& contact) { landed(contact); });
     body.set_bullet(true);
     body.set_enabled(false);
 }
 
 void obj_demPart::wake() {
+    if (!body.enabled())
+        depth -= loose_in_front;
     body.set_enabled(true);
+}
+
+void obj_demPart::on_draw(Painter& painter) {
+    if (!awake())
+        return draw_self(painter);
+    // The loose pieces lie at one depth, and the first of them draws them all under one shader, so that
+    // they go to the screen together rather than each on its own.
+    const auto loose = [](const obj_demPart& piece) { return piece.awake() && piece.visible; };
+    if (world().first<obj_demPart>(loose) != this)
+        return;
+    const auto broken = painter.shader(shd_broken_edge);
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        if (loose(piece))
+            piece.draw_self(painter);
 }
 
 void obj_demPart::nudge(Vec2 by) {
@@ -180,15 +249,28 @@ void obj_demPart::on_step() {
     if (const obj_ball* ball = world().first<obj_ball>()) {
         const Vec2 away = position - ball->position;
         body.apply_impulse({away.x * sideways_push, away.y * upward_push}, position);
-        // The push grows with the distance from the ball, so the far pieces of a wide house would sail
-        // past the end of the site and drop out of sight. The air stops a piece flying at v after
-        // v / drag: no piece is sent farther than the ground it can land on reaches.
-        const Vec2 flung = body.velocity();
-        const double room = flung.x < 0 ? position.x - site_left() : site_right() - position.x;
-        const double farthest = std::max(0.0, room) * piece_drag / frame_rate;
-        if (std::abs(flung.x) > farthest)
-            body.set_velocity({std::copysign(farthest, flung.x), flung.y});
+        burst(away.x < 0 ? -1 : 1);
     }
+}
+
+void obj_demPart::burst(double aside) {
+    // The push grows with the distance from the ball, so the ground floor, level with it, would hardly
+    // stir, and the far pieces of a wide house would sail past the end of the site and drop out of sight.
+    // Every piece bursts up and out, turning, and flies as far as the ground in sight lets it land.
+    Vec2 flung = body.velocity();
+    flung.y = std::min(flung.y, -random().real(burst_up_least, burst_up_most));
+    const double ground =
+        world().first<obj_floorDem>() ? world().first<obj_floorDem>()->position.y : position.y;
+    const double drop = std::max(0.0, ground - position.y);
+    const double airborne = (-flung.y + std::sqrt(flung.y * flung.y + 2 * fall * drop)) / fall; // frames
+    // Slowed by the air, it goes (1 - e^(-drag t)) / drag of the way that it would go without.
+    const double carried = (1 - std::exp(-piece_drag * airborne / frame_rate)) / (piece_drag / frame_rate);
+    const double room = aside < 0 ? position.x - site_left() : site_right() - position.x;
+    const double farthest = std::max(0.0, room) / carried;
+    const double wanted = std::max(std::abs(flung.x), burst_aside);
+    flung.x = aside * std::min(wanted, farthest);
+    body.set_velocity(flung);
+    body.set_spin(aside * random().real(burst_spin_least, burst_spin_most));
 }
 
 double obj_demPart::site_left() const {
@@ -210,6 +292,14 @@ void obj_demPart::landed(const Contact& contact) {
     if (colided)
         return;
     colided = true;
+    // It lies as rubble, never stands like a panel of fence.
+    const Vec2 size = game().sprites().size(sprite());
+    const double turned = std::fmod(std::abs(angle), 180);
+    const double off_upright = std::min(turned, 180 - turned);
+    const bool on_short_side =
+        size.y > size.x ? off_upright < standing_within : off_upright > 90 - standing_within;
+    if (on_short_side)
+        body.set_spin(body.velocity().x < 0 ? -tipped : tipped);
     snd_play(game(), snd_mg_destroyer_rocks_fall);
     for (const Vec2 point : contact.points)
         if (point.x >= position.x - below_top_point && point.y >= position.y - below_top_point)

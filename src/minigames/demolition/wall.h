@@ -27,11 +27,17 @@ public:
     int hits_to_break() const;
 
 private:
+    void on_step() override;
     void on_draw(Painter&) override {}
     void on_destroy() override;
 
     void struck(obj_ball& ball, const Contact& contact);
     void tremble();
+    void shift_pieces(Vec2 by);
+
+    Vec2 shaken_to;  ///< where its pieces come to rest after a shiver, from where it began
+    Vec2 shaken_now; ///< where they are now, from there
+    int shiver = 0;  ///< frames left
 
     Body body{*this};
 };
@@ -58,6 +64,9 @@ public:
 
 private:
     void on_step() override;
+    void on_draw(Painter& painter) override;
+    /// Flies up and out of the wall, `aside` (-1 or 1) away from the ball.
+    void burst(double aside);
     void landed(const Contact& contact);
     /// The ends of the ground that is in sight, less a margin.
     double site_left() const;

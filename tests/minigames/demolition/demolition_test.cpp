@@ -52,9 +52,11 @@ protected:
     /// Draws the ball out to `offset` from the anchor, and lets go after a moment.
     void swing_from(Vec2 offset, int hold = 10) { pilot.drag(ball().position, anchor() + offset, hold); }
 
-    /// Waits until the ball hangs nearly still on its rope.
+    /// Waits until the ball hangs nearly still on its rope, under the anchor: at the end of a slow swing it
+    /// moves as little for a moment. The hint's hand, which would swing it again, waits meanwhile.
     bool settle() {
         const Handle<obj_ball> held = ball();
+        const Frames hint = std::exchange(held->help_counter, -1);
         Vec2 last = held->position;
         int still = 0;
         pilot.step_until(
@@ -62,10 +64,13 @@ protected:
                 if (!held)
                     return true;
                 const bool slow = distance(std::exchange(last, held->position), held->position) < 1;
-                still = slow && held->ancordist < obj_ball::taut ? still + 1 : 0;
+                const bool below = std::abs(held->position.x - held->anchor_point().x) < 60;
+                still = slow && below && held->ancordist < obj_ball::taut ? still + 1 : 0;
                 return still > 10;
             },
             seconds(30));
+        if (held)
+            held->help_counter = hint;
         return held && still > 10;
     }
 
@@ -211,6 +216,18 @@ TEST_P(DemolitionOnEveryDisplay, TheStoryEndsAfterOneTwoOrFourHousesWithTheBarFu
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 2);
 }
 
+// Each house stands clear of the progress bar at the left of the site, with room between.
+TEST_P(DemolitionOnEveryDisplay, EveryHouseStandsClearOfTheProgressBar) {
+    for (int house = 0; house < obj_demolMain::house_count; ++house) {
+        start(Difficulty::hard, false, house);
+        const double bar = the<obj_progressBar>().box().right;
+        double left = pilot.world().first<obj_buildBG>()->box().left;
+        for (const obj_demPart& piece : pilot.world().all<obj_demPart>())
+            left = std::min(left, piece.box().left);
+        EXPECT_GT(left, bar + 8) << "house " << house + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionOnEveryDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
@@ -252,11 +269,20 @@ TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
         ASSERT_TRUE(pilot.step_until([&] { return front.dem == hit; }, seconds(5)));
         // It springs back off the wall rather than sinking into the house, and strikes no more until it
         // is touched again.
+        // The wall shivers to and fro, and comes to rest.
+        const obj_demPart& corner = *pilot.world().first<obj_demPart>();
+        std::set<std::pair<double, double>> shivered;
         double deepest = ball().position.x;
         for (int frame = 0; frame < seconds(4); ++frame) {
             pilot.step();
             deepest = std::min(deepest, ball().position.x - ball().radius());
+            if (frame < seconds(1))
+                shivered.emplace(corner.position.x, corner.position.y);
         }
+        EXPECT_GT(shivered.size(), 3u) << hit;
+        const Vec2 rested = corner.position;
+        pilot.step(10);
+        EXPECT_EQ(corner.position, rested);
         EXPECT_GT(deepest, front.position.x) << hit;
         EXPECT_EQ(front.dem, hit);
         EXPECT_EQ(the<obj_demolMain>().hit, hit);
@@ -292,8 +318,34 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         std::vector<std::pair<Handle<obj_demPart>, Vec2>> pieces;
         for (obj_demPart& piece : pilot.world().all<obj_demPart>())
             pieces.emplace_back(piece, piece.position);
-        ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(120)));
-        pilot.step(seconds(2.2));
+        // Every piece bursts up out of the wall, the ground floor's too, level with the ball.
+        const auto middle = [&](const obj_demPart& piece) {
+            const Sprites& sprites = pilot.game().sprites();
+            const Vec2 off = (sprites.size(piece.sprite()) / 2 - sprites.origin(piece.sprite())) *
+                             obj_demPart::drawn_scale;
+            return piece.position + rotated(off, piece.angle);
+        };
+        std::vector<double> stood_at;
+        for (const auto& [piece, stood] : pieces)
+            stood_at.push_back(middle(*piece).y);
+        std::vector<double> risen(pieces.size(), 0);
+        const auto rise = [&] {
+            for (std::size_t at = 0; at < pieces.size(); ++at)
+                if (pieces[at].first)
+                    risen[at] = std::max(risen[at], stood_at[at] - middle(*pieces[at].first).y);
+        };
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                rise();
+                return !pilot.world().exists<obj_actWall>();
+            },
+            seconds(120)));
+        for (int frame = 0; frame < seconds(2.2); ++frame) {
+            pilot.step();
+            rise();
+        }
+        for (std::size_t at = 0; at < pieces.size(); ++at)
+            EXPECT_GT(risen[at], 20) << house << " " << pieces[at].first->sprite().name;
         ASSERT_EQ(pilot.scene(), rm_destroy);
         const double ground = pilot.world().first<obj_floorDem>()->position.y;
         int tall = 0;
@@ -387,7 +439,6 @@ TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPu
     pilot.step(2);
     EXPECT_FALSE(ball().drag);
     ASSERT_TRUE(settle());
-
     swing_from({150, -120});
     EXPECT_FALSE(ball().wind && (ball().forcex != 0 || ball().forcey != 0));
     EXPECT_EQ(ball().forcex, 0);
@@ -451,6 +502,17 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     for (const obj_rope& link : pilot.world().all<obj_rope>()) {
         EXPECT_LT(distance(link.position, anchor()), 200);
     }
+
+    // Let go a little above the boom's tip, it drops beside it onto its chain: the chain does not whip it
+    // back into the machine's face.
+    swing_from({120, -110});
+    double closest = ball().ancordist;
+    for (int frame = 0; frame < seconds(3); ++frame) {
+        pilot.step();
+        closest = std::min(closest, ball().ancordist);
+    }
+    EXPECT_GT(closest, 70);
+    ASSERT_TRUE(settle());
 
     // Held high, it stays whole on the screen, though it reaches past the finger.
     pilot.down(0, pilot.on_display(ball().position));
