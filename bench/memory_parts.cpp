@@ -69,8 +69,9 @@ int main(int count, char** words) {
     pilot.after_frame = [&] {
         pilot.log.clear();
         if (std::getenv("TRACE"))
-            fmt::print("{} {} {:.0f} {:.1f}\n", pilot.game().frame_number(), pilot.scene().name,
-                       resident_mebibytes(), double(pilot.game().graphics().texture_bytes()) / mebibyte);
+            fmt::print("{} {} {:.0f} {:.1f} {:.1f}\n", pilot.game().frame_number(), pilot.scene().name,
+                       resident_mebibytes(), double(pilot.game().graphics().texture_bytes()) / mebibyte,
+                       double(mallinfo2().uordblks + mallinfo2().hblkhd) / mebibyte);
         if (!inside || resident_mebibytes() <= most)
             return;
         most = resident_mebibytes();
