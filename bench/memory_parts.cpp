@@ -1,7 +1,7 @@
-// Plays the first story with pixels, at 1280 x 720 unless told otherwise, through a scene (the menu, unless
-// one is named), and prints what the memory held is made of when most is held there: the heap, the other
-// private memory, and each file mapped in, with what the textures account for. NO_PIXELS=1 leaves the pixels
-// out.
+// Plays the story road with pixels, at 1280 x 720 unless told otherwise, up to a visit of a scene (the menu,
+// unless one is named), and prints the most held at each visit so far, and what the memory held is made of
+// when most is held at the last: the heap, the other private memory, and each file mapped in, with what the
+// textures account for. NO_PIXELS=1 leaves the pixels out.
 //   build/memory_parts [SCENE [VISIT [WIDTHxHEIGHT]]]
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,9 @@ int main(int count, char** words) {
     Pilot pilot({.display = display});
     pilot.render = !std::getenv("NO_PIXELS");
     bool inside = false;
+    /// At the visits before the last.
+    double most_this_visit = 0;
+    bool visiting = false;
     double most = 0;
     double textures = 0;
     double heap_in_use = 0;
@@ -69,8 +73,11 @@ int main(int count, char** words) {
     pilot.after_frame = [&] {
         pilot.log.clear();
         if (std::getenv("TRACE"))
-            fmt::print("{} {} {:.0f} {:.1f}\n", pilot.game().frame_number(), pilot.scene().name,
-                       resident_mebibytes(), double(pilot.game().graphics().texture_bytes()) / mebibyte);
+            fmt::print("{} {} {:.0f} {:.1f} {:.1f}\n", pilot.game().frame_number(), pilot.scene().name,
+                       resident_mebibytes(), double(pilot.game().graphics().texture_bytes()) / mebibyte,
+                       double(mallinfo2().uordblks + mallinfo2().hblkhd) / mebibyte);
+        if (visiting)
+            most_this_visit = std::max(most_this_visit, resident_mebibytes());
         if (!inside || resident_mebibytes() <= most)
             return;
         most = resident_mebibytes();
@@ -81,7 +88,13 @@ int main(int count, char** words) {
     for (int visits = 0; visits < visit;) {
         if (!pilot.play(seconds(1800)))
             return fmt::print("{} was never reached\n", target), 1;
-        visits += std::string(pilot.scene().name) == target;
+        if (std::exchange(visiting, false))
+            fmt::print("{}, visit {}: {:.0f} MiB resident at most\n", target, visits, most_this_visit);
+        if (std::string(pilot.scene().name) == target) {
+            ++visits;
+            visiting = visits < visit;
+            most_this_visit = 0;
+        }
     }
     inside = true;
     pilot.play(seconds(1800));

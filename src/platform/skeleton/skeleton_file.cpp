@@ -77,6 +77,8 @@ Track read_track(const Json& json, const SkeletonData& data) {
         index_in(json.at(0), is_bone_channel(track.channel) ? data.bones.size() : data.slots.size());
 
     const Json::array_t& numbers = items_in_groups(json.at(2), 3);
+    // Every animation of every skeleton met stays read, so its keys hold no room to grow.
+    track.keys.reserve(numbers.size() / 3);
     for (std::size_t i = 0; i < numbers.size(); i += 3) {
         track.keys.push_back(
             {numbers[i], numbers[i + 1], Ease(index_in(numbers[i + 2], int(Ease::step) + 1))});

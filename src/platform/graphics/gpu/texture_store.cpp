@@ -1,5 +1,6 @@
 #include "platform/graphics/gpu/texture_store.h"
 
+#include "platform/graphics/gpu/driver_memory.h"
 #include "platform/graphics/mipmaps.h"
 
 #include <GLES3/gl3.h>
@@ -37,6 +38,7 @@ void give_back_freed_memory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+    let_shader_compiler_code_go();
 }
 
 } // namespace
