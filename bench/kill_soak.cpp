@@ -1,4 +1,8 @@
-// Kills the game 200 times at random moments while it plays and saves, and checks what it left behind.
+// Kills the game 200 times at random moments while the model child plays the story road from a fresh
+// install, and the game saves as it goes, and checks what each kill left behind. Each life goes on from what
+// the last one saved, so that the lives together go along the whole road.
+#include "frame/run/progress.h"
+#include "menus/map/story_road.h"
 #include "pilot/pilot.h"
 #include "platform/math/random.h"
 #include "platform/storage/storage.h"
@@ -15,7 +19,7 @@
 namespace {
 
 constexpr int kills = 200;
-constexpr int longest_life = 250'000; // microseconds
+constexpr int longest_life = 3'000'000; // microseconds
 
 /// Saves a higher number after every frame, and tells `confirmed` of each save that has returned.
 [[noreturn]] void play_and_save(const std::string& folder, int seed, std::atomic<int>& confirmed) {
@@ -55,6 +59,13 @@ int main() {
         lost += stored != confirmed && stored != confirmed + 1;
         confirmed = std::max(stored, 0);
     }
-    fmt::print("{} kills over {} saves: progress was lost {} times\n", kills, confirmed.load(), lost);
+    Pilot last({.data_folder = folder.path()});
+    last.go_to(rm_new_menu);
+    int finished = 0;
+    while (finished < playable_entry_count && entry_is_finished(last.game().progress(), finished))
+        ++finished;
+    fmt::print("{} kills over {} saves: progress was lost {} times; the road was played through {} of its {} "
+               "entries\n",
+               kills, confirmed.load(), lost, finished, playable_entry_count);
     return lost > 0;
 }
