@@ -1,4 +1,7 @@
-// Kills the game 200 times at random moments while it plays and saves, and checks what it left behind.
+// Kills the game 200 times at random moments while the model child plays, and the game saves as it goes,
+// and checks what each kill left behind. Each life goes on from what the last one saved, in a scene of the
+// story road taken in turn: every stage of every vehicle, every job game and quest, and the map.
+#include "frame/run/story.h"
 #include "pilot/pilot.h"
 #include "platform/math/random.h"
 #include "platform/storage/storage.h"
@@ -15,11 +18,38 @@
 namespace {
 
 constexpr int kills = 200;
-constexpr int longest_life = 250'000; // microseconds
+constexpr int longest_life = 3'000'000; // microseconds
+
+/// The scenes of the road that a life may be spent in, with the vehicle that plays each job.
+struct Place {
+    Scene scene;
+    std::optional<Vehicle> vehicle;
+};
+const Place places[] = {
+    {rm_new_menu},
+    {rm_assamble},
+    {rm_gasStation},
+    {rm_game},
+    {rm_action},
+    {rm_Service},
+    {rm_mulcher_minigame, Vehicle::mulcher},
+    {rm_destroy, Vehicle::destroyer},
+    {rm_windows, Vehicle::destroyer},
+    {rm_truck_minigame, Vehicle::truck},
+    {rm_wallpapers, Vehicle::truck},
+    {rm_airPlatform, Vehicle::air_platform},
+    {rm_electric, Vehicle::air_platform},
+    {rm_loader, Vehicle::loader},
+    {rm_tractor_minigame, Vehicle::tractor},
+    {rm_minigame_road_roller, Vehicle::roller},
+};
 
 /// Saves a higher number after every frame, and tells `confirmed` of each save that has returned.
 [[noreturn]] void play_and_save(const std::string& folder, int seed, std::atomic<int>& confirmed) {
     Pilot pilot({.data_folder = folder, .seed = std::uint64_t(seed)});
+    Random dice(seed);
+    const Place& place = places[std::size_t(seed) % std::size(places)];
+    pilot.go_to(place.scene, place.vehicle.value_or(vehicle_at(dice.whole(playable_vehicle_count - 1))));
     pilot.after_frame = [&] {
         pilot.set("time_stamp", confirmed + 1);
         ++confirmed;
@@ -55,6 +85,7 @@ int main() {
         lost += stored != confirmed && stored != confirmed + 1;
         confirmed = std::max(stored, 0);
     }
-    fmt::print("{} kills over {} saves: progress was lost {} times\n", kills, confirmed.load(), lost);
+    fmt::print("{} kills over {} saves, in {} scenes of the road: progress was lost {} times\n", kills,
+               confirmed.load(), std::size(places), lost);
     return lost > 0;
 }

@@ -1,6 +1,10 @@
-// Plays the first story at 1280 x 720 and prints what each scene costs. Timing the launch needs a
-// display: xvfb-run -a build/story_bench
+// Plays the first story at 1280 x 720 and prints what each scene costs; with "road", the whole story road
+// from a fresh install to the roller's end, a row to each scene over all its visits. Timing the launch
+// needs a display: xvfb-run -a build/story_bench [road]
+#include "frame/run/progress.h"
+#include "frame/scenes/scene_change.h"
 #include "frame/start/intro.h"
+#include "menus/map/story_road.h"
 #include "pilot/pilot.h"
 #include "platform/device/window.h"
 #include "platform/graphics/graphics.h"
@@ -17,6 +21,7 @@
 namespace {
 
 constexpr Frames longest_story = seconds(1800);
+constexpr Frames longest_road = 60 * seconds(600);
 /// A scene's first frames load its pictures, behind the curtain.
 constexpr Frames entering = 3;
 
@@ -49,8 +54,9 @@ std::string_view row_of(const Pilot& pilot) {
     return intro->behind_clouds() ? "intro, behind clouds" : "intro";
 }
 
-/// The same seed gives the same scenes and frames, with pixels or without.
-std::vector<Costs> play_story(bool with_pixels) {
+/// The same seed gives the same scenes and frames, with pixels or without. A row is a visit, or with
+/// `whole_road` a scene over all its visits.
+std::vector<Costs> play_story(bool with_pixels, bool whole_road) {
     Pilot pilot;
     pilot.render = with_pixels;
     std::vector<Costs> scenes;
@@ -69,8 +75,8 @@ std::vector<Costs> play_story(bool with_pixels) {
             in_scene = 0;
         }
         const std::string_view row = row_of(pilot);
-        auto costs_of_row = std::ranges::find(scenes.begin() + std::ptrdiff_t(visit_begins), scenes.end(),
-                                              row, &Costs::scene);
+        auto costs_of_row = std::ranges::find(scenes.begin() + std::ptrdiff_t(whole_road ? 0 : visit_begins),
+                                              scenes.end(), row, &Costs::scene);
         if (costs_of_row == scenes.end())
             costs_of_row = scenes.insert(scenes.end(), {row});
         Costs& costs = *costs_of_row;
@@ -84,8 +90,18 @@ std::vector<Costs> play_story(bool with_pixels) {
         pilot.log.clear();
         last = milliseconds_on(clock);
     };
-    pilot.play(longest_story, rm_mulcher_minigame);
-    pilot.play(longest_story, rm_new_menu);
+    if (whole_road) {
+        pilot.play_until(
+            [&] {
+                const Scene here = pilot.scene();
+                return (here == rm_new_menu || here == rm_main) && !scene_is_changing(pilot.game()) &&
+                       entry_is_finished(pilot.game().progress(), playable_entry_count - 1);
+            },
+            longest_road);
+    } else {
+        pilot.play(longest_story, rm_mulcher_minigame);
+        pilot.play(longest_story, rm_new_menu);
+    }
     pilot.step(seconds(2));
     return scenes;
 }
@@ -124,11 +140,12 @@ double package_mebibytes() {
 
 } // namespace
 
-int main() {
+int main(int count, char** arguments) {
+    const bool whole_road = count > 1 && std::string_view(arguments[1]) == "road";
     print_launch();
     // This one first, so that its memory is a fresh program's.
-    std::vector<Costs> drawn = play_story(true);
-    std::vector<Costs> unseen = play_story(false);
+    std::vector<Costs> drawn = play_story(true, whole_road);
+    std::vector<Costs> unseen = play_story(false, whole_road);
 
     fmt::print("{:<22}{:>8}{:>11}{:>11}{:>11}{:>11}{:>11}{:>7}{:>10}{:>10}\n", "scene (times in ms)",
                "frames", "logic 99%", "whole 50%", "whole 99%", "worst", "entering", "draws", "textures",

@@ -1,15 +1,22 @@
 // Plays the first story as the model child does and listens to it: the level and clipping of each scene,
 // the voice against the music and against the effects, sounds that outlive their scene, clicks, and
-// sounds that start late.
+// sounds that start late. With "road", the whole story road from a fresh install to the roller's end, and
+// whether every line that it says is there in every language.
 // The story is played four times, with everything heard and with only the voice, the music or the
 // effects, which must stay in step frame for frame.
-//     build/story_sound [LANGUAGE [FOLDER]]     FOLDER gets all.wav, voice.wav, music.wav and effects.wav
+//     build/story_sound [road] [LANGUAGE [FOLDER]]     FOLDER gets all.wav, voice.wav, music.wav and
+//     effects.wav
+#include "frame/run/progress.h"
+#include "frame/run/run_state.h"
+#include "frame/scenes/scene_change.h"
+#include "menus/map/story_road.h"
 #include "pilot/pilot.h"
 #include "pilot/reports.h"
 #include "pilot/wav.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/ogg.h"
 #include "platform/storage/package.h"
+#include "text/languages.h"
 
 #include "assets/frame/audio.h"
 #include "assets/stages/drive.h"
@@ -24,6 +31,7 @@
 namespace {
 
 constexpr Frames longest_scene = seconds(1800);
+constexpr Frames longest_road = 60 * seconds(600);
 /// The next vehicle's assembly is heard for this long.
 constexpr Frames assembly_heard = seconds(40);
 constexpr std::size_t stereo = 2;
@@ -85,9 +93,34 @@ struct Take {
     std::vector<Visit> visits;
     std::vector<Heard> sounds;
     std::map<std::string, std::string> files; ///< of each sound heard
+    std::set<std::string> lines;              ///< the path of each voice line said
+    /// Lines said in one language and missing in another.
+    std::vector<std::string> untranslated;
 };
 
-Take play_story(Part part, const std::string& language) {
+/// The same line in each language, and those in which it is not there.
+void check_languages(const Pilot& pilot, Take& take) {
+    const std::string said = std::string("/") + pilot.game().state().local + "/";
+    for (const std::string& line : take.lines) {
+        const std::size_t at = line.find(said);
+        if (at == std::string::npos)
+            continue;
+        for (const std::string_view language : supp) {
+            const std::string other = line.substr(0, at) + "/" + std::string(language) + "/" +
+                                      line.substr(at + said.size()) + ".ogg";
+            if (!pilot.game().package().exists(other))
+                take.untranslated.push_back(other);
+        }
+    }
+}
+
+bool at_the_roads_end(const Pilot& pilot) {
+    const Scene here = pilot.scene();
+    return (here == rm_new_menu || here == rm_main) && !scene_is_changing(pilot.game()) &&
+           entry_is_finished(pilot.game().progress(), playable_entry_count - 1);
+}
+
+Take play_story(Part part, const std::string& language, bool whole_road) {
     Take take;
     Pilot pilot({.language = language});
     Audio& audio = pilot.game().audio();
@@ -107,6 +140,9 @@ Take play_story(Part part, const std::string& language) {
         }
         // What the log names before the change of scene was started by the scene before.
         std::map<std::string, int, std::less<>> started_before;
+        for (const LogEntry& entry : pilot.log)
+            if (entry.kind == Log::Kind::voice)
+                take.lines.insert(entry.name);
         for (const LogEntry& entry : pilot.log) {
             if (entry.kind == Log::Kind::scene)
                 break;
@@ -133,10 +169,16 @@ Take play_story(Part part, const std::string& language) {
         pilot.log.clear();
         ++frame;
     };
-    pilot.play(longest_scene, rm_mulcher_minigame);
-    pilot.play(longest_scene, rm_new_menu);
-    pilot.play(longest_scene, rm_assamble);
-    pilot.play_until([] { return false; }, assembly_heard);
+    if (whole_road) {
+        pilot.play_until([&] { return at_the_roads_end(pilot); }, longest_road);
+        pilot.step(seconds(5));
+    } else {
+        pilot.play(longest_scene, rm_mulcher_minigame);
+        pilot.play(longest_scene, rm_new_menu);
+        pilot.play(longest_scene, rm_assamble);
+        pilot.play_until([] { return false; }, assembly_heard);
+    }
+    check_languages(pilot, take);
     take.visits.back().end_frame = frame;
     take.samples = audio.stop_recording();
     take.samples.resize(frame * samples_per_frame);
@@ -404,7 +446,7 @@ std::string effects_during(const Take& take, const Heard& line) {
     return what.empty() ? "none" : what;
 }
 
-void print_lines(const std::array<Take, 4>& takes) {
+void print_lines(const std::array<Take, 4>& takes, bool every_line) {
     fmt::print(
         "\nvoice lines, as loud as the music and the effects over their span (RMS, dBFS), and the voice "
         "over the effects' loudest {:.1f} s\n",
@@ -417,6 +459,7 @@ void print_lines(const std::array<Take, 4>& takes) {
         const Heard* line;
     };
     std::vector<Margin> margins;
+    std::vector<Margin> over_music;
     for (const Heard& heard : all.sounds) {
         if (part_of(heard.name) != Part::voice)
             continue;
@@ -431,13 +474,22 @@ void print_lines(const std::array<Take, 4>& takes) {
         const auto margin = [&](double under) {
             return under > 0 ? fmt::format("{:.1f}", decibels(voice / under)) : "-";
         };
-        fmt::print("{:>8.1f}  {:<20}{:<48}{:>7}{:>8}{:>8}{:>9}{:>8}{:>9}\n",
-                   double(heard.first_frame) / frame_rate, all.visits[heard.visit].scene, heard.name,
-                   level(voice), level(music), margin(music), level(effects), margin(effects),
-                   margin(loudest));
+        if (music > 0)
+            over_music.push_back({decibels(voice / music), 0, &heard});
+        if (every_line)
+            fmt::print("{:>8.1f}  {:<20}{:<48}{:>7}{:>8}{:>8}{:>9}{:>8}{:>9}\n",
+                       double(heard.first_frame) / frame_rate, all.visits[heard.visit].scene, heard.name,
+                       level(voice), level(music), margin(music), level(effects), margin(effects),
+                       margin(loudest));
         if (effects > 0)
             margins.push_back({decibels(voice / effects), decibels(voice / loudest), &heard});
     }
+    std::ranges::sort(over_music, {}, &Margin::span);
+    fmt::print("\nthe voice over the music, the least margins over the line\n");
+    for (const Margin& margin : over_music | std::views::take(shown_lines))
+        fmt::print("  {:>5.1f} dB at {:>6.1f} s in {}: {}\n", margin.span,
+                   double(margin.line->first_frame) / frame_rate, all.visits[margin.line->visit].scene,
+                   margin.line->name);
     if (margins.empty())
         return;
     std::ranges::sort(margins, {}, &Margin::span);
@@ -513,10 +565,15 @@ void print_late_starts(const Take& all) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool whole_road = argc > 1 && std::string_view(argv[1]) == "road";
+    if (whole_road) {
+        --argc;
+        ++argv;
+    }
     const std::string language = argc > 1 ? argv[1] : "en";
     std::array<Take, 4> takes;
     for (std::size_t part = 0; part < takes.size(); ++part)
-        takes[part] = play_story(Part(part), language);
+        takes[part] = play_story(Part(part), language, whole_road);
     check_in_step(takes);
 
     const double slope = usual_music_slope(takes[int(Part::music)]);
@@ -524,10 +581,14 @@ int main(int argc, char** argv) {
     std::ranges::copy(find_cuts(takes), std::back_inserter(clicks));
     print_scenes(takes, clicks);
     print_loudest(takes[0]);
-    print_lines(takes);
+    print_lines(takes, !whole_road);
     print_outliving(takes[0]);
     print_clicks(takes[0], clicks, slope);
     print_late_starts(takes[0]);
+    fmt::print("\n{} lines said, each looked for in {} languages: {} missing\n", takes[0].lines.size(),
+               supp.size(), takes[0].untranslated.size());
+    for (const std::string& missing : takes[0].untranslated)
+        fmt::print("  {}\n", missing);
 
     if (argc > 2)
         for (std::size_t part = 0; part < takes.size(); ++part)

@@ -21,43 +21,72 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
 struct Entrance {
+    /// What a kept visit is known by, with its number, so that adding a way in moves none of them.
+    std::string_view name;
     Scene scene;
     int vehicles = 1;
     bool endless = false;
     bool desktop = false; ///< a developer's scene, played with the desktop's keys
+    /// The job's own vehicle, in place of one of the first `vehicles`.
+    std::optional<Vehicle> vehicle = {};
 };
 
-// A visit takes the way in at its number modulo their count. The visits that the tests keep still take the
-// same ways in as before the windows quest came: the drive at place 0, the assembly at place 12.
+// A numbered visit takes the way in at its number modulo their count; a way in that comes twice is met
+// twice as often. The job games and quests come twice, in the story and in endless mode.
 constexpr Entrance entrances[] = {
-    {rm_game, playable_vehicle_count},
-    {rm_new_menu},
-    {rm_gasStation, playable_vehicle_count},
-    {rm_game, playable_vehicle_count, true},
-    {rm_action, playable_vehicle_count},
-    {rm_Service, playable_vehicle_count},
-    {rm_Service, playable_vehicle_count},
-    {rm_mulcher_minigame},
-    {rm_mulcher_minigame, 1, true},
-    {rm_mulcher_service},
-    {rm_dressup},
-    {rm_parent_control},
-    {rm_assamble, vehicle_count},
-    {rm_windows},
-    {rm_wallpapers},
-    {rm_truck, playable_vehicle_count},
-    {rm_garage},
-    {rm_RollerGame, 1, false, true},
-    {rm_electric},
-    {rm_mulcher},
+    {"drive", rm_game, playable_vehicle_count},
+    {"map", rm_new_menu},
+    {"gas station", rm_gasStation, playable_vehicle_count},
+    {"endless drive", rm_game, playable_vehicle_count, true},
+    {"action", rm_action, playable_vehicle_count},
+    {"service", rm_Service, playable_vehicle_count},
+    {"service", rm_Service, playable_vehicle_count},
+    {"mulcher", rm_mulcher_minigame},
+    {"endless mulcher", rm_mulcher_minigame, 1, true},
+    {"mulcher repair", rm_mulcher_service},
+    {"dress-up", rm_dressup},
+    {"parents", rm_parent_control},
+    {"assembly", rm_assamble, vehicle_count},
+    {"windows", rm_windows},
+    {"wallpapers", rm_wallpapers},
+    {"older road", rm_truck, playable_vehicle_count},
+    {"garage", rm_garage},
+    {"roller race", rm_RollerGame, 1, false, true},
+    {"electric", rm_electric},
+    {"clearing", rm_mulcher},
+    {"demolition", rm_destroy, 1, false, false, Vehicle::destroyer},
+    {"endless demolition", rm_destroy, 1, true, false, Vehicle::destroyer},
+    {"truck", rm_truck_minigame, 1, false, false, Vehicle::truck},
+    {"endless truck", rm_truck_minigame, 1, true, false, Vehicle::truck},
+    {"aerial platform", rm_airPlatform, 1, false, false, Vehicle::air_platform},
+    {"endless aerial platform", rm_airPlatform, 1, true, false, Vehicle::air_platform},
+    {"loader", rm_loader, 1, false, false, Vehicle::loader},
+    {"endless loader", rm_loader, 1, true, false, Vehicle::loader},
+    {"bulldozer", rm_tractor_minigame, 1, false, false, Vehicle::tractor},
+    {"endless bulldozer", rm_tractor_minigame, 1, true, false, Vehicle::tractor},
+    {"road roller", rm_minigame_road_roller, 1, false, false, Vehicle::roller},
+    {"endless road roller", rm_minigame_road_roller, 1, true, false, Vehicle::roller},
+    {"windows", rm_windows},
+    {"wallpapers", rm_wallpapers},
+    {"electric", rm_electric},
+    {"older map", rm_main},
 };
+
+const Entrance& entrance_named(std::string_view name) {
+    const auto* found = std::ranges::find(entrances, name, &Entrance::name);
+    if (found == std::end(entrances))
+        throw std::invalid_argument(fmt::format("no way in is called {}", name));
+    return *found;
+}
 
 constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {1680, 720}};
 
@@ -232,6 +261,9 @@ Goal goal_from_here(const Pilot& pilot) {
                 },
                 {here}};
     }
+    if (here == rm_menu)
+        // The developers' menu is where the developer's scene ends, and where its back key leads.
+        return {"nothing", [] { return true; }, {}};
     if (here == rm_electric)
         // Its end opens the next entry of the story road.
         return {fmt::format("finish {}", here.name),
@@ -348,9 +380,12 @@ std::string play_on(Pilot& pilot) {
     return {};
 }
 
-Visit::Visit(int number) {
+Visit::Visit(int number) : Visit(entrances[number % std::size(entrances)].name, number) {}
+
+Visit::Visit(std::string_view way_in, int number) {
     Random dice(number);
-    const Entrance& entrance = entrances[number % std::size(entrances)];
+    const Entrance& entrance = entrance_named(way_in);
+    name = entrance.name;
     const bool ios = dice.chance(0.2);
     options = {.device = entrance.desktop ? DeviceKind::desktop
                          : ios            ? DeviceKind::ios
@@ -359,7 +394,7 @@ Visit::Visit(int number) {
                .services_file = dice.chance(0.3) ? example_services() : "",
                .seed = std::uint64_t(number)};
     scene = entrance.scene;
-    vehicle = vehicle_at(dice.whole(entrance.vehicles - 1));
+    vehicle = entrance.vehicle.value_or(vehicle_at(dice.whole(entrance.vehicles - 1)));
     endless = entrance.endless;
     level = dice.whole(2);
     mashing = dice.whole(seconds(20), seconds(60));
@@ -367,9 +402,9 @@ Visit::Visit(int number) {
 }
 
 std::string Visit::describe() const {
-    return fmt::format("visit {}: {} vehicle={} endless={:d}, level {}, {}x{}, services {}{}", options.seed,
-                       scene.name, index_of(vehicle), endless, level, options.display.x, options.display.y,
-                       options.services_file.empty() ? "off" : "on",
+    return fmt::format("visit {} {}: {} vehicle={} endless={:d}, level {}, {}x{}, services {}{}", name,
+                       options.seed, scene.name, index_of(vehicle), endless, level, options.display.x,
+                       options.display.y, options.services_file.empty() ? "off" : "on",
                        toddler_stays ? ", the toddler stays" : "");
 }
 

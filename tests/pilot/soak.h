@@ -3,10 +3,15 @@
 
 #include "pilot/pilot.h"
 
-/// One way into one scene. Everything about a visit follows from its number, so a number is a test case.
+/// One way into one scene. Everything about a visit follows from its way in and its number, so the two are a
+/// test case.
 struct Visit {
+    /// The way in, by its name such as "drive" or "endless loader".
+    Visit(std::string_view way_in, int number);
+    /// Takes the ways in in turn, as the numbers go.
     explicit Visit(int number);
 
+    std::string_view name;
     RuntimeOptions options;
     Scene scene;
     Vehicle vehicle;

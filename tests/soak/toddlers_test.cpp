@@ -17,11 +17,24 @@ TEST_P(Toddlers, LeaveNothingThatTheChildCannotFinish) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, Toddlers, testing::Range(0, 160));
+
+class KeptToddlers : public testing::TestWithParam<std::pair<std::string_view, int>> {};
+
+TEST_P(KeptToddlers, LeaveNothingThatTheChildCannotFinish) {
+    const Visit visit(GetParam().first, GetParam().second);
+    EXPECT_EQ(visit.make().fault, "") << visit.describe();
+}
+
 // Visits that once went wrong, each with what it found.
-INSTANTIATE_TEST_SUITE_P(Kept, Toddlers,
-                         testing::Values(5136,  // a vehicle still to come, assembled by the toddler
-                                         61194, // the toddler's last tap, on the home button, lands late
-                                         6));   // a loader's throw that bounces off the pile, thrown again
+INSTANTIATE_TEST_SUITE_P(
+    Kept, KeptToddlers,
+    testing::Values(std::pair{"assembly", 5136}, // a vehicle still to come, assembled by the toddler
+                    std::pair{"drive", 61194},   // the toddler's last tap, on the home button, lands late
+                    std::pair{"service", 6},     // a loader's throw that bounces off the pile, thrown again
+                    std::pair{"endless loader", 27}, // every finger lifts at once during an aim
+                    std::pair{"truck", 94},          // a diagonal part sent to the far end at a respawn
+                    std::pair{"endless truck", 59},  // the same, in endless mode
+                    std::pair{"roller race", 89}));  // the back key to the developers' menu
 
 // The aerial platform's street, in both modes and on every level, after the toddler has had its go.
 TEST(Toddlers, LeaveTheAerialPlatformForTheChildToFinish) {

@@ -21,6 +21,8 @@ constexpr int tremble_dust = 10;
 constexpr int tremble_reach = 2;
 constexpr int shiver_frames = 12;
 constexpr double shiver_reach = 3; ///< px either way at its start
+/// A house's pieces land by the dozen at once: as many falls heard together would clip the mix.
+constexpr std::size_t most_falls_heard = 2;
 constexpr ByDifficulty<int> hits_per_block{1, 3, 3};
 
 constexpr double sideways_push = 10;
@@ -300,7 +302,8 @@ void obj_demPart::landed(const Contact& contact) {
         size.y > size.x ? off_upright < standing_within : off_upright > 90 - standing_within;
     if (on_short_side)
         body.set_spin(body.velocity().x < 0 ? -tipped : tipped);
-    snd_play(game(), snd_mg_destroyer_rocks_fall);
+    if (game().audio().instances(snd_mg_destroyer_rocks_fall).size() < most_falls_heard)
+        snd_play(game(), snd_mg_destroyer_rocks_fall);
     for (const Vec2 point : contact.points)
         if (point.x >= position.x - below_top_point && point.y >= position.y - below_top_point)
             dust(world(), point, blow_dust_size, blow_dust);

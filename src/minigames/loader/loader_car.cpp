@@ -53,6 +53,13 @@ constexpr LandingWindow windows[goal_car_count] = {
 };
 // clang-format on
 
+bool no_finger_down(const Input& input) {
+    for (int finger = 0; finger < finger_count; ++finger)
+        if (input.finger(finger).held)
+            return false;
+    return true;
+}
+
 } // namespace
 
 Impulse throw_impulse(double power) {
@@ -141,6 +148,13 @@ bool obj_loaderCar::check_all() const {
 }
 
 void obj_loaderCar::on_step() {
+    // A finger that lands during an aim makes the next lift start a new drop, and the lifts that follow in
+    // the same frame are heard as this one's own: when every finger lifts at once, nothing would throw.
+    // With no finger left down, the aim is thrown as its own lift throws it.
+    if (aim && no_finger_down(game().input())) {
+        start_drop = false;
+        release();
+    }
     released_this_frame = false;
     if (decisive_box)
         ++decisive_box_counter;

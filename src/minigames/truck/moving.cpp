@@ -599,11 +599,11 @@ void obj_truck_platform_diagonal_static::set_start_position() {
     platform->seted_move_speed = false;
     move_speed = 0;
     sleep_counter = 0;
-    move_pos = 0;
-    platform->body.teleport(max_pos);
+    move_pos = move_index < 0 ? 0.99 : 0;
+    // Where its travel starts, as it was laid out: put at the far end, the part would jump back there in
+    // its next step, and carry a truck on it off at that speed.
+    place_part(eased(move_pos));
     platform->sound_off();
-    if (move_index < 0)
-        move_pos = 0.99;
 }
 
 void obj_truck_platform_diagonal_static::place_part(double travel) {

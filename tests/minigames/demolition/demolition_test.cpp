@@ -7,6 +7,7 @@
 #include "minigames/demolition/machine.h"
 #include "minigames/demolition/wall.h"
 #include "pilot/pilot.h"
+#include "platform/audio/audio.h"
 
 #include <gmock/gmock.h>
 
@@ -619,6 +620,22 @@ TEST_F(DemolitionOnDesktop, TheDevelopersArrowsStopAtTheFirstAndLastHouse) {
     EXPECT_EQ(pilot.world().count<obj_actWall>(), 6);
     EXPECT_EQ(pilot.world().count<obj_demPart>(), 65);
     EXPECT_EQ(the<obj_demolMain>().hit, 2); // the arrows build a house, and count on its hits
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Demolition, HousesComingDownByTheDozenNeverClip) {
+    start(Difficulty::medium);
+    Audio& audio = pilot.game().audio();
+    audio.start_recording();
+    // Every house of the story, to the map.
+    ASSERT_TRUE(pilot.play_until([&] { return pilot.scene() == rm_new_menu; }, seconds(300)));
+    const std::vector<std::int16_t> samples = audio.stop_recording();
+    ASSERT_FALSE(samples.empty());
+    EXPECT_EQ(
+        std::ranges::count_if(samples, [](std::int16_t s) { return s >= INT16_MAX || s <= -INT16_MAX; }), 0);
 }
 
 } // namespace

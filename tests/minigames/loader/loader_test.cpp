@@ -232,6 +232,25 @@ TEST_F(Loader, AReleasedTruckWaitsWhileTheChildAimsAndLeavesOnceTheThrowIsUp) {
     EXPECT_EQ(car()->position.x, stood + 1) << "it speeds up from a standstill";
 }
 
+TEST_F(Loader, AnAimWhoseFingersAllLiftInOneFrameIsThrown) {
+    start(Difficulty::medium);
+    ready();
+    // A second finger lands on the loader during the aim, and both lift together.
+    const Vec2 from{400, 200};
+    pilot.down(0, pilot.on_display(from));
+    pilot.step();
+    pilot.move(0, pilot.on_display(from + Vec2{0, 120}));
+    pilot.step(2);
+    ASSERT_TRUE(loader().aim);
+    pilot.down(1, pilot.on_display(from + Vec2{30, 0}));
+    pilot.step(2);
+    pilot.up(0);
+    pilot.up(1);
+    pilot.step();
+    EXPECT_FALSE(loader().aim);
+    EXPECT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(2)));
+}
+
 TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
     start(Difficulty::hard);
     ready();

@@ -243,6 +243,22 @@ TEST_F(Truck, FramesPrintTheirRecordsAndChainTheNextFrameToTheirEnd) {
     EXPECT_EQ(controller().last_x, last_x);
 }
 
+TEST_F(Truck, ADiagonalPartSentBackStandsWhereItsTravelStarts) {
+    start(Difficulty::medium);
+    // Sent back at a respawn, it must not jump there a step later and carry the truck off at that speed.
+    for (const int way : {1, -1}) {
+        auto& diagonal = world().create<obj_truck_platform_diagonal_static>({0, 0}, 3);
+        diagonal.init_object(Value::List{"obj_truck_platform_diagonal_static", 8640, 477.13,
+                                         Value::List{8870, 484.13}, Value::List{9114, 595.13}, way},
+                             0);
+        diagonal.move_pos = 0.5;
+        diagonal.set_start_position();
+        const double travel = distance(diagonal.max_pos, diagonal.min_pos);
+        EXPECT_LT(distance(diagonal.platform->body.position(), diagonal.start_of_travel()), 0.02 * travel)
+            << way;
+    }
+}
+
 TEST_F(Truck, CoursesFollowOneAnotherByDifficultyAndNeverRepeatOnMedium) {
     start(Difficulty::medium);
     for (int i = 0; i < 20; ++i)
