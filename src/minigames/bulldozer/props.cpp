@@ -55,6 +55,18 @@ obj_tractor* the_bulldozer(const World& world) {
     return world.first<obj_tractor>();
 }
 
+/// The dust that the loaded truck leaves hanging over its lane, drifting and thinning as it settles.
+const ParticleType pt_settling_dust{
+    .sprite = particle_shapes::puff,
+    .size = {0.5, 0.9, 0.006},
+    .colour = rgb(0xf6e6c4),
+    .alpha = {0.5, 0.35, 0},
+    .speed = {0.12, 0.35},
+    .direction = {0, 360},
+    .orientation = {0, 360},
+    .life = {60, 90},
+};
+
 } // namespace
 
 obj_tractor_decor::obj_tractor_decor(const Birth& birth, Sprite shown) : Actor(birth) {
@@ -77,6 +89,7 @@ obj_tractor_truck::obj_tractor_truck(const Birth& birth)
 
 void obj_tractor_truck::on_create() {
     set_sprite(spr_tractor_truck);
+    parked_at = position;
     body.add({.shape = truck_shape, .density = 0, .friction = 0, .restitution = 0, .group = 1});
 }
 
@@ -93,6 +106,11 @@ void obj_tractor_truck::on_step() {
         // It pulls away in a cloud of its own dust and smoke.
         if (random().chance(0.5))
             chips.emit(pt_rock_dust, position + rotated({-80, random().chance(0.5) ? -34.0 : 34.0}, angle));
+        // Behind it, the dust it raised hangs over its lane and settles.
+        const double lane_top = std::max(position.y + 60, view().top);
+        if (parked_at.y > lane_top && random().chance(0.6))
+            chips.emit(pt_settling_dust,
+                       {parked_at.x + random().real(-55, 55), random().real(lane_top, parked_at.y + 60)});
         if (box().bottom < view().top - gone_above && !game_ended) {
             game_ended = true;
             end_level(true);

@@ -40,6 +40,7 @@ public:
 
     double cargo_alpha = 0;
     bool game_ended = false;
+    Vec2 parked_at; ///< where it stood to be loaded
     Body body{*this};
 
     /// The bulldozer's blade is close enough, and turned toward it.

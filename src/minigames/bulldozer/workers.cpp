@@ -56,6 +56,20 @@ void draw_part(Painter& painter, Sprite part, Vec2 at, Vec2 offset, Vec2 scale, 
     painter.sprite(part, at + rotated(scaled(offset, scale), angle), {.scale = scale, .angle = angle});
 }
 
+/// A head turns with its worker, but once the worker faces up the screen it turns half a turn less:
+/// the shoulders look the same either way, and the face never stands on its head.
+double upright(double angle) {
+    return std::cos(to_radians(angle)) < 0 ? angle - 180 : angle;
+}
+
+void draw_head(Painter& painter, Sprite head, Vec2 at, Vec2 scale, double angle) {
+    painter.sprite(head, at, {.scale = scale, .angle = upright(angle)});
+}
+
+void draw_head_part(Painter& painter, Sprite head, Vec2 at, Vec2 offset, Vec2 scale, double angle) {
+    draw_head(painter, head, at + rotated(scaled(offset, scale), angle), scale, angle);
+}
+
 /// While the truck takes the load and drives off, whoever stands about hops and waves both hands.
 bool site_cheers(const World& world) {
     const auto* truck = world.first<obj_tractor_truck>();
@@ -67,8 +81,8 @@ void draw_idle(Painter& painter, const Entity& worker) {
     constexpr double pace = 0.09;
     const double t = double(worker.runtime().frame_number()) * pace + double(worker.id()) * 1.7;
     const Vec2 breath = breathing(worker);
-    painter.sprite(spr_tractor_worker_head, worker.position + rotated({std::sin(t) * 1.2, 0}, worker.angle),
-                   {.scale = breath, .angle = worker.angle});
+    draw_head(painter, spr_tractor_worker_head,
+              worker.position + rotated({std::sin(t) * 1.2, 0}, worker.angle), breath, worker.angle);
     draw_part(painter, spr_tractor_worker_hand_1, worker.position, {-22, 8 + 2.5 * std::sin(t)}, breath,
               worker.angle);
     draw_part(painter, spr_tractor_worker_hand_2, worker.position, {22, 8 - 2.5 * std::sin(t)}, breath,
@@ -80,7 +94,7 @@ void draw_cheering(Painter& painter, const Entity& worker, Sprite head) {
     const double t = double(worker.runtime().frame_number()) * pace + double(worker.id());
     const Vec2 hop = worker.scale * (1 + 0.16 * std::abs(std::sin(t * 0.5)));
     const double wave = 7 * std::sin(t);
-    painter.sprite(head, worker.position, {.scale = hop, .angle = worker.angle});
+    draw_head(painter, head, worker.position, hop, worker.angle);
     draw_part(painter, spr_tractor_worker_hand_1, worker.position, {-32 + wave / 2, -14 + wave}, hop,
               worker.angle);
     draw_part(painter, spr_tractor_worker_hand_2, worker.position, {32 + wave / 2, -14 - wave}, hop,
@@ -201,7 +215,7 @@ void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
     draw_part(painter, spr_tractor_worker_hand_1, position, limb(5), scale, angle);
     draw_part(painter, spr_tractor_worker_hand_2, position, limb(3), scale, angle);
     draw_part(painter, spr_tractor_worker_hand_1, position, limb(2), scale, angle);
-    painter.sprite(spr_tractor_worker_head, position, {.scale = scale, .angle = angle});
+    draw_head(painter, spr_tractor_worker_head, position, scale, angle);
 }
 
 // The cement worker.
@@ -458,7 +472,10 @@ void obj_tractor_humans_with_beam::on_draw(Painter& painter) {
         {spr_tractor_worker_head_white, 0},
     };
     for (const auto& [part, number] : parts)
-        draw_part(painter, part, position, track(number), scale, angle);
+        if (part == spr_tractor_worker_head_white)
+            draw_head_part(painter, part, position, track(number), scale, angle);
+        else
+            draw_part(painter, part, position, track(number), scale, angle);
 }
 
 // The manhole workers.
@@ -624,7 +641,7 @@ void obj_tractor_human_on_cran::on_late_step() {
     if (!walker)
         return;
     walker->position = position;
-    walker->angle = angle;
+    walker->angle = upright(angle);
 }
 
 void obj_tractor_human_on_cran::on_draw(Painter& painter) {

@@ -14,6 +14,8 @@
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 
+#include <algorithm>
+
 namespace {
 
 // The road shader's sampler and uniform.
@@ -50,6 +52,48 @@ vec4 shade() {
 
 Vec2 in_town(Vec2 from_corner) {
     return town_corner + from_corner;
+}
+
+/// A few cars parked on the grass at the kerb of a street, where no house, tree or road is: the same cells
+/// on every visit of a level, none on a cell that can carry the route.
+void draw_parked_cars(Painter& painter, const RoadMap& map, int level) {
+    constexpr int most = 6;
+    constexpr double kerb = 12;  ///< from the cell's centre toward the street
+    constexpr double clear = 22; ///< a car's reach, added to a crown's
+    constexpr double crown = 37; ///< a tree's reach at scale 1, its shadow included
+    const auto houses = scr_decor_roller_levels(level);
+    const auto trees = scr_levels_decor_tree(level);
+    const auto is_street = [&map](int column, int row) {
+        return column >= 0 && column < town_columns && row >= 0 && row < town_rows &&
+               map[row][column] == road;
+    };
+    int parked = 0;
+    for (int row = 0; row < town_rows && parked < most; ++row)
+        for (int column = 0; column < town_columns && parked < most; ++column) {
+            if (map[row][column] != grass || (column * 7 + row * 13 + level * 5) % 11 != 0)
+                continue;
+            if (std::ranges::any_of(houses,
+                                    [&](const HouseTile& h) { return h.column == column && h.row == row; }))
+                continue;
+            const Vec2 towards = is_street(column - 1, row)   ? Vec2{-1, 0}
+                                 : is_street(column + 1, row) ? Vec2{1, 0}
+                                 : is_street(column, row - 1) ? Vec2{0, -1}
+                                 : is_street(column, row + 1) ? Vec2{0, 1}
+                                                              : Vec2{};
+            if (towards == Vec2{})
+                continue;
+            const Vec2 at = cell_centre({column + 1, row + 1}) + towards * kerb;
+            if (std::ranges::any_of(trees, [&](const FreeDecoration& tree) {
+                    return distance(at, Vec2{tree.x, tree.y} - town_corner) <
+                           crown * std::max(tree.xscale, tree.yscale) + clear;
+                }))
+                continue;
+            const double along = towards.x != 0 ? 90 : 0;
+            painter.sprite(
+                spr_road_roller_parked_car, at,
+                {.frame = double((column + row + level) % 4), .angle = along + 180 * ((column + row) % 2)});
+            ++parked;
+        }
 }
 
 } // namespace
@@ -311,6 +355,7 @@ void obj_main_road_roller::bake_background() {
         for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))
             painter.sprite(house.sprite, cell_centre({house.column + 1, house.row + 1}),
                            {.frame = double(house.frame), .angle = house.angle});
+        draw_parked_cars(painter, start_map, state().road_roller_level);
         sprite_background = ground.to_sprite("road_roller_town");
     }
     {

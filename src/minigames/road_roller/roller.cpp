@@ -37,7 +37,7 @@ constexpr Sprite all_clouds[] = {spr_road_roller_cloud_1, spr_road_roller_cloud_
                                  spr_road_roller_cloud_7};
 
 const ParticleType steam{
-    .sprite = particle_shapes::puff,
+    .sprite = spr_road_roller_steam,
     .size = {0.4, 0.6},
     .colour = colours::white,
     .alpha = {0, 0.54, 0},
@@ -47,7 +47,7 @@ const ParticleType steam{
 };
 
 const ParticleType exhaust{
-    .sprite = particle_shapes::puff,
+    .sprite = spr_road_roller_smoke,
     .size = {0.02, 0.06, 0.01},
     .colour = {rgb(0xb4b4b4), colours::white, colours::white},
     .alpha = {0.38, 1, 0},
