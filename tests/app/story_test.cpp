@@ -109,8 +109,7 @@ TEST(FirstStoryWithAMouse, NeedsNoSecondHand) {
 // A fresh install played by the model child in one run, with every service on: the mulcher, the destroyer,
 // the windows quest, the truck, the wallpapers quest, the aerial platform, the electric quest, the loader,
 // the tractor and the road roller, each story ending where the next begins, until the roller's end.
-TEST(WholeRoad, LeadsFromAFreshInstallToTheRollersEnd) {
-    Pilot pilot({.services_file = example_services()});
+void play_the_whole_road(Pilot& pilot) {
     pilot.set("random_generated_diff", int(Difficulty::medium));
     std::vector<Scene> entered;
     std::map<Vehicle, std::set<std::string_view>> stages;
@@ -160,6 +159,18 @@ TEST(WholeRoad, LeadsFromAFreshInstallToTheRollersEnd) {
     EXPECT_TRUE(progress[saved::windows_pass] && progress[saved::wallpaper_pass] &&
                 progress[saved::electric_pass]);
     EXPECT_EQ(progress[saved::tran_progress], btn_new_menu[playable_entry_count - 1].threshold + 1);
+}
+
+TEST(WholeRoad, LeadsFromAFreshInstallToTheRollersEnd) {
+    Pilot pilot({.services_file = example_services()});
+    play_the_whole_road(pilot);
+}
+
+// The same road with one mouse: every job game and quest, played through the window's own events.
+TEST(WholeRoad, NeedsNothingButAMouse) {
+    Pilot pilot({.display = {1024, 768}, .services_file = example_services()});
+    pilot.use_mouse_alone();
+    play_the_whole_road(pilot);
 }
 
 class OtherVehicle : public testing::TestWithParam<int> {};
