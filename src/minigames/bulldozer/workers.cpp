@@ -208,7 +208,7 @@ void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
     if (state != State::run_away && state != State::come_back)
         return draw_standing(painter);
     const auto limb = [this](int number) {
-        const std::size_t x = std::size_t((number - 2) * 2);
+        const std::size_t x = std::size_t(number - 2) * 2;
         return Vec2{limbs[x].current_value, limbs[x + 1].current_value};
     };
     draw_part(painter, spr_tractor_worker_hand_2, position, limb(4), scale, angle);
@@ -393,8 +393,8 @@ obj_tractor_humans_with_beam::obj_tractor_humans_with_beam(const Birth& birth)
     radius_to_hear_horn = 280;
     for (int track = 0; track < 7; ++track) {
         const BeamTrack& row = beam_tracks[track];
-        limbs[std::size_t(track * 2)] = seq_element(row.keys, row.x);
-        limbs[std::size_t(track * 2 + 1)] = seq_element(row.keys, row.y);
+        limbs[std::size_t(track) * 2] = seq_element(row.keys, row.x);
+        limbs[(std::size_t(track) * 2) + 1] = seq_element(row.keys, row.y);
     }
     for (seq_element& limb : limbs)
         seq.add_element(limb);
@@ -462,8 +462,8 @@ void obj_tractor_humans_with_beam::on_key_down(Key key) {
 
 void obj_tractor_humans_with_beam::on_draw(Painter& painter) {
     const auto track = [this](int number) {
-        return Vec2{limbs[std::size_t(number * 2)].current_value,
-                    limbs[std::size_t(number * 2 + 1)].current_value};
+        return Vec2{limbs[std::size_t(number) * 2].current_value,
+                    limbs[(std::size_t(number) * 2) + 1].current_value};
     };
     const std::pair<Sprite, int> parts[] = {
         {spr_tractor_worker_hand_2, 6},     {spr_tractor_worker_hand_1, 5},

@@ -94,8 +94,8 @@ private:
     void on_draw(Painter& painter) override;
     void on_animation_end() override;
 
-    void play(std::string_view animation);
-    void walk_to(double position);
+    void play(std::string_view name);
+    void walk_to(double share);
     void hold_wheelbarrow();
 
     OwnedSprite skeleton_file;
