@@ -230,6 +230,8 @@ void obj_wallpaper_anim::on_create() {
 void obj_wallpaper_anim::banner_trim_hook() {
     for (const std::string& slot : trimmed_slots())
         skeleton().empty_slot(slot);
+    // The room's own floor meets the smaller picture's feet; the nearer floor is for the full size only.
+    skeleton().empty_slot("floor_deep");
 }
 
 void obj_wallpaper_anim::choice_hook() {
