@@ -47,7 +47,7 @@ QuestStages electric_stages() {
 }
 
 /// In place of an animation: the tool in hand decides between the screws and the hammer's bonk.
-constexpr std::string_view with_tool = "";
+constexpr std::string_view with_tool;
 /// A choice that leaves the tool in hand, or the stage, as it is.
 constexpr int keeps = -2;
 

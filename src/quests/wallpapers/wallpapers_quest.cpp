@@ -21,6 +21,9 @@
 #include "assets/voice/wallpaper.h"
 #include "assets/voice/windows.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 constexpr double controller_depth = 0;
@@ -134,12 +137,16 @@ vec4 shade() {
 
 /// The slots that the smaller picture leaves out.
 std::vector<std::string> trimmed_slots() {
+    constexpr int walls = 24;
+    constexpr int floors = 16;
+    constexpr std::array<std::string_view, 3> trims{"ledge_r", "ledge_l", "texture_on_wall"};
     std::vector<std::string> slots;
-    for (int wall = 0; wall < 24; ++wall)
+    slots.reserve(walls + floors + trims.size());
+    for (int wall = 0; wall < walls; ++wall)
         slots.push_back(joined("wall_", wall));
-    for (int floor = 0; floor < 16; ++floor)
+    for (int floor = 0; floor < floors; ++floor)
         slots.push_back(joined("flor_", floor));
-    for (const char* trim : {"ledge_r", "ledge_l", "texture_on_wall"})
+    for (const std::string_view trim : trims)
         slots.emplace_back(trim);
     return slots;
 }
