@@ -55,13 +55,13 @@ constexpr double cloud_fading_parts = 10;
 constexpr int shortest_cloud_return = 100, longest_cloud_return = 200; ///< beyond two scenes' widths
 
 /// A kite that tugs at its string and a far flock that beats across, both in the sky of the camera's
-/// upper part; the string runs down behind the mountains.
+/// upper part; the string runs down behind the meadow and the hills.
 class SkyLife final : public Actor {
 public:
     using Actor::Actor;
 
 private:
-    static constexpr Vec2 kite_share{0.2, 0.2}; ///< of the view, from its top left
+    static constexpr Vec2 kite_share{0.2, 0.3}; ///< of the view, from its top left
     static constexpr Vec2 kite_sway{22, 12};
     static constexpr double kite_tilt = 9;
     static constexpr Vec2 string_end_share{0.42, 1};
@@ -72,7 +72,7 @@ private:
     static constexpr Colour string_colour = rgb(0x7b8fb0);
     static constexpr int flock = 3;
     static constexpr Vec2 flock_spacing{46, 18};
-    static constexpr double flock_height_share = 0.13;
+    static constexpr double flock_height_share = 0.22;
     static constexpr int flock_crossing = 720; ///< frames over the view and back round
     static constexpr int wing_beat = 7;        ///< frames a wing holds
 
