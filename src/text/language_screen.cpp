@@ -1,5 +1,6 @@
 #include "text/language_screen.h"
 
+#include "assets/frame/effects.h"
 #include "assets/frame/parents.h"
 #include "assets/text.h"
 #include "frame/dialogs/home_button.h"
@@ -10,11 +11,13 @@
 #include "frame/scenes/screen_fit.h"
 #include "frame/touch/blocker.h"
 #include "platform/graphics/graphics.h"
+#include "platform/math/numbers.h"
 #include "text/drawing.h"
 #include "text/languages.h"
 #include "text/tables.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,13 +29,28 @@ constexpr double size_text = 29;
 constexpr Vec2 caption_offset{0, 3};
 constexpr double tick_inset = 30;
 
+// The chosen button's cheer: a hop that rings down, and stars that burst from the tick and fade.
+constexpr int cheer_frames = 36;
+constexpr double cheer_lift = 0.12;  ///< of the button's size, at the first swing
+constexpr double cheer_swings = 2.5; ///< over the cheer
+constexpr int sparkle_count = 7;
+constexpr double sparkle_reach = 70; ///< from the tick, at the cheer's end
+constexpr double sparkle_size = 1.5;
+constexpr Colour sparkle_gold = rgb(0xffdb4d);
+
 constexpr double menu_caption_room = 196; ///< the inside of the older room's button, clear of its rims
 constexpr double shelf_depth = -1;        ///< over the street, behind the buttons
 constexpr double plank_drop = 44;         ///< from a row's middle to its plank's top
 constexpr double pavement_y = 500;
-/// The end posts stand in from the screen's rims, under the outer buttons' ends.
-constexpr double posts_x[] = {44, 255, 505, 755, 980};
+/// The inner posts stand between the columns.
+constexpr double posts_x[] = {255, 505, 755};
 constexpr double post_length = 100; ///< as drawn
+/// The shelf's two uprights frame it at the screen's rims, from over the top row to the pavement,
+/// and the rails reach them.
+constexpr double uprights_x[] = {13, 1011};
+constexpr double upright_rise = 70;        ///< from the top plank up to the upright's knob
+constexpr double plank_ends[] = {26, 998}; ///< as drawn
+constexpr double rail_ends[] = {4, 1020};
 
 } // namespace
 
@@ -63,10 +81,18 @@ void obj_langShelf::on_draw(Painter& painter) {
         painter.sprite(spr_lang_foot, {x, pavement_y});
         painter.sprite(spr_lang_knob, {x, top});
     }
-    // Every rail runs the whole width, so the last post holds one too; the worker stands behind the
-    // bottom row's empty end.
+
+    const double top_of_uprights = top - grid_step.y - upright_rise;
+    for (const double x : uprights_x) {
+        painter.sprite(spr_lang_post, {x, top_of_uprights},
+                       {.scale = {1.3, (pavement_y - top_of_uprights) / post_length}});
+        painter.sprite(spr_lang_foot, {x, pavement_y});
+        painter.sprite(spr_lang_knob, {x, top_of_uprights}, {.scale = uniform(1.2)});
+    }
+    const double stretch = (rail_ends[1] - rail_ends[0]) / (plank_ends[1] - plank_ends[0]);
+    const double rail_x = rail_ends[0] - plank_ends[0] * stretch;
     for (int rail = 0; rail < 3; ++rail)
-        painter.sprite(spr_lang_plank, {0, top + rail * grid_step.y});
+        painter.sprite(spr_lang_plank, {rail_x, top + rail * grid_step.y}, {.scale = {stretch, 1}});
 }
 
 obj_langBtn::obj_langBtn(const Birth& birth, std::string_view lang) : obj_btn(birth), lang(lang) {
@@ -84,6 +110,43 @@ void obj_langBtn::on_tap() {
     state().local = lang;
     progress().set(saved::locale, lang);
     progress().save_setting();
+    cheer_age = 0;
+}
+
+void obj_langBtn::on_touch_down() {
+    if (cheer_age >= 0) {
+        cheer_age = -1;
+        scale = uniform(1);
+    }
+    obj_btn::on_touch_down();
+}
+
+void obj_langBtn::on_step() {
+    obj_btn::on_step();
+    if (cheer_age < 0 || pulsing())
+        return;
+    if (++cheer_age > cheer_frames) {
+        cheer_age = -1;
+        scale = uniform(1);
+        return;
+    }
+    const double t = double(cheer_age) / cheer_frames;
+    scale = uniform(1 + cheer_lift * (1 - t) * std::sin(t * cheer_swings * 2 * pi));
+}
+
+void obj_langBtn::draw_sparkles(Painter& painter) const {
+    const double t = double(cheer_age) / cheer_frames;
+    const double reach = sparkle_reach * std::sin(t * pi / 2);
+    const Vec2 tick{box().right - tick_inset, position.y};
+    for (int index = 0; index < sparkle_count; ++index) {
+        const double angle = 2 * pi * (index + 0.5 * t) / sparkle_count;
+        const Vec2 at = tick + Vec2{std::cos(angle), std::sin(angle)} * reach;
+        painter.sprite(spr_spark, at,
+                       {.scale = uniform(sparkle_size * (1 - 0.5 * t)),
+                        .angle = 180 * t,
+                        .tint = index % 2 ? sparkle_gold : colours::white,
+                        .alpha = 1 - t * t});
+    }
 }
 
 void obj_langBtn::on_draw(Painter& painter) {
@@ -100,7 +163,9 @@ void obj_langBtn::on_draw(Painter& painter) {
                      {.scale = uniform(fitted * scale.x), .tint = caption_colour});
     }
     if (ticked())
-        painter.sprite(spr_sl, {box().right - tick_inset, position.y});
+        painter.sprite(spr_sl, {box().right - tick_inset, position.y}, {.scale = scale});
+    if (cheer_age >= 0)
+        draw_sparkles(painter);
 }
 
 obj_langMenu::obj_langMenu(const Birth& birth) : obj_btn(birth) {

@@ -37,9 +37,13 @@ public:
 
 private:
     void on_tap() override;
+    void on_touch_down() override;
+    void on_step() override;
     void on_draw(Painter& painter) override;
+    void draw_sparkles(Painter& painter) const;
 
     Caption text;
+    int cheer_age = -1; ///< frames since the child chose this language, -1 when it does not cheer
 };
 
 /// Shows the current language's name, and leads to the language screen.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/frame/effects.h"
 #include "assets/voice/dress_up.h"
 #include "assets/voice/welcome.h"
 
@@ -203,8 +204,41 @@ void obj_dress_up_guy::cheer() {
     skeleton().play(guy_cheering);
 }
 
+namespace {
+
+// When the whole kit is on, stars and paper bits burst over his head and flutter down around him.
+constexpr double burst_below_top = 15; ///< of his picture: over his helmet
+constexpr double burst_spread = 80;    ///< past his sides
+constexpr int burst_count = 36;
+constexpr ParticleType confetti_bit(Sprite sprite, Colour colour, Varying size) {
+    return {.sprite = sprite,
+            .frames = ParticleFrames::random,
+            .size = size,
+            .colour = colour,
+            .alpha = {1, 1, 0},
+            .speed = {2, 5},
+            .direction = {30, 150},
+            .gravity = 0.1,
+            .orientation = {0, 359, 6},
+            .life = {60, 90}};
+}
+constexpr ParticleType confetti_kinds[] = {
+    confetti_bit(spr_spark, rgb(0xffdb4d), {1, 1.6}),
+    confetti_bit(spr_baloon_prt, rgb(0xf568a6), {1.2, 1.8}),
+    confetti_bit(spr_baloon_prt, rgb(0x55b9ff), {1.2, 1.8}),
+    confetti_bit(spr_baloon_prt, rgb(0x8be05a), {1.2, 1.8}),
+};
+
+} // namespace
+
 void obj_dress_up_guy::hooray() {
     skeleton().play(guy_dressed);
+    const Rect body = box();
+    const Emitter above_head{.region = {body.left - burst_spread, body.top + burst_below_top,
+                                        body.right + burst_spread, body.top + burst_below_top},
+                             .shape = Emitter::Shape::line};
+    for (const ParticleType& kind : confetti_kinds)
+        confetti.burst(kind, above_head, burst_count / int(std::size(confetti_kinds)));
 }
 
 Placement obj_dress_up_guy::wearing(Vec2 place, std::string_view part) const {

@@ -4,6 +4,7 @@
 
 #include "frame/touch/receiver.h"
 #include "menus/dress_up/play_record.h"
+#include "platform/particles/particle_system.h"
 
 /// The set-up of `rm_dressup`.
 void set_up_dress_up(Game& game);
@@ -61,6 +62,8 @@ public:
 private:
     void on_create() override;
     void on_animation_end() override;
+
+    ParticleSystem confetti{*this, depth - 5};
 };
 
 class obj_dress_up_guy_feet final : public Actor {

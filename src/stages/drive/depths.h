@@ -6,6 +6,7 @@ namespace depths {
 inline constexpr double sky_fill = 190;
 inline constexpr double sky = 110;
 inline constexpr double sun = 109;
+inline constexpr double sky_life = 103.8; ///< a kite and birds: before the mountains, behind the meadow
 inline constexpr double meadow = 103.5;
 inline constexpr double nearest_clouds = 103;
 inline constexpr double controller = 90;

@@ -4,6 +4,7 @@
 #include "frame/effects/celebration.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
+#include "platform/math/numbers.h"
 #include "platform/skeleton/skeleton.h"
 #include "stages/drive/depths.h"
 #include "stages/drive/drive_stage.h"
@@ -16,6 +17,8 @@
 #include "vehicles/engines.h"
 
 #include "assets/stages/drive.h"
+
+#include <cmath>
 
 namespace {
 
@@ -51,6 +54,17 @@ constexpr double boost_factor = 2.5;
 constexpr double gravity = 10;
 constexpr double low_gear_speed = 11;
 constexpr double shown_suspension = 0.3;
+constexpr Frames long_flight = 18;    ///< in the air before a landing thumps
+constexpr Frames landing_frames = 22; ///< of squash and bounce
+constexpr double landing_squash = 0.16;
+constexpr double squash_settle = 6;  ///< frames to lose about two thirds of the bounce
+constexpr double squash_beat = 0.45; ///< radians a frame
+constexpr int landing_puffs = 7;     ///< to each side
+constexpr double puff_reach = 70;    ///< sideways, by the dust's end
+constexpr double puff_rise = 26;
+constexpr double puff_size = 0.7, puff_growth = 0.8;
+constexpr double puff_alpha = 0.75;
+constexpr Colour puff_colour = rgb(0xdcc29a);
 constexpr Frames longest_roll_out = seconds(3);
 
 constexpr double ram_ahead = 20;
@@ -131,6 +145,15 @@ void obj_car::on_step() {
         else if (!accR && gear.on_track())
             gear.add_velocity(gear.hull.velocity() * -rolling_resistance);
         recovery.step(accelerating);
+        if (!gear.on_track()) {
+            ++flying;
+        } else {
+            if (flying >= long_flight)
+                land();
+            flying = 0;
+        }
+        if (since_landing >= 0 && ++since_landing > landing_frames)
+            since_landing = -1;
         if (const auto* control = world().first<obj_control>(); control && control->finished())
             roll_out();
     }
@@ -243,8 +266,50 @@ Placement obj_car::drawn() const {
     return {position + rotated({0, ground - pictured}, angle), scale, angle};
 }
 
+void obj_car::land() {
+    since_landing = 0;
+    const Rect picture = game().sprites().hit_box(sprite());
+    const double bottom = picture.bottom * scale.y;
+    landed_from = drawn_at({std::min(picture.left, picture.right) * std::abs(scale.x), bottom});
+    landed_to = drawn_at({std::max(picture.left, picture.right) * std::abs(scale.x), bottom});
+}
+
+void obj_car::draw_landing_dust(Painter& painter) const {
+    const double t = double(since_landing) / landing_frames;
+    const double out = std::sin(t * pi / 2);
+    for (int side = -1; side <= 1; side += 2) {
+        for (int puff = 0; puff < landing_puffs; ++puff) {
+            const double share = (puff + 0.5) / landing_puffs;
+            const Vec2 start = mix(landed_from, landed_to, side < 0 ? share / 2 : 1 - share / 2);
+            const double far = (1 - share) * 0.6 + 0.4;
+            const Vec2 at = start + Vec2{side * puff_reach * far * out,
+                                         -puff_rise * out * (0.5 + 0.5 * std::sin(puff * 2.1))};
+            painter.sprite(spr_dust_puff, at,
+                           {.scale = uniform(puff_size + puff_growth * out * far),
+                            .angle = 40.0 * puff + 90 * t * side,
+                            .tint = puff_colour,
+                            .alpha = puff_alpha * (1 - t)});
+        }
+    }
+}
+
+double obj_car::squash() const {
+    if (since_landing < 0)
+        return 1;
+    const double t = since_landing;
+    return 1 - landing_squash * std::exp(-t / squash_settle) * std::cos(t * squash_beat);
+}
+
 void obj_car::on_draw(Painter& painter) {
-    painter.skeleton(skeleton(), drawn().position, look());
+    // Squashed about the wheels' line, so that they stay on the road.
+    const double squashed = squash();
+    const double pictured = game().sprites().hit_box(sprite()).bottom * scale.y;
+    Look shown = look();
+    shown.scale.y *= squashed;
+    shown.scale.x *= 2 - squashed;
+    painter.skeleton(skeleton(), drawn().position + rotated({0, pictured * (1 - squashed)}, angle), shown);
+    if (since_landing >= 0 && painter.fills_pixels())
+        draw_landing_dust(painter);
     if (state().debug)
         painter.text("type: boxes, number: 1/5, name: spr_box1", view().corner() + Vec2{10, 10}, {},
                      {.tint = colours::black});

@@ -91,4 +91,13 @@ private:
     double top_speed = 0;
     Frames rolling_out = 0;
     bool first_hit = false;
+
+    // A long flight ends with a thump: dust from under the wheels and a squash that bounces and settles.
+    // The dust is drawn here, with no random numbers, so that a landing leaves the road ahead as it was.
+    void land();
+    double squash() const;
+    void draw_landing_dust(Painter& painter) const;
+    Frames flying = 0;
+    Frames since_landing = -1;
+    Vec2 landed_from, landed_to; ///< the wheels' line as they touched down
 };

@@ -3,11 +3,14 @@
 #include "frame/drawing/backdrop.h"
 #include "frame/drawing/loaded_sprites.h"
 #include "platform/graphics/painter.h"
+#include "platform/math/numbers.h"
 #include "stages/drive/cars/car.h"
 #include "stages/drive/depths.h"
 
 #include "assets/frame/effects.h"
 #include "assets/stages/drive.h"
+
+#include <cmath>
 
 namespace {
 
@@ -50,6 +53,70 @@ constexpr double cloud_parallax = 0.95, cloud_parallax_parts = 200;
 constexpr double cloud_drift = -0.3, cloud_drift_parts = 50;
 constexpr double cloud_fading_parts = 10;
 constexpr int shortest_cloud_return = 100, longest_cloud_return = 200; ///< beyond two scenes' widths
+
+/// A kite that tugs at its string and a far flock that beats across, both in the sky of the camera's
+/// upper part; the string runs down behind the meadow and the hills.
+class SkyLife final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    static constexpr Vec2 kite_share{0.2, 0.3}; ///< of the view, from its top left
+    static constexpr Vec2 kite_sway{22, 12};
+    static constexpr double kite_tilt = 9;
+    static constexpr Vec2 string_end_share{0.42, 1};
+    static constexpr double string_sag = 60;
+    static constexpr int string_pieces = 12;
+    static constexpr int bows = 4;
+    static constexpr double bow_spacing = 26;
+    static constexpr Colour string_colour = rgb(0x7b8fb0);
+    static constexpr int flock = 3;
+    static constexpr Vec2 flock_spacing{46, 18};
+    static constexpr double flock_height_share = 0.22;
+    static constexpr int flock_crossing = 720; ///< frames over the view and back round
+    static constexpr int wing_beat = 7;        ///< frames a wing holds
+
+    void on_step() override { ++age; }
+
+    void on_draw(Painter& painter) override {
+        const Rect seen = view();
+        const Vec2 size{seen.width(), seen.height()};
+        const double t = age;
+        const Vec2 kite = Vec2{seen.left, seen.top} + scaled(kite_share, size) +
+                          Vec2{kite_sway.x * std::sin(t * 0.021), kite_sway.y * std::sin(t * 0.047)};
+        const double tilt = kite_tilt * std::sin(t * 0.033);
+        const double turn = tilt * pi / 180;
+        const Vec2 down{std::sin(-turn), std::cos(turn)};
+        const Vec2 foot = kite + down * 50.0;
+        const Vec2 end = Vec2{seen.left, seen.top} + scaled(string_end_share, size);
+        Vec2 from = foot;
+        for (int piece = 1; piece <= string_pieces; ++piece) {
+            const double share = double(piece) / string_pieces;
+            const Vec2 to = mix(foot, end, share) + Vec2{0, -string_sag * std::sin(share * pi)};
+            painter.line(from, to, 2, {.colour = string_colour});
+            from = to;
+        }
+        for (int bow = 0; bow < bows; ++bow) {
+            const double along = (bow + 1) * bow_spacing;
+            const Vec2 at =
+                foot + down * along + Vec2{10 * std::sin(t * 0.12 - bow * 0.9) * (bow + 1) / bows, 0};
+            painter.sprite(spr_drive_kite_bow, at, {.angle = 20 * std::sin(t * 0.12 - bow * 0.9)});
+        }
+        painter.sprite(spr_drive_kite, kite, {.angle = tilt});
+
+        const double crossing = std::fmod(t, flock_crossing) / flock_crossing;
+        const Vec2 lead{seen.right + 80 - crossing * (size.x + 300),
+                        seen.top + flock_height_share * size.y + 10 * std::sin(t * 0.05)};
+        for (int bird = 0; bird < flock; ++bird) {
+            const Vec2 at =
+                lead + Vec2{bird * flock_spacing.x, (bird % 2 ? -1 : 1) * flock_spacing.y * (bird > 0)};
+            const int beat = (age / wing_beat + bird) % 2;
+            painter.sprite(spr_drive_bird, at, {.frame = double(beat), .scale = uniform(1.5 - 0.15 * bird)});
+        }
+    }
+
+    int age = 0;
+};
 
 /// The flat land under the hills, with the river that shows under bridges.
 class Meadow final : public ParallaxLayer {
@@ -127,6 +194,7 @@ void create_backdrop(Game& game) {
     for (const Mountain& row : mountains)
         world.create<obj_ParalaxDecor>({row.x, foot}, row.depth, row.dep, row.sprite, mountain_sprites)
             .scale = uniform(row.dep);
+    world.create<SkyLife>({}, depths::sky_life);
     world.create<Meadow>({0, foot}, depths::meadow, hill_dep);
     for (int hill = 0; hill < hill_count; ++hill)
         world.create<obj_ParalaxDecor>({hill * hill_spacing, foot}, hill_depths[hill % 2], hill_dep,
