@@ -45,6 +45,11 @@ constexpr double riding_scale = 0.65;
 constexpr double slide_speed = 0.3;
 constexpr double fall_step = 0.02;
 constexpr double fallen_scale = 0.22;
+/// How far a lost box turns over as it tumbles off, and where on its fall it hits the road.
+constexpr double tumble_turn = 150;
+constexpr double lands_at = 0.14;
+constexpr int dust_count = 12;
+constexpr int chips_count = 5;
 
 constexpr double car_scale = 0.6;
 constexpr double car_frame_speed = 0.8;
@@ -54,6 +59,26 @@ constexpr double car_gone_behind = 200;
 constexpr double loudest_above_truck = 100;
 constexpr double headlight_step = 0.05;
 constexpr double spin_per_frame = 7;
+
+const ParticleType box_dust{
+    .sprite = particle_shapes::dust_puff,
+    .size = {0.55, 0.9, 0.03},
+    .colour = {rgb(0xd8c8b0), rgb(0xb0a494)},
+    .alpha = {1, 0.7, 0},
+    .speed = {1.5, 3.5, -0.12},
+    .direction = {0, 359},
+    .orientation = {0, 359},
+    .life = {22, 34},
+};
+
+const ParticleType box_chips{
+    .sprite = spr_truckRocks,
+    .size = {0.15, 0.3, -0.004},
+    .speed = {2.5, 5, -0.15},
+    .direction = {0, 359},
+    .orientation = {0, 359, 0, 6},
+    .life = {14, 24},
+};
 
 constexpr const char* car_looks[] = {"idle_1", "idle_2", "idle_3"};
 
@@ -152,6 +177,8 @@ void obj_truckHole::on_step() {
 
 // The boxes.
 
+obj_truckGoal::obj_truckGoal(const Birth& birth) : Actor(birth), dust(*this, depth - 0.5) {}
+
 void obj_truckGoal::on_create() {
     show_random_frame(*this, spt_truckGoal);
 }
@@ -236,6 +263,9 @@ void obj_truckGoal::fall() {
     follow = false;
     stage_pre_drop = 0;
     drop_pos = 0;
+    fell_at_angle = angle;
+    tumble_way = x_shift < 0 ? -1 : 1;
+    landed = false;
     if (auto* controller = world().first<obj_truckMain>())
         --controller->cur_goal;
     if (auto* bar = world().first<obj_truck_progressBar>())
@@ -256,11 +286,24 @@ void obj_truckGoal::on_step() {
         drop_pos = std::min(drop_pos + fall_step, 1.0);
         const double size = at_least(drop_pos, 1) ? fallen_scale : crv_road_box_fall(drop_pos);
         scale = {size, size};
+        tumble();
     }
     if (position.y > world().scene_size().y + boxes_below_scene)
         return remove();
     if (truck && !follow && !fly && position.y - truck->position.y > left_behind)
         remove();
+}
+
+/// A lost box turns over as it pops off the load, and where it hits the road it throws up dust and chips.
+void obj_truckGoal::tumble() {
+    angle = fell_at_angle + tumble_way * tumble_turn * crv_road_box_fall.channel("turn")(drop_pos);
+    if (landed || drop_pos < lands_at)
+        return;
+    landed = true;
+    dust.depth = depth + 0.5;
+    const Rect spot = Rect::around(position, Vec2{30, 30} * scale.x);
+    dust.burst(box_dust, {spot}, dust_count);
+    dust.burst(box_chips, {spot}, chips_count);
 }
 
 // The cars.

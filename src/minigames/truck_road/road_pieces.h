@@ -5,6 +5,7 @@
 #include "frame/actor.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/sprites.h"
+#include "platform/particles/particle_system.h"
 
 class obj_truckMG;
 
@@ -51,7 +52,7 @@ private:
 /// throw it off again.
 class obj_truckGoal final : public Actor {
 public:
-    using Actor::Actor;
+    explicit obj_truckGoal(const Birth& birth);
 
     static constexpr double drop_step = 15;
     static constexpr int drop_after = 3;
@@ -85,6 +86,13 @@ private:
     void fly_on(const obj_truckMG& truck);
     void ride(obj_truckMG& truck);
     void fall();
+    void tumble();
+
+    /// The dust and chips a lost box throws up where it hits the road, just behind it.
+    ParticleSystem dust;
+    double fell_at_angle = 0;
+    double tumble_way = 1;
+    bool landed = false;
 };
 
 /// A slower car in one of the lanes. When the truck bumps it, it spins a little and flashes its lights.

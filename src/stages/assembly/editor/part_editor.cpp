@@ -39,6 +39,7 @@ constexpr double first_button_y = 62;
 constexpr double button_spacing = 58;
 constexpr double button_scale = 0.8;
 constexpr double drop_on_button = 1.6;
+constexpr double board_depth = 15;
 
 enum PartFrame { part_frame, waiting_frame };
 
@@ -49,6 +50,15 @@ std::string flag_text(bool flag) {
 Input& input_of(const Actor& actor) {
     return actor.game().input();
 }
+
+/// The pegboard on the workshop's wall that the buttons hang on.
+class ButtonBoard final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override { set_sprite(spr_edit_board); }
+};
 
 /// In a window the mouse's right button also pins a finger where it is: that finger is no touch here.
 bool right_button_pressed(const Actor& actor) {
@@ -77,6 +87,8 @@ void set_up_part_editor(Game& game) {
     world.create<Backdrop>(world.scene_centre(), backdrop_depth, spr_workshop_life_json);
     create_home_button(game);
     world.create<obj_edit_main>(controller_place, editor_depth);
+    if (game.device().is_desktop())
+        world.create<ButtonBoard>({buttons_x, first_button_y}, board_depth);
     place_buttons<obj_btn_edit_shablon, obj_btn_edit_draw_drop, obj_btn_edit_drop, obj_btn_edit_draw_border,
                   obj_btn_edit_draw_main, obj_btn_edit_car, obj_btn_edit_restart, obj_btn_edit_save,
                   obj_btn_edit_draw_group>(world);
