@@ -40,7 +40,7 @@ constexpr double beyond_scene_to_leave = 200;
 
 // clang-format off
 constexpr GoalCarRow coords_spawn_goal_cars[goal_car_count] = {
-    {{1600, 448}, spr_truckAnim, {-0.69, 0.69}, 0},
+    {{1600, 448}, spr_loaderTruckAnim, {-0.69, 0.69}, 0},
     {{1600, 419}, spr_pickupAnim, {1, 1}, -18},
     {{1600, 438}, spr_motoblockAnim, {1, 1}, -40},
 };
