@@ -16,6 +16,9 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 constexpr Vec2 backdrop_place{512, 256};
@@ -40,11 +43,27 @@ constexpr double beyond_scene_to_leave = 200;
 
 // clang-format off
 constexpr GoalCarRow coords_spawn_goal_cars[goal_car_count] = {
-    {{1600, 448}, spr_truckAnim, {-0.69, 0.69}, 0},
+    {{1600, 448}, spr_loaderTruckAnim, {-0.69, 0.69}, 0},
     {{1600, 419}, spr_pickupAnim, {1, 1}, -18},
     {{1600, 438}, spr_motoblockAnim, {1, 1}, -40},
 };
 // clang-format on
+
+// A vehicle standing with its animation stopped still breathes and blinks.
+constexpr Frames breath_period = 70;
+constexpr double breath_depth = 0.012;
+constexpr Frames blink_every = 130;
+constexpr Frames blink_shut_for = 4;
+constexpr Frames blink_again_after = 9;
+constexpr double shut_eyes = 0.1;
+
+bool eyes_shut(Frames still_for) {
+    // Twice in a row now and then.
+    const Frames in_turn = still_for % blink_every;
+    const bool twice = still_for / blink_every % 3 == 1;
+    return (in_turn >= blink_every - blink_shut_for) ||
+           (twice && in_turn >= blink_again_after && in_turn < blink_again_after + blink_shut_for);
+}
 
 constexpr int motoblock = 2;
 constexpr int truck = 0;
@@ -205,7 +224,23 @@ void obj_goalCar::on_create() {
     skeleton().play("action_1");
     if (index == truck)
         skeleton().attach("truck_4", spr_truck_body);
+    skeleton().after_posing = [this] { live_while_still(); };
     start_moving_sound();
+}
+
+void obj_goalCar::live_while_still() {
+    if (frame_speed != 0)
+        return;
+    const std::string_view body_bone = index == truck ? "truck_5" : "body";
+    BoneLocal body = skeleton().local(body_bone);
+    body.scale.y *=
+        1 + breath_depth * std::sin(2 * std::numbers::pi * double(still_for) / double(breath_period));
+    skeleton().set_local(body_bone, body);
+    if (!eyes_shut(still_for))
+        return;
+    BoneLocal eyes = skeleton().local("eyes");
+    eyes.scale.y *= shut_eyes;
+    skeleton().set_local("eyes", eyes);
 }
 
 Sound obj_goalCar::moving_sound() const {
@@ -239,6 +274,7 @@ bool obj_goalCar::permitted_finish() const {
 }
 
 void obj_goalCar::on_step() {
+    still_for = frame_speed == 0 ? still_for + 1 : 0;
     if (start)
         drive_in();
     if (!start && !finish && !start_finish)

@@ -107,9 +107,13 @@ private:
     void start_moving_sound();
     Sound moving_sound() const;
 
+    /// While its animation stands still, the picture's own life: it breathes and blinks.
+    void live_while_still();
+
     SoundInstance start_snd;
     SoundInstance move_snd;
     bool start_snd_played = false;
+    Frames still_for = 0;
 };
 
 /// Keeps the progress bar and the running total of boxes.

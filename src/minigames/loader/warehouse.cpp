@@ -34,6 +34,8 @@ constexpr double strip_depth = 15;
 constexpr double front_depth = -1;
 constexpr double front_scale = 1.5;
 constexpr double floor_y = 490;
+constexpr double column_foot_below_floor = 16;
+constexpr double column_half_width = 30;
 constexpr double first_shelf = 700;
 constexpr double shelf_spacing = 612;
 constexpr int shelf_jitter = 100;
@@ -172,6 +174,17 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
     car->goal = box[0];
     car->goal_count = goal_count;
     cx = world().camera.corner.x;
+}
+
+void obj_controlWH::EdgeColumns::on_draw(Painter& painter) {
+    const Vec2 display = controller.game().device().display;
+    const Camera& camera = controller.world().camera;
+    if (display.x * camera.size.y <= display.y * camera.size.x + 1)
+        return;
+    const Rect view = camera.view();
+    const double foot = floor_y + column_foot_below_floor;
+    painter.sprite(spr_whPillar, {view.left + column_half_width, foot}, {.scale = {-1, 1}});
+    painter.sprite(spr_whPillar, {view.right - column_half_width, foot});
 }
 
 void obj_controlWH::on_scene_start() {

@@ -41,6 +41,21 @@ private:
     void on_late_step() override;
     void on_scene_start() override;
     void on_draw(Painter&) override {}
+
+    /// On a display wider than the picture, the hall's steel columns at its two edges, in front of the
+    /// racks and behind the forklift, so that what passes the edge goes behind a column.
+    class EdgeColumns final : public Component {
+    public:
+        explicit EdgeColumns(obj_controlWH& controller) : Component(controller), controller(controller) {}
+
+    private:
+        const double* draw_depth() const override { return &depth; }
+        void on_draw(Painter& painter) override;
+
+        static constexpr double depth = 5;
+        obj_controlWH& controller;
+    };
+    EdgeColumns edge_columns{*this};
 };
 
 /// A shelf, whose marked level pulses until its box has been set down on it.

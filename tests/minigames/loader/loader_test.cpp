@@ -12,6 +12,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <set>
+
 namespace {
 
 using testing::IsEmpty;
@@ -202,6 +205,24 @@ TEST_F(Loader, TheTruckLeavesOnlyAfterItsTargetIsHeldFiftyOneStepsInARow) {
     pilot.step();
     EXPECT_TRUE(car()->finish);
     EXPECT_EQ(main()->fin_counter, obj_loaderMain::hold_steps + 1);
+}
+
+TEST_F(Loader, AParkedTruckKeepsItsAnimationStoppedYetBreathesAndBlinks) {
+    start(Difficulty::low);
+    ready();
+    const obj_goalCar& car = *pilot.world().first<obj_goalCar>();
+    ASSERT_EQ(car.frame_speed, 0);
+    const double frame = car.skeleton().frame();
+    std::set<long> brow_heights;
+    bool blinked = false;
+    for (int i = 0; i < 300; ++i) {
+        pilot.step();
+        brow_heights.insert(std::lround(car.skeleton().bone_position("brows", car.placement()).y * 10));
+        blinked = blinked || car.skeleton().local("eyes").scale.y < 0.5;
+    }
+    EXPECT_EQ(car.skeleton().frame(), frame);
+    EXPECT_GT(brow_heights.size(), 3U);
+    EXPECT_TRUE(blinked);
 }
 
 TEST_F(Loader, AReleasedTruckWaitsWhileTheChildAimsAndLeavesOnceTheThrowIsUp) {
