@@ -216,10 +216,16 @@ void obj_truck_moving_frame::move_part() {
     }
 }
 
+void obj_truck_moving_frame::on_early_step() {
+    if (moves_early)
+        move_part();
+}
+
 void obj_truck_moving_frame::on_step() {
     if (drag)
         edit();
-    move_part();
+    if (!moves_early)
+        move_part();
     cull();
 }
 
@@ -416,6 +422,7 @@ void obj_truck_platform_left_right_static::edit() {
 
 obj_truck_platform_rotated_static::obj_truck_platform_rotated_static(const Birth& birth)
     : obj_truck_moving_frame(birth) {
+    moves_early = true;
     set_sprite(spr_circle_platform_1);
 }
 

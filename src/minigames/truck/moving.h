@@ -98,6 +98,11 @@ public:
     virtual Vec2 start_of_travel() const = 0;
 
 protected:
+    /// The swinging arm moves its part in the early step, before the parts test what they touch; the
+    /// others move theirs in the step.
+    bool moves_early = false;
+
+    void on_early_step() override;
     void on_step() override;
     void on_destroy() override;
     /// Puts the part where the curve has brought it.
