@@ -139,8 +139,14 @@ void obj_platform_moving_parent::check_ev_stage() {
 
 void obj_platform_moving_parent::on_draw(Painter& painter) {
     draw_self(painter);
-    if (state().debug)
+    if (state().debug) {
         body.draw_shapes(painter);
+        const auto kind = [](const Handle<obj_platforms_parent>& frame) {
+            return frame ? std::string(frame->name()) : std::string("none");
+        };
+        painter.text(kind(prew_element) + " / " + kind(next_element), {position.x, box().top - 50},
+                     {.size = 40, .horizontal = Align::centre});
+    }
 }
 
 obj_truck_platform_up_down_move::obj_truck_platform_up_down_move(const Birth& birth)
@@ -156,10 +162,8 @@ obj_truck_platform_left_right_move::obj_truck_platform_left_right_move(const Bir
 void obj_truck_platform_left_right_move::on_draw(Painter& painter) {
     const Rect edge = box();
     const double turn = -distance * position_on_travel;
-    painter.sprite(spr_platform_left_right_roller, {edge.left + 16, position.y + roller_drop},
-                   {.angle = turn});
-    painter.sprite(spr_platform_left_right_roller, {edge.right - 16, position.y + roller_drop},
-                   {.angle = turn});
+    painter.sprite(spr_platform_left_right_roller, {edge.left, position.y + roller_drop}, {.angle = turn});
+    painter.sprite(spr_platform_left_right_roller, {edge.right, position.y + roller_drop}, {.angle = turn});
     obj_platform_moving_parent::on_draw(painter);
 }
 
@@ -316,10 +320,20 @@ void obj_truck_platform_up_down_static::on_draw(Painter& painter) {
     draw_self(painter);
     if (!platform)
         return;
+    // Each rope hangs from its anchor down to the part: the lower end of the rope's picture, as long as that.
     const double bottom = platform->position.y + rope_below_part;
+    const Vec2 rope = game().sprites().size(spr_platform_up_down_rope);
     for (const Vec2 anchor : {rope_pos_1, rope_pos_2}) {
         const Vec2 top = position + anchor;
-        painter.sprite_stretched(spr_platform_up_down_rope, Rect{top.x - 4, top.y, top.x + 4, bottom});
+        const double length = std::clamp(bottom - top.y, 0.0, rope.y);
+        painter.sprite_part(spr_platform_up_down_rope, Rect{0, rope.y - length, rope.x, rope.y},
+                            {top.x - rope.x / 2, top.y});
+    }
+    if (state().debug) {
+        for (const double stop : {move_y_top, move_y_bottom})
+            painter.line({position.x - 200, position.y + stop}, {position.x + 200, position.y + stop}, 2,
+                         {rgb(0xe8403f)});
+        painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});
     }
 }
 

@@ -764,6 +764,12 @@ void obj_truck_pltf_car::on_draw(Painter& painter) {
     if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}) && stands_on_something())
         draw_ground_shadow(painter, *this);
     draw_self(painter);
-    if (state().debug)
+    if (state().debug) {
         gear.hull.draw_shapes(painter);
+        const Vec2 at = gear.hull.position();
+        painter.circle({at.x + camera_lead, at.y - 120}, 10, {rgb(0xe8403f)});
+        const Rect art = box().moved(-position);
+        painter.circle(position + Vec2{art.right - wheel_inset + wx, art.bottom + wh - wheel_height / 3}, 10,
+                       {rgb(0x2583e0)});
+    }
 }
