@@ -127,7 +127,7 @@ void obj_truck_platdorm_static::on_step() {
 }
 
 void obj_truck_platdorm_static::on_draw(Painter& painter) {
-    painter.sprite(spr_platfrom_static_shelf, {shelf_position, position.y + height() * 0.06});
+    painter.sprite(spr_platfrom_static_shelf, {shelf_position, position.y});
     draw_self(painter);
     if (state().debug) {
         body.draw_shapes(painter);

@@ -220,6 +220,15 @@ void obj_truck_moving_frame::move_part() {
     }
 }
 
+void obj_truck_moving_frame::draw_travel(Painter& painter, Vec2 from, Vec2 to) const {
+    if (!state().debug)
+        return;
+    for (const Vec2 end : {from, to})
+        painter.circle(end, 8, {rgb(0xe8403f)});
+    painter.line(from, to, 2, {rgb(0xe8403f)});
+    painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});
+}
+
 void obj_truck_moving_frame::on_early_step() {
     if (moves_early)
         move_part();
@@ -329,12 +338,7 @@ void obj_truck_platform_up_down_static::on_draw(Painter& painter) {
         painter.sprite_part(spr_platform_up_down_rope, Rect{0, rope.y - length, rope.x, rope.y},
                             {top.x - rope.x / 2, top.y});
     }
-    if (state().debug) {
-        for (const double stop : {move_y_top, move_y_bottom})
-            painter.line({position.x - 200, position.y + stop}, {position.x + 200, position.y + stop}, 2,
-                         {rgb(0xe8403f)});
-        painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});
-    }
+    draw_travel(painter, position + Vec2{0, move_y_top}, position + Vec2{0, move_y_bottom});
 }
 
 // The rail.
@@ -401,6 +405,11 @@ void obj_truck_platform_left_right_static::set_start_position() {
     move_pos = 0;
     platform->body.teleport({min_x, position.y - rail_drop});
     platform->sound_off();
+}
+
+void obj_truck_platform_left_right_static::on_draw(Painter& painter) {
+    draw_self(painter);
+    draw_travel(painter, {min_x, position.y - 4}, {max_x, position.y - 4});
 }
 
 void obj_truck_platform_left_right_static::place_part(double travel) {
@@ -544,6 +553,12 @@ void obj_truck_platform_rotated_static::on_draw(Painter& painter) {
     draw_self(painter);
     painter.sprite(spr_circle_platform_holder, pivot(), {.angle = arm});
     painter.sprite(spr_circle_platform_2, pivot(), {.angle = arm});
+    draw_travel(painter, pivot() + polar(radius, min_angle), pivot() + polar(radius, max_angle));
+    if (state().debug && platform) {
+        const Vec2 part = platform->position;
+        painter.circle(part, 6, {rgb(0x2583e0)});
+        painter.line(part - Vec2{100, 0}, part + Vec2{100, 0}, 2, {rgb(0x2583e0)});
+    }
 }
 
 // The diagonal lift.
@@ -653,4 +668,5 @@ void obj_truck_platform_diagonal_static::on_draw(Painter& painter) {
     draw_self(painter);
     if (state().debug)
         body.draw_shapes(painter);
+    draw_travel(painter, min_pos, max_pos);
 }
