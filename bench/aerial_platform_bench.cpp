@@ -1,6 +1,6 @@
 // Plays the aerial platform's job at 1280 x 720: the story's seventeen goals on the hardest level, with
-// pixels, and then three streets of the endless game. Prints what a frame costs, the memory held, and
-// what is left in the scene after each street.
+// pixels, and then three streets of the endless game (or as many as its argument asks). Prints what a frame
+// costs, the memory held, and what is left in the scene after each street.
 #include "frame_costs.h"
 #include "minigames/aerial_platform/goals.h"
 #include "minigames/aerial_platform/scenery.h"
@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -26,7 +27,8 @@ void enter(Pilot& pilot, Difficulty difficulty, bool endless) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int streets = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     Pilot pilot({.display = {1280, 720}});
     pilot.render = true;
     enter(pilot, Difficulty::hard, false);
@@ -54,7 +56,7 @@ int main() {
     enter(pilot, Difficulty::medium, true);
     fmt::print("{:<8}{:>8}{:>10}{:>8}{:>8}{:>12}\n", "endless", "goals", "entities", "decor", "goals",
                "resident");
-    for (int street = 1; street <= 3; ++street) {
+    for (int street = 1; street <= streets; ++street) {
         const auto done = [&] {
             const auto* worker = pilot.world().first<obj_worker>(); // out of sight during a break
             return worker ? worker->cur_goal : 0;

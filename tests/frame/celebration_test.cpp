@@ -30,6 +30,19 @@ TEST_F(Celebration, TheLastBalloonsEndTheAerialPlatformsStoryOnce) {
     EXPECT_TRUE(state.next_tran);
 }
 
+// The story end is the worker's, whom the celebration rose from: with the worker gone, it does not run.
+TEST_F(Celebration, WithoutItsWorkerTheLastBalloonsEndNoStory) {
+    enter(rm_airPlatform, Vehicle::air_platform);
+    auto& worker = world.create<Actor>({500, 300});
+    world.create<obj_particle_controller>({}, -40, worker).celebrate();
+    worker.remove();
+    ASSERT_TRUE(pilot.step_until([&] { return !world.exists<obj_popit>(); }, seconds(8)));
+    pilot.step(seconds(1));
+    EXPECT_EQ(story_ends(), 0);
+    EXPECT_EQ(pilot.scene(), rm_airPlatform);
+    EXPECT_FALSE(state.next_tran);
+}
+
 TEST_F(Celebration, TheStoryAlsoCountsWhenTheChildLeavesEarly) {
     enter(rm_airPlatform, Vehicle::air_platform);
     celebrate();

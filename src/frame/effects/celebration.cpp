@@ -1,10 +1,12 @@
 #include "frame/effects/celebration.h"
 
 #include "frame/ads/mediation.h"
+#include "frame/analytics/activity.h"
 #include "frame/analytics/events.h"
 #include "frame/effects/balloon.h"
 #include "frame/effects/fireworks.h"
 #include "frame/run/story.h"
+#include "frame/scenes/scene_change.h"
 
 namespace {
 
@@ -20,10 +22,21 @@ constexpr int least_drop = 300;
 constexpr int balloon_drop = 650;
 constexpr int rocket_drop = 800;
 
+// The aerial platform's story end: its last task is told before the menu is asked for, and the story is
+// recorded after.
+void end_aerial_story(Game& game) {
+    send_event(game, "funnel", {game.world().scene(), "finish"});
+    send_story_step(game, {"task", "man_last"});
+    room_goto_f(game, rm_main);
+    record_story_end(game);
+    game.state().next_tran = true;
+    send_active_event(game, Finished::transport);
+}
+
 } // namespace
 
 obj_particle_controller::obj_particle_controller(const Birth& birth, const Entity& anchor)
-    : Actor(birth), yy(anchor.position.y), depth_(anchor.depth - depth_step) {}
+    : Actor(birth), yy(anchor.position.y), depth_(anchor.depth - depth_step), anchor(anchor) {}
 
 void obj_particle_controller::celebrate() {
     random().reseed();
@@ -73,8 +86,7 @@ void obj_particle_controller::balloon_gone(const Actor& balloon, bool tapped) {
     if (tapped && state().endless && on_star_earned)
         on_star_earned(balloon.position - view().corner(), balloon.depth - 1);
 
-    if (flying <= balloons_left_at_story_end && std::exchange(story_end_due, false)) {
-        finish_story(game());
-        send_story_step(game(), {"task", "man_last"});
-    }
+    // The story end runs as the worker the celebration rose from: with the worker gone, it does not run.
+    if (flying <= balloons_left_at_story_end && anchor && std::exchange(story_end_due, false))
+        end_aerial_story(game());
 }

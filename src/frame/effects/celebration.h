@@ -36,5 +36,6 @@ private:
     double yy;
     double depth_; ///< of the fireworks
     Handle<Fireworks> fireworks;
+    Handle<const Entity> anchor;
     bool story_end_due = false;
 };

@@ -127,11 +127,12 @@ void obj_truck_platdorm_static::on_step() {
 }
 
 void obj_truck_platdorm_static::on_draw(Painter& painter) {
-    painter.sprite(spr_platfrom_static_shelf, {shelf_position, position.y + height() * 0.06});
+    painter.sprite(spr_platfrom_static_shelf, {shelf_position, position.y});
     draw_self(painter);
     if (state().debug) {
         body.draw_shapes(painter);
         painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});
+        painter.text(std::to_string(id()), position - Vec2{0, 30}, {.size = 40});
     }
 }
 
@@ -220,6 +221,12 @@ void obj_truck_platform_static_angle::on_draw(Painter& painter) {
     if (state().debug) {
         body.draw_shapes(painter);
         painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});
+        // The chasm's edge: behind the ramp before it, in front of the block after it.
+        if (type_chasm == 1 || type_chasm == 2) {
+            const Rect edge = Entity::box();
+            const double x = type_chasm == 1 ? edge.right : edge.left;
+            painter.line({x, edge.top - 100}, {x, edge.bottom + 100}, 2, {rgb(0xe8403f)});
+        }
     }
 }
 
@@ -275,4 +282,6 @@ void obj_truck_decor_object::on_step() {
 
 void obj_truck_decor_object::on_draw(Painter& painter) {
     draw_self(painter);
+    if (state().debug)
+        painter.text(std::to_string(int(depth)), position, {.size = 40});
 }

@@ -139,8 +139,14 @@ void obj_platform_moving_parent::check_ev_stage() {
 
 void obj_platform_moving_parent::on_draw(Painter& painter) {
     draw_self(painter);
-    if (state().debug)
+    if (state().debug) {
         body.draw_shapes(painter);
+        const auto kind = [](const Handle<obj_platforms_parent>& frame) {
+            return frame ? std::string(frame->name()) : std::string("none");
+        };
+        painter.text(kind(prew_element) + " / " + kind(next_element), {position.x, box().top - 50},
+                     {.size = 40, .horizontal = Align::centre});
+    }
 }
 
 obj_truck_platform_up_down_move::obj_truck_platform_up_down_move(const Birth& birth)
@@ -156,10 +162,8 @@ obj_truck_platform_left_right_move::obj_truck_platform_left_right_move(const Bir
 void obj_truck_platform_left_right_move::on_draw(Painter& painter) {
     const Rect edge = box();
     const double turn = -distance * position_on_travel;
-    painter.sprite(spr_platform_left_right_roller, {edge.left + 16, position.y + roller_drop},
-                   {.angle = turn});
-    painter.sprite(spr_platform_left_right_roller, {edge.right - 16, position.y + roller_drop},
-                   {.angle = turn});
+    painter.sprite(spr_platform_left_right_roller, {edge.left, position.y + roller_drop}, {.angle = turn});
+    painter.sprite(spr_platform_left_right_roller, {edge.right, position.y + roller_drop}, {.angle = turn});
     obj_platform_moving_parent::on_draw(painter);
 }
 
@@ -216,10 +220,25 @@ void obj_truck_moving_frame::move_part() {
     }
 }
 
+void obj_truck_moving_frame::draw_travel(Painter& painter, Vec2 from, Vec2 to) const {
+    if (!state().debug)
+        return;
+    for (const Vec2 end : {from, to})
+        painter.circle(end, 8, {rgb(0xe8403f)});
+    painter.line(from, to, 2, {rgb(0xe8403f)});
+    painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});
+}
+
+void obj_truck_moving_frame::on_early_step() {
+    if (moves_early)
+        move_part();
+}
+
 void obj_truck_moving_frame::on_step() {
     if (drag)
         edit();
-    move_part();
+    if (!moves_early)
+        move_part();
     cull();
 }
 
@@ -310,11 +329,16 @@ void obj_truck_platform_up_down_static::on_draw(Painter& painter) {
     draw_self(painter);
     if (!platform)
         return;
+    // Each rope hangs from its anchor down to the part: the lower end of the rope's picture, as long as that.
     const double bottom = platform->position.y + rope_below_part;
+    const Vec2 rope = game().sprites().size(spr_platform_up_down_rope);
     for (const Vec2 anchor : {rope_pos_1, rope_pos_2}) {
         const Vec2 top = position + anchor;
-        painter.sprite_stretched(spr_platform_up_down_rope, Rect{top.x - 4, top.y, top.x + 4, bottom});
+        const double length = std::clamp(bottom - top.y, 0.0, rope.y);
+        painter.sprite_part(spr_platform_up_down_rope, Rect{0, rope.y - length, rope.x, rope.y},
+                            {top.x - rope.x / 2, top.y});
     }
+    draw_travel(painter, position + Vec2{0, move_y_top}, position + Vec2{0, move_y_bottom});
 }
 
 // The rail.
@@ -383,6 +407,11 @@ void obj_truck_platform_left_right_static::set_start_position() {
     platform->sound_off();
 }
 
+void obj_truck_platform_left_right_static::on_draw(Painter& painter) {
+    draw_self(painter);
+    draw_travel(painter, {min_x, position.y - 4}, {max_x, position.y - 4});
+}
+
 void obj_truck_platform_left_right_static::place_part(double travel) {
     if (platform)
         platform->body.teleport({min_x + distance * travel, position.y - rail_drop});
@@ -416,6 +445,7 @@ void obj_truck_platform_left_right_static::edit() {
 
 obj_truck_platform_rotated_static::obj_truck_platform_rotated_static(const Birth& birth)
     : obj_truck_moving_frame(birth) {
+    moves_early = true;
     set_sprite(spr_circle_platform_1);
 }
 
@@ -523,6 +553,12 @@ void obj_truck_platform_rotated_static::on_draw(Painter& painter) {
     draw_self(painter);
     painter.sprite(spr_circle_platform_holder, pivot(), {.angle = arm});
     painter.sprite(spr_circle_platform_2, pivot(), {.angle = arm});
+    draw_travel(painter, pivot() + polar(radius, min_angle), pivot() + polar(radius, max_angle));
+    if (state().debug && platform) {
+        const Vec2 part = platform->position;
+        painter.circle(part, 6, {rgb(0x2583e0)});
+        painter.line(part - Vec2{100, 0}, part + Vec2{100, 0}, 2, {rgb(0x2583e0)});
+    }
 }
 
 // The diagonal lift.
@@ -632,4 +668,5 @@ void obj_truck_platform_diagonal_static::on_draw(Painter& painter) {
     draw_self(painter);
     if (state().debug)
         body.draw_shapes(painter);
+    draw_travel(painter, min_pos, max_pos);
 }

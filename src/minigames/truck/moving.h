@@ -98,6 +98,11 @@ public:
     virtual Vec2 start_of_travel() const = 0;
 
 protected:
+    /// The swinging arm moves its part in the early step, before the parts test what they touch; the
+    /// others move theirs in the step.
+    bool moves_early = false;
+
+    void on_early_step() override;
     void on_step() override;
     void on_destroy() override;
     /// Puts the part where the curve has brought it.
@@ -108,6 +113,8 @@ protected:
     virtual bool sounds_at(double position) const { return position > 0; }
     virtual void edit() {}
     void move_part();
+    /// With the debug view on: the two ends of the part's travel, and the chaining point.
+    void draw_travel(Painter& painter, Vec2 from, Vec2 to) const;
 };
 
 class obj_truck_platform_up_down_static final : public obj_truck_moving_frame {
@@ -163,6 +170,7 @@ private:
     void place_part(double travel) override;
     double eased(double at) const override;
     void edit() override;
+    void on_draw(Painter& painter) override;
     double drawn_width() const { return width * scale.x; }
 };
 

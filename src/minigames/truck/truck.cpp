@@ -53,7 +53,6 @@ constexpr double drift = 0.92;
 constexpr double box_lift = 130;
 constexpr int level_boxes = 20;
 constexpr int smoke_puffs = 40;
-constexpr double still_animation = 0.05;
 
 struct Seat {
     double reach;
@@ -526,17 +525,13 @@ void obj_truck_pltf_car::on_late_step() {
     reseat_wheels();
     if (!move_boxes_to_other_car)
         boxes_on_bed();
-    // Rolling, the drive plays at the truck's own speed; standing, the truck breathes and blinks.
-    const double rolling = std::clamp((speed_x() - prev_addeded_speed) / 10, -1.0, 1.0);
-    if (std::abs(rolling) < still_animation) {
-        skeleton().keep_playing("idle_0");
-        frame_speed = 1;
-    } else {
-        skeleton().keep_playing("action_0");
-        frame_speed = rolling;
-    }
+    // The drive plays at the truck's own speed, and stands still with it.
+    frame_speed = std::clamp((speed_x() - prev_addeded_speed) / 10, -1.0, 1.0);
     game().audio().set_listener(gear.hull.position());
-    const Vec2 at = gear.hull.position();
+    // The smoke lives in the camera's frame, so that a puff goes along with the view.
+    const Vec2 corner = world().camera.corner;
+    const Vec2 at = gear.hull.position() - corner;
+    ps_car.origin = corner;
     pe_hide_smoke.region = Rect{at.x - 105, at.y - 44, at.x + 25, at.y - 18};
     final_approach();
     if (final_prew_collision)
@@ -769,6 +764,12 @@ void obj_truck_pltf_car::on_draw(Painter& painter) {
     if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}) && stands_on_something())
         draw_ground_shadow(painter, *this);
     draw_self(painter);
-    if (state().debug)
+    if (state().debug) {
         gear.hull.draw_shapes(painter);
+        const Vec2 at = gear.hull.position();
+        painter.circle({at.x + camera_lead, at.y - 120}, 10, {rgb(0xe8403f)});
+        const Rect art = box().moved(-position);
+        painter.circle(position + Vec2{art.right - wheel_inset + wx, art.bottom + wh - wheel_height / 3}, 10,
+                       {rgb(0x2583e0)});
+    }
 }

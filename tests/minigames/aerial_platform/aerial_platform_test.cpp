@@ -210,6 +210,22 @@ TEST_P(AerialPlatformStory, EndsOnceAfterItsGoalsWithTheBarFull) {
     pilot.game().progress().set(saved::tran_progress, 3);
     ASSERT_TRUE(pilot.play(seconds(60), rm_airPlatform));
     pilot.log.clear();
+    // What has happened when each of the story end's events goes out.
+    struct Told {
+        std::string event;
+        bool leaving;
+        bool recorded;
+    };
+    std::vector<Told> told;
+    Log& log = pilot.game().log();
+    log.listener = [&, heard = log.listener](Log::Kind kind, std::string_view name, std::string_view value) {
+        const std::string event = std::string(name) + " " + std::string(value);
+        if (kind == analytics && (event.find("man_last") != std::string::npos ||
+                                  event.find(R"({"rm_airPlatform":"finish"})") != std::string::npos))
+            told.push_back({event, pilot.world().exists<Curtain>(),
+                            state().next_tran || state().tran_progress[Vehicle::air_platform] == 0});
+        heard(kind, name, value);
+    };
 
     double bar = 0;
     std::set<std::string> done;
@@ -241,6 +257,15 @@ TEST_P(AerialPlatformStory, EndsOnceAfterItsGoalsWithTheBarFull) {
     EXPECT_EQ(sent(R"({"rm_airPlatform":"finish"})"), 1);
     EXPECT_EQ(sent("man_last"), 2); // with its first session's twin
     EXPECT_EQ(sent("man_first"), 2);
+    // The funnel's finish, then the last task with its twin first, all before the menu is asked for and
+    // the story recorded.
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_THAT(told[0].event, testing::HasSubstr("finish"));
+    EXPECT_THAT(told[1].event, testing::HasSubstr("first_sesion_racing_script"));
+    EXPECT_THAT(told[2].event, testing::AllOf(testing::HasSubstr("racing_script"),
+                                              testing::Not(testing::HasSubstr("first_sesion"))));
+    for (const Told& each : told)
+        EXPECT_FALSE(each.leaving || each.recorded) << each.event;
     EXPECT_EQ(pilot.count_logged(voice, "mini_game_aerial_platform_task"), 1);
     EXPECT_TRUE(state().next_tran);
 

@@ -1,4 +1,6 @@
 #include "assets/minigames/truck.h"
+#include "frame/ads/ad_curtain.h"
+#include "frame/ads/mediation.h"
 #include "minigames/truck/cargo.h"
 #include "minigames/truck/controls.h"
 #include "minigames/truck/course.h"
@@ -172,20 +174,23 @@ TEST_F(Truck, TheCatalogueHoldsTheTwelveCoursesInTheirOrderAndShape) {
 
     // The rows that the courses hold as they stand.
     const Course& first = catalogue.platforms_patterns[0];
-    const std::pair<std::size_t, Value> rows[] = {
-        {1, Value::List{"obj_truck_platform_up_down_static", 823.5, 1000, -607, -303}},
-        {2, Value::List{"obj_truck_platform_diagonal_static", 1647, 579, Value::List{1417, 586},
-                        Value::List{1173, 697}, 1}},
-        {3, Value::List{"obj_truck_platform_static_angle", 1696, 579, -5.13, 0}},
-        {6, Value::List{"obj_truck_platform_static_angle", 3197.48, 608.08, -14.32, 1}},
-        {7, Value::List{"obj_truck_platform_static_angle", 4190, 648, -353.58, 2}},
-        {9, Value::List{"obj_truck_platform_rotated_static", 5381.62, 1000, -299.76, 179.94, 61.15, 0.59}},
-        {11, Value::List{"obj_truck_platform_left_right_static", 6056.02, 595.13, 6246.02, 7241, 2.19}},
-        {14, Value::List{"obj_truck_platform_diagonal_static", 8640, 477.13, Value::List{8870, 484.13},
-                         Value::List{9114, 595.13}, -1}},
-        {34, Value::List{"obj_truck_platdorm_static", 21944.5, 393, "spr_platform_full_static_1"}}};
-    for (const auto& [index, row] : rows)
-        EXPECT_EQ(first.records[index].json(), row.json()) << index;
+    const std::tuple<int, std::size_t, Value> rows[] = {
+        {0, 1, Value::List{"obj_truck_platform_up_down_static", 823.5, 1000, -607, -303}},
+        {0, 2,
+         Value::List{"obj_truck_platform_diagonal_static", 1647, 579, Value::List{1417, 586},
+                     Value::List{1173, 697}, 1}},
+        {0, 3, Value::List{"obj_truck_platform_static_angle", 1696, 579, -5.13, 0}},
+        {0, 6, Value::List{"obj_truck_platform_static_angle", 3197.48, 608.08, -14.32, 1}},
+        {0, 7, Value::List{"obj_truck_platform_static_angle", 4190, 648, -353.58, 2}},
+        {0, 9, Value::List{"obj_truck_platform_rotated_static", 5381.62, 1000, -299.76, 179.94, 61.15, 0.59}},
+        {0, 11, Value::List{"obj_truck_platform_left_right_static", 6056.02, 595.13, 6246.02, 7241, 2.19}},
+        {0, 14,
+         Value::List{"obj_truck_platform_diagonal_static", 8640, 477.13, Value::List{8870, 484.13},
+                     Value::List{9114, 595.13}, -1}},
+        {3, 10, Value::List{"obj_truck_platdorm_static", 4575, 539, "spr_platform_full_static_2"}},
+        {0, 34, Value::List{"obj_truck_platdorm_static", 21944.5, 393, "spr_platform_full_static_1"}}};
+    for (const auto& [c, index, row] : rows)
+        EXPECT_EQ(catalogue.platforms_patterns[c].records[index].json(), row.json()) << c << " " << index;
     const auto shelf = [](const CourseDecoration& d) { return std::tuple{d.x, d.y, d.sprite, d.depth}; };
     std::vector<std::tuple<double, double, std::string, double>> shelves;
     for (const CourseDecoration& d : first.decorations)
@@ -445,15 +450,58 @@ TEST_F(Truck, EndlessModeLevelsUpEveryTwentyBoxesAndOpensABreakEveryFifth) {
     start(Difficulty::medium, true);
     settle();
     EXPECT_FALSE(world().exists<obj_progressBar_truck_game>());
+    ASSERT_TRUE(pilot.step_until([&] {
+        const auto* ads = world().first<mediation>();
+        return ads && ads->int_load && ads->interTimer == 0;
+    }));
+    // The boxes on the bed whenever a break begins.
+    std::vector<std::size_t> breaks_at;
+    bool curtain = false;
+    pilot.after_frame = [&] {
+        const bool now = world().exists<obj_scr_transition_inter>();
+        if (now && !curtain)
+            breaks_at.push_back(truck().list_progress.size());
+        curtain = now;
+    };
     for (int i = 0; i < 20; ++i) {
         auto& box = world().create<obj_truck_box>(truck().position, 2);
         box.pick_up();
         pilot.step(2);
+        if (state().is_inter_visible || world().exists<obj_scr_transition_inter>()) {
+            ASSERT_TRUE(pilot.step_until([&] { return state().is_inter_visible; }, seconds(10)));
+            const Vec2 display = pilot.game().device().display;
+            pilot.tap(world().camera.to_scene({display.x - 50, 50}, display));
+            ASSERT_TRUE(pilot.step_until([&] { return !world().exists<obj_scr_transition_inter>(); }));
+        }
     }
     pilot.step(40);
+    pilot.after_frame = {};
+    EXPECT_EQ(breaks_at, std::vector<std::size_t>{5});
     EXPECT_EQ(truck().truck_level_n, 2);
     EXPECT_TRUE(truck().list_progress.empty());
     EXPECT_EQ(sent("\"rm_truck_minigame\":{\"lvl\""), 1);
+}
+
+// With nothing on the bed when it meets the waiting truck, the story still ends.
+TEST_F(Truck, AnEmptyBedAtTheHandOverStillEndsTheStory) {
+    start(Difficulty::medium);
+    settle();
+    // The truck picks up nothing on its way.
+    pilot.after_frame = [&] {
+        std::vector<obj_truck_box*> loose;
+        for (obj_truck_box& box : world().all<obj_truck_box>())
+            if (!box.collision)
+                loose.push_back(&box);
+        for (obj_truck_box* box : loose)
+            box->remove();
+    };
+    controller().is_final = true;
+    controller().create_final_platform();
+    ASSERT_TRUE(pilot.play_until([&] { return truck().move_boxes_to_other_car; }, seconds(120)));
+    EXPECT_TRUE(truck().list_progress.empty());
+    ASSERT_TRUE(pilot.play(seconds(60), rm_new_menu));
+    pilot.after_frame = {};
+    EXPECT_EQ(sent("{\"rm_truck_minigame\":\"finish\"}"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelAndDisplay, TruckRun,
