@@ -348,15 +348,24 @@ std::string in_a_copy(const Pilot& pilot, const std::function<std::string()>& ch
 
 } // namespace
 
-std::string play_on(Pilot& pilot) {
+std::string play_on(Pilot& pilot, Scene developers_scene, bool through_menu) {
     const Game& game = pilot.game();
+    const auto at_menu = [&] {
+        through_menu |= pilot.scene() == rm_menu;
+        return true;
+    };
     // What the toddler did last is still in the input queue: its fingers were lifted after its last frame,
     // which may finish a tap. A change of scene that it began runs its course, and the child then plays
     // where it lands.
-    pilot.step_until([&] { return !game.input().is_behind(); }, seconds(1));
-    const auto settled = [&] { return !scene_is_changing(game) && pilot.scene() != rm_transition; };
+    pilot.step_until([&] { return at_menu() && !game.input().is_behind(); }, seconds(1));
+    const auto settled = [&] {
+        return at_menu() && !scene_is_changing(game) && pilot.scene() != rm_transition;
+    };
     if (!pilot.play_until(settled, time_to_change_scene))
         return fmt::format("the child is stuck on the way out of {}", pilot.scene().name);
+    if (developers_scene && through_menu && pilot.scene() != developers_scene)
+        // The developer left by the way out, and the toddler went on to another of the menu's scenes.
+        return {};
 
     const Goal goal = goal_from_here(pilot);
     Scene last = pilot.scene();
@@ -422,19 +431,25 @@ Visit::Outcome Visit::make() const {
     // The child gets on a little between bursts, or the toddler would only ever meet a scene's first step.
     Random dice(options.seed + 1);
     Outcome outcome;
+    // A developer's scene is left by the developers' menu; what the toddler opens from there is outside it.
+    const Scene developers_scene = options.device == DeviceKind::desktop ? scene : Scene{};
+    bool through_menu = false;
+    pilot.after_frame = [&] { through_menu |= pilot.scene() == rm_menu; };
     for (Frames left = mashing; left > 0;) {
         const Frames burst = std::min(left, dice.whole(seconds(1), seconds(8)));
         pilot.play(dice.whole(seconds(8)));
         if (pilot.scene() != scene)
             enter();
+        through_menu = false;
         pilot.mash(burst);
         left -= burst;
         ++outcome.bursts;
         outcome.bursts_away += pilot.scene() != scene || scene_is_changing(pilot.game());
 
-        const std::string fault = pilot.game().device().has_quit()
-                                      ? "the game ended"
-                                      : in_a_copy(pilot, [&pilot] { return play_on(pilot); });
+        const std::string fault = pilot.game().device().has_quit() ? "the game ended" : in_a_copy(pilot, [&] {
+            pilot.after_frame = nullptr;
+            return play_on(pilot, developers_scene, through_menu);
+        });
         if (!fault.empty()) {
             outcome.fault = fmt::format("after burst {}, at frame {}: {}", outcome.bursts,
                                         pilot.game().frame_number(), fault);

@@ -35,4 +35,6 @@ struct Visit {
 
 /// From the state the game is in, the model child finishes the scene forward, or in an endless game
 /// reaches its next level. Answers what kept it from that; empty when nothing did. Changes the game.
-std::string play_on(Pilot& pilot);
+/// A developer's scene ends at the developers' menu: given `developers_scene`, a scene that the toddler
+/// opened from that menu, after `through_menu` or while the game settles, is none of the visit's.
+std::string play_on(Pilot& pilot, Scene developers_scene = {}, bool through_menu = false);

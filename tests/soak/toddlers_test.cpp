@@ -31,10 +31,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::pair{"assembly", 5136}, // a vehicle still to come, assembled by the toddler
                     std::pair{"drive", 61194},   // the toddler's last tap, on the home button, lands late
                     std::pair{"service", 6},     // a loader's throw that bounces off the pile, thrown again
-                    std::pair{"endless loader", 27}, // every finger lifts at once during an aim
-                    std::pair{"truck", 94},          // a diagonal part sent to the far end at a respawn
-                    std::pair{"endless truck", 59},  // the same, in endless mode
-                    std::pair{"roller race", 89}));  // the back key to the developers' menu
+                    std::pair{"endless loader", 27},    // every finger lifts at once during an aim
+                    std::pair{"truck", 94},             // a diagonal part sent to the far end at a respawn
+                    std::pair{"endless truck", 59},     // the same, in endless mode
+                    std::pair{"roller race", 89},       // the back key to the developers' menu
+                    std::pair{"truck", 238},            // a respawn onto a lift, under a slanted block
+                    std::pair{"truck", 100030},         // a respawn onto a swinging arm
+                    std::pair{"truck", 100138},         // the same
+                    std::pair{"endless truck", 203},    // the same, in endless mode
+                    std::pair{"endless truck", 100211}, // respawns at a part, in endless mode
+                    std::pair{"endless aerial platform", 100213}, // a predicted level during the street
+                    std::pair{"roller race", 305})); // from the developers' menu into the warehouse
 
 // The aerial platform's street, in both modes and on every level, after the toddler has had its go.
 TEST(Toddlers, LeaveTheAerialPlatformForTheChildToFinish) {

@@ -198,15 +198,19 @@ void obj_mainAirPlatform::pin_to_camera() {
                            seen.top + obj_home_btn::usual_inset};
     for (obj_platformFrontBush& bush : world().all<obj_platformFrontBush>())
         bush.position.y = seen.bottom;
+    // The level is read afresh every frame: a predicted one may arrive while the street is played, and the
+    // controls then take the places and looks of the new level at once.
     const bool low = difficulty() == Difficulty::low;
-    for (obj_lift_arrow& arrow : world().all<obj_lift_arrow>()) {
-        arrow.position.x = arrow.start_position.x + seen.left;
-        arrow.position.y = seen.bottom - arrows_above_bottom;
+    for (obj_lift_arrow& arrow : world().all<obj_lift_arrow>())
+        arrow.position = {seen.left + up_arrow_x, seen.bottom - arrows_above_bottom};
+    if (obj_Down* down = world().first<obj_Down>()) {
+        down->position.x = low ? seen.right + down_arrow_from_right : seen.left + down_arrow_x;
+        down->depth = low ? front_control_depth - 1 : front_control_depth;
     }
-    if (obj_Down* down = world().first<obj_Down>(); down && low)
-        down->position.x = seen.right + down_arrow_from_right;
-    for (obj_pedal& pedal : world().all<obj_pedal>())
+    for (obj_pedal& pedal : world().all<obj_pedal>()) {
         pedal.position = Vec2{seen.right, seen.bottom} + pedals_from_corner;
+        pedal.visible = !low;
+    }
     if (hand)
         hand->position.x = seen.left + hand_on_screen;
 }

@@ -74,7 +74,9 @@ void obj_platform_moving_parent::on_early_step() {
         truck->current_colide_obj = *this;
     if (right_border_collide && static_pl_id) {
         const Rect edge = box();
-        right_border_collide->hold({edge.right, edge.bottom}, static_pl_id->move_speed != 0);
+        // Only the low level holds the truck on a moving part, though its level may change under it.
+        right_border_collide->hold({edge.right, edge.bottom},
+                                   static_pl_id->move_speed != 0 && difficulty() == Difficulty::low);
     }
     if (emitter_enabled)
         game().audio().set_emitter(audio_emmiter, {position, falloff.near, falloff.far});

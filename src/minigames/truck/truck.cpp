@@ -19,6 +19,8 @@
 #include "vehicles/chassis.h"
 #include "vehicles/ground_shadow.h"
 
+#include <utility>
+
 namespace {
 
 constexpr double truck_mass = 2.9;
@@ -274,8 +276,16 @@ void obj_truck_pltf_car::lock_buttons() {
 }
 
 void obj_truck_pltf_car::on_early_step() {
-    if (difficulty() == Difficulty::low)
+    if (difficulty() == Difficulty::low) {
         easy_mode_rule();
+    } else if (std::exchange(held_by_easy_rule, false)) {
+        // A level predicted while the truck rode a part: what the low level's rule held, it lets go, or the
+        // part would shuttle on for ever with the pedals locked.
+        if (auto* border = world().first<obj_truck_platform_left_border>())
+            border->hold({}, false);
+        for (obj_truck_btn& pedal : world().all<obj_truck_btn>())
+            pedal.lock_btn = false;
+    }
     if (gear.hull.speed() > fling_speed)
         restore_car = true;
     if (move_boxes_to_other_car)
@@ -286,6 +296,7 @@ void obj_truck_pltf_car::easy_mode_rule() {
     auto* border = world().first<obj_truck_platform_left_border>();
     const auto* part = current_all_whell_collide_platform_id.get();
     const bool carried = part && part->static_pl_id && part->static_pl_id->move_speed != 0;
+    held_by_easy_rule = carried;
     if (carried) {
         const Rect edge = part->box();
         if (border)

@@ -168,6 +168,8 @@ private:
 
     double camera_move = -120;
     double max_camera_y = 0;
+    /// The low level's rule holds the truck on a moving part: its left wall and the pedals' lock.
+    bool held_by_easy_rule = false;
     SoundInstance move_sound;
     SoundInstance engine_sound;
     ParticleSystem ps_car;

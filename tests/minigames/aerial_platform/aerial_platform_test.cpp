@@ -400,6 +400,28 @@ TEST_F(AerialPlatform, OnTheLowLevelTheDownArrowIsInFrontOfTheHiddenPedals) {
     EXPECT_EQ(pilot.count_logged(sound, "snd_system_click_button"), 1);
 }
 
+// A level that the predictor sends while the street is played takes over the controls at once: the pedals
+// show and the down arrow goes back beside the up arrow, so that the child can drive on; and back again.
+TEST_F(AerialPlatform, ALevelThatArrivesDuringTheStreetMovesTheControlsToIt) {
+    start(Difficulty::low, true);
+    ASSERT_TRUE(pilot.play_until([&] { return goals_done() >= 1; }, seconds(120)));
+    const auto controls_are_for = [&](Difficulty difficulty) {
+        const bool low = difficulty == Difficulty::low;
+        const Rect seen = pilot.world().camera.view();
+        EXPECT_EQ(the<obj_Down>().position.x, low ? seen.right - 100 : seen.left + 180) << int(difficulty);
+        for (const obj_pedal& pedal : pilot.world().all<obj_pedal>())
+            EXPECT_EQ(pedal.visible, !low) << int(difficulty);
+    };
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.set("random_generated_diff", int(Difficulty::medium));
+    pilot.step(1);
+    controls_are_for(Difficulty::medium);
+    EXPECT_TRUE(pilot.play_until([&] { return goals_done() >= 4; }, seconds(300))) << goals_done();
+    pilot.set("dif_lvl", int(Difficulty::low));
+    pilot.step(1);
+    controls_are_for(Difficulty::low);
+}
+
 // The hand shows the way to the goal point: to the wire up on its poles, not to the pole's foot.
 TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
     start(Difficulty::medium);

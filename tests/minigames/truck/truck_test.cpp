@@ -428,6 +428,22 @@ TEST_F(Truck, ARespawnAboveAMovingPartLandsOnItsStartNotWhereItHasGone) {
     EXPECT_FALSE(truck().start_couter_restore);
 }
 
+// A level that the predictor sends while a part carries the truck on the low level: the part's hold lets
+// go, and the child drives on, off the part that no longer stops at its far end.
+TEST_F(Truck, ALevelThatArrivesWhileAPartCarriesTheTruckLetsItDriveOn) {
+    start(Difficulty::low, true);
+    const auto& gas = *world().first<obj_truck_right_btn>();
+    ASSERT_TRUE(pilot.play_until([&] { return gas.lock_btn; }, seconds(60)));
+    const obj_platform_moving_parent* part = truck().current_all_whell_collide_platform_id.get();
+    ASSERT_TRUE(part);
+    const double beyond = part->box().right + 300;
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.set("random_generated_diff", int(Difficulty::medium));
+    pilot.step(1);
+    EXPECT_FALSE(gas.lock_btn);
+    EXPECT_TRUE(pilot.play_until([&] { return truck().gear.hull.position().x > beyond; }, seconds(60)));
+}
+
 TEST_F(Truck, TheFinalStretchHoldsWhenNoFrameLiesWithinReachAhead) {
     start(Difficulty::medium);
     settle();

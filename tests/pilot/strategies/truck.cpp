@@ -10,11 +10,12 @@ namespace {
 constexpr int gas_finger = 1;
 constexpr int brake_finger = 2;
 
-constexpr double cruise = 8;       ///< units a frame on fixed ground
-constexpr double creep = 5;        ///< on the way onto a part
-constexpr double look_ahead = 700; ///< how far ahead a waiting part is heeded
-constexpr double stop_short = 90;  ///< before a part that is not there yet
-constexpr double keep_middle = 30; ///< how far from a part's middle the truck may ride
+constexpr double cruise = 8;         ///< units a frame on fixed ground
+constexpr double creep = 5;          ///< on the way onto a part
+constexpr double look_ahead = 700;   ///< how far ahead a waiting part is heeded
+constexpr double stop_short = 90;    ///< before a part that is not there yet
+constexpr double keep_middle = 30;   ///< how far from a part's middle the truck may ride
+constexpr double hover_height = 200; ///< how high over a part the truck still counts as riding it
 
 /// Its part is where the truck can drive off it: at the far end, pausing or stopped there.
 bool at_far_end(const obj_truck_moving_frame& frame) {
@@ -30,6 +31,15 @@ bool at_start(const obj_truck_moving_frame& frame) {
     const bool reversed = diagonal && diagonal->move_index < 0;
     const bool start = reversed ? frame.move_pos >= 0.98 : frame.move_pos <= 0.01;
     return start && (frame.move_speed == 0 || frame.sleep_counter > 5);
+}
+
+/// The truck is above the part, close over it: put there by a respawn, or lifted off it for a moment as
+/// the part swings or drops away. It rides the part as if its wheels were on it, and is kept to its middle.
+bool over(const obj_truck_pltf_car& truck, const obj_platform_moving_parent& part) {
+    const Vec2 at = truck.gear.hull.position();
+    const Rect span = part.box();
+    return at.x > span.left && at.x < span.right && at.y < part.position.y &&
+           part.position.y - at.y < hover_height;
 }
 
 void work(Child& child, int finger, const obj_truck_btn* pedal, bool wanted) {
@@ -73,7 +83,7 @@ void play_truck_game(Child& child) {
         const obj_platform_moving_parent* part = frame.platform.get();
         if (!part)
             continue;
-        if (truck->back_antiwheel_on(part->body) || truck->all_wheels_on(part->body))
+        if (truck->back_antiwheel_on(part->body) || truck->all_wheels_on(part->body) || over(*truck, *part))
             riding = &frame;
         const double edge = part->box().left;
         if (edge > front - 30 && edge - front < look_ahead && (!waiting || edge < waiting_edge)) {
