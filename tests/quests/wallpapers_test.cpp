@@ -1,4 +1,5 @@
 #include "pilot/pilot.h"
+#include "platform/graphics/image.h"
 #include "platform/skeleton/skeleton.h"
 #include "quests/choice_arrow.h"
 #include "quests/quest_blackout.h"
@@ -87,6 +88,29 @@ TEST(WallpapersQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
             SCOPED_TRACE(testing::Message() << display.x << " " << int(difficulty));
             enter_wallpapers(pilot, difficulty, difficulty != Difficulty::hard);
             finish_it(pilot);
+        }
+    }
+}
+
+// On every display and in both layouts the room reaches the screen's bottom edge, and no old motif lies
+// on the full layout's window.
+TEST(WallpapersQuestDisplays, TheRoomFillsTheBottomEdgeAndTheWindowShowsClear) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        for (const bool advertising : {true, false}) {
+            SCOPED_TRACE(testing::Message() << display.x << " " << advertising);
+            enter_wallpapers(pilot, Difficulty::hard, advertising);
+            pilot.step(seconds(1));
+            const Image picture = pilot.shot();
+            ASSERT_EQ(picture.width, int(display.x));
+            std::vector<int> black;
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.at(x, picture.height - 1) == rgb(0x000000))
+                    black.push_back(x);
+            EXPECT_THAT(black, IsEmpty());
+            const Skeleton& room = pilot.world().first<obj_wallpaper_anim>()->skeleton();
+            for (const char* on_window : {"wall_8", "wall_14"})
+                EXPECT_TRUE(room.slot_is_empty(on_window)) << on_window;
         }
     }
 }

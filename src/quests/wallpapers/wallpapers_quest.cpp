@@ -135,6 +135,9 @@ vec4 shade() {
 }
 )"};
 
+/// The old paper's motifs that fall on the room's window in the full layout.
+constexpr std::array<std::string_view, 2> window_slots{"wall_8", "wall_14"};
+
 /// The slots that the smaller picture leaves out.
 std::vector<std::string> trimmed_slots() {
     constexpr int walls = 24;
@@ -230,6 +233,11 @@ void obj_wallpaper_anim::on_create() {
     if (banner_layout) {
         scale = {banner_layout_place.scale, banner_layout_place.scale};
         banner_trim_hook();
+    } else {
+        // The room's window is drawn behind the rig: the old paper's motifs that would lie on its glass and
+        // its sill stay off, so the window shows through the wall.
+        for (const std::string_view slot : window_slots)
+            skeleton().empty_slot(slot);
     }
     set_animation("scene_1_idle_1");
 }
