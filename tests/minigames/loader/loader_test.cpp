@@ -105,6 +105,15 @@ protected:
     /// Pulls the fork down from a point on the loader by `pull` scene units, and lets go.
     void pull(double pull, Vec2 from = {400, 200}) { pilot.drag(from, from + Vec2{0, pull}, 12); }
 
+    /// Puts finger 0 down on the loader at `from` and pulls it down into an aim, still held.
+    void begin_aim(Vec2 from) {
+        pilot.down(0, pilot.on_display(from));
+        pilot.step();
+        pilot.move(0, pilot.on_display(from + Vec2{0, 120}));
+        pilot.step(2);
+        ASSERT_TRUE(loader().aim);
+    }
+
     /// Ten boxes at rest on the truck's bed, in two rows.
     std::vector<obj_loaderBox*> lay_ten_boxes_on_the_truck() {
         std::vector<obj_loaderBox*> laid;
@@ -230,11 +239,7 @@ TEST_F(Loader, AReleasedTruckWaitsWhileTheChildAimsAndLeavesOnceTheThrowIsUp) {
     ready();
     // The child aims, and holds on, while the truck's load is met and held.
     const Vec2 from{400, 200};
-    pilot.down(0, pilot.on_display(from));
-    pilot.step();
-    pilot.move(0, pilot.on_display(from + Vec2{0, 120}));
-    pilot.step(2);
-    ASSERT_TRUE(loader().aim);
+    begin_aim(from);
     lay_ten_boxes_on_the_truck();
     const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
     ASSERT_TRUE(pilot.step_until([&] { return car()->finish; }, seconds(4)));
@@ -258,11 +263,7 @@ TEST_F(Loader, AnAimWhoseFingersAllLiftInOneFrameIsThrown) {
     ready();
     // A second finger lands on the loader during the aim, and both lift together.
     const Vec2 from{400, 200};
-    pilot.down(0, pilot.on_display(from));
-    pilot.step();
-    pilot.move(0, pilot.on_display(from + Vec2{0, 120}));
-    pilot.step(2);
-    ASSERT_TRUE(loader().aim);
+    begin_aim(from);
     pilot.down(1, pilot.on_display(from + Vec2{30, 0}));
     pilot.step(2);
     pilot.up(0);
