@@ -155,8 +155,14 @@ void obj_roadPart::on_step() {
     if (!runner)
         return;
     visible = position.x - runner->position.x <= hidden_beyond;
-    if (runner->position.x - position.x > left_behind)
+    if (runner->position.x - position.x > left_behind && !shown_beside_view())
         remove();
+}
+
+bool obj_roadPart::shown_beside_view() const {
+    const Camera& camera = world().camera;
+    const double shown_left = camera.to_scene({0, 0}, game().device().display).x;
+    return shown_left < camera.corner.x - beside_margin && position.x + width > shown_left;
 }
 
 void obj_roadPart::on_draw(Painter& painter) {

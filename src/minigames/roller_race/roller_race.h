@@ -48,9 +48,12 @@ public:
     static constexpr int backdrop_heights = 11;
     /// A grass strip starts this far left of the piece that carries it: four pieces back.
     static constexpr double backdrop_reach = 768;
-    /// Further ahead of the runner than this, it is not drawn; this far behind it, it goes.
+    /// Further ahead of the runner than this, it is not drawn; this far behind it, it goes, unless a wide
+    /// display still shows it to the left of the view: there its going would leave the road cut off.
     static constexpr double hidden_beyond = 1840;
     static constexpr double left_behind = 512;
+    /// A display shows less than this beside the view when it shows nothing there.
+    static constexpr double beside_margin = 0.5;
 
     std::array<double, 3> py{}; ///< at its left edge, its middle and its right edge
     int dig = 0;                ///< its place among the streamed pieces; 0 for the others
@@ -75,6 +78,8 @@ public:
     void build_backdrop();
     /// Takes its ground away; the road stays drawn.
     void remove_ground();
+    /// The display shows the scene to the left of the view, and this piece reaches into what it shows.
+    bool shown_beside_view() const;
     /// The road's top at that x, along its chord.
     double surface_at(double x) const { return position.y + (x - position.x) * dy; }
 
