@@ -45,12 +45,12 @@ constexpr double pavement_y = 500;
 /// The inner posts stand between the columns.
 constexpr double posts_x[] = {255, 505, 755};
 constexpr double post_length = 100; ///< as drawn
-/// The shelf's two uprights frame it at the screen's rims, from over the top row to the pavement,
-/// and the rails reach them.
-constexpr double uprights_x[] = {13, 1011};
-constexpr double upright_rise = 70;        ///< from the top plank up to the upright's knob
+/// The shelf's two end uprights stand behind the outer buttons, well in from the screen's sides, and
+/// rise from the pavement to the top plank, so they show only between the rows and end below the back
+/// button. The rails reach a little past them.
+constexpr double uprights_x[] = {32, 992};
 constexpr double plank_ends[] = {26, 998}; ///< as drawn
-constexpr double rail_ends[] = {4, 1020};
+constexpr double rail_ends[] = {18, 1006};
 
 } // namespace
 
@@ -82,12 +82,9 @@ void obj_langShelf::on_draw(Painter& painter) {
         painter.sprite(spr_lang_knob, {x, top});
     }
 
-    const double top_of_uprights = top - grid_step.y - upright_rise;
     for (const double x : uprights_x) {
-        painter.sprite(spr_lang_post, {x, top_of_uprights},
-                       {.scale = {1.3, (pavement_y - top_of_uprights) / post_length}});
+        painter.sprite(spr_lang_post, {x, top}, {.scale = {1.3, (pavement_y - top) / post_length}});
         painter.sprite(spr_lang_foot, {x, pavement_y});
-        painter.sprite(spr_lang_knob, {x, top_of_uprights}, {.scale = uniform(1.2)});
     }
     const double stretch = (rail_ends[1] - rail_ends[0]) / (plank_ends[1] - plank_ends[0]);
     const double rail_x = rail_ends[0] - plank_ends[0] * stretch;

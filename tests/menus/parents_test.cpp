@@ -1,6 +1,8 @@
 #include "menus/menu_test.h"
 #include "menus/parents/difficulty_screen.h"
 #include "menus/parents/gate.h"
+#include "menus/parents/older_room.h"
+#include "menus/parents/page.h"
 #include "menus/parents/settings_button.h"
 #include "text/language_screen.h"
 
@@ -113,6 +115,25 @@ TEST(ParentsLinks, OpenTheirPagesButIosHasNoTerms) {
         for (const Vec2 link : {Vec2{278, 430}, {689, 405}, {689, 450}})
             pilot.tap(link);
         EXPECT_EQ(pilot.logged(Log::Kind::page).size(), pages);
+    }
+}
+
+// The older parents' room: the wooden stage under the two buttons stands whole on every display, from
+// under the buttons' feet to a little above the bottom edge.
+TEST(OlderParentsRoom, TheStageUnderTheButtonsIsWholeOnEveryDisplay) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        pilot.go_to(rm_parental);
+        pilot.step(30);
+        const World& world = pilot.world();
+        const Rect buttons = world.first<obj_langMenu>()->box();
+        Rect stage = world.first<obj_parental_decor>()->box();
+        for (const obj_parental_decor& decor : world.all<obj_parental_decor>())
+            if (decor.box().bottom > stage.bottom)
+                stage = decor.box();
+        EXPECT_LT(stage.top, buttons.bottom) << display.x;
+        EXPECT_GT(stage.bottom, buttons.bottom) << display.x;
+        EXPECT_LE(stage.bottom, world.camera.view().bottom) << display.x;
     }
 }
 
