@@ -87,7 +87,7 @@ void seq_struct::start_play() {
             element->reset_index();
 }
 
-bool seq_struct::add_element(seq_element& element, std::function<void(const std::string&)> debug) {
+bool seq_struct::add_element(seq_element& element, const std::function<void(const std::string&)>& debug) {
     if (element.keys.empty() || element.values.empty() || element.keys.size() != element.values.size()) {
         if (debug)
             debug(fmt::format("wrong keys values {} {}", element.keys, element.values));

@@ -56,7 +56,7 @@ public:
     void play();
     void start_play();
     /// Refuses an element without keys, or with keys and values that differ in number, with a debug line.
-    bool add_element(seq_element& element, std::function<void(const std::string&)> debug = {});
+    bool add_element(seq_element& element, const std::function<void(const std::string&)>& debug = {});
 
     std::vector<seq_element*> elements;
     double lenght;
