@@ -17,7 +17,7 @@ constexpr double help_clock_margin = 100;
 constexpr Frames call_every = seconds(2);
 
 const ParticleType spark{
-    .sprite = particle_shapes::line,
+    .sprite = particle_shapes::streak, // a line heavy enough to show against the pale sky
     .size = {0.1, 0.2, 0.005},
     .colour = {colours::white, rgb(0xffa040), rgb(0xff0000)},
     .alpha = {1, 0.75, 0},

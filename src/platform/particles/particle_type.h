@@ -10,6 +10,7 @@ inline constexpr Sprite pixel{"particle/pixel"};
 inline constexpr Sprite disc{"particle/disc"};
 inline constexpr Sprite square{"particle/square"};
 inline constexpr Sprite line{"particle/line"};
+inline constexpr Sprite streak{"particle/streak"}; ///< a line with a round head, leading
 inline constexpr Sprite star{"particle/star"};
 inline constexpr Sprite ring{"particle/ring"};
 inline constexpr Sprite sphere{"particle/sphere"};
