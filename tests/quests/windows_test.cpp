@@ -380,11 +380,17 @@ TEST_F(WindowsQuest, TheBannerLayoutMovesThePictureUpAndShrinksIt) {
     start(Difficulty::medium, false);
     EXPECT_EQ(quest().sources()[0].x1, 600);
     EXPECT_DOUBLE_EQ(pilot.world().first<obj_windows_anim>()->scale.x, 1);
+    for (const char* near_edge : {"yard_front", "front_flowers"})
+        EXPECT_FALSE(pilot.world().first<obj_windows_anim>()->skeleton().slot_is_empty(near_edge))
+            << near_edge;
     start(Difficulty::medium, true);
     EXPECT_EQ(quest().sources()[0].x1, 572);
     const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
     EXPECT_DOUBLE_EQ(picture.scale.x, 0.8);
     EXPECT_DOUBLE_EQ(picture.position.y, 208);
+    // Above the banner the painted yard's own front shows, not the near edge drawn for the full picture.
+    for (const char* near_edge : {"yard_front", "front_flowers"})
+        EXPECT_TRUE(picture.skeleton().slot_is_empty(near_edge)) << near_edge;
 }
 
 // The arrow's head keeps above the banner, and below the home button.

@@ -210,6 +210,10 @@ void obj_windows_anim::on_create() {
     if (scr_check_ad_enable(game())) {
         scale = {banner_scale, banner_scale};
         position.y -= banner_lift;
+        // Above the banner the painted yard shows its whole front: the near edge drawn for the full picture
+        // would cover it.
+        skeleton().empty_slot("yard_front");
+        skeleton().empty_slot("front_flowers");
     }
 }
 
