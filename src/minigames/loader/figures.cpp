@@ -65,6 +65,13 @@ void obj_Loader_prorab::on_step() {
     ++counter_play_true_sound;
 }
 
+// He stands on his lookout, which is drawn with him behind the gallery's front: the second loader and its
+// stack pass in front of both.
+void obj_Loader_prorab::on_draw(Painter& painter) {
+    painter.sprite(spr_loaderLookout, {0, 0});
+    draw_self(painter);
+}
+
 void obj_Loader_prorab::on_animation_end() {
     if (skeleton().animation() != "idle")
         skeleton().play("idle");

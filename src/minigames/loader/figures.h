@@ -22,6 +22,7 @@ private:
     void on_create() override;
     void on_step() override;
     void on_animation_end() override;
+    void on_draw(Painter& painter) override;
     void on_scene_end() override { remove(); }
 
     SoundInstance curr_snd;
