@@ -3,6 +3,7 @@
 #include "platform/skeleton/skeleton.h"
 #include "quests/choice_arrow.h"
 #include "quests/electric/electric_quest.h"
+#include "quests/quest_entry.h"
 
 #include "assets/quests/electric.h"
 
@@ -13,14 +14,10 @@ namespace {
 using testing::IsEmpty;
 using enum Log::Kind;
 
-/// As from the menu's quest icon, which holds the quest's own entry of the story road.
+constexpr QuestEntry electric_quest{rm_electric, Vehicle::air_platform, 6};
+
 void enter_electric(Pilot& pilot, Difficulty difficulty) {
-    pilot.go_to(rm_electric, Vehicle::air_platform);
-    // The menu has chosen a level by then.
-    pilot.set("dif_lvl", int(difficulty));
-    pilot.go_to(rm_electric, Vehicle::air_platform);
-    pilot.game().state().start_pressed_menu_btn_index = 6;
-    pilot.step(2);
+    enter_quest(pilot, electric_quest, difficulty, std::nullopt, 2);
 }
 
 /// The whole quest by the model child: every wrong target once, the hammer's detour among them, then on to

@@ -3,6 +3,7 @@
 #include "platform/skeleton/skeleton.h"
 #include "quests/choice_arrow.h"
 #include "quests/quest_blackout.h"
+#include "quests/quest_entry.h"
 #include "quests/wallpapers/wallpapers_quest.h"
 
 #include "assets/quests/wallpapers.h"
@@ -14,15 +15,10 @@ namespace {
 using testing::IsEmpty;
 using enum Log::Kind;
 
-/// As from the menu's quest icon, which holds the quest's own entry of the story road.
+constexpr QuestEntry wallpapers_quest{rm_wallpapers, Vehicle::air_platform, 4};
+
 void enter_wallpapers(Pilot& pilot, Difficulty difficulty, bool advertising) {
-    pilot.go_to(rm_wallpapers, Vehicle::air_platform);
-    // The menu has chosen a level by then.
-    pilot.set("dif_lvl", int(difficulty));
-    pilot.game().state().ad_enable = advertising;
-    pilot.go_to(rm_wallpapers, Vehicle::air_platform);
-    pilot.game().state().start_pressed_menu_btn_index = 4;
-    pilot.step(2);
+    enter_quest(pilot, wallpapers_quest, difficulty, advertising, 2);
 }
 
 /// The whole quest by the model child: every wrong choice once, then on to the aerial platform.

@@ -4,6 +4,7 @@
 #include "pilot/pilot.h"
 #include "platform/skeleton/skeleton.h"
 #include "quests/quest_end.h"
+#include "quests/quest_entry.h"
 #include "quests/windows/windows_quest.h"
 
 #include <gmock/gmock.h>
@@ -15,15 +16,10 @@ using enum Log::Kind;
 
 constexpr Vec2 empty_ground{900, 60};
 
-/// As from the menu's quest icon, which holds the quest's own entry of the story road.
+constexpr QuestEntry windows_quest{rm_windows, Vehicle::destroyer, 2};
+
 void enter_windows(Pilot& pilot, Difficulty difficulty, bool advertising) {
-    pilot.go_to(rm_windows, Vehicle::destroyer);
-    // The menu has chosen a level by then.
-    pilot.set("dif_lvl", int(difficulty));
-    pilot.game().state().ad_enable = advertising;
-    pilot.go_to(rm_windows, Vehicle::destroyer);
-    pilot.game().state().start_pressed_menu_btn_index = 2;
-    pilot.step(seconds(1));
+    enter_quest(pilot, windows_quest, difficulty, advertising, seconds(1));
 }
 
 class WindowsQuest : public testing::Test {

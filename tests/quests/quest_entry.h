@@ -1,0 +1,27 @@
+// How the quests' tests come into a quest: as from the menu's quest icon, which holds the quest's own
+// entry of the story road.
+#pragma once
+
+#include "pilot/pilot.h"
+
+#include <optional>
+
+/// A quest's room, the vehicle whose story leads to it, and its entry of the story road.
+struct QuestEntry {
+    Scene room;
+    Vehicle vehicle;
+    int road_entry;
+};
+
+/// Enters the quest on a level that the menu has chosen by then, with advertising as given (or as it stands),
+/// and lets it settle for a while.
+inline void enter_quest(Pilot& pilot, QuestEntry quest, Difficulty difficulty,
+                        std::optional<bool> advertising, Frames settle) {
+    pilot.go_to(quest.room, quest.vehicle);
+    pilot.set("dif_lvl", int(difficulty));
+    if (advertising)
+        pilot.game().state().ad_enable = *advertising;
+    pilot.go_to(quest.room, quest.vehicle);
+    pilot.game().state().start_pressed_menu_btn_index = quest.road_entry;
+    pilot.step(settle);
+}
