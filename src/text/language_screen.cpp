@@ -12,6 +12,7 @@
 #include "frame/touch/blocker.h"
 #include "platform/graphics/graphics.h"
 #include "platform/math/numbers.h"
+#include "platform/skeleton/skeleton.h"
 #include "text/drawing.h"
 #include "text/languages.h"
 #include "text/tables.h"
@@ -52,13 +53,29 @@ constexpr double uprights_x[] = {32, 992};
 constexpr double plank_ends[] = {26, 998}; ///< as drawn
 constexpr double rail_ends[] = {18, 1006};
 
+/// The street's worker stands in the shelf's empty cell, where its rails would cross him: he is
+/// taken out of the street and drawn again, alone, in front of the shelf, in step with it.
+constexpr double worker_depth = shelf_depth - 1;
+constexpr std::string_view worker_slots = "worker/";
+
+void stand_worker_before_shelf(World& world, Backdrop& street) {
+    Backdrop& worker = world.create<Backdrop>(street.position, worker_depth, parental_street_json);
+    for (const std::string_view slot : street.skeleton().slot_names()) {
+        if (slot.starts_with(worker_slots))
+            street.skeleton().empty_slot(slot);
+        else
+            worker.skeleton().empty_slot(slot);
+    }
+}
+
 } // namespace
 
 void set_up_language_screen(Game& game) {
     World& world = game.world();
     setup_view_uw(game);
     world.create<Backdrop>(world.scene_centre(), 0, spr_parental_back_png, Backdrop::full_scene_origin);
-    create_street_life(world, world.scene_centre(), 0, parental_street_json);
+    stand_worker_before_shelf(world,
+                              create_street_life(world, world.scene_centre(), 0, parental_street_json));
     create_home_button(game);
     world.create<obj_langMain>(world.scene_centre());
 }

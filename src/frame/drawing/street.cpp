@@ -11,7 +11,8 @@ constexpr Vec2 sun_inset{52, 54};
 
 } // namespace
 
-void create_street_life(World& world, Vec2 centre, double depth, std::string_view life) {
-    world.create<Backdrop>(centre, depth, life);
+Backdrop& create_street_life(World& world, Vec2 centre, double depth, std::string_view life) {
+    Backdrop& street = world.create<Backdrop>(centre, depth, life);
     world.create<Backdrop>(world.camera.corner + sun_inset, depth, parental_sun_json);
+    return street;
 }
