@@ -30,7 +30,7 @@ public:
     /// From now on `view` is drawn into the pixels of `viewport`.
     void set_view(const Rect& view, const Rect& viewport);
     void end_frame();
-    /// The next frame lets go of the textures that it does not draw.
+    /// The next frame lets go of the textures that it does not draw; the heap freed so far goes back now.
     void end_scene();
     /// The last frame that filled pixels.
     Image read_pixels();

@@ -24,8 +24,8 @@ constexpr Frames settling_time = seconds(1);
 constexpr Frames long_unused = seconds(3);
 
 /// Software OpenGL keeps textures on the heap, and fresh memory costs it several times what the decoding
-/// does. So what one scene frees is kept for the next scene's first frame, which loads the most, and the
-/// rest is given back after it, and again once the scene has settled.
+/// does. So the pictures that one scene frees are kept for the next scene's first frame, which loads the
+/// most, and the rest is given back after it, and again once the scene has settled.
 void keep_freed_memory() {
 #ifdef __GLIBC__
     constexpr int largest_texture = 32 << 20;
@@ -34,10 +34,14 @@ void keep_freed_memory() {
 #endif
 }
 
-void give_back_freed_memory() {
+void give_back_freed_heap() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+void give_back_freed_memory() {
+    give_back_freed_heap();
     let_shader_compiler_code_go();
 }
 
@@ -126,6 +130,13 @@ std::size_t TextureStore::bytes() const {
         total += resident.has_mipmaps ? full_size * 4 / 3 : full_size;
     }
     return total;
+}
+
+void TextureStore::end_scene() {
+    scene_age = 0;
+    // The last scene's entities are gone by now, and its pictures are still loaded: what those entities
+    // held goes back before the next scene is made on top of it.
+    give_back_freed_heap();
 }
 
 void TextureStore::end_frame() {

@@ -28,7 +28,8 @@ public:
     /// After a scene's first frame has loaded its pictures into what the last scene freed, the rest of
     /// that is given back.
     void end_frame();
-    void end_scene() { scene_age = 0; }
+    /// The next frame lets go of the textures that it does not draw; what else has been freed goes back now.
+    void end_scene();
     std::size_t bytes() const;
 
 private:
