@@ -248,6 +248,9 @@ void obj_airPlatform::on_draw(Painter& painter) {
 }
 
 void obj_airPlatform::draw_basket_shadow(Painter& painter, Vec2 basket) const {
+    // Over a bridge there is only the river below.
+    if (bridge && overlaps(*bridge))
+        return;
     const double bottom =
         Placement{basket, uniform(drawn_scale)}.bounds(game().sprites().hit_box(spr_platform)).bottom;
     const double road = position.y + shadow_from_origin.y;
