@@ -22,16 +22,26 @@ struct Verge {
     int frame;
 };
 constexpr Verge verge[] = {
-    {{60, 40}, 0},   {{250, 86}, 1},   {{410, 70}, 2},   {{700, 90}, 4},   {{880, 30}, 0},
-    {{1150, 84}, 1}, {{1380, 45}, 3},  {{300, 160}, 1},  {{820, 150}, 0},  {{990, 165}, 2},
-    {{460, 130}, 4}, {{1220, 150}, 0}, {{140, 172}, 5},  {{1080, 168}, 5}, {{650, 175}, 6},
-    {{520, 272}, 3}, {{1300, 276}, 4}, {{1420, 266}, 0}, {{200, 274}, 1},  {{900, 270}, 2},
+    {{60, 40}, 0},   {{250, 86}, 1},   {{410, 70}, 2},  {{700, 90}, 4},   {{880, 30}, 0},   {{1150, 84}, 1},
+    {{1380, 45}, 3}, {{300, 160}, 1},  {{820, 150}, 0}, {{990, 165}, 2},  {{460, 130}, 4},  {{1220, 150}, 0},
+    {{140, 172}, 5}, {{1080, 168}, 5}, {{650, 175}, 6}, {{520, 272}, 3},  {{1300, 276}, 4}, {{1420, 266}, 0},
+    {{200, 274}, 1}, {{900, 270}, 2},  {{590, 186}, 7}, {{1340, 186}, 7}, {{760, 120}, 8},  {{40, 140}, 9},
+    {{1010, 60}, 8}, {{1180, 120}, 9},
 };
 constexpr bool sways(int frame) {
-    return frame == 1 || frame == 2 || frame == 4;
+    return frame == 1 || frame == 2 || frame == 4 || frame == 9;
 }
 constexpr double sway_degrees = 4;
 constexpr Frames sway_period = 100;
+
+/// Butterflies that flit about a place in the grass, each on its own loop.
+struct Flight {
+    Vec2 around;
+    Vec2 reach;
+    Frames period;
+};
+constexpr Flight butterflies[] = {{{330, 110}, {70, 26}, 170}, {{1060, 70}, {90, 30}, 210}};
+constexpr Frames wing_beat = 4;
 
 constexpr double path_below_road = 200; ///< below the feet of the trees along it, seen on squarer screens
 constexpr double path_tile = 240;
@@ -93,6 +103,13 @@ void obj_platformRoad::on_draw(Painter& painter) {
                 : 0;
         painter.sprite(spr_ap_verge, {area.left + growth.at.x, area.bottom + growth.at.y},
                        {.frame = double(growth.frame), .angle = sway});
+    }
+    for (const Flight& flight : butterflies) {
+        const double turn = 2 * std::numbers::pi * sway_clock / flight.period;
+        const Vec2 at{area.left + flight.around.x + flight.reach.x * std::sin(turn),
+                      area.bottom + flight.around.y + flight.reach.y * std::sin(2 * turn)};
+        painter.sprite(spr_ap_butterfly, at,
+                       {.frame = double(sway_clock / wing_beat % 2), .angle = 12 * std::cos(turn)});
     }
 }
 
