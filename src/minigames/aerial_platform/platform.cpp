@@ -46,6 +46,7 @@ constexpr Vec2 shadow_from_origin{0, 48};
 /// lower than the road, and the fainter the higher the basket.
 constexpr double basket_shadow_width = 0.3, basket_shadow_depth = 0.6; ///< of the platform's shadow
 constexpr double basket_shadow_gap = 4;
+constexpr double basket_middle = 0.62; ///< across the basket's frame, past the bracket on its left
 constexpr double basket_shadow_fades_over = 320;
 
 } // namespace
@@ -251,14 +252,14 @@ void obj_airPlatform::draw_basket_shadow(Painter& painter, Vec2 basket) const {
     // Over a bridge there is only the river below.
     if (bridge && overlaps(*bridge))
         return;
-    const double bottom =
-        Placement{basket, uniform(drawn_scale)}.bounds(game().sprites().hit_box(spr_platform)).bottom;
+    const Rect drawn = Placement{basket, uniform(drawn_scale)}.bounds(game().sprites().hit_box(spr_platform));
+    const double bottom = drawn.bottom;
     const double road = position.y + shadow_from_origin.y;
     const double ground = std::max(road, bottom + basket_shadow_gap);
     const double nearness = std::clamp(1 - (ground - bottom) / basket_shadow_fades_over, 0.0, 1.0);
     if (nearness <= 0)
         return;
-    painter.sprite(spr_ap_shadow, {basket.x, ground},
+    painter.sprite(spr_ap_shadow, {drawn.left + basket_middle * drawn.width(), ground},
                    {.scale = {basket_shadow_width * (0.6 + 0.4 * nearness), basket_shadow_depth},
                     .alpha = 0.35 + 0.65 * nearness});
 }
