@@ -150,7 +150,7 @@ obj_Up::obj_Up(const Birth& birth) : obj_lift_arrow(birth, spr_arrow_up, -10) {}
 obj_Down::obj_Down(const Birth& birth) : obj_lift_arrow(birth, spr_arrow_down, 10) {}
 
 obj_platform_progressBar::obj_platform_progressBar(const Birth& birth) : Actor(birth), filling(crv_bar_fill) {
-    set_sprite(spr_progressBar);
+    set_sprite(spr_ap_progressBar);
     scale = uniform(bar_scale);
     frame_speed = 0;
 }

@@ -42,6 +42,13 @@ constexpr double idle_gain = 0.5;
 constexpr Vec2 rig_from_origin{0, -26};
 constexpr Vec2 shadow_from_origin{0, 48};
 
+/// The basket's shadow: on the road while the basket is up, on the grass right below it once it hangs
+/// lower than the road, and the fainter the higher the basket.
+constexpr double basket_shadow_width = 0.3, basket_shadow_depth = 0.6; ///< of the platform's shadow
+constexpr double basket_shadow_gap = 4;
+constexpr double basket_middle = 0.62; ///< across the basket's frame, past the bracket on its left
+constexpr double basket_shadow_fades_over = 320;
+
 } // namespace
 
 obj_goalAP* next_goal_ahead(const World& world, double from_x, const obj_goalAP* leaving_out) {
@@ -226,6 +233,7 @@ void obj_airPlatform::on_draw(Painter& painter) {
     const Vec2 p = pivot(), origin = position + rig_from_origin;
     const Vec2 shift{xshift, yshift}, shift2{xshift2, yshift2};
     painter.sprite(spr_ap_shadow, position + shadow_from_origin, {.angle = angle});
+    draw_basket_shadow(painter, p + shift2);
     // The boom works on the far side of the cab: a basket let down in front would otherwise draw the boom
     // across the face. The basket stays in front of everything.
     const Vec2 piston{origin.x + 0.72 * crX, origin.y + 0.4 * crY - moveShift};
@@ -238,4 +246,20 @@ void obj_airPlatform::on_draw(Painter& painter) {
     painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
     painter.skeleton(skeleton(), origin, look());
     painter.sprite(spr_platform, p + shift2, {.scale = uniform(drawn_scale)});
+}
+
+void obj_airPlatform::draw_basket_shadow(Painter& painter, Vec2 basket) const {
+    // Over a bridge there is only the river below.
+    if (bridge && overlaps(*bridge))
+        return;
+    const Rect drawn = Placement{basket, uniform(drawn_scale)}.bounds(game().sprites().hit_box(spr_platform));
+    const double bottom = drawn.bottom;
+    const double road = position.y + shadow_from_origin.y;
+    const double ground = std::max(road, bottom + basket_shadow_gap);
+    const double nearness = std::clamp(1 - (ground - bottom) / basket_shadow_fades_over, 0.0, 1.0);
+    if (nearness <= 0)
+        return;
+    painter.sprite(spr_ap_shadow, {drawn.left + basket_middle * drawn.width(), ground},
+                   {.scale = {basket_shadow_width * (0.6 + 0.4 * nearness), basket_shadow_depth},
+                    .alpha = 0.35 + 0.65 * nearness});
 }

@@ -51,6 +51,7 @@ private:
     void reach_for_worker();
     void follow_with_camera();
     void ride_over_bridge();
+    void draw_basket_shadow(Painter& painter, Vec2 basket) const;
 
     double decay_rate() const;
 

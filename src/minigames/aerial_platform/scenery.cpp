@@ -6,20 +6,45 @@
 #include "minigames/aerial_platform/street_map.h"
 #include "platform/graphics/painter.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 constexpr Vec2 road_origin{1440, 60};
 constexpr Colour grass = rgb(0x93d44b);
 constexpr double grass_depth = 350;
 
-/// Tufts and flowers in the grass below a stretch of road, from its left end and its foot.
+/// What grows in the grass below a stretch of road, from its left end and its foot, on both sides of a
+/// footpath. The flowers sway, each in its own time.
 struct Verge {
     Vec2 at;
     int frame;
 };
-constexpr Verge verge[] = {{{60, 40}, 0},    {{230, 150}, 1}, {{410, 70}, 2},  {{520, 230}, 3},
-                           {{700, 110}, 4},  {{880, 30}, 0},  {{990, 190}, 2}, {{1150, 90}, 1},
-                           {{1300, 250}, 4}, {{1380, 45}, 3}, {{150, 280}, 2}, {{820, 290}, 0}};
+constexpr Verge verge[] = {
+    {{60, 40}, 0},   {{250, 86}, 1},   {{410, 70}, 2},  {{700, 90}, 4},   {{880, 30}, 0},   {{1150, 84}, 1},
+    {{1380, 45}, 3}, {{300, 160}, 1},  {{820, 150}, 0}, {{990, 165}, 2},  {{460, 130}, 4},  {{1220, 150}, 0},
+    {{140, 172}, 5}, {{1080, 168}, 5}, {{650, 175}, 6}, {{520, 272}, 3},  {{1300, 276}, 4}, {{1420, 266}, 0},
+    {{200, 274}, 1}, {{900, 270}, 2},  {{590, 186}, 7}, {{1340, 186}, 7}, {{760, 120}, 8},  {{40, 140}, 9},
+    {{1010, 60}, 8}, {{1180, 120}, 9},
+};
+constexpr bool sways(int frame) {
+    return frame == 1 || frame == 2 || frame == 4 || frame == 9;
+}
+constexpr double sway_degrees = 4;
+constexpr Frames sway_period = 100;
+
+/// Butterflies that flit about a place in the grass, each on its own loop.
+struct Flight {
+    Vec2 around;
+    Vec2 reach;
+    Frames period;
+};
+constexpr Flight butterflies[] = {{{330, 110}, {70, 26}, 170}, {{1060, 70}, {90, 30}, 210}};
+constexpr Frames wing_beat = 4;
+
+constexpr double path_below_road = 200; ///< below the feet of the trees along it, seen on squarer screens
+constexpr double path_tile = 240;
 
 constexpr Vec2 town_origin{2882, 305};
 constexpr double town_left_behind = 1024;
@@ -53,6 +78,7 @@ void obj_platformRoad::on_create() {
 }
 
 void obj_platformRoad::on_step() {
+    ++sway_clock;
     // It jumps once it is out of the camera's sight, so that however wide the camera the road goes on.
     const Rect seen = view();
     const double span = 2 * width;
@@ -67,9 +93,24 @@ void obj_platformRoad::on_draw(Painter& painter) {
     painter.sprite_stretched(sprite(), {area.left - 1, area.top, area.right + 1, area.bottom});
     painter.rectangle({area.left, area.bottom - 1, area.right, area.bottom - 1 + grass_depth},
                       {.colour = grass});
-    for (const Verge& growth : verge)
+    for (double x = area.left; x < area.right; x += path_tile)
+        painter.sprite(spr_ap_path, {x, area.bottom + path_below_road});
+    for (const Verge& growth : verge) {
+        const double phase = growth.at.x / width * 2 * std::numbers::pi;
+        const double sway =
+            sways(growth.frame)
+                ? sway_degrees * std::sin(2 * std::numbers::pi * sway_clock / sway_period + phase)
+                : 0;
         painter.sprite(spr_ap_verge, {area.left + growth.at.x, area.bottom + growth.at.y},
-                       {.frame = double(growth.frame)});
+                       {.frame = double(growth.frame), .angle = sway});
+    }
+    for (const Flight& flight : butterflies) {
+        const double turn = 2 * std::numbers::pi * sway_clock / flight.period;
+        const Vec2 at{area.left + flight.around.x + flight.reach.x * std::sin(turn),
+                      area.bottom + flight.around.y + flight.reach.y * std::sin(2 * turn)};
+        painter.sprite(spr_ap_butterfly, at,
+                       {.frame = double(sway_clock / wing_beat % 2), .angle = 12 * std::cos(turn)});
+    }
 }
 
 void obj_platformRoad::on_scene_end() {

@@ -18,6 +18,7 @@ private:
     void on_scene_end() override;
 
     OwnedSprite picture;
+    Frames sway_clock = 0;
 };
 
 /// The town far behind the street; it moves at a tenth of the camera's speed.

@@ -105,18 +105,23 @@ const ParticleType landing_puff{
     .orientation = {0, 359},
     .life = {14, 24},
 };
-const ParticleType shelved_star{
-    .sprite = particle_shapes::star,
-    .size = {0.5, 0.8, -0.012},
-    .colour = rgb(0xffd54a),
-    .alpha = {1, 0.0},
-    .speed = {2.5, 4.5},
-    .direction = {40, 140},
-    .gravity = 0.12,
-    .gravity_direction = 270,
-    .orientation = {0, 359},
-    .life = {24, 36},
-};
+// A fountain of stars in four colours over a box set down on its shelf.
+ParticleType shelved_star(Colour colour) {
+    return {
+        .sprite = particle_shapes::star,
+        .size = {0.6, 1.0, -0.014},
+        .colour = colour,
+        .alpha = {1, 1, 0.0},
+        .speed = {3.5, 6.5},
+        .direction = {50, 130},
+        .gravity = 0.16,
+        .gravity_direction = 270,
+        .orientation = {0, 359, 5},
+        .life = {30, 44},
+    };
+}
+constexpr Colour star_colours[] = {rgb(0xffd54a), rgb(0xff8fb8), rgb(0x7fd0ff), rgb(0x8be08a)};
+constexpr int stars_of_each_colour = 4;
 
 double swing(double at) {
     return lamp_swing * std::sin(2 * std::numbers::pi * at);
@@ -273,7 +278,9 @@ void obj_carWH::cheer_box(const obj_boxWH& box) {
                {.region = {drawn.left - 6, drawn.bottom - 4, drawn.right + 6, drawn.bottom},
                 .spread = Emitter::Spread::at_edges},
                10);
-    dust.burst(shelved_star, {.region = {drawn.left, drawn.top, drawn.right, drawn.top + 10}}, 8);
+    for (const Colour colour : star_colours)
+        dust.burst(shelved_star(colour), {.region = {drawn.left, drawn.top, drawn.right, drawn.top + 10}},
+                   stars_of_each_colour);
 }
 
 void obj_carWH::follow_with_camera() {
