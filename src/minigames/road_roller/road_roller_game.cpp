@@ -9,6 +9,7 @@
 #include "frame/scenes/screen_fit.h"
 #include "minigames/road_roller/placers.h"
 #include "minigames/road_roller/roller.h"
+#include "minigames/road_roller/town_life.h"
 #include "minigames/road_roller/town_tables.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/painter.h"
@@ -27,6 +28,8 @@ constexpr double roller_depth = -6;
 constexpr double block_depth = -5;
 constexpr double trees_depth = -200;
 constexpr double cloud_depth = -1000;
+constexpr double traffic_depth = -3; ///< over the streets, under the road blocks and the roller
+constexpr double birds_depth = -300; ///< over the trees, under the clouds
 constexpr double placer_depth = -7000;
 
 constexpr int story_levels = 3;
@@ -149,6 +152,8 @@ void obj_main_road_roller::on_create() {
     cloud_timer.start(1);
 
     bake_background();
+    create<RollerTownTraffic>({}, traffic_depth, start_map, level, current);
+    create<RollerTownBirds>({}, birds_depth, current);
     if (!world().exists<obj_road_roller_restart_controller>())
         create<obj_road_roller_restart_controller>({}, 0);
 
