@@ -16,6 +16,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -58,8 +59,10 @@ Vec2 in_town(Vec2 from_corner) {
 }
 
 /// A few cars parked on the grass at the kerb of a street, where no house, tree or road is: the same cells
-/// on every visit of a level, none on a cell that can carry the route.
-void draw_parked_cars(Painter& painter, const RoadMap& map, int level) {
+/// on every visit of a level, none on a cell that can carry the route, and none where the roller, which is
+/// wider than the street, would brush past it.
+void draw_parked_cars(Painter& painter, const RoadMap& map, int level, std::span<const Vec2> route) {
+    constexpr double roller_reach = 58; ///< from a route tile's centre, a car's reach included
     constexpr int most = 6;
     constexpr double kerb = 12;  ///< from the cell's centre toward the street
     constexpr double clear = 22; ///< a car's reach, added to a crown's
@@ -90,6 +93,8 @@ void draw_parked_cars(Painter& painter, const RoadMap& map, int level) {
                     return distance(at, Vec2{tree.x, tree.y} - town_corner) <
                            crown * std::max(tree.xscale, tree.yscale) + clear;
                 }))
+                continue;
+            if (std::ranges::any_of(route, [&](Vec2 tile) { return distance(at, tile) < roller_reach; }))
                 continue;
             const double along = towards.x != 0 ? 90 : 0;
             painter.sprite(
@@ -360,7 +365,10 @@ void obj_main_road_roller::bake_background() {
         for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))
             painter.sprite(house.sprite, cell_centre({house.column + 1, house.row + 1}),
                            {.frame = double(house.frame), .angle = house.angle});
-        draw_parked_cars(painter, start_map, state().road_roller_level);
+        std::vector<Vec2> route;
+        for (const DrawnTile& tile : list_drawed_sprites)
+            route.push_back(tile.centre);
+        draw_parked_cars(painter, start_map, state().road_roller_level, route);
         sprite_background = ground.to_sprite("road_roller_town");
     }
     {

@@ -33,15 +33,16 @@ Vec2 unit(Vec2 vector) {
 RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets, const RollerLevel& level,
                                      int level_index)
     : Actor(birth), own(std::uint64_t(level_index) * 7919 + 17) {
-    // A street cell is free when neither the route nor a road block is on it or beside it.
+    // A street cell is free when neither the route nor a road block is on it, and the route is not beside it.
     std::array<std::array<bool, town_columns>, town_rows> taken{};
     const auto take = [&](int column, int row) {
         if (column >= 0 && column < town_columns && row >= 0 && row < town_rows)
             taken[row][column] = true;
     };
     for (const Cell cell : route_tiles(level.path_move))
-        for (const Vec2 side : {Vec2{0, 0}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
-            take(cell.column - 1 + int(side.x), cell.row - 1 + int(side.y));
+        for (int across = -1; across <= 1; ++across)
+            for (int down = -1; down <= 1; ++down)
+                take(cell.column - 1 + across, cell.row - 1 + down);
     for (int row = 0; row < town_rows; ++row)
         for (int column = 0; column < town_columns; ++column)
             if (level.lvl_map[row][column] == road_block)
