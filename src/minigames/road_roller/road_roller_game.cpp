@@ -61,7 +61,13 @@ Vec2 in_town(Vec2 from_corner) {
 /// A few cars parked on the grass at the kerb of a street, where no house, tree or road is: the same cells
 /// on every visit of a level, none on a cell that can carry the route, and none where the roller, which is
 /// wider than the street, would brush past it.
-void draw_parked_cars(Painter& painter, const RoadMap& map, int level, std::span<const Vec2> route) {
+struct ParkedCar {
+    Vec2 at; ///< from the town corner
+    int frame = 0;
+    double angle = 0;
+};
+std::vector<ParkedCar> parked_cars(const RoadMap& map, int level, std::span<const Vec2> route) {
+    std::vector<ParkedCar> cars;
     constexpr double roller_reach = 58; ///< from a route tile's centre, a car's reach included
     constexpr int most = 6;
     constexpr double kerb = 12;  ///< from the cell's centre toward the street
@@ -97,11 +103,10 @@ void draw_parked_cars(Painter& painter, const RoadMap& map, int level, std::span
             if (std::ranges::any_of(route, [&](Vec2 tile) { return distance(at, tile) < roller_reach; }))
                 continue;
             const double along = towards.x != 0 ? 90 : 0;
-            painter.sprite(
-                spr_road_roller_parked_car, at,
-                {.frame = double((column + row + level) % 4), .angle = along + 180 * ((column + row) % 2)});
+            cars.push_back({at, (column + row + level) % 4, along + 180 * ((column + row) % 2)});
             ++parked;
         }
+    return cars;
 }
 
 } // namespace
@@ -157,7 +162,12 @@ void obj_main_road_roller::on_create() {
     cloud_timer.start(1);
 
     bake_background();
-    create<RollerTownTraffic>({}, traffic_depth, start_map, level, current);
+    std::vector<Vec2> route, parked;
+    for (const DrawnTile& tile : list_drawed_sprites)
+        route.push_back(tile.centre);
+    for (const ParkedCar& car : parked_cars(start_map, current, route))
+        parked.push_back(in_town(car.at));
+    create<RollerTownTraffic>({}, traffic_depth, start_map, level, current, parked);
     create<RollerTownBirds>({}, birds_depth, current);
     if (!world().exists<obj_road_roller_restart_controller>())
         create<obj_road_roller_restart_controller>({}, 0);
@@ -368,7 +378,9 @@ void obj_main_road_roller::bake_background() {
         std::vector<Vec2> route;
         for (const DrawnTile& tile : list_drawed_sprites)
             route.push_back(tile.centre);
-        draw_parked_cars(painter, start_map, state().road_roller_level, route);
+        for (const ParkedCar& car : parked_cars(start_map, state().road_roller_level, route))
+            painter.sprite(spr_road_roller_parked_car, car.at,
+                           {.frame = double(car.frame), .angle = car.angle});
         sprite_background = ground.to_sprite("road_roller_town");
     }
     {

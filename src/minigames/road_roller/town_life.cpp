@@ -1,6 +1,7 @@
 #include "minigames/road_roller/town_life.h"
 
 #include "assets/minigames/road_roller.h"
+#include "minigames/road_roller/town_tables.h"
 #include "platform/graphics/painter.h"
 #include "platform/math/ease.h"
 
@@ -12,7 +13,14 @@ namespace {
 
 constexpr int shortest_stretch = 4; ///< cells in view
 constexpr std::size_t most_cars = 3;
-constexpr double lane = 11;    ///< from the street's middle line to a car's
+constexpr double lane = 9;      ///< from the street's middle line to a car's
+constexpr double pavement = 27; ///< from the street's middle line to a walker's
+constexpr double walk_speed = 0.45;
+constexpr double stride_step = 0.14;
+constexpr double walker_clear = 30; ///< from a parked car's centre
+constexpr std::size_t most_walkers = 6;
+constexpr int shortest_walk = 3; ///< cells
+constexpr double walker_scale = 1.25;
 constexpr double end_gap = 10; ///< where a car stops short of its stretch's end cell centre
 constexpr double top_speed = 1.8;
 constexpr double speed_change = 0.035;
@@ -31,7 +39,7 @@ Vec2 unit(Vec2 vector) {
 } // namespace
 
 RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets, const RollerLevel& level,
-                                     int level_index)
+                                     int level_index, std::span<const Vec2> parked)
     : Actor(birth), own(std::uint64_t(level_index) * 7919 + 17) {
     // A street cell is free when neither the route nor a road block is on it, and the route is not beside it.
     std::array<std::array<bool, town_columns>, town_rows> taken{};
@@ -111,6 +119,64 @@ RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets,
         place(car);
         driving.push_back(car);
     }
+    for (const Run& run : runs)
+        add_walkers({town_corner + cell_centre(run.first), town_corner + cell_centre(run.last)}, level_index,
+                    parked);
+}
+
+void RollerTownTraffic::add_walkers(const Stretch& stretch, int level_index, std::span<const Vec2> parked) {
+    const auto houses = scr_decor_roller_levels(level_index);
+    const Vec2 way = unit(stretch.to - stretch.from);
+    const Vec2 right{-way.y, way.x};
+    const int cells = int(std::lround(distance(stretch.from, stretch.to) / tile_call_size)) + 1;
+    for (const double side : {1.0, -1.0}) {
+        if (strolling.size() == most_walkers)
+            return;
+        // A cell's pavement is clear when no house stands beside it and no car is parked at its kerb; a
+        // walker strolls the longest clear part.
+        const auto clear = [&](int cell) {
+            const Vec2 middle = stretch.from + way * (tile_call_size * cell);
+            const Vec2 beside = middle + right * (side * tile_call_size) - town_corner;
+            const int column = int(std::floor(beside.x / tile_call_size));
+            const int row = int(std::floor(beside.y / tile_call_size));
+            const Vec2 walk = middle + right * (side * pavement);
+            return std::ranges::none_of(
+                       houses, [&](const HouseTile& h) { return h.column == column && h.row == row; }) &&
+                   std::ranges::none_of(parked,
+                                        [&](Vec2 car) { return distance(car, walk) < walker_clear + 24; });
+        };
+        int best_first = 0, best_cells = 0;
+        for (int first = 0; first < cells;) {
+            int last = first;
+            while (last < cells && clear(last))
+                ++last;
+            if (last - first > best_cells) {
+                best_first = first;
+                best_cells = last - first;
+            }
+            first = last + 1;
+        }
+        if (best_cells < shortest_walk)
+            continue;
+        const Stretch path{stretch.from + way * (tile_call_size * best_first),
+                           stretch.from + way * (tile_call_size * (best_first + best_cells - 1))};
+        Walker walker{.path = path,
+                      .along = own.real(distance(path.from, path.to)),
+                      .forward = own.whole(1) == 1,
+                      .side = side,
+                      .shirt = own.whole(2),
+                      .stride = own.real(6.28)};
+        place(walker);
+        strolling.push_back(walker);
+    }
+}
+
+void RollerTownTraffic::place(Walker& walker) const {
+    const Stretch& stretch = walker.path;
+    const Vec2 way = unit(stretch.to - stretch.from);
+    const Vec2 right{-way.y, way.x};
+    walker.position = stretch.from + way * walker.along + right * (walker.side * pavement);
+    walker.heading = direction({}, way) + (walker.forward ? 0 : 180);
 }
 
 void RollerTownTraffic::place(Car& car) const {
@@ -161,9 +227,34 @@ void RollerTownTraffic::on_step() {
         }
         place(car);
     }
+    for (Walker& walker : strolling) {
+        const double end = distance(walker.path.from, walker.path.to);
+        if (walker.waiting > 0) {
+            if (--walker.waiting == 0)
+                walker.forward = !walker.forward;
+        } else {
+            walker.stride += stride_step;
+            walker.along += walker.forward ? walk_speed : -walk_speed;
+            if (walker.along >= end || walker.along <= 0) {
+                walker.along = std::clamp(walker.along, 0.0, end);
+                walker.waiting = own.whole(40, 120);
+            }
+        }
+        place(walker);
+    }
 }
 
 void RollerTownTraffic::on_draw(Painter& painter) {
+    for (const Walker& walker : strolling) {
+        // Two strides a step; standing, the feet are together and the walker breathes.
+        const bool moving = walker.waiting == 0;
+        const double stride = moving && std::sin(walker.stride) > 0 ? 1 : 0;
+        const double breath = moving ? 1 : 1 + 0.04 * std::sin(double(runtime().frame_number()) * 0.1);
+        painter.sprite(spr_road_roller_walker, walker.position,
+                       {.frame = double(walker.shirt * 2) + stride,
+                        .scale = Vec2{breath, breath} * walker_scale,
+                        .angle = walker.heading});
+    }
     for (const Car& car : driving)
         painter.sprite(spr_road_roller_parked_car, car.position,
                        {.frame = double(car.frame), .angle = car.heading});

@@ -6,13 +6,17 @@
 #include "minigames/road_roller/routes.h"
 #include "platform/math/random.h"
 
+#include <span>
 #include <vector>
 
 /// Cars that drive up and down the free streets of one level, ease to a stop at the end of their stretch,
-/// wait a little and turn round into the other lane.
+/// wait a little and turn round into the other lane; and people who stroll along the pavements beside them,
+/// where no house and no parked car stands.
 class RollerTownTraffic final : public Actor {
 public:
-    RollerTownTraffic(const Birth& birth, const RoadMap& streets, const RollerLevel& level, int level_index);
+    /// `parked`: where the parked cars stand, in the scene.
+    RollerTownTraffic(const Birth& birth, const RoadMap& streets, const RollerLevel& level, int level_index,
+                      std::span<const Vec2> parked);
 
     /// A straight stretch of street, in scene units, from one end cell's centre to the other's.
     struct Stretch {
@@ -34,13 +38,29 @@ public:
     };
     const std::vector<Car>& cars() const { return driving; }
 
+    struct Walker {
+        Stretch path; ///< the stretch's middle line beside the part of the pavement it walks
+        double along = 0;
+        bool forward = true;
+        double side = 1; ///< which pavement, as a share of the lane's way to the right
+        int shirt = 0;
+        double stride = 0; ///< the steps' phase
+        int waiting = 0;
+        Vec2 position;
+        double heading = 0;
+    };
+    const std::vector<Walker>& walkers() const { return strolling; }
+
 private:
     void on_step() override;
     void on_draw(Painter& painter) override;
     void place(Car& car) const;
+    void place(Walker& walker) const;
+    void add_walkers(const Stretch& stretch, int level_index, std::span<const Vec2> parked);
 
     std::vector<Stretch> free_stretches;
     std::vector<Car> driving;
+    std::vector<Walker> strolling;
     Random own;
 };
 

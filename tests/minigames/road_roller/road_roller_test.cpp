@@ -181,9 +181,10 @@ TEST_F(RoadRoller, DrivesTheRouteAndWipesToTheNextLevel) {
     ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_cloud_restart_level>(); }, 80));
 }
 
-// The town lives while the child traces: cars drive, but only on streets the route and its road blocks leave
-// free, never beside the gravel; and gulls cross the camera from the first seconds on.
+// The town lives while the child traces: cars drive and people walk, but only along streets the route and its
+// road blocks leave free, never beside the gravel; and gulls cross the camera from the first seconds on.
 TEST_F(RoadRoller, EveryTownHasCarsOnItsFreeStreetsAndBirdsOverIt) {
+    std::size_t walkers = 0;
     for (int level = 0; level < RunState::road_roller_levels_cnt; ++level) {
         start(level, true);
         const auto& traffic = *pilot.world().first<RollerTownTraffic>();
@@ -212,10 +213,16 @@ TEST_F(RoadRoller, EveryTownHasCarsOnItsFreeStreetsAndBirdsOverIt) {
                 for (const auto& [cell, clear] : kept_clear)
                     ASSERT_GT(distance(at, cell), clear) << level << ": a car by the route or on a block";
             }
+            for (const auto& walker : traffic.walkers())
+                for (const auto& [cell, clear] : kept_clear)
+                    ASSERT_GT(distance(walker.position, cell), tile_call_size / 2 + 8)
+                        << level << ": on the route";
         }
         EXPECT_TRUE(birds) << level;
         EXPECT_GT(furthest, 2 * tile_call_size) << level;
+        walkers += traffic.walkers().size();
     }
+    EXPECT_GE(walkers, 10u) << "people in the streets";
 }
 
 TEST_F(RoadRoller, ALostGravelCanvasEndsTheLevelOnceWithoutSkippingTheNext) {
