@@ -203,7 +203,7 @@ void obj_tractor_exavator::on_draw(Painter& painter) {
         painter.sprite(spr_tractor_exavator_line, position + polar(along, angle), {.angle = angle});
     }
     // The cab turns a little to and fro on its tracks while it waits.
-    const double sway = is_hear_horn ? 0 : 2.5 * std::sin(double(runtime().frame_number()) * 0.05);
+    const double sway = is_hear_horn ? 0 : 6 * std::sin(double(runtime().frame_number()) * 0.04);
     painter.sprite(sprite(), position, {.frame = 1, .scale = scale, .angle = angle + sway});
 }
 

@@ -73,20 +73,30 @@ const Row layout_1[] = {
 
 /// The walls of each layout enclose the site, with lanes well over the bulldozer's width from its start
 /// to the pile and on to the truck; round ones keep it out of the corners and off the heaps at the edge.
+/// The edges stand `edge_margin` inside the scene, which every display shows whole, so that nothing of the
+/// bulldozer (its blade's corners and a full load reach past its body's shape) ever leaves the picture.
+/// The barriers and the bricks that the layouts leave without a fixture are walled over, so that the
+/// bulldozer stops at them instead of driving across.
 struct WallRow {
     Vec2 at;
     Vec2 size;       ///< of a rectangle
     double radius;   ///< of a circle, when above 0
 };
+constexpr double edge_margin = 30;
+/// The corners of the blade reach past the body's shape, so these walls stand a little wider than the props.
+constexpr Vec2 fence_size{148, 64};
+constexpr Vec2 bricks_size{140, 104};
 const WallRow walls_lvl_1[] = {
-    {{512, -60}, {1300, 120}, 0}, {{512, 635}, {1300, 120}, 0},
-    {{-60, 287.5}, {120, 900}, 0}, {{1084, 287.5}, {120, 900}, 0},
-    {{0, 575}, {}, 70}, {{0, 0}, {}, 60}, {{419, 600}, {}, 70}, {{1024, 575}, {}, 70},
+    {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},
+    {{-60 + edge_margin, 287.5}, {120, 900}, 0}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
+    {{0, 575}, {}, 90}, {{0, 0}, {}, 80}, {{419, 600}, {}, 70}, {{1024, 575}, {}, 90},
+    {{910, 562}, fence_size, 0}, {{311, 12}, fence_size, 0}, {{721, 562}, bricks_size, 0},
 };
 const WallRow walls_lvl_2_3[] = {
-    {{512, -60}, {1300, 120}, 0}, {{512, 635}, {1300, 120}, 0},
-    {{-60, 287.5}, {120, 900}, 0}, {{1084, 287.5}, {120, 900}, 0},
-    {{0, 575}, {}, 70}, {{0, 0}, {}, 60}, {{409, 615}, {}, 60},
+    {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},
+    {{-60 + edge_margin, 287.5}, {120, 900}, 0}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
+    {{0, 575}, {}, 90}, {{0, 0}, {}, 80}, {{409, 615}, {}, 60},
+    {{52, 165}, fence_size, 0}, {{444, 20}, fence_size, 0},
 };
 // clang-format on
 

@@ -9,12 +9,14 @@
 #include "frame/scenes/screen_fit.h"
 #include "minigames/road_roller/placers.h"
 #include "minigames/road_roller/roller.h"
+#include "minigames/road_roller/town_life.h"
 #include "minigames/road_roller/town_tables.h"
 #include "platform/graphics/graphics.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -27,6 +29,8 @@ constexpr double roller_depth = -6;
 constexpr double block_depth = -5;
 constexpr double trees_depth = -200;
 constexpr double cloud_depth = -1000;
+constexpr double traffic_depth = -3; ///< over the streets, under the road blocks and the roller
+constexpr double birds_depth = -300; ///< over the trees, under the clouds
 constexpr double placer_depth = -7000;
 
 constexpr int story_levels = 3;
@@ -55,8 +59,16 @@ Vec2 in_town(Vec2 from_corner) {
 }
 
 /// A few cars parked on the grass at the kerb of a street, where no house, tree or road is: the same cells
-/// on every visit of a level, none on a cell that can carry the route.
-void draw_parked_cars(Painter& painter, const RoadMap& map, int level) {
+/// on every visit of a level, none on a cell that can carry the route, and none where the roller, which is
+/// wider than the street, would brush past it.
+struct ParkedCar {
+    Vec2 at; ///< from the town corner
+    int frame = 0;
+    double angle = 0;
+};
+std::vector<ParkedCar> parked_cars(const RoadMap& map, int level, std::span<const Vec2> route) {
+    std::vector<ParkedCar> cars;
+    constexpr double roller_reach = 58; ///< from a route tile's centre, a car's reach included
     constexpr int most = 6;
     constexpr double kerb = 12;  ///< from the cell's centre toward the street
     constexpr double clear = 22; ///< a car's reach, added to a crown's
@@ -88,12 +100,13 @@ void draw_parked_cars(Painter& painter, const RoadMap& map, int level) {
                            crown * std::max(tree.xscale, tree.yscale) + clear;
                 }))
                 continue;
+            if (std::ranges::any_of(route, [&](Vec2 tile) { return distance(at, tile) < roller_reach; }))
+                continue;
             const double along = towards.x != 0 ? 90 : 0;
-            painter.sprite(
-                spr_road_roller_parked_car, at,
-                {.frame = double((column + row + level) % 4), .angle = along + 180 * ((column + row) % 2)});
+            cars.push_back({at, (column + row + level) % 4, along + 180 * ((column + row) % 2)});
             ++parked;
         }
+    return cars;
 }
 
 } // namespace
@@ -149,6 +162,13 @@ void obj_main_road_roller::on_create() {
     cloud_timer.start(1);
 
     bake_background();
+    std::vector<Vec2> route, parked;
+    for (const DrawnTile& tile : list_drawed_sprites)
+        route.push_back(tile.centre);
+    for (const ParkedCar& car : parked_cars(start_map, current, route))
+        parked.push_back(in_town(car.at));
+    create<RollerTownTraffic>({}, traffic_depth, start_map, level, current, parked);
+    create<RollerTownBirds>({}, birds_depth, current);
     if (!world().exists<obj_road_roller_restart_controller>())
         create<obj_road_roller_restart_controller>({}, 0);
 
@@ -355,7 +375,12 @@ void obj_main_road_roller::bake_background() {
         for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))
             painter.sprite(house.sprite, cell_centre({house.column + 1, house.row + 1}),
                            {.frame = double(house.frame), .angle = house.angle});
-        draw_parked_cars(painter, start_map, state().road_roller_level);
+        std::vector<Vec2> route;
+        for (const DrawnTile& tile : list_drawed_sprites)
+            route.push_back(tile.centre);
+        for (const ParkedCar& car : parked_cars(start_map, state().road_roller_level, route))
+            painter.sprite(spr_road_roller_parked_car, car.at,
+                           {.frame = double(car.frame), .angle = car.angle});
         sprite_background = ground.to_sprite("road_roller_town");
     }
     {

@@ -10,6 +10,7 @@
 #include "frame/run/story.h"
 #include "frame/scenes/scene_change.h"
 #include "minigames/road_roller/road_roller_game.h"
+#include "minigames/road_roller/town_life.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 
@@ -220,6 +221,8 @@ void obj_road_roller_restart_controller::level_switch() {
     world().remove_all<obj_road_roller_cloud>();
     world().remove_all<obj_road_roller_decor>();
     world().remove_all<obj_road_roller_machine>();
+    world().remove_all<RollerTownTraffic>();
+    world().remove_all<RollerTownBirds>();
     if (next_lvl == story_levels && !state().endless)
         story_end();
     state().road_roller_level = next_lvl % RunState::road_roller_levels_cnt;

@@ -1,3 +1,4 @@
+#include "assets/minigames/bulldozer.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/help/help_hand.h"
 #include "minigames/bulldozer/bulldozer.h"
@@ -195,7 +196,7 @@ TEST_F(BulldozerSite, TheWorkersHomesAndEveryPlaceTheyFleeToAreFreeOfProps) {
 
 TEST_F(BulldozerSite, OnlyTheWallsOfTheLayoutBeingPlayedAreSolidRoundOnesIncluded) {
     // The first layout has a round wall in the bottom-right corner, which the second has not.
-    const Rect corner = Rect::around({1000, 555}, {10, 10});
+    const Rect corner = Rect::around({965, 520}, {10, 10});
     for (const auto& [layout, solid] : {std::pair{0, true}, {1, false}}) {
         start(layout);
         bool walled = false;
@@ -203,6 +204,66 @@ TEST_F(BulldozerSite, OnlyTheWallsOfTheLayoutBeingPlayedAreSolidRoundOnesInclude
             walled = walled || (wall.body.enabled() && wall.body.overlaps(corner));
         EXPECT_EQ(walled, solid) << layout;
         EXPECT_TRUE(pilot.world().exists<obj_traktor_wall_circle>());
+    }
+}
+
+// Every display shows the whole scene, so the bulldozer, blade and full load included, must stay inside
+// it; and the barriers and bricks that have no fixture of their own must still stop it.
+TEST_F(BulldozerSite, DrivenHardIntoEveryEdgeAndBarrierTheBulldozerStaysInViewAndOffThem) {
+    const Sprites& sprites = pilot.world().runtime().sprites();
+    for (const int layout : {0, 1}) {
+        start(layout);
+        const Rect scene = Rect::at({}, pilot.world().scene_size());
+        std::vector<Rect> barriers;
+        for (obj_tractor_decor& prop : pilot.world().all<obj_tractor_decor>())
+            if ((prop.sprite() == spr_tractor_fence || prop.sprite() == spr_tractor_brics) &&
+                !prop.body.exists())
+                barriers.push_back(prop.box());
+        ASSERT_FALSE(barriers.empty());
+        // The edges of the body's box and, with `load`, of a full load's box, turned with it.
+        const auto outline = [&](bool load) {
+            const obj_tractor& bulldozer = dozer();
+            std::vector<Vec2> points;
+            const auto edges = [&](Rect box, Vec2 centre) {
+                for (double t = 0; t <= 1; t += 0.125)
+                    for (const Vec2 local : {Vec2{box.left + t * box.width(), box.top},
+                                             Vec2{box.left + t * box.width(), box.bottom},
+                                             Vec2{box.left, box.top + t * box.height()},
+                                             Vec2{box.right, box.top + t * box.height()}})
+                        points.push_back(bulldozer.position + rotated(centre + local, bulldozer.angle));
+            };
+            edges(sprites.hit_box(spr_traktor), {});
+            if (load)
+                edges(sprites.hit_box(spr_tractor_cargo), {obj_tractor::len_to_cargo, 0});
+            return points;
+        };
+        // Eight ways out from the start, then head-on at each barrier from 150 px inside the site.
+        std::vector<std::pair<Vec2, double>> runs;
+        for (int way = 0; way < 8; ++way)
+            runs.push_back({{171, 275}, way * 45.0});
+        for (const Rect& barrier : barriers) {
+            const Vec2 centre = barrier.centre();
+            const Vec2 inside = centre + Vec2{centre.x < 100 ? 60.0 : 0.0, centre.y < 287 ? 150.0 : -150.0};
+            runs.push_back({inside, direction(inside, centre)});
+        }
+        for (const auto& [from, heading] : runs) {
+            let_go();
+            place(from, heading);
+            push_stick(heading);
+            for (int frame = 0; frame < 240; ++frame) {
+                pilot.step();
+                for (const Vec2 point : outline(true))
+                    ASSERT_TRUE(scene.contains(point))
+                        << layout << " heading " << heading << ": " << point.x << "," << point.y;
+                for (const Vec2 point : outline(false))
+                    for (const Rect& barrier : barriers)
+                        ASSERT_FALSE(barrier.contains(point))
+                            << layout << " heading " << heading << " frame " << frame << " at " << point.x
+                            << "," << point.y << " dozer " << dozer().position.x << "," << dozer().position.y
+                            << " angle " << dozer().angle;
+            }
+        }
+        let_go();
     }
 }
 

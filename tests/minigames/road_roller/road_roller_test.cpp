@@ -5,6 +5,8 @@
 #include "menus/map/story_road.h"
 #include "minigames/road_roller/road_roller_game.h"
 #include "minigames/road_roller/roller.h"
+#include "minigames/road_roller/routes.h"
+#include "minigames/road_roller/town_life.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
 
@@ -177,6 +179,50 @@ TEST_F(RoadRoller, DrivesTheRouteAndWipesToTheNextLevel) {
     EXPECT_EQ(state().road_roller_level, 1);
     EXPECT_FALSE(roller().go);
     ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_cloud_restart_level>(); }, 80));
+}
+
+// The town lives while the child traces: cars drive and people walk, but only along streets the route and its
+// road blocks leave free, never beside the gravel; and gulls cross the camera from the first seconds on.
+TEST_F(RoadRoller, EveryTownHasCarsOnItsFreeStreetsAndBirdsOverIt) {
+    std::size_t walkers = 0;
+    for (int level = 0; level < RunState::road_roller_levels_cnt; ++level) {
+        start(level, true);
+        const auto& traffic = *pilot.world().first<RollerTownTraffic>();
+        ASSERT_FALSE(traffic.cars().empty()) << level;
+        // The route's tiles, and how near a car may come to their centres; then the road blocks, behind
+        // which a car may turn round.
+        std::vector<std::pair<Vec2, double>> kept_clear;
+        for (const Cell cell : route_tiles(scr_levels_roll(level).path_move))
+            kept_clear.push_back({town_corner + cell_centre(cell), tile_call_size + 4});
+        for (int row = 0; row < town_rows; ++row)
+            for (int column = 0; column < town_columns; ++column)
+                if (scr_levels_roll(level).lvl_map[row][column] == road_block)
+                    kept_clear.push_back(
+                        {town_corner + cell_centre({column + 1, row + 1}), tile_call_size / 2 + 20});
+        std::vector<Vec2> first;
+        for (const auto& car : traffic.cars())
+            first.push_back(car.position);
+        bool birds = false;
+        double furthest = 0;
+        for (int frame = 0; frame < seconds(12); ++frame) {
+            pilot.step();
+            birds = birds || !pilot.world().first<RollerTownBirds>()->birds().empty();
+            for (std::size_t i = 0; i < traffic.cars().size(); ++i) {
+                const Vec2 at = traffic.cars()[i].position;
+                furthest = std::max(furthest, distance(at, first[i]));
+                for (const auto& [cell, clear] : kept_clear)
+                    ASSERT_GT(distance(at, cell), clear) << level << ": a car by the route or on a block";
+            }
+            for (const auto& walker : traffic.walkers())
+                for (const auto& [cell, clear] : kept_clear)
+                    ASSERT_GT(distance(walker.position, cell), tile_call_size / 2 + 8)
+                        << level << ": on the route";
+        }
+        EXPECT_TRUE(birds) << level;
+        EXPECT_GT(furthest, 2 * tile_call_size) << level;
+        walkers += traffic.walkers().size();
+    }
+    EXPECT_GE(walkers, 10u) << "people in the streets";
 }
 
 TEST_F(RoadRoller, ALostGravelCanvasEndsTheLevelOnceWithoutSkippingTheNext) {
