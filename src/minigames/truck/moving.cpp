@@ -44,6 +44,11 @@ constexpr double arm_start_look = 1000;
 constexpr double hanger_reach = 165;
 constexpr double gantry_top = 860;
 constexpr double roof_y = -520;
+// The diagonal lift's gear rolls on a track that runs past its lower end, over the left column, and up
+// into the motor at the ledge.
+constexpr double track_below_gear = 37;
+constexpr double track_past_low_end = 40;
+constexpr double track_into_motor = 90;
 // The rail stands on two posts a little in from its ends, the way the ramps do.
 constexpr double rail_post_inset = 20;
 constexpr double rail_post_top = 36;
@@ -685,6 +690,16 @@ void obj_truck_platform_diagonal_static::on_draw(Painter& painter) {
                    {.scale = {1, right_bottom_beam_height_scale}});
     painter.sprite(spr_platform_diagonal_column_top, {at.x, column_top_y},
                    {.scale = {1, right_top_beam_height_scale}});
+    const Vec2 gear{gear_reach * move_index, gear_drop};
+    const double along = direction(min_pos, max_pos);
+    Vec2 under = polar(track_below_gear, along - 90);
+    if (under.y < 0)
+        under = Vec2{} - under;
+    const Vec2 from = min_pos + gear + under - polar(track_past_low_end, along);
+    const double length = distance(min_pos, max_pos) + track_past_low_end + track_into_motor;
+    const double beam = game().sprites().size(spr_platform_diagonal_column_top).y;
+    painter.sprite(spr_platform_diagonal_column_top, from,
+                   {.scale = {1, length / beam}, .angle = along - 270});
     draw_self(painter);
     if (state().debug)
         body.draw_shapes(painter);
