@@ -30,14 +30,25 @@ void reset_help(const World& world) {
 } // namespace
 
 void obj_truck_btn::on_create() {
+    dressed_for = difficulty();
+    dress();
+}
+
+void obj_truck_btn::dress() {
     drawn_scale = scale.x;
-    if (difficulty() == Difficulty::low)
+    if (dressed_for == Difficulty::low)
         drawn_scale = scale.x * easy_size;
     normal_scale = drawn_scale;
     touch_scale = pressed_share * drawn_scale;
 }
 
 void obj_truck_btn::on_step() {
+    // A level predicted during the course: a pedal dressed for the old one would stand where the other
+    // pedal now takes its touches, and the big pedal would swallow the brake's.
+    if (difficulty() != dressed_for) {
+        dressed_for = difficulty();
+        dress();
+    }
     key_check = game().device().is_desktop() && game().input().key(is_left ? Key::left : Key::right).held;
     drawn_scale = mix(drawn_scale, mt_over || key_check ? touch_scale : normal_scale, press_ease);
 }
@@ -77,12 +88,17 @@ void obj_truck_left_btn::on_draw(Painter& painter) {
 }
 
 void obj_truck_right_btn::on_create() {
-    set_sprite(difficulty() == Difficulty::low ? spr_climbAcced : spr_pedalRight);
-    // The big pedal reaches over the unseen brake: it stands in front, so that a touch on it is its own.
-    if (difficulty() == Difficulty::low)
-        depth -= 1;
+    own_depth = depth;
     scale.x = 1;
     obj_truck_btn::on_create();
+}
+
+void obj_truck_right_btn::dress() {
+    const bool low = dressed_for == Difficulty::low;
+    set_sprite(low ? spr_climbAcced : spr_pedalRight);
+    // The big pedal reaches over the unseen brake: it stands in front, so that a touch on it is its own.
+    depth = low ? own_depth - 1 : own_depth;
+    obj_truck_btn::dress();
 }
 
 void obj_truck_right_btn::on_step() {

@@ -1,6 +1,7 @@
 // The two pedals and the retry button of the warehouse course.
 #pragma once
 
+#include "frame/run/difficulty.h"
 #include "frame/touch/receiver.h"
 
 /// A pedal: pressed while a finger is held over it, or its arrow key on the desktop.
@@ -22,6 +23,10 @@ protected:
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    /// Takes the look and the size of the level, which the truck also places it for in every frame.
+    virtual void dress();
+
+    Difficulty dressed_for{};
 };
 
 /// The brake: it drives the front wheel backwards and takes speed off. On the lowest level it is not
@@ -45,6 +50,9 @@ public:
 private:
     void on_create() override;
     void on_step() override;
+    void dress() override;
+
+    double own_depth = 0;
 };
 
 /// Pops up when the truck has stood still for a while; a tap sets it back on its wheels.

@@ -40,6 +40,19 @@ constexpr double left_column_drop = 202;
 constexpr double right_column_drop = 64;
 constexpr double left_column_shift = 339;
 constexpr double arm_start_look = 1000;
+// The gantry of a rope lift hangs from the roof on two rods, above the highest view.
+constexpr double hanger_reach = 165;
+constexpr double gantry_top = 860;
+constexpr double roof_y = -520;
+// The diagonal lift's gear rolls on a track that runs past its lower end, over the left column, and up
+// into the motor at the ledge.
+constexpr double track_below_gear = 37;
+constexpr double track_past_low_end = 40;
+constexpr double track_into_motor = 90;
+// The rail stands on two posts a little in from its ends, the way the ramps do.
+constexpr double rail_post_inset = 20;
+constexpr double rail_post_top = 36;
+constexpr double rail_post_width = 0.8;
 
 } // namespace
 
@@ -328,6 +341,11 @@ void obj_truck_platform_up_down_static::edit() {
 }
 
 void obj_truck_platform_up_down_static::on_draw(Painter& painter) {
+    const double rod_height = game().sprites().size(spr_platform_diagonal_column_top).y;
+    const double rod_length = position.y - gantry_top - roof_y;
+    for (const double side : {-hanger_reach, hanger_reach})
+        painter.sprite(spr_platform_diagonal_column_top, {position.x + side, roof_y},
+                       {.scale = {1, rod_length / rod_height}});
     draw_self(painter);
     if (!platform)
         return;
@@ -410,6 +428,11 @@ void obj_truck_platform_left_right_static::set_start_position() {
 }
 
 void obj_truck_platform_left_right_static::on_draw(Painter& painter) {
+    const double post_height = game().sprites().size(spr_platform_diagonal_column_bottom).y;
+    const double top = position.y + rail_post_top;
+    for (const double along : {rail_post_inset, width - rail_post_inset})
+        painter.sprite(spr_platform_diagonal_column_bottom, {position.x + along * scale.x, top},
+                       {.scale = {rail_post_width, std::max(0.0, floor_line - top) / post_height}});
     draw_self(painter);
     draw_travel(painter, {min_x, position.y - 4}, {max_x, position.y - 4});
 }
@@ -667,6 +690,16 @@ void obj_truck_platform_diagonal_static::on_draw(Painter& painter) {
                    {.scale = {1, right_bottom_beam_height_scale}});
     painter.sprite(spr_platform_diagonal_column_top, {at.x, column_top_y},
                    {.scale = {1, right_top_beam_height_scale}});
+    const Vec2 gear{gear_reach * move_index, gear_drop};
+    const double along = direction(min_pos, max_pos);
+    Vec2 under = polar(track_below_gear, along - 90);
+    if (under.y < 0)
+        under = Vec2{} - under;
+    const Vec2 from = min_pos + gear + under - polar(track_past_low_end, along);
+    const double length = distance(min_pos, max_pos) + track_past_low_end + track_into_motor;
+    const double beam = game().sprites().size(spr_platform_diagonal_column_top).y;
+    painter.sprite(spr_platform_diagonal_column_top, from,
+                   {.scale = {1, length / beam}, .angle = along - 270});
     draw_self(painter);
     if (state().debug)
         body.draw_shapes(painter);

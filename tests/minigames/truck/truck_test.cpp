@@ -444,6 +444,40 @@ TEST_F(Truck, ALevelThatArrivesWhileAPartCarriesTheTruckLetsItDriveOn) {
     EXPECT_TRUE(pilot.play_until([&] { return truck().gear.hull.position().x > beyond; }, seconds(60)));
 }
 
+// A level predicted in mid-course: the pedals stand where the truck places them for the new level, so they
+// take its look there too. The big pedal of the low level, left at the shared anchor, would swallow every
+// touch on the brake, and the child could never stop on a rail.
+TEST_F(Truck, APredictedLevelDressesThePedalsAsAFreshCourseOfItWould) {
+    struct Look {
+        Sprite sprite;
+        double depth;
+        double scale;
+        bool operator==(const Look&) const = default;
+    };
+    const auto look = [&](const obj_truck_btn& pedal) {
+        return Look{pedal.sprite(), pedal.depth, pedal.normal_scale};
+    };
+    for (const auto& [from, to] :
+         {std::pair{Difficulty::low, Difficulty::medium}, std::pair{Difficulty::medium, Difficulty::low}}) {
+        start(to);
+        const Look gas = look(*world().first<obj_truck_right_btn>());
+        const Look brake = look(*world().first<obj_truck_left_btn>());
+        start(from);
+        settle();
+        pilot.set("dif_lvl", int(to));
+        pilot.step(2);
+        EXPECT_TRUE(look(*world().first<obj_truck_right_btn>()) == gas) << int(from) << " to " << int(to);
+        EXPECT_TRUE(look(*world().first<obj_truck_left_btn>()) == brake) << int(from) << " to " << int(to);
+        if (to == Difficulty::low)
+            continue;
+        pilot.down(2, pilot.on_display(world().first<obj_truck_left_btn>()->box().centre()));
+        pilot.step(2);
+        EXPECT_TRUE(truck().dec_pressed);
+        EXPECT_FALSE(truck().acc_pressed);
+        pilot.up(2);
+    }
+}
+
 TEST_F(Truck, TheFinalStretchHoldsWhenNoFrameLiesWithinReachAhead) {
     start(Difficulty::medium);
     settle();
