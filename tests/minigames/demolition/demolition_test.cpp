@@ -319,7 +319,8 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         std::vector<std::pair<Handle<obj_demPart>, Vec2>> pieces;
         for (obj_demPart& piece : pilot.world().all<obj_demPart>())
             pieces.emplace_back(piece, piece.position);
-        // Every piece bursts up out of the wall, the ground floor's too, level with the ball.
+        // Every piece bursts up out of the wall, the ground floor's too, level with the ball: from where it
+        // stood when its block broke, which for a storey left hanging is where it had sagged to.
         const auto middle = [&](const obj_demPart& piece) {
             const Sprites& sprites = pilot.game().sprites();
             const Vec2 off = (sprites.size(piece.sprite()) / 2 - sprites.origin(piece.sprite())) *
@@ -332,7 +333,9 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         std::vector<double> risen(pieces.size(), 0);
         const auto rise = [&] {
             for (std::size_t at = 0; at < pieces.size(); ++at)
-                if (pieces[at].first)
+                if (pieces[at].first && !pieces[at].first->awake())
+                    stood_at[at] = middle(*pieces[at].first).y;
+                else if (pieces[at].first)
                     risen[at] = std::max(risen[at], stood_at[at] - middle(*pieces[at].first).y);
         };
         ASSERT_TRUE(pilot.play_until(
