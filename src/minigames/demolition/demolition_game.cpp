@@ -42,7 +42,7 @@ constexpr double column_gap = 200;
 
 /// The foreman stands by the fence on the right, in front of it, and faces the house.
 constexpr Vec2 foreman_place{902, 548};
-constexpr Vec2 foreman_scale{-0.56, 0.56};
+constexpr Vec2 foreman_scale{-0.62, 0.62};
 constexpr double foreman_depth = -1.5;
 constexpr Frames foreman_cheers = 80;
 
@@ -242,6 +242,7 @@ void obj_demolMain::switch_house(int by) {
     state().cur_house += by;
     world().remove_all<obj_actWall>();
     world().remove_all<obj_demPart>();
+    world().remove_all<obj_demChip>();
     build_house(1, false);
 }
 
@@ -285,5 +286,6 @@ void SiteForeman::on_step() {
     const bool driving_off = machine && machine->move_to <= -world().scene_size().x;
     if (cheering > 0)
         --cheering;
-    skeleton().keep_playing(cheering > 0 ? "cheer" : driving_off ? "wave" : "idle");
+    const bool waving = machine && (machine->intro || driving_off);
+    skeleton().keep_playing(cheering > 0 ? "cheer" : waving ? "wave" : "idle");
 }

@@ -103,8 +103,8 @@ private:
     void on_draw(Painter& painter) override;
 };
 
-/// The foreman who watches from the right of the site: he stands easy, cheers each wall that comes down
-/// and waves the machine off.
+/// The foreman who watches from the right of the site: he waves the machine in, stands easy, cheers each
+/// wall that comes down and waves the machine off.
 class SiteForeman final : public Actor {
 public:
     using Actor::Actor;

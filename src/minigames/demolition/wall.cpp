@@ -98,6 +98,7 @@ constexpr double sag_most = 2.5;
 constexpr double sag_pull = 0.05, sag_hold = 0.86;
 /// Every so often it shudders down a little, creaks and sheds crumbs.
 constexpr Frames shudder_every = 75;
+constexpr Frames first_shudder = 20; ///< as it sways back from its first drop
 constexpr double shudder_kick = 0.22;
 constexpr double crumble_dust_size = 60;
 constexpr int crumble_dust = 6;
@@ -256,7 +257,7 @@ void obj_actWall::sag_step() {
     if (!hanging)
         return;
     ++hung_for;
-    if (hung_for % shudder_every == 0) {
+    if (hung_for % shudder_every == first_shudder) {
         sag_speed += shudder_kick;
         crumble();
     }
