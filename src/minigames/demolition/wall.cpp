@@ -66,16 +66,26 @@ vec4 shade() {
     if (abs(determinant(on_scene)) < 1e-9)
         return colour;
     mat2 to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
-    float least = 1.0;
+    // Most of a piece lies further than its face from every edge, and is left as it is.
     vec2 outward = vec2(0.0);
-    for (int i = 0; i < 12; ++i) {
-        float turn = float(i) * 0.5235988;
+    float inside = 1.0;
+    for (int i = 0; i < 8; ++i) {
+        float turn = float(i) * 0.7853982;
+        vec2 way = vec2(cos(turn), sin(turn));
+        float far_side = sprite_at(frame_position + to_frame * (way * face)).a;
+        inside = min(inside, far_side);
+        outward += way * (1.0 - far_side);
+    }
+    if (inside > 0.99)
+        return colour;
+    float least = 1.0;
+    for (int i = 0; i < 8; ++i) {
+        float turn = float(i) * 0.7853982 + 0.3926991;
         vec2 way = vec2(cos(turn), sin(turn));
         least = min(least, sprite_at(frame_position + to_frame * (way * edge)).a);
-        outward += way * (1.0 - sprite_at(frame_position + to_frame * (way * face)).a);
         outward += way * (1.0 - sprite_at(frame_position + to_frame * (way * face * 0.5)).a);
     }
-    float near_edge = clamp(length(outward) / 4.0, 0.0, 1.0);
+    float near_edge = clamp(length(outward) / 2.7, 0.0, 1.0);
     float facing = near_edge > 0.0 ? dot(normalize(outward), normalize(light)) : 0.0;
     vec3 lit = mix(colour.rgb, vec3(colour.a), 0.45 * max(facing, 0.0));
     vec3 broken = mix(lit, colour.rgb * vec3(0.62, 0.56, 0.5), smoothstep(0.0, 0.6, -facing));
@@ -83,6 +93,30 @@ vec4 shade() {
     float rim = 1.0 - smoothstep(0.25, 0.75, least);
     return vec4(mix(body, colour.rgb * vec3(0.55, 0.42, 0.32), rim), colour.a);
 })"};
+/// The broken foot of a storey left hanging: a jagged band of broken face along the bottom edge, with the
+/// dark line under it, and nothing along its other edges, where it still meets its neighbours.
+constexpr Shader shd_broken_underside{"shd_broken_underside", R"(
+const float edge = 3.0;
+const float teeth = 13.0; // the jags' width, in the scene's units
+vec4 shade() {
+    vec4 colour = sprite_colour();
+    if (colour.a < 0.01)
+        return colour;
+    mat2 on_scene = mat2(dFdx(scene_position), dFdy(scene_position));
+    if (abs(determinant(on_scene)) < 1e-9)
+        return colour;
+    mat2 to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
+    // Jags of uneven heights, each a point up into the wall.
+    float along = scene_position.x / teeth;
+    float height = fract(sin(floor(along) * 12.9898) * 43758.5453);
+    float deep = 3.0 + (4.0 + 10.0 * height) * (1.0 - abs(fract(along) - 0.5) * 2.0);
+    if (sprite_at(frame_position + to_frame * vec2(0.0, deep)).a > 0.5)
+        return colour;
+    float line = sprite_at(frame_position + to_frame * vec2(0.0, edge)).a;
+    vec3 broken = colour.rgb * vec3(0.62, 0.56, 0.5);
+    return vec4(mix(broken, colour.rgb * vec3(0.55, 0.42, 0.32), 1.0 - smoothstep(0.25, 0.75, line)), colour.a);
+})"};
+
 /// Chips: how many each piece gives, and their size in the sprite's pixels.
 constexpr int chips_per_piece = 2;
 constexpr double chip_least = 20, chip_most = 42;
@@ -102,6 +136,8 @@ constexpr Frames first_shudder = 20; ///< as it sways back from its first drop
 constexpr double shudder_kick = 0.22;
 constexpr double crumble_dust_size = 60;
 constexpr int crumble_dust = 6;
+/// Pieces whose feet lie this close to the lowest foot of their block are in its bottom row.
+constexpr double foot_row = 12;
 /// The hinge lies this far behind the front column's middle: where the two columns meet.
 constexpr double hinge_behind = 100;
 
@@ -238,6 +274,15 @@ bool obj_actWall::hangs() const {
     return below < nmb / 2;
 }
 
+bool obj_actWall::hangs_lowest() const {
+    if (!hanging)
+        return false;
+    for (const obj_actWall& block : world().all<obj_actWall>())
+        if (block.colum == 0 && block.nmb < nmb && block.hanging)
+            return false;
+    return true;
+}
+
 void obj_actWall::sag_step() {
     if (!hanging && hangs()) {
         // It turns about the back end of its broken underside.
@@ -274,9 +319,8 @@ void obj_actWall::turn_pieces(double by) {
 
 void obj_actWall::crumble() {
     // Only the lowest hanging storey sheds: the one above it rests on it.
-    for (const obj_actWall& block : world().all<obj_actWall>())
-        if (block.colum == 0 && block.nmb < nmb && block.hanging)
-            return;
+    if (!hangs_lowest())
+        return;
     if (game().audio().instances(snd_mg_destroyer_wall_creak).empty())
         snd_play(game(), snd_mg_destroyer_wall_creak);
     std::vector<obj_demPart*> mine;
@@ -333,8 +377,12 @@ void obj_demPart::wake() {
 }
 
 void obj_demPart::on_draw(Painter& painter) {
-    if (!awake())
+    if (!awake()) {
+        if (!at_broken_foot())
+            return draw_self(painter);
+        const auto broken = painter.shader(shd_broken_underside);
         return draw_self(painter);
+    }
     // The loose pieces lie at one depth, and the first of them draws them all under one shader, so that
     // they go to the screen together rather than each on its own.
     const auto loose = [](const obj_demPart& piece) { return piece.awake() && piece.visible; };
@@ -346,6 +394,23 @@ void obj_demPart::on_draw(Painter& painter) {
             piece.draw_self(painter);
     for (const obj_demChip& chip : world().all<obj_demChip>())
         chip.draw_chip(painter);
+}
+
+bool obj_demPart::at_broken_foot() const {
+    const obj_actWall* block = master.get();
+    if (!block || !block->hangs_lowest())
+        return false;
+    // Its row is the lowest of its block's: the one whose foot the break laid bare.
+    const Sprites& sprites = game().sprites();
+    const auto foot = [&](const obj_demPart& piece) {
+        return piece.position.y +
+               (sprites.size(piece.sprite()).y - sprites.origin(piece.sprite()).y) * piece.scale.y;
+    };
+    double lowest = foot(*this);
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        if (piece.master.get() == block && !piece.awake())
+            lowest = std::max(lowest, foot(piece));
+    return foot(*this) > lowest - foot_row;
 }
 
 void obj_demPart::nudge(Vec2 by) {

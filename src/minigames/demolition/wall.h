@@ -23,6 +23,8 @@ public:
     void set_up();
     void set_active(bool active);
     bool is_active() const { return body.enabled(); }
+    /// Hangs over a front storey that has gone, with none hanging below it: its foot is the broken one.
+    bool hangs_lowest() const;
     /// Hits that break a block on this difficulty.
     int hits_to_break() const;
 
@@ -73,6 +75,8 @@ public:
     void wake();
     bool awake() const { return body.enabled(); }
     void nudge(Vec2 by);
+    /// In the bottom row of a storey left hanging, whose foot shows where it broke.
+    bool at_broken_foot() const;
     /// Turns it, asleep, `by` degrees about `hinge`.
     void turn_about(Vec2 hinge, double by);
 
