@@ -380,8 +380,16 @@ void obj_demPart::on_draw(Painter& painter) {
     if (!awake()) {
         if (!at_broken_foot())
             return draw_self(painter);
+        // The first of the broken foot's pieces draws them all, under the one shader. Drawn before their
+        // turns, they stay under the row above, which covers the top of theirs.
+        const auto foot = [](const obj_demPart& piece) { return !piece.awake() && piece.at_broken_foot(); };
+        if (world().first<obj_demPart>(foot) != this)
+            return;
         const auto broken = painter.shader(shd_broken_underside);
-        return draw_self(painter);
+        for (const obj_demPart& piece : world().all<obj_demPart>())
+            if (foot(piece) && piece.visible)
+                piece.draw_self(painter);
+        return;
     }
     // The loose pieces lie at one depth, and the first of them draws them all under one shader, so that
     // they go to the screen together rather than each on its own.
