@@ -1,5 +1,6 @@
 #include "minigames/demolition/demolition_game.h"
 
+#include "assets/kit.h"
 #include "assets/minigames/demolition.h"
 #include "frame/ads/banner.h"
 #include "frame/analytics/activity.h"
@@ -13,6 +14,7 @@
 #include "minigames/demolition/machine.h"
 #include "minigames/demolition/wall.h"
 #include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
 
 namespace {
 
@@ -37,6 +39,12 @@ constexpr double table_drop = 78;
 constexpr double blocks_lowered_beside_banner = 50;
 constexpr double front_column_offset = 100;
 constexpr double column_gap = 200;
+
+/// The foreman stands by the fence on the right, in front of it, and faces the house.
+constexpr Vec2 foreman_place{902, 548};
+constexpr Vec2 foreman_scale{-0.62, 0.62};
+constexpr double foreman_depth = -1.5;
+constexpr Frames foreman_cheers = 80;
 
 constexpr ByDifficulty<double> share_of_story{1, 0.5, 0.25};
 constexpr ByDifficulty<int> last_house{0, 1, 3};
@@ -88,6 +96,7 @@ obj_demolMain::obj_demolMain(const Birth& birth)
     create<obj_demolBG>(middle, backdrop_depth);
     create<obj_floorDem>({floor_place.x, floor_place.y * k}, ground_depth);
     build = create<obj_buildBG>({house_place.x, house_place.y * k}, ground_depth);
+    create<SiteForeman>({foreman_place.x, foreman_place.y * k}, foreman_depth);
 
     const double share = share_of_story[demolition_difficulty(game())];
     if (!state().endless)
@@ -233,6 +242,7 @@ void obj_demolMain::switch_house(int by) {
     state().cur_house += by;
     world().remove_all<obj_actWall>();
     world().remove_all<obj_demPart>();
+    world().remove_all<obj_demChip>();
     build_house(1, false);
 }
 
@@ -259,4 +269,23 @@ void obj_buildBG::on_create() {
 
 void obj_buildBG::on_draw(Painter& painter) {
     draw_self(painter);
+}
+
+void SiteForeman::on_create() {
+    set_sprite(spr_worker);
+    skeleton().set_skin("foreman");
+    scale = foreman_scale;
+}
+
+void SiteForeman::on_step() {
+    const int walls = world().count<obj_actWall>();
+    if (walls_seen >= 0 && walls < walls_seen)
+        cheering = foreman_cheers;
+    walls_seen = walls;
+    const obj_destrMG* machine = world().first<obj_destrMG>();
+    const bool driving_off = machine && machine->move_to <= -world().scene_size().x;
+    if (cheering > 0)
+        --cheering;
+    const bool waving = machine && (machine->intro || driving_off);
+    skeleton().keep_playing(cheering > 0 ? "cheer" : waving ? "wave" : "idle");
 }

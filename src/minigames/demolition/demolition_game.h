@@ -102,3 +102,17 @@ private:
     void on_create() override;
     void on_draw(Painter& painter) override;
 };
+
+/// The foreman who watches from the right of the site: he waves the machine in, stands easy, cheers each
+/// wall that comes down and waves the machine off.
+class SiteForeman final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override;
+    void on_step() override;
+
+    int walls_seen = -1;
+    Frames cheering = 0;
+};

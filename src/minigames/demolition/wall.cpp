@@ -49,24 +49,98 @@ constexpr double burst_spin_least = 2, burst_spin_most = 7; ///< degrees a frame
 constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels_per_metre /
                         (frame_rate * frame_rate); ///< px a frame, each frame
 
-/// Torn out of the wall, a piece shows a line along its broken edges, as every edge of the picture has:
-/// the rim of the piece is drawn in a dark tone of its own colour.
+/// Torn out of the wall, a piece shows its thickness: along its broken edges runs the line that every
+/// edge of the picture has, in a dark tone of its own colour, and inside it a band of the broken face,
+/// dark where the edge looks away from the light above on the left and lit where it looks toward it.
+/// The light stays where it is as the piece turns.
 constexpr Shader shd_broken_edge{"shd_broken_edge", R"(
-const float edge = 3.0; // the line's width, in the scene's units
+const float edge = 3.0;  // the line's width, in the scene's units
+const float face = 11.0; // the broken face's
+const vec2 light = vec2(-0.6, -0.8);
 vec4 shade() {
     vec4 colour = sprite_colour();
     if (colour.a < 0.01)
         return colour;
-    // The frame's units to the scene's, from how each changes across a pixel.
-    vec2 across = edge * fwidth(frame_position) / max(fwidth(scene_position), vec2(1e-6));
-    float least = 1.0;
+    // A step in the scene's units to one in the frame's, from how each changes across a pixel.
+    mat2 on_scene = mat2(dFdx(scene_position), dFdy(scene_position));
+    if (abs(determinant(on_scene)) < 1e-9)
+        return colour;
+    mat2 to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
+    // Most of a piece lies further than its face from every edge, and is left as it is.
+    vec2 outward = vec2(0.0);
+    float inside = 1.0;
     for (int i = 0; i < 8; ++i) {
         float turn = float(i) * 0.7853982;
-        least = min(least, sprite_at(frame_position + vec2(cos(turn), sin(turn)) * across).a);
+        vec2 way = vec2(cos(turn), sin(turn));
+        float far_side = sprite_at(frame_position + to_frame * (way * face)).a;
+        inside = min(inside, far_side);
+        outward += way * (1.0 - far_side);
     }
+    if (inside > 0.99)
+        return colour;
+    float least = 1.0;
+    for (int i = 0; i < 8; ++i) {
+        float turn = float(i) * 0.7853982 + 0.3926991;
+        vec2 way = vec2(cos(turn), sin(turn));
+        least = min(least, sprite_at(frame_position + to_frame * (way * edge)).a);
+        outward += way * (1.0 - sprite_at(frame_position + to_frame * (way * face * 0.5)).a);
+    }
+    float near_edge = clamp(length(outward) / 2.7, 0.0, 1.0);
+    float facing = near_edge > 0.0 ? dot(normalize(outward), normalize(light)) : 0.0;
+    vec3 lit = mix(colour.rgb, vec3(colour.a), 0.45 * max(facing, 0.0));
+    vec3 broken = mix(lit, colour.rgb * vec3(0.62, 0.56, 0.5), smoothstep(0.0, 0.6, -facing));
+    vec3 body = mix(colour.rgb, broken, near_edge);
     float rim = 1.0 - smoothstep(0.25, 0.75, least);
-    return mix(colour, vec4(colour.rgb * vec3(0.55, 0.42, 0.32), colour.a), rim);
+    return vec4(mix(body, colour.rgb * vec3(0.55, 0.42, 0.32), rim), colour.a);
 })"};
+/// The broken foot of a storey left hanging: a jagged band of broken face along the bottom edge, with the
+/// dark line under it, and nothing along its other edges, where it still meets its neighbours.
+constexpr Shader shd_broken_underside{"shd_broken_underside", R"(
+const float edge = 3.0;
+const float teeth = 13.0; // the jags' width, in the scene's units
+vec4 shade() {
+    vec4 colour = sprite_colour();
+    if (colour.a < 0.01)
+        return colour;
+    mat2 on_scene = mat2(dFdx(scene_position), dFdy(scene_position));
+    if (abs(determinant(on_scene)) < 1e-9)
+        return colour;
+    mat2 to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
+    // Jags of uneven heights, each a point up into the wall.
+    float along = scene_position.x / teeth;
+    float height = fract(sin(floor(along) * 12.9898) * 43758.5453);
+    float deep = 3.0 + (4.0 + 10.0 * height) * (1.0 - abs(fract(along) - 0.5) * 2.0);
+    if (sprite_at(frame_position + to_frame * vec2(0.0, deep)).a > 0.5)
+        return colour;
+    float line = sprite_at(frame_position + to_frame * vec2(0.0, edge)).a;
+    vec3 broken = colour.rgb * vec3(0.62, 0.56, 0.5);
+    return vec4(mix(broken, colour.rgb * vec3(0.55, 0.42, 0.32), 1.0 - smoothstep(0.25, 0.75, line)), colour.a);
+})"};
+
+/// Chips: how many each piece gives, and their size in the sprite's pixels.
+constexpr int chips_per_piece = 2;
+constexpr double chip_least = 20, chip_most = 42;
+constexpr double chip_up_least = 3, chip_up_most = 10;
+constexpr double chip_aside_least = 0.5, chip_aside_most = 4.5;
+constexpr double chip_spin = 14;
+/// They come to rest on the ground in front of the house, up to this far below its line.
+constexpr double chip_scatter = 36;
+constexpr double chip_bounce = 0.35, chip_bounce_from = 3;
+
+/// A storey left hanging settles this far, degrees, on a spring that lets it sway past and back.
+constexpr double sag_most = 2.5;
+constexpr double sag_pull = 0.05, sag_hold = 0.86;
+/// Every so often it shudders down a little, creaks and sheds crumbs.
+constexpr Frames shudder_every = 75;
+constexpr Frames first_shudder = 20; ///< as it sways back from its first drop
+constexpr double shudder_kick = 0.22;
+constexpr double crumble_dust_size = 60;
+constexpr int crumble_dust = 6;
+/// Pieces whose feet lie this close to the lowest foot of their block are in its bottom row.
+constexpr double foot_row = 12;
+/// The hinge lies this far behind the front column's middle: where the two columns meet.
+constexpr double hinge_behind = 100;
+
 /// Flying and lying, the pieces of a broken wall are in front of the walls that still stand.
 constexpr double loose_in_front = 0.5;
 
@@ -171,6 +245,7 @@ void obj_actWall::tremble() {
 }
 
 void obj_actWall::on_step() {
+    sag_step();
     if (shiver <= 0)
         return;
     --shiver;
@@ -190,16 +265,91 @@ void obj_actWall::shift_pieces(Vec2 by) {
             piece.nudge(by);
 }
 
+bool obj_actWall::hangs() const {
+    if (colum != 0)
+        return false;
+    int below = 0;
+    for (const obj_actWall& block : world().all<obj_actWall>())
+        below += block.colum == 0 && block.nmb < nmb ? 1 : 0;
+    return below < nmb / 2;
+}
+
+bool obj_actWall::hangs_lowest() const {
+    if (!hanging)
+        return false;
+    for (const obj_actWall& block : world().all<obj_actWall>())
+        if (block.colum == 0 && block.nmb < nmb && block.hanging)
+            return false;
+    return true;
+}
+
+void obj_actWall::sag_step() {
+    if (!hanging && hangs()) {
+        // It turns about the back end of its broken underside.
+        // It hangs from the back column by the top of the front wall, so that its broken foot swings in
+        // over the hole while its top stays joined to the roof's other half. The storeys that hang with
+        // it turn about the same hinge.
+        hanging = true;
+        double top = position.y - new_h / 2;
+        for (const obj_actWall& block : world().all<obj_actWall>())
+            if (block.colum == 0 && block.nmb > nmb)
+                top = std::min(top, block.position.y - block.new_h / 2);
+        hinge = {position.x - hinge_behind, top};
+        for (const obj_actWall& block : world().all<obj_actWall>())
+            if (block.colum == 0 && block.nmb < nmb && block.hanging)
+                hinge = block.hinge;
+    }
+    if (!hanging)
+        return;
+    ++hung_for;
+    if (hung_for % shudder_every == first_shudder) {
+        sag_speed += shudder_kick;
+        crumble();
+    }
+    sag_speed = (sag_speed + (sag_most - sag) * sag_pull) * sag_hold;
+    sag += sag_speed;
+    turn_pieces(-sag_speed);
+}
+
+void obj_actWall::turn_pieces(double by) {
+    for (obj_demPart& piece : world().all<obj_demPart>())
+        if (piece.master.get() == this && !piece.awake())
+            piece.turn_about(hinge, by);
+}
+
+void obj_actWall::crumble() {
+    // Only the lowest hanging storey sheds: the one above it rests on it.
+    if (!hangs_lowest())
+        return;
+    if (game().audio().instances(snd_mg_destroyer_wall_creak).empty())
+        snd_play(game(), snd_mg_destroyer_wall_creak);
+    std::vector<obj_demPart*> mine;
+    for (obj_demPart& piece : world().all<obj_demPart>())
+        if (piece.master.get() == this && !piece.awake())
+            mine.push_back(&piece);
+    if (mine.empty())
+        return;
+    const double underside = position.y + new_h / 2;
+    for (int crumb = 0; crumb < 2; ++crumb) {
+        obj_demPart& piece = *random().pick(mine);
+        chip_off(piece, 1, 0);
+        dust(world(), {piece.position.x, underside}, crumble_dust_size, crumble_dust);
+    }
+}
+
 void obj_actWall::on_destroy() {
     snd_play(game(), snd_mg_destroyer_rocks_fall);
     if (!state().endless)
         if (auto* bar = world().first<obj_progressBar>())
             if (const obj_demolMain* main = controller(world()))
                 bar->progressAdd += main->pr_add;
+    const obj_ball* ball = world().first<obj_ball>();
     for (obj_demPart& piece : world().all<obj_demPart>())
         if (piece.master.get() == this) {
             piece.wake();
             piece.imp = true;
+            const double aside = !ball || piece.position.x >= ball->position.x ? 1 : -1;
+            chip_off(piece, chips_per_piece, aside);
         }
 }
 
@@ -227,8 +377,20 @@ void obj_demPart::wake() {
 }
 
 void obj_demPart::on_draw(Painter& painter) {
-    if (!awake())
-        return draw_self(painter);
+    if (!awake()) {
+        if (!at_broken_foot())
+            return draw_self(painter);
+        // The first of the broken foot's pieces draws them all, under the one shader. Drawn before their
+        // turns, they stay under the row above, which covers the top of theirs.
+        const auto foot = [](const obj_demPart& piece) { return !piece.awake() && piece.at_broken_foot(); };
+        if (world().first<obj_demPart>(foot) != this)
+            return;
+        const auto broken = painter.shader(shd_broken_underside);
+        for (const obj_demPart& piece : world().all<obj_demPart>())
+            if (foot(piece) && piece.visible)
+                piece.draw_self(painter);
+        return;
+    }
     // The loose pieces lie at one depth, and the first of them draws them all under one shader, so that
     // they go to the screen together rather than each on its own.
     const auto loose = [](const obj_demPart& piece) { return piece.awake() && piece.visible; };
@@ -238,10 +400,34 @@ void obj_demPart::on_draw(Painter& painter) {
     for (const obj_demPart& piece : world().all<obj_demPart>())
         if (loose(piece))
             piece.draw_self(painter);
+    for (const obj_demChip& chip : world().all<obj_demChip>())
+        chip.draw_chip(painter);
+}
+
+bool obj_demPart::at_broken_foot() const {
+    const obj_actWall* block = master.get();
+    if (!block || !block->hangs_lowest())
+        return false;
+    // Its row is the lowest of its block's: the one whose foot the break laid bare.
+    const Sprites& sprites = game().sprites();
+    const auto foot = [&](const obj_demPart& piece) {
+        return piece.position.y +
+               (sprites.size(piece.sprite()).y - sprites.origin(piece.sprite()).y) * piece.scale.y;
+    };
+    double lowest = foot(*this);
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        if (piece.master.get() == block && !piece.awake())
+            lowest = std::max(lowest, foot(piece));
+    return foot(*this) > lowest - foot_row;
 }
 
 void obj_demPart::nudge(Vec2 by) {
     body.teleport(position + by);
+}
+
+void obj_demPart::turn_about(Vec2 hinge, double by) {
+    body.teleport(hinge + rotated(position - hinge, by));
+    body.set_rotation(-(angle + by));
 }
 
 void obj_demPart::on_step() {
@@ -307,4 +493,66 @@ void obj_demPart::landed(const Contact& contact) {
     for (const Vec2 point : contact.points)
         if (point.x >= position.x - below_top_point && point.y >= position.y - below_top_point)
             dust(world(), point, blow_dust_size, blow_dust);
+}
+
+void chip_off(obj_demPart& piece, int count, double aside) {
+    const Sprites& sprites = piece.game().sprites();
+    const Vec2 size = sprites.size(piece.sprite());
+    const Vec2 origin = sprites.origin(piece.sprite());
+    Random& random = piece.random();
+    const obj_floorDem* floor = piece.world().first<obj_floorDem>();
+    for (int k = 0; k < count; ++k) {
+        const double w = std::min(random.real(chip_least, chip_most), size.x / 2);
+        const double h = std::min(w * random.real(0.45, 1), size.y / 2);
+        const Vec2 corner{std::clamp(random.real(0.2, 0.8) * size.x - w / 2, 0.0, size.x - w),
+                          std::clamp(random.real(0.2, 0.8) * size.y - h / 2, 0.0, size.y - h)};
+        const Vec2 from =
+            piece.position + rotated((corner + Vec2{w, h} / 2 - origin) * piece.scale.x, piece.angle);
+        auto& chip =
+            piece.world().create<obj_demChip>(from, piece.depth, piece.sprite(), Rect::at(corner, {w, h}));
+        chip.angle = piece.angle;
+        chip.scale = piece.scale;
+        const double way = aside != 0 ? aside : (random.chance(0.5) ? 1 : -1);
+        const double up = aside != 0 ? random.real(chip_up_least, chip_up_most) : 0;
+        chip.fling({way * random.real(chip_aside_least, aside != 0 ? chip_aside_most : 1), -up},
+                   random.real(-chip_spin, chip_spin));
+        if (floor)
+            chip.position.y = std::min(chip.position.y, floor->position.y);
+    }
+}
+
+obj_demChip::obj_demChip(const Birth& birth, Sprite picture, const Rect& part)
+    : Actor(birth), picture(picture), part(part) {
+    const obj_floorDem* floor = world().first<obj_floorDem>();
+    ground = (floor ? floor->position.y : position.y) + random().real(chip_scatter);
+}
+
+void obj_demChip::fling(Vec2 with, double turn) {
+    speed = with;
+    turning = turn;
+}
+
+void obj_demChip::on_step() {
+    if (resting)
+        return;
+    speed.y += fall;
+    position += speed;
+    angle += turning;
+    const Rect view = world().camera.view();
+    position.x = std::clamp(position.x, view.left + site_margin / 2, view.right - site_margin / 2);
+    if (position.y < ground || speed.y < 0)
+        return;
+    position.y = ground;
+    if (!bounced && speed.y > chip_bounce_from) {
+        bounced = true;
+        speed = {speed.x * chip_bounce, -speed.y * chip_bounce};
+        turning *= chip_bounce;
+        return;
+    }
+    resting = true;
+}
+
+void obj_demChip::draw_chip(Painter& painter) const {
+    const Vec2 half = scaled(Vec2{part.right - part.left, part.bottom - part.top} / 2, scale);
+    painter.sprite_part(picture, part, position - rotated(half, angle), {.scale = scale, .angle = angle});
 }

@@ -23,6 +23,8 @@ public:
     void set_up();
     void set_active(bool active);
     bool is_active() const { return body.enabled(); }
+    /// Hangs over a front storey that has gone, with none hanging below it: its foot is the broken one.
+    bool hangs_lowest() const;
     /// Hits that break a block on this difficulty.
     int hits_to_break() const;
 
@@ -34,10 +36,22 @@ private:
     void struck(obj_ball& ball, const Contact& contact);
     void tremble();
     void shift_pieces(Vec2 by);
+    /// A front storey with the front storey under it gone: it sags on the back column, creaks, shudders
+    /// now and then and lets crumbs and dust fall from its broken underside.
+    bool hangs() const;
+    void sag_step();
+    void turn_pieces(double by);
+    void crumble();
 
     Vec2 shaken_to;  ///< where its pieces come to rest after a shiver, from where it began
     Vec2 shaken_now; ///< where they are now, from there
     int shiver = 0;  ///< frames left
+
+    bool hanging = false;
+    Vec2 hinge;     ///< where it turns as it sags: the back end of the front wall's top
+    double sag = 0; ///< degrees, the front end down
+    double sag_speed = 0;
+    Frames hung_for = 0;
 
     Body body{*this};
 };
@@ -61,6 +75,10 @@ public:
     void wake();
     bool awake() const { return body.enabled(); }
     void nudge(Vec2 by);
+    /// In the bottom row of a storey left hanging, whose foot shows where it broke.
+    bool at_broken_foot() const;
+    /// Turns it, asleep, `by` degrees about `hinge`.
+    void turn_about(Vec2 hinge, double by);
 
 private:
     void on_step() override;
@@ -74,3 +92,29 @@ private:
 
     Body body{*this};
 };
+
+/// A chip of a broken piece: a little of its picture, a brick's or a shard's worth, that bursts out with
+/// it, bounces once and lies on the ground. It has no body.
+class obj_demChip final : public Actor {
+public:
+    obj_demChip(const Birth& birth, Sprite picture, const Rect& part);
+
+    void fling(Vec2 speed, double turning);
+    /// The loose pieces draw the chips after them, under their shader.
+    void draw_chip(Painter& painter) const;
+
+private:
+    void on_step() override;
+    void on_draw(Painter&) override {}
+
+    Sprite picture;
+    Rect part;
+    Vec2 speed;
+    double turning = 0;
+    double ground = 0;
+    bool bounced = false;
+    bool resting = false;
+};
+
+/// Chips of `piece`'s picture, from its middle, to be flung.
+void chip_off(obj_demPart& piece, int count, double aside);

@@ -319,7 +319,8 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         std::vector<std::pair<Handle<obj_demPart>, Vec2>> pieces;
         for (obj_demPart& piece : pilot.world().all<obj_demPart>())
             pieces.emplace_back(piece, piece.position);
-        // Every piece bursts up out of the wall, the ground floor's too, level with the ball.
+        // Every piece bursts up out of the wall, the ground floor's too, level with the ball: from where it
+        // stood when its block broke, which for a storey left hanging is where it had sagged to.
         const auto middle = [&](const obj_demPart& piece) {
             const Sprites& sprites = pilot.game().sprites();
             const Vec2 off = (sprites.size(piece.sprite()) / 2 - sprites.origin(piece.sprite())) *
@@ -332,7 +333,9 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         std::vector<double> risen(pieces.size(), 0);
         const auto rise = [&] {
             for (std::size_t at = 0; at < pieces.size(); ++at)
-                if (pieces[at].first)
+                if (pieces[at].first && !pieces[at].first->awake())
+                    stood_at[at] = middle(*pieces[at].first).y;
+                else if (pieces[at].first)
                     risen[at] = std::max(risen[at], stood_at[at] - middle(*pieces[at].first).y);
         };
         ASSERT_TRUE(pilot.play_until(
@@ -401,6 +404,46 @@ TEST_F(Demolition, TheLowestBackBlockTakesTheBlocksAboveItWithIt) {
     EXPECT_NEAR(the<obj_progressBar>().progress, 0.5 + 6 * pr_add, 1e-9);
     EXPECT_TRUE(pilot.play(seconds(10), rm_destroy));
     EXPECT_EQ(state().cur_house, 3);
+}
+
+// The storeys over a broken ground floor stay standing, as the blocks do; drawn, they sag together as one
+// wall, creak and shed crumbs, and the rest of the house stays where it stood.
+TEST_F(Demolition, StoreysOverABrokenFloorSagAsOneWhileTheirBlocksStay) {
+    start(Difficulty::hard, false, 2);
+    std::vector<std::pair<Handle<obj_actWall>, Vec2>> blocks;
+    for (obj_actWall& block : pilot.world().all<obj_actWall>())
+        blocks.emplace_back(block, block.position);
+    std::vector<std::pair<Handle<obj_demPart>, Vec2>> hanging, standing;
+    int broken = 0;
+    for (obj_demPart& piece : pilot.world().all<obj_demPart>()) {
+        (piece.part == 2 || piece.part == 4 ? hanging : standing).emplace_back(piece, piece.position);
+        broken += piece.part == 0 ? 1 : 0;
+    }
+    pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.nmb == 0; })->remove();
+    pilot.step(seconds(4));
+
+    for (const auto& [block, stood] : blocks)
+        if (block) {
+            EXPECT_EQ(block->position, stood) << block->nmb;
+        }
+    for (const auto& [piece, stood] : standing)
+        if (piece->part != 0) {
+            EXPECT_EQ(piece->position, stood) << piece->sprite().name;
+        }
+    double dropped = 0;
+    for (const auto& [piece, stood] : hanging) {
+        EXPECT_FALSE(piece->awake());
+        EXPECT_LT(distance(piece->position, stood), 14) << piece->sprite().name;
+        EXPECT_NEAR(piece->angle, hanging.front().first->angle, 1e-9) << piece->sprite().name;
+        dropped = std::max(dropped, piece->position.y - stood.y);
+        // Turned alike about one hinge, no two pieces come apart or closer.
+        for (const auto& [other, other_stood] : hanging)
+            EXPECT_NEAR(distance(piece->position, other->position), distance(stood, other_stood), 1e-6);
+    }
+    EXPECT_GT(dropped, 2);
+    EXPECT_LT(hanging.front().first->angle, 0); // its front end down
+    EXPECT_GE(pilot.count_logged(sound, "snd_mg_destroyer_wall_creak"), 2);
+    EXPECT_GT(pilot.world().count<obj_demChip>(), 2 * broken);
 }
 
 TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPush) {
