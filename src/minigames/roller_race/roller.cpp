@@ -29,6 +29,8 @@ constexpr double wheel_slip = 1.15;
 /// still putters.
 constexpr double full_roll = 4.9;
 constexpr double idling = 0.3;
+/// Where its shadow lies, in the picture as drawn: between the wheels, at the bottom of the drum.
+constexpr Vec2 shadow_at{12, 110};
 /// Faster than this, in units a frame, its engine sounds as driving.
 constexpr double rolling = 1;
 
@@ -89,6 +91,9 @@ void obj_MGroller::on_step() {
 }
 
 void obj_MGroller::on_draw(Painter& painter) {
+    // The shadow lies where the drum and the back wheel stand, between them.
+    const Placement placed = placement();
+    painter.sprite(spr_MGroller_shadow, placed.apply(shadow_at), {.angle = angle});
     draw_self(painter);
     if (state().debug)
         body.draw_shapes(painter);
