@@ -15,8 +15,10 @@ constexpr Frames to_the_top = 3;
 constexpr Frames look_ahead = 1;
 /// It runs beside the roller, a little behind its middle, so that both stand in the picture.
 constexpr double beside_roller = 160;
-/// Further behind than this, the roller is lost, and it runs on alone.
+/// Further behind than this, or this far below the road, where it has driven off the end of the road
+/// laid so far while the runner stood, the roller is lost, and it runs on alone.
 constexpr double roller_lost = 400;
+constexpr double roller_fallen = 400;
 /// How far a jump and a double jump carry the runner beside the roller, and how far the road may fall
 /// within that before it would leave the picture.
 constexpr double jump_reach = 500;
@@ -87,7 +89,8 @@ void play_roller_race(Child& child) {
     // It keeps beside the roller while the roller is with it; once the road is closed it runs ahead to
     // the end.
     const obj_MGroller* roller = race->roller.get();
-    const bool with_roller = roller && roller->position.x > runner.position.x - roller_lost;
+    const bool with_roller = roller && roller->position.x > runner.position.x - roller_lost &&
+                             roller->position.y < runner.center + roller_fallen;
     if (race->finish || !with_roller || runner.position.x < roller->position.x - beside_roller)
         child.hold_key(Key::right);
     else
