@@ -10,8 +10,8 @@ constexpr Frames look_first = seconds(1);
 /// How far the runner goes before the road is closed.
 constexpr double run_before_closing = 40 * obj_roadPart::width;
 constexpr Frames between_jumps = seconds(2);
-/// After a jump's key is let go, the runner is near the top of its rise.
-constexpr Frames to_the_top = 3;
+/// The second jump of a pair comes when the first has come down this low over the road.
+constexpr double low_over_road = 50;
 constexpr Frames look_ahead = 1;
 /// It runs beside the roller, a little behind its middle, so that both stand in the picture.
 constexpr double beside_roller = 160;
@@ -19,18 +19,17 @@ constexpr double beside_roller = 160;
 /// laid so far while the runner stood, the roller is lost, and it runs on alone.
 constexpr double roller_lost = 400;
 constexpr double roller_fallen = 400;
-/// How far a jump and a double jump carry the runner beside the roller, and how far the road may fall
-/// within that before it would leave the picture.
-constexpr double jump_reach = 500;
-constexpr double double_jump_reach = 900;
+/// How far a jump, and a second one low at its end, carry the runner beside the roller, and how far the
+/// road may fall within that before it would leave the picture.
+constexpr double jump_reach = 600;
 constexpr double dip_for_a_jump = 20;
-constexpr double climb_for_a_second_jump = 100;
 
 struct Run {
     bool looked = false;
     double start_x = 0;
-    int jumps = 0;
     bool at_end = false;
+    int jumps = 0;
+    bool second_jump = false;
     std::int64_t next_jump = 0;
 };
 
@@ -95,6 +94,15 @@ void play_roller_race(Child& child) {
         child.hold_key(Key::right);
     else
         child.release_key(Key::right);
+    // The second jump of a pair comes as the first comes down, low over the road: the camera follows the
+    // runner up, and from the top of the first a second would lift the road out of the picture.
+    if (run.second_jump && runner.state == obj_dumDrv::jumping && runner.imp > 0 &&
+        runner.center - runner.position.y < low_over_road) {
+        run.second_jump = false;
+        return child.press_key(Key::space);
+    }
+    if (runner.state == obj_dumDrv::on_road)
+        run.second_jump = false;
     // Near the end it only looks where it is going.
     const std::int64_t now = child.game().frame_number();
     if (run.next_jump == 0)
@@ -102,16 +110,9 @@ void play_roller_race(Child& child) {
     if (race->finish || runner.state != obj_dumDrv::on_road || now < run.next_jump)
         return child.wait(look_ahead);
     run.next_jump = now + between_jumps;
-    // Now and then a jump, but never where the road ahead falls away, and a second one at its top only where
-    // the road climbs to meet it: otherwise the camera, which follows the runner up, would lift the road
-    // out of the picture.
+    // Now and then a jump, but never where the road ahead falls away, and every other one with a second.
     if (road_ahead(child.world(), runner, 0, jump_reach).first > runner.center + dip_for_a_jump)
         return child.wait(look_ahead);
     child.press_key(Key::space);
-    const double climb =
-        runner.center - road_ahead(child.world(), runner, jump_reach, double_jump_reach).second;
-    if (++run.jumps % 2 == 0 && climb > climb_for_a_second_jump) {
-        child.wait(to_the_top);
-        child.press_key(Key::space);
-    }
+    run.second_jump = ++run.jumps % 2 == 0;
 }
