@@ -8,6 +8,7 @@
 #include "frame/scenes/screen_fit.h"
 #include "frame/word.h"
 #include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
 
 #include "assets/frame/developer.h"
 
@@ -47,6 +48,7 @@ constexpr Vec2 first_toggle{90, 60};
 constexpr double toggle_spacing = 95;
 constexpr double yard_below_meadow = 120; ///< from the meadow's top edge to the view's bottom
 constexpr double yard_depth = 5;
+constexpr double yard_life_depth = 4;
 constexpr double cloud_depth = 8;
 
 /// The meadow, hills and town under the buttons.
@@ -58,6 +60,18 @@ private:
     void on_create() override { set_sprite(spr_test_yard); }
 };
 
+/// The worker, the animals and the birds of the yard.
+class YardLife final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override {
+        set_sprite(spr_test_yard_life);
+        skeleton().play("idle");
+    }
+};
+
 } // namespace
 
 void set_up_test_menu(Game& game) {
@@ -67,6 +81,7 @@ void set_up_test_menu(Game& game) {
     world.create<obj_cloud_controller>(world.scene_centre(), cloud_depth);
     const Rect view = game.state().fitted_view();
     world.create<TestYard>({view.centre().x, view.bottom - yard_below_meadow}, yard_depth);
+    world.create<YardLife>({view.centre().x, view.bottom - yard_below_meadow}, yard_life_depth);
     create_home_button(game);
 
     for (int index = 0; const Jump& jump : jumps) {

@@ -11,6 +11,7 @@
 #include "minigames/mulcher_clearing/clearing_game.h"
 #include "minigames/mulcher_clearing/goals.h"
 #include "minigames/mulcher_clearing/heading.h"
+#include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -60,8 +61,11 @@ const ParticleType small_chips{
     .orientation = {0, 359, 15, 2},
     .life = {6, 7},
 };
+/// The mulcher's shadow falls as the stumps' and rocks' do, a little down and to the right.
+constexpr Vec2 shadow_offset{7, 9};
+
 const ParticleType dust_cloud{
-    .sprite = particle_shapes::puff,
+    .sprite = particle_shapes::dust_puff,
     .size = {0.5, 0.5, 0.05},
     .colour = rgb(0xa87644),
     .alpha = {0.3, 0.05},
@@ -363,4 +367,9 @@ void obj_mulcherDestrRectangle::on_late_step() {
     for (const obj_mulcherRock& stone : world().all<obj_mulcherRock>())
         if (overlaps_exactly(stone.box()))
             rock = true;
+}
+
+void obj_mulcherMG::on_draw(Painter& painter) {
+    painter.sprite(spr_clearingMulcherShadow, position + shadow_offset, {.scale = scale, .angle = angle});
+    draw_self(painter);
 }

@@ -50,6 +50,7 @@ private:
     void on_global_touch_down() override;
     void on_global_touch_up() override;
     void on_step() override;
+    void on_draw(Painter& painter) override;
 
     void drive_off();
     void emit_grinding();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/actor.h"
+#include "frame/audio/engine_sounds.h"
 #include "platform/physics/body.h"
 #include "platform/physics/joint.h"
 
@@ -18,12 +19,12 @@ private:
 
 class obj_MGroller final : public Actor {
 public:
-    using Actor::Actor;
+    explicit obj_MGroller(const Birth& birth);
 
     double wheel_height = 40;
     double whRad = 50;
     double torque = 2000;
-    double wspeed = 50; ///< degrees a second, clockwise: forwards
+    double wspeed = 50; ///< radians a second, as the drive's motors; clockwise: forwards
     double mFreq = 11;
     double dampRat = 0.82;
     double wx = -30;
@@ -34,6 +35,8 @@ public:
     Handle<obj_rWheel> backWheel;
     Joint frontWheel_j;
     Joint backWheel_j;
+    /// It chugs as the drive's roller does: idling when it stands, driving when it rolls.
+    EngineSounds engine;
 
 private:
     void on_create() override;

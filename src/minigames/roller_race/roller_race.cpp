@@ -21,7 +21,7 @@
 namespace {
 
 constexpr PhysicsSettings roller_physics{
-    .pixels_per_metre = 50, .gravity = {0, 10}, .sub_steps = 3, .iterations = 8};
+    .pixels_per_metre = 25, .gravity = {0, 30}, .sub_steps = 3, .iterations = 8};
 
 constexpr double controller_depth = 0;
 constexpr double road_depth = -5;

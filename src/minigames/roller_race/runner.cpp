@@ -52,8 +52,13 @@ void obj_dumDrv::on_step() {
     const double was_at = position.x;
     keys_held();
     position.x += move;
-    // It runs while it goes, and stands and breathes while it waits.
-    skeleton().keep_playing(position.x != was_at || state != on_road ? "run" : "stand");
+    // It runs while it goes, and stands and breathes while it waits; a moment's pause between steps of the
+    // keys does not stop its legs.
+    if (position.x != was_at || state != on_road)
+        still_for = 0;
+    else
+        ++still_for;
+    skeleton().keep_playing(still_for <= keeps_running ? "run" : "stand");
     follow_with_camera();
     find_contacts();
     center = f1.y + (f0.y - f1.y) / 2 + center_drop;

@@ -47,4 +47,7 @@ private:
     void keys_held();
 
     bool jumped_once = false;
+    /// Frames since it last went, and how many of them it still runs through.
+    static constexpr int keeps_running = 8;
+    int still_for = keeps_running + 1;
 };

@@ -23,6 +23,10 @@ constexpr int trees_a_side = 4;
 constexpr double tree_spacing = 200;
 constexpr double trees_off_centre = 350;
 constexpr double trees_past_edge = 100;
+/// A tree's crown swells by this share and turns by this many degrees, once in this many frames.
+constexpr double crown_swell = 0.025;
+constexpr double crown_turn = 2.5;
+constexpr double crown_period = 110;
 constexpr double slots_from_centre = 175;
 constexpr int slot_jitter = 10;
 constexpr double slot_spacing = 180;
@@ -159,6 +163,16 @@ void obj_truckDecor::on_create() {
 void obj_truckDecor::on_step() {
     if (const auto* truck = the_truck(world()); truck && position.y - truck->position.y > left_behind)
         remove();
+}
+
+void obj_truckDecor::on_draw(Painter& painter) {
+    // Seen from above, a crown in the breeze swells a little and turns a little, by where it stands.
+    const double phase = 2 * std::numbers::pi * double(game().frame_number()) / crown_period +
+                         position.x / 53 + position.y / 71;
+    Look look = this->look();
+    look.scale = scale * (1 + crown_swell * std::sin(phase));
+    look.angle = angle + crown_turn * std::sin(phase * 0.5 + 1);
+    painter.sprite(sprite(), position, look);
 }
 
 void obj_truckHole::on_create() {

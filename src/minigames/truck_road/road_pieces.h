@@ -28,7 +28,7 @@ private:
     void lay_set();
 };
 
-/// A tree beside the road.
+/// A tree beside the road; its crown stirs in the breeze, each at its own moment.
 class obj_truckDecor final : public Actor {
 public:
     using Actor::Actor;
@@ -36,6 +36,7 @@ public:
 private:
     void on_create() override;
     void on_step() override;
+    void on_draw(Painter& painter) override;
 };
 
 /// A pit in the road, which jolts and slows the truck.

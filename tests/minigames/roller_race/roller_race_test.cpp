@@ -406,6 +406,25 @@ TEST_F(RollerRace, TheRollerDrivesRightAlongTheRoadOnItsWheels) {
     }
 }
 
+TEST_F(RollerRace, OverHillAndDaleTheRollerKeepsToItsWheelsAndABriskPaceBelowTheRunners) {
+    start();
+    obj_MGroller& roller = *race().roller;
+    const double from = roller.position.x;
+    double fastest = 0;
+    double most_tilt = 0;
+    for (Frames frame = 0; frame < seconds(30); ++frame) {
+        // The runner keeps beside it, so that the road stays under it.
+        runner().position.x = std::max(runner().position.x, roller.position.x - 160);
+        pilot.step();
+        fastest = std::max(fastest, roller.body.speed());
+        most_tilt = std::max(most_tilt, std::abs(std::remainder(roller.angle, 360)));
+    }
+    EXPECT_LT(fastest, obj_dumDrv::key_run);
+    EXPECT_LT(most_tilt, 60);
+    // Half a minute at 5 units a frame or more: it neither stalls on a hill nor stands on its tail.
+    EXPECT_GT(roller.position.x - from, seconds(30) * 5.0);
+}
+
 TEST_F(RollerRace, TheLevelBarEasesInWhatIsAddedAndLocksWhenFull) {
     start();
     auto& bar = pilot.world().create<obj_prog_race>({200, 60});
@@ -452,12 +471,19 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
 
     bool closed = false;
     bool double_jumped = false;
+    int frames_open = 0;
+    int roller_shown = 0;
     double furthest_beyond_end = -1e9;
     int most_pieces = 0;
     pilot.after_frame = [&] {
         const auto* race = pilot.world().first<obj_MGRaceMain>();
         if (!race || !race->dum)
             return;
+        if (!race->finish && race->roller) {
+            ++frames_open;
+            const Rect view = pilot.world().camera.view();
+            roller_shown += race->roller->box().overlaps(view) && race->dum->box().overlaps(view);
+        }
         closed |= race->finish;
         double_jumped |= race->dum->state == obj_dumDrv::double_jumping;
         most_pieces = std::max(most_pieces, pilot.world().count<obj_roadPart>());
@@ -466,6 +492,8 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
                 furthest_beyond_end = std::max(furthest_beyond_end, race->dum->position.x - piece.position.x);
     };
     EXPECT_TRUE(pilot.play(seconds(90), rm_menu));
+    // Until the road is closed, the child runs beside the roller, and both stay in the picture.
+    EXPECT_GT(roller_shown, 0.9 * frames_open);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(double_jumped);
     EXPECT_LT(most_pieces, 70);

@@ -1,4 +1,5 @@
 #include "minigames/roller_race/roller_race.h"
+#include "minigames/roller_race/roller.h"
 #include "minigames/roller_race/runner.h"
 #include "pilot/child.h"
 #include "pilot/strategies/strategies.h"
@@ -9,16 +10,43 @@ constexpr Frames look_first = seconds(1);
 /// How far the runner goes before the road is closed.
 constexpr double run_before_closing = 40 * obj_roadPart::width;
 constexpr Frames between_jumps = seconds(2);
-/// After a jump's key is let go, the runner is near the top of its rise.
-constexpr Frames to_the_top = 3;
-constexpr Frames look_ahead = 2;
+/// The second jump of a pair comes when the first has come down this low over the road.
+constexpr double low_over_road = 50;
+constexpr Frames look_ahead = 1;
+/// It runs beside the roller, a little behind its middle, so that both stand in the picture.
+constexpr double beside_roller = 160;
+/// Further behind than this, or this far below the road, where it has driven off the end of the road
+/// laid so far while the runner stood, the roller is lost, and it runs on alone.
+constexpr double roller_lost = 400;
+constexpr double roller_fallen = 400;
+/// How far a jump, and a second one low at its end, carry the runner beside the roller, and how far the
+/// road may fall within that before it would leave the picture.
+constexpr double jump_reach = 600;
+constexpr double dip_for_a_jump = 20;
 
 struct Run {
     bool looked = false;
     double start_x = 0;
-    int jumps = 0;
     bool at_end = false;
+    int jumps = 0;
+    bool second_jump = false;
+    std::int64_t next_jump = 0;
 };
+
+/// The lowest and the highest the road's top comes between those reaches ahead of the runner, as y values:
+/// the lowest is the greatest.
+std::pair<double, double> road_ahead(const World& world, const obj_dumDrv& runner, double from, double to) {
+    double lowest = -1e9;
+    double highest = 1e9;
+    for (const obj_roadPart& piece : world.all<obj_roadPart>())
+        if (piece.position.x + obj_roadPart::width > runner.position.x + from &&
+            piece.position.x < runner.position.x + to)
+            for (const double height : piece.py) {
+                lowest = std::max(lowest, height);
+                highest = std::min(highest, height);
+            }
+    return {lowest, highest};
+}
 
 const obj_roadPart* last_piece(const World& world) {
     const obj_roadPart* last = nullptr;
@@ -57,17 +85,34 @@ void play_roller_race(Child& child) {
         return child.press_key(Key::d);
     }
 
-    child.hold_key(Key::right);
-    // Near the end it only looks where it is going.
-    if (race->finish)
-        return child.wait(look_ahead);
-    if (runner.state != obj_dumDrv::on_road)
-        return;
-    // Now and then a jump, and at the top of every other one a second.
-    child.wait(between_jumps);
-    child.press_key(Key::space);
-    if (++run.jumps % 2 == 0) {
-        child.wait(to_the_top);
-        child.press_key(Key::space);
+    // It keeps beside the roller while the roller is with it; once the road is closed it runs ahead to
+    // the end.
+    const obj_MGroller* roller = race->roller.get();
+    const bool with_roller = roller && roller->position.x > runner.position.x - roller_lost &&
+                             roller->position.y < runner.center + roller_fallen;
+    if (race->finish || !with_roller || runner.position.x < roller->position.x - beside_roller)
+        child.hold_key(Key::right);
+    else
+        child.release_key(Key::right);
+    // The second jump of a pair comes as the first comes down, low over the road: the camera follows the
+    // runner up, and from the top of the first a second would lift the road out of the picture.
+    if (run.second_jump && runner.state == obj_dumDrv::jumping && runner.imp > 0 &&
+        runner.center - runner.position.y < low_over_road) {
+        run.second_jump = false;
+        return child.press_key(Key::space);
     }
+    if (runner.state == obj_dumDrv::on_road)
+        run.second_jump = false;
+    // Near the end it only looks where it is going.
+    const std::int64_t now = child.game().frame_number();
+    if (run.next_jump == 0)
+        run.next_jump = now + between_jumps;
+    if (race->finish || runner.state != obj_dumDrv::on_road || now < run.next_jump)
+        return child.wait(look_ahead);
+    run.next_jump = now + between_jumps;
+    // Now and then a jump, but never where the road ahead falls away, and every other one with a second.
+    if (road_ahead(child.world(), runner, 0, jump_reach).first > runner.center + dip_for_a_jump)
+        return child.wait(look_ahead);
+    child.press_key(Key::space);
+    run.second_jump = ++run.jumps % 2 == 0;
 }

@@ -40,6 +40,7 @@ constexpr double button_spacing = 58;
 constexpr double button_scale = 0.8;
 constexpr double drop_on_button = 1.6;
 constexpr double board_depth = 15;
+constexpr double labels_depth = 14;
 
 enum PartFrame { part_frame, waiting_frame };
 
@@ -58,6 +59,21 @@ public:
 
 private:
     void on_create() override { set_sprite(spr_edit_board); }
+};
+
+/// The cream labels that the editor's captions stand on: two hang from the workshop's top beam, one lies at
+/// the floor's front edge.
+class CaptionLabels final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_draw(Painter& painter) override {
+        const Vec2 size = world().scene_size();
+        painter.sprite(spr_edit_label_part, {sprite_name_x, name_y});
+        painter.sprite(spr_edit_label_name, {size.x / 2 + depth_from_centre / 2, name_y});
+        painter.sprite(spr_edit_label_group, {size.x / 2, size.y - group_above_bottom});
+    }
 };
 
 /// In a window the mouse's right button also pins a finger where it is: that finger is no touch here.
@@ -87,8 +103,10 @@ void set_up_part_editor(Game& game) {
     world.create<Backdrop>(world.scene_centre(), backdrop_depth, spr_workshop_life_json);
     create_home_button(game);
     world.create<obj_edit_main>(controller_place, editor_depth);
-    if (game.device().is_desktop())
+    if (game.device().is_desktop()) {
         world.create<ButtonBoard>({buttons_x, first_button_y}, board_depth);
+        world.create<CaptionLabels>({}, labels_depth);
+    }
     place_buttons<obj_btn_edit_shablon, obj_btn_edit_draw_drop, obj_btn_edit_drop, obj_btn_edit_draw_border,
                   obj_btn_edit_draw_main, obj_btn_edit_car, obj_btn_edit_restart, obj_btn_edit_save,
                   obj_btn_edit_draw_group>(world);
