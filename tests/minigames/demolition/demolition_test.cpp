@@ -1,5 +1,6 @@
 #include "assets/minigames/demolition.h"
 #include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
 #include "frame/help/progress_bar.h"
 #include "frame/touch/blocker.h"
 #include "minigames/demolition/demolition_game.h"
@@ -8,6 +9,9 @@
 #include "minigames/demolition/wall.h"
 #include "pilot/pilot.h"
 #include "platform/audio/audio.h"
+#include "platform/device/window_events.h"
+
+#include <SDL2/SDL_events.h>
 
 #include <gmock/gmock.h>
 
@@ -668,6 +672,81 @@ TEST_F(DemolitionOnDesktop, TheDevelopersArrowsStopAtTheFirstAndLastHouse) {
 } // namespace
 
 namespace {
+
+// The window's own mouse: the pointer hovers between drags, and a slow frame takes a whole drag at once.
+TEST_F(Demolition, EveryReleaseOfTheMouseLetsGoOfTheBall) {
+    start(Difficulty::medium);
+    WindowEvents window(pilot.game().input(), pilot.game().device());
+    const Vec2 display = pilot.game().device().display;
+    const auto point = [&](Vec2 at) {
+        window.handle({.motion = {.type = SDL_MOUSEMOTION, .x = int(at.x), .y = int(at.y)}}, display);
+    };
+    const auto button = [&](bool down, Vec2 at) {
+        const Uint32 type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        window.handle({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = int(at.x), .y = int(at.y)}},
+                      display);
+    };
+    /// From `from` on the display, a short pull to the right of the anchor, which gives no push. True
+    /// when the ball was dragged.
+    const auto drag = [&](Vec2 from, int frames_apart) {
+        const Vec2 to = pilot.on_display(anchor() + Vec2{120, -30});
+        bool took = false;
+        point(from);
+        button(true, from);
+        pilot.step(frames_apart);
+        for (int move = 1; move <= 4; ++move) {
+            took = took || ball().drag;
+            point(mix(from, to, move / 4.0));
+            pilot.step(frames_apart);
+        }
+        button(false, to);
+        point(to + Vec2{40, -200});
+        return took;
+    };
+    const auto hovers_free = [&](const char* when) {
+        pilot.step(3);
+        for (int move = 0; move < 10; ++move) {
+            point(pilot.on_display(the<obj_destrMG>().position) - Vec2{0, 150.0 + 10 * move});
+            pilot.step(2);
+        }
+        EXPECT_FALSE(ball().drag) << when;
+        EXPECT_EQ(ball().mt_devId_p, mtObj::no_finger) << when;
+    };
+
+    EXPECT_TRUE(drag(pilot.on_display(ball().position), 1));
+    hovers_free("after a drag");
+    drag(pilot.on_display(ball().position), 0);
+    pilot.step();
+    hovers_free("after a drag within one frame");
+
+    // Where the ball was a moment ago, and no longer is.
+    ASSERT_TRUE(settle());
+    const Vec2 was = pilot.on_display(ball().position);
+    EXPECT_TRUE(drag(was, 1));
+    pilot.step(3);
+    EXPECT_FALSE(drag(was, 1));
+    hovers_free("after a press beside the swinging ball");
+
+    // While the hand carries it.
+    ASSERT_TRUE(settle());
+    ball().help_counter = 1;
+    ASSERT_TRUE(pilot.step_until(
+        [&] {
+            const auto* hand = pilot.world().first<obj_help_hand>();
+            return hand && hand->dragging() && distance(ball().position, hand->position) < 1;
+        },
+        seconds(3)));
+    EXPECT_TRUE(drag(pilot.on_display(ball().position), 1));
+    EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
+    hovers_free("after taking the ball from the hand");
+
+    // While the machine rolls up to the back column.
+    ASSERT_TRUE(settle());
+    the<obj_destrMG>().move_by(obj_destrMG::column_move);
+    pilot.step(10);
+    EXPECT_TRUE(drag(pilot.on_display(ball().position), 1));
+    hovers_free("after a drag while the machine moves");
+}
 
 TEST_F(Demolition, HousesComingDownByTheDozenNeverClip) {
     start(Difficulty::medium);
