@@ -156,10 +156,30 @@ private:
     /// Dust from the wheels while it drives, and a puff with a few stars where a box is set down.
     void raise_dust();
     void cheer_box(const obj_boxWH& box);
+    /// A few small stars off the box at each tap.
+    void sparkle_tap();
 
     SoundInstance lift_snd, move_snd, engine_snd;
     /// Behind the forklift, in front of the boxes and shelves.
     ParticleSystem dust{*this, 1};
+};
+
+/// The storeman: he walks on ahead to the rack of the box being brought, points up at its marked level
+/// while the child lifts it, and cheers with a few stars when it is set down.
+class obj_whWorker final : public Actor {
+public:
+    using Actor::Actor;
+
+    static constexpr double depth_in_hall = 7;
+
+    void cheer();
+
+private:
+    void on_create() override;
+    void on_step() override;
+
+    ParticleSystem stars{*this, depth_in_hall - 0.5};
+    int cheering = 0;
 };
 
 /// The long backdrop, laid again ahead of the forklift with fresh scenery.
