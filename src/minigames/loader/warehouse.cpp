@@ -71,6 +71,19 @@ constexpr double lamp_speed = 0.003;
 constexpr double lamp_swing = 5;
 constexpr double gone_left_of = -100;
 constexpr double cone_reach = 160;
+// Dust that drifts in a lamp's cone of light.
+constexpr ParticleType lamp_mote{
+    .sprite = particle_shapes::disc,
+    .size = {0.06, 0.11, 0, 0.015},
+    .colour = rgb(0xfff3c4),
+    .alpha = {0, 0.9, 0},
+    .speed = {0.1, 0.3},
+    .direction = {0, 360, 0, 40},
+    .life = {140, 220},
+};
+constexpr int mote_every = 9;
+constexpr Vec2 light_middle{0, 330};
+constexpr Vec2 light_size{200, 130};
 constexpr double far_factor = 5;
 
 // The dust and the stars. The wheels touch the floor this far from the forklift's origin; dust rises just
@@ -597,6 +610,7 @@ void obj_whWorker::on_create() {
 void obj_whWorker::cheer() {
     cheering = cheer_frames;
     frame_speed = 1;
+    snd_play(game(), snd_loader_prorab_right);
     skeleton().play("cheer");
     const Vec2 head = position - Vec2{0, worker_height * worker_scale};
     for (const Colour colour : star_colours)
@@ -679,6 +693,9 @@ void obj_lamp::on_create() {
 void obj_lamp::on_step() {
     if (position.x < gone_left_of)
         remove();
+    if (game().frame_number() % mote_every == 0)
+        motes.burst(lamp_mote, {Rect::around(position + light_middle, light_size), Emitter::Shape::ellipse},
+                    1);
 }
 
 void obj_lamp::on_draw(Painter& painter) {

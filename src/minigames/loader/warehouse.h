@@ -209,7 +209,7 @@ public:
     using Actor::Actor;
 };
 
-/// A lamp that swings from the roof.
+/// A lamp that swings from the roof, with dust drifting in its light.
 class obj_lamp : public Actor {
 public:
     using Actor::Actor;
@@ -220,6 +220,10 @@ protected:
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+
+private:
+    /// In front of the hall's back wall, behind the racks.
+    ParticleSystem motes{*this, 11};
 };
 
 /// A lamp in a dark hall: it darkens all around its cone of light.
