@@ -66,7 +66,7 @@ void obj_Loader_prorab::on_step() {
 }
 
 // He stands on his lookout, which is drawn with him behind the gallery's front: the second loader and its
-// stack pass in front of both.
+// stack pass behind both.
 void obj_Loader_prorab::on_draw(Painter& painter) {
     painter.sprite(spr_loaderLookout, {0, 0});
     draw_self(painter);
