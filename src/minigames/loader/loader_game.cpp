@@ -37,9 +37,6 @@ constexpr double lamp_depth = 0;
 constexpr double controller_depth = -1;
 constexpr double next_controller_depth = 0;
 constexpr double figure_depth = 5;
-// The foreman and his lookout stand at the gallery's near edge, behind its front rail: the second loader and
-// its stack pass behind them both, so that he stays in sight.
-constexpr double foreman_depth = 0.5;
 constexpr double goal_depth = -10;
 constexpr double loader_depth = -1;
 constexpr double beyond_scene_to_leave = 200;
@@ -142,7 +139,7 @@ void set_up_loader(Game& game) {
                                   std::to_string(loader->destroyed_boxes_counter)});
     };
     world.create<obj_loaderMain>(controller_place, controller_depth);
-    world.create<obj_Loader_prorab>(foreman_place, foreman_depth);
+    world.create<obj_Loader_prorab>(foreman_place, figure_depth);
     world.create<obj_progress_checker>(foreman_place, figure_depth);
     world.create<obj_loader_dust>(controller_place, 0);
     for (obj_loader_static& collider : world.all<obj_loader_static>())
