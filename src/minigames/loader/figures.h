@@ -28,7 +28,8 @@ private:
     SoundInstance curr_snd;
 
     /// He and his lookout stand at the gallery's near edge, behind its front rail: the second loader and its
-    /// stack pass behind them both, so that he stays in sight.
+    /// stack pass behind them both, so that he stays in sight, and a lamp hangs behind his helmet when he
+    /// jumps.
     class Picture final : public Component {
     public:
         explicit Picture(obj_Loader_prorab& foreman) : Component(foreman), foreman(foreman) {}
@@ -37,7 +38,7 @@ private:
         const double* draw_depth() const override { return &depth; }
         void on_draw(Painter& painter) override;
 
-        static constexpr double depth = 0.5;
+        static constexpr double depth = -0.5;
         obj_Loader_prorab& foreman;
     };
     Picture picture{*this};
