@@ -640,7 +640,9 @@ void obj_whWorker::on_step() {
     // He turns to the forklift, which brings its boxes from the left.
     scale.x = worker_scale;
     frame_speed = 1;
-    skeleton().keep_playing(car->upp ? "point" : "idle");
+    // He waves it on while it drives up to its box and to the rack, and points at the level while the child
+    // lifts.
+    skeleton().keep_playing(car->upp ? "point" : car->move_to_load > 0 ? "wave" : "idle");
 }
 
 // The scenery.
