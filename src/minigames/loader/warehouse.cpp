@@ -640,9 +640,9 @@ void obj_whWorker::on_step() {
     // He turns to the forklift, which brings its boxes from the left.
     scale.x = worker_scale;
     frame_speed = 1;
-    // He waves it on while it drives up to its box and to the rack, and points at the level while the child
-    // lifts.
-    skeleton().keep_playing(car->upp ? "point" : car->move_to_load > 0 ? "wave" : "idle");
+    // He waves it on while it drives up to its box and to the rack, and watches while the child lifts: the
+    // slot's outline is the only sign of where the box goes.
+    skeleton().keep_playing(!car->upp && car->move_to_load > 0 ? "wave" : "idle");
 }
 
 // The scenery.
