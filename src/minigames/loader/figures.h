@@ -22,10 +22,26 @@ private:
     void on_create() override;
     void on_step() override;
     void on_animation_end() override;
-    void on_draw(Painter& painter) override;
+    void on_draw(Painter&) override {}
     void on_scene_end() override { remove(); }
 
     SoundInstance curr_snd;
+
+    /// He and his lookout stand at the gallery's near edge, behind its front rail: the second loader and its
+    /// stack pass behind them both, so that he stays in sight, and a lamp hangs behind his helmet when he
+    /// jumps.
+    class Picture final : public Component {
+    public:
+        explicit Picture(obj_Loader_prorab& foreman) : Component(foreman), foreman(foreman) {}
+
+    private:
+        const double* draw_depth() const override { return &depth; }
+        void on_draw(Painter& painter) override;
+
+        static constexpr double depth = -0.5;
+        obj_Loader_prorab& foreman;
+    };
+    Picture picture{*this};
 };
 
 /// A lamp that hangs from the roof and swings, each out of step with the others.

@@ -2,6 +2,7 @@
 
 #include "minigames/loader/lift_curve.h"
 
+#include "assets/kit.h"
 #include "assets/minigames/loader.h"
 #include "assets/vehicles.h"
 #include "assets/voice/mini_game.h"
@@ -70,6 +71,19 @@ constexpr double lamp_speed = 0.003;
 constexpr double lamp_swing = 5;
 constexpr double gone_left_of = -100;
 constexpr double cone_reach = 160;
+// Dust that drifts in a lamp's cone of light.
+constexpr ParticleType lamp_mote{
+    .sprite = particle_shapes::disc,
+    .size = {0.06, 0.11, 0, 0.015},
+    .colour = rgb(0xfff3c4),
+    .alpha = {0, 0.9, 0},
+    .speed = {0.1, 0.3},
+    .direction = {0, 360, 0, 40},
+    .life = {140, 220},
+};
+constexpr int mote_every = 9;
+constexpr Vec2 light_middle{0, 330};
+constexpr Vec2 light_size{200, 130};
 constexpr double far_factor = 5;
 
 // The dust and the stars. The wheels touch the floor this far from the forklift's origin; dust rises just
@@ -120,8 +134,33 @@ ParticleType shelved_star(Colour colour) {
         .life = {30, 44},
     };
 }
+// A tap's little sparkle off the box it lifts.
+const ParticleType tap_star{
+    .sprite = particle_shapes::star,
+    .size = {0.3, 0.5, -0.01},
+    .colour = rgb(0xffe27a),
+    .alpha = {1, 0.0},
+    .speed = {2.0, 4.0},
+    .direction = {60, 120},
+    .gravity = 0.1,
+    .gravity_direction = 270,
+    .orientation = {0, 359, 6},
+    .life = {16, 24},
+};
+constexpr int stars_per_tap = 3;
 constexpr Colour star_colours[] = {rgb(0xffd54a), rgb(0xff8fb8), rgb(0x7fd0ff), rgb(0x8be08a)};
 constexpr int stars_of_each_colour = 4;
+
+// The storeman stands just right of the rack of the box being brought, clear of the forklift at the rack.
+constexpr double worker_scale = 0.8;
+constexpr double worker_beside_rack = 370;
+constexpr double worker_walk = 6;
+constexpr double worker_stride = 1.5;
+constexpr double worker_height = 204;
+constexpr int cheer_frames = 56;
+constexpr int worker_stars = 6;
+constexpr int wave_frames = 80;
+constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y};
 
 double swing(double at) {
     return lamp_swing * std::sin(2 * std::numbers::pi * at);
@@ -157,6 +196,7 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
     create<obj_bg_WH>(strip_place, strip_depth);
     create<obj_lamp>(first_lamp, scenery_depth);
     create<obj_whDecor>(first_decor, scenery_depth);
+    create<obj_whWorker>(first_worker_place, obj_whWorker::depth_in_hall);
     int level = 0;
     for (int kind = 0; kind < int(box_arr.size()); ++kind)
         for (int j = 0; j < 2; ++j) {
@@ -250,6 +290,8 @@ void obj_carWH::on_create() {
     set_sprite(spr_loaderAnim);
     scale = {-drawn_scale, drawn_scale};
     skeleton().set_skin("skin_1");
+    // Its flag would stand tight against the progress bar at the left edge.
+    skeleton().empty_slot("flag");
     skeleton().play("idle_2");
     startx = position.x;
     send_story_step(game(), {"task", "enter"});
@@ -281,6 +323,16 @@ void obj_carWH::cheer_box(const obj_boxWH& box) {
     for (const Colour colour : star_colours)
         dust.burst(shelved_star(colour), {.region = {drawn.left, drawn.top, drawn.right, drawn.top + 10}},
                    stars_of_each_colour);
+    if (auto* worker = world().first<obj_whWorker>())
+        worker->cheer();
+}
+
+void obj_carWH::sparkle_tap() {
+    if (!goal || dust.count() >= most_motes)
+        return;
+    const Rect drawn = goal->box();
+    dust.burst(tap_star, {.region = {drawn.left + 20, drawn.top - 4, drawn.right - 10, drawn.top + 6}},
+               stars_per_tap);
 }
 
 void obj_carWH::follow_with_camera() {
@@ -486,6 +538,7 @@ void obj_carWH::on_global_touch_down() {
         return;
     remove_help(game());
     lift_up += goal->weight;
+    sparkle_tap();
 }
 
 void obj_carWH::on_global_touch_up() {
@@ -544,6 +597,54 @@ void obj_carWH::on_scene_end() {
     snd_stop(game(), engine_snd);
 }
 
+// The storeman.
+
+void obj_whWorker::on_create() {
+    set_sprite(spr_worker);
+    scale = uniform(worker_scale);
+    // He waves the forklift in first.
+    skeleton().play("wave");
+    cheering = wave_frames;
+}
+
+void obj_whWorker::cheer() {
+    cheering = cheer_frames;
+    frame_speed = 1;
+    snd_play(game(), snd_loader_prorab_right);
+    skeleton().play("cheer");
+    const Vec2 head = position - Vec2{0, worker_height * worker_scale};
+    for (const Colour colour : star_colours)
+        stars.burst(shelved_star(colour), {.region = Rect::around(head, {50, 20})}, worker_stars / 2);
+}
+
+void obj_whWorker::on_step() {
+    if (cheering > 0) {
+        --cheering;
+        return;
+    }
+    const auto* car = world().first<obj_carWH>();
+    const obj_shelf* rack = car && car->goal && car->goal->shelf ? &*car->goal->shelf : nullptr;
+    if (!rack) {
+        skeleton().keep_playing("idle");
+        return;
+    }
+    const double ahead = rack->position.x + worker_beside_rack - position.x;
+    if (std::abs(ahead) > worker_walk) {
+        position.x += std::copysign(worker_walk, ahead);
+        scale.x = -std::copysign(worker_scale, ahead); // he is drawn facing left
+        frame_speed = worker_stride;
+        skeleton().keep_playing("walk");
+        return;
+    }
+    position.x += ahead;
+    // He turns to the forklift, which brings its boxes from the left.
+    scale.x = worker_scale;
+    frame_speed = 1;
+    // He waves it on while it drives up to its box and to the rack, and watches while the child lifts: the
+    // slot's outline is the only sign of where the box goes.
+    skeleton().keep_playing(!car->upp && car->move_to_load > 0 ? "wave" : "idle");
+}
+
 // The scenery.
 
 void obj_bg_WH::on_create() {
@@ -594,6 +695,9 @@ void obj_lamp::on_create() {
 void obj_lamp::on_step() {
     if (position.x < gone_left_of)
         remove();
+    if (game().frame_number() % mote_every == 0)
+        motes.burst(lamp_mote, {Rect::around(position + light_middle, light_size), Emitter::Shape::ellipse},
+                    1);
 }
 
 void obj_lamp::on_draw(Painter& painter) {

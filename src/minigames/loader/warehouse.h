@@ -156,10 +156,30 @@ private:
     /// Dust from the wheels while it drives, and a puff with a few stars where a box is set down.
     void raise_dust();
     void cheer_box(const obj_boxWH& box);
+    /// A few small stars off the box at each tap.
+    void sparkle_tap();
 
     SoundInstance lift_snd, move_snd, engine_snd;
     /// Behind the forklift, in front of the boxes and shelves.
     ParticleSystem dust{*this, 1};
+};
+
+/// The storeman: he walks on ahead to the rack of the box being brought, points up at its marked level
+/// while the child lifts it, and cheers with a few stars when it is set down.
+class obj_whWorker final : public Actor {
+public:
+    using Actor::Actor;
+
+    static constexpr double depth_in_hall = 7;
+
+    void cheer();
+
+private:
+    void on_create() override;
+    void on_step() override;
+
+    ParticleSystem stars{*this, depth_in_hall - 0.5};
+    int cheering = 0;
 };
 
 /// The long backdrop, laid again ahead of the forklift with fresh scenery.
@@ -189,7 +209,7 @@ public:
     using Actor::Actor;
 };
 
-/// A lamp that swings from the roof.
+/// A lamp that swings from the roof, with dust drifting in its light.
 class obj_lamp : public Actor {
 public:
     using Actor::Actor;
@@ -200,6 +220,10 @@ protected:
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+
+private:
+    /// In front of the hall's back wall, behind the racks.
+    ParticleSystem motes{*this, 11};
 };
 
 /// A lamp in a dark hall: it darkens all around its cone of light.
