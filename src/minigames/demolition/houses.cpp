@@ -44,22 +44,22 @@ void scr_build1(HouseTables& into) {
     into.build2 = {
         {
             // block 0
-            {spr_two_1, 289, 411},
-            {spr_two_2, 410, 411},
-            {spr_two_3, 459, 411},
-            {spr_two_4, 335, 411},
-            {spr_two_5, 386, 311},
+            {spr_two_1, 386, 311},
+            {spr_two_2, 289, 411},
+            {spr_two_3, 410, 411},
+            {spr_two_4, 459, 411},
+            {spr_two_5, 335, 411},
         },
         {
             // block 1
-            {spr_two_6, 192.5, 411},
-            {spr_two_7, 142.5, 411},
-            {spr_two_8, 239.5, 411},
-            {spr_two_9, 264, 411},
-            {spr_two_10, 109, 411},
-            {spr_two_11, 169.5, 411},
-            {spr_two_12, 215.5, 411},
-            {spr_two_13, 179, 311},
+            {spr_two_6, 179, 311},
+            {spr_two_7, 192.5, 411},
+            {spr_two_8, 142.5, 411},
+            {spr_two_9, 239.5, 411},
+            {spr_two_10, 264, 411},
+            {spr_two_11, 109, 411},
+            {spr_two_12, 169.5, 411},
+            {spr_two_13, 215.5, 411},
         },
         {
             // block 2
