@@ -44,22 +44,22 @@ void scr_build1(HouseTables& into) {
     into.build2 = {
         {
             // block 0
-            {spr_two_1, 289, 411},
-            {spr_two_2, 410, 411},
-            {spr_two_3, 459, 411},
-            {spr_two_4, 335, 411},
-            {spr_two_5, 386, 311},
+            {spr_two_1, 386, 311},
+            {spr_two_2, 289, 411},
+            {spr_two_3, 410, 411},
+            {spr_two_4, 459, 411},
+            {spr_two_5, 335, 411},
         },
         {
             // block 1
-            {spr_two_6, 192.5, 411},
-            {spr_two_7, 142.5, 411},
-            {spr_two_8, 239.5, 411},
-            {spr_two_9, 264, 411},
-            {spr_two_10, 109, 411},
-            {spr_two_11, 169.5, 411},
-            {spr_two_12, 215.5, 411},
-            {spr_two_13, 179, 311},
+            {spr_two_6, 179, 311},
+            {spr_two_7, 192.5, 411},
+            {spr_two_8, 142.5, 411},
+            {spr_two_9, 239.5, 411},
+            {spr_two_10, 264, 411},
+            {spr_two_11, 109, 411},
+            {spr_two_12, 169.5, 411},
+            {spr_two_13, 215.5, 411},
         },
         {
             // block 2
@@ -91,29 +91,29 @@ void scr_build1(HouseTables& into) {
     into.build3 = {
         {
             // block 0
-            {spr_three_41, 153, 414},
-            {spr_three_2, 347.5, 414},
-            {spr_three_3, 459, 414},
-            {spr_three_4, 309, 414},
-            {spr_three_5, 395, 414},
-            {spr_three_6, 386, 323},
+            {spr_three_2, 386, 323},
+            {spr_three_41, 153, 323},
+            {spr_three_3, 347.5, 414},
+            {spr_three_4, 459, 414},
+            {spr_three_5, 309, 414},
+            {spr_three_6, 395, 414},
         },
         {
             // block 1
             {spr_three_7, 176.5, 414},
             {spr_three_8, 124.5, 414},
             {spr_three_9, 235.5, 414},
-            {spr_three_10, 211.5, 414},
-            {spr_three_11, 247.5, 414},
-            {spr_three_12, 188.5, 414},
-            {spr_three_13, 137, 414},
-            {spr_three_14, 109, 414},
-            {spr_three_15, 199, 414},
-            {spr_three_16, 261, 414},
-            {spr_three_17, 224, 414},
-            {spr_three_18, 272, 414},
-            {spr_three_19, 162, 414},
-            {spr_three_20, 179, 323},
+            {spr_three_10, 150.5, 414},
+            {spr_three_11, 211.5, 414},
+            {spr_three_12, 247.5, 414},
+            {spr_three_13, 188.5, 414},
+            {spr_three_14, 137, 414},
+            {spr_three_15, 109, 414},
+            {spr_three_16, 199, 414},
+            {spr_three_17, 261, 414},
+            {spr_three_18, 224, 414},
+            {spr_three_19, 272, 414},
+            {spr_three_20, 162, 414},
         },
         {
             // block 2
