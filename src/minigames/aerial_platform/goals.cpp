@@ -10,6 +10,9 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace {
 
 constexpr Vec2 near_range{-10, 550}; ///< of the goal's x less the platform's
@@ -36,6 +39,7 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 // The lamp.
 constexpr Frames lamp_spark_every = 60;
 constexpr int lamp_sparks = 3;
+constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
 constexpr double dim_light = 0.3;
 
@@ -52,8 +56,9 @@ constexpr double bob_reach = 2;
 constexpr double ground_figure_above_road = 45;
 
 constexpr double street_above_road = 30; ///< where things stand on the pavement
-constexpr Colour water = rgb(0x62a8d3);
-constexpr double below_the_street = 350;
+constexpr double duck_reach = 170;       ///< either side of the arch's middle
+constexpr double duck_water = -96;       ///< the mother's waterline, above the bridge's foot
+constexpr Frames duck_round = 900, duck_lag = 22;
 
 void wrap_position(double& position, double by) {
     position += by;
@@ -118,9 +123,12 @@ void obj_lampfix::on_create() {
 void obj_lampfix::on_step() {
     obj_goalAP::on_step();
     if (!complited) {
+        if (crackle_left > 0)
+            --crackle_left;
         if (++spark_wait >= lamp_spark_every) {
             spark_wait = 0;
             burst_sparks(sparks, position, lamp_sparks);
+            crackle_left = crackle_frames;
         }
         return;
     }
@@ -142,6 +150,10 @@ void obj_lampfix::on_draw(Painter& painter) {
     painter.strip(cone);
     const int lamp_frame = !complited ? 0 : light < dim_light ? 1 : 2;
     painter.sprite(spr_lamp, position, {.frame = double(lamp_frame)});
+    if (!complited && crackle_left > 0)
+        painter.sprite(spr_lamp_crackle, position,
+                       {.frame = double(crackle_left / 2 % 2),
+                        .alpha = std::min(1.0, 3.0 * crackle_left / crackle_frames)});
     obj_goalAP::on_draw(painter);
 }
 
@@ -445,11 +457,22 @@ void obj_bridge::on_create() {
     mt_enable = false;
 }
 
+void obj_bridge::on_step() {
+    obj_goalAP::on_step();
+    ++swim_clock;
+}
+
 void obj_bridge::on_draw(Painter& painter) {
     painter.sprite(spr_bridge, position, {.frame = 1});
     painter.sprite(spr_bridge, position, {.frame = 2});
     obj_goalAP::on_draw(painter);
-    const Rect area = box();
-    painter.rectangle({area.left, area.bottom, area.right, area.bottom + below_the_street},
-                      {.colour = water});
+    // A duck and her two ducklings paddle to and fro under the arch, the little ones trailing.
+    for (int duck = 0; duck < 3; ++duck) {
+        const double turn = 2 * std::numbers::pi * (swim_clock - duck * duck_lag) / duck_round;
+        const double facing = std::cos(turn) >= 0 ? 1 : -1;
+        const Vec2 at{duck_reach * std::sin(turn),
+                      duck_water + duck * 14 + bob_reach * std::sin(turn * 9 + duck)};
+        painter.sprite(spr_ap_duck, position + at, {.frame = double(duck > 0), .scale = {-facing, 1}});
+    }
+    painter.sprite(spr_ap_river, position);
 }

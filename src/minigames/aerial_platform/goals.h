@@ -54,6 +54,7 @@ private:
 
     ParticleSystem sparks{*this};
     Frames spark_wait = 0;
+    Frames crackle_left = 0; ///< of the flash round the bulb that comes with each burst
     double light = 0;
     double light_position = 0;
     bool lit_sound = false;
@@ -192,7 +193,10 @@ public:
 
 private:
     void on_create() override;
+    void on_step() override;
     void on_draw(Painter& painter) override;
+
+    Frames swim_clock = 0; ///< the ducks' way to and fro under the arch
 };
 
 /// A figure on the street beside a rescue, who cheers when it is done.

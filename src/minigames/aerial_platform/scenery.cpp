@@ -6,6 +6,7 @@
 #include "minigames/aerial_platform/street_map.h"
 #include "platform/graphics/painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,11 +23,12 @@ struct Verge {
     int frame;
 };
 constexpr Verge verge[] = {
-    {{60, 40}, 0},   {{250, 86}, 1},   {{410, 70}, 2},  {{700, 90}, 4},   {{880, 30}, 0},   {{1150, 84}, 1},
-    {{1380, 45}, 3}, {{300, 160}, 1},  {{820, 150}, 0}, {{990, 165}, 2},  {{460, 130}, 4},  {{1220, 150}, 0},
-    {{140, 172}, 5}, {{1080, 168}, 5}, {{650, 175}, 6}, {{520, 272}, 3},  {{1300, 276}, 4}, {{1420, 266}, 0},
-    {{200, 274}, 1}, {{900, 270}, 2},  {{590, 186}, 7}, {{1340, 186}, 7}, {{760, 120}, 8},  {{40, 140}, 9},
-    {{1010, 60}, 8}, {{1180, 120}, 9},
+    {{60, 40}, 0},    {{250, 86}, 1},   {{410, 70}, 2},    {{700, 90}, 4},   {{880, 30}, 0},
+    {{1150, 84}, 1},  {{1380, 45}, 3},  {{300, 160}, 1},   {{820, 150}, 0},  {{990, 165}, 2},
+    {{460, 130}, 4},  {{1220, 150}, 0}, {{140, 172}, 5},   {{1080, 168}, 5}, {{650, 175}, 6},
+    {{520, 272}, 3},  {{1300, 276}, 4}, {{1420, 266}, 0},  {{200, 274}, 1},  {{900, 270}, 2},
+    {{590, 186}, 7},  {{1340, 186}, 7}, {{760, 120}, 8},   {{40, 140}, 9},   {{1010, 60}, 8},
+    {{1180, 120}, 9}, {{900, 112}, 10}, {{1110, 106}, 11}, {{380, 262}, 11},
 };
 constexpr bool sways(int frame) {
     return frame == 1 || frame == 2 || frame == 4 || frame == 9;
@@ -42,6 +44,17 @@ struct Flight {
 };
 constexpr Flight butterflies[] = {{{330, 110}, {70, 26}, 170}, {{1060, 70}, {90, 30}, 210}};
 constexpr Frames wing_beat = 4;
+
+/// Birds that hop about a spot in the grass, there and back, and peck between hops.
+struct Hopper {
+    Vec2 around;
+    Frames period; ///< of one hop and the pecking after it
+};
+constexpr Hopper birds[] = {{{560, 120}, 70}, {{1230, 190}, 90}};
+constexpr Frames hop_time = 12;
+constexpr double hop_length = 22, hop_height = 14;
+constexpr int hops_each_way = 4;
+constexpr double bird_size = 0.8;
 
 constexpr double path_below_road = 200; ///< below the feet of the trees along it, seen on squarer screens
 constexpr double path_tile = 240;
@@ -103,6 +116,18 @@ void obj_platformRoad::on_draw(Painter& painter) {
                 : 0;
         painter.sprite(spr_ap_verge, {area.left + growth.at.x, area.bottom + growth.at.y},
                        {.frame = double(growth.frame), .angle = sway});
+    }
+    for (const Hopper& bird : birds) {
+        const Frames hop = sway_clock / bird.period, into = sway_clock % bird.period;
+        const int leg = int(hop % (2 * hops_each_way));
+        const bool onwards = leg < hops_each_way;
+        const double done = onwards ? leg : 2 * hops_each_way - leg;
+        const double flight = std::min(1.0, double(into) / hop_time);
+        const double x = hop_length * (done + (onwards ? flight : -flight));
+        const double lift = into < hop_time ? hop_height * std::sin(std::numbers::pi * flight) : 0;
+        const bool pecks = into > hop_time + 20 && into < hop_time + 36;
+        painter.sprite(spr_ap_bird, {area.left + bird.around.x + x, area.bottom + bird.around.y - lift},
+                       {.frame = double(pecks), .scale = {onwards ? -bird_size : bird_size, bird_size}});
     }
     for (const Flight& flight : butterflies) {
         const double turn = 2 * std::numbers::pi * sway_clock / flight.period;
