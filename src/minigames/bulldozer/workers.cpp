@@ -8,6 +8,8 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <numbers>
+
 namespace {
 
 /// The art faces down the screen at angle 0.
@@ -17,6 +19,7 @@ constexpr int footprint_every = 4;
 constexpr double ahead_on_path = 0.02;
 constexpr double walk_speed = 3;
 constexpr double flee_boost = 10;
+constexpr double leap_reach = 95; ///< about the bulldozer's half diagonal
 
 Path path_of(const World& world, Vec2 from, Vec2 to) {
     const auto* builder = site_builder(world);
@@ -211,11 +214,16 @@ void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
         const std::size_t x = std::size_t(number - 2) * 2;
         return Vec2{limbs[x].current_value, limbs[x + 1].current_value};
     };
-    draw_part(painter, spr_tractor_worker_hand_2, position, limb(4), scale, angle);
-    draw_part(painter, spr_tractor_worker_hand_1, position, limb(5), scale, angle);
-    draw_part(painter, spr_tractor_worker_hand_2, position, limb(3), scale, angle);
-    draw_part(painter, spr_tractor_worker_hand_1, position, limb(2), scale, angle);
-    draw_head(painter, spr_tractor_worker_head, position, scale, angle);
+    // Where his way crosses the bulldozer he leaps over it, higher the nearer he is, as the manhole
+    // worker leaps in: seen from above, a leap is a worker drawn larger.
+    const double d = distance_to_bulldozer();
+    const double lift = d < leap_reach ? std::sin((1 - d / leap_reach) * std::numbers::pi / 2) : 0;
+    const Vec2 drawn = scale * (1 + 0.3 * lift);
+    draw_part(painter, spr_tractor_worker_hand_2, position, limb(4), drawn, angle);
+    draw_part(painter, spr_tractor_worker_hand_1, position, limb(5), drawn, angle);
+    draw_part(painter, spr_tractor_worker_hand_2, position, limb(3), drawn, angle);
+    draw_part(painter, spr_tractor_worker_hand_1, position, limb(2), drawn, angle);
+    draw_head(painter, spr_tractor_worker_head, position, drawn, angle);
 }
 
 // The cement worker.
