@@ -8,6 +8,8 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <numbers>
+
 namespace {
 
 /// The art faces down the screen at angle 0.
@@ -17,6 +19,9 @@ constexpr int footprint_every = 4;
 constexpr double ahead_on_path = 0.02;
 constexpr double walk_speed = 3;
 constexpr double flee_boost = 10;
+constexpr double leap_reach = 95; ///< about the bulldozer's half diagonal
+constexpr double leap_height = 0.3;
+constexpr Vec2 leap_shadow{20, 28};
 
 Path path_of(const World& world, Vec2 from, Vec2 to) {
     const auto* builder = site_builder(world);
@@ -110,6 +115,18 @@ obj_tractor* SiteWorker::bulldozer() const {
 double SiteWorker::distance_to_bulldozer() const {
     const auto* found = bulldozer();
     return found ? distance(position, found->position) : 1e9;
+}
+
+double SiteWorker::leap() const {
+    const double d = distance_to_bulldozer();
+    return d < leap_reach ? 1 + leap_height * std::sin((1 - d / leap_reach) * std::numbers::pi / 2) : 1;
+}
+
+void SiteWorker::draw_leap_shadow(Painter& painter, double radius) const {
+    const double height = (leap() - 1) / leap_height;
+    if (height > 0)
+        painter.circle(position + leap_shadow * height, radius,
+                       {.colour = rgb(0x3a2450), .alpha = 0.3 * height});
 }
 
 void SiteWorker::face(double direction) {
@@ -211,11 +228,13 @@ void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
         const std::size_t x = std::size_t(number - 2) * 2;
         return Vec2{limbs[x].current_value, limbs[x + 1].current_value};
     };
-    draw_part(painter, spr_tractor_worker_hand_2, position, limb(4), scale, angle);
-    draw_part(painter, spr_tractor_worker_hand_1, position, limb(5), scale, angle);
-    draw_part(painter, spr_tractor_worker_hand_2, position, limb(3), scale, angle);
-    draw_part(painter, spr_tractor_worker_hand_1, position, limb(2), scale, angle);
-    draw_head(painter, spr_tractor_worker_head, position, scale, angle);
+    const Vec2 drawn = scale * leap();
+    draw_leap_shadow(painter, 24);
+    draw_part(painter, spr_tractor_worker_hand_2, position, limb(4), drawn, angle);
+    draw_part(painter, spr_tractor_worker_hand_1, position, limb(5), drawn, angle);
+    draw_part(painter, spr_tractor_worker_hand_2, position, limb(3), drawn, angle);
+    draw_part(painter, spr_tractor_worker_hand_1, position, limb(2), drawn, angle);
+    draw_head(painter, spr_tractor_worker_head, position, drawn, angle);
 }
 
 // The cement worker.
@@ -383,7 +402,13 @@ void obj_tractor_human_with_wheelbarrow::on_animation_end() {
 }
 
 void obj_tractor_human_with_wheelbarrow::on_draw(Painter& painter) {
+    const Vec2 own = scale;
+    if (state == State::run_away || state == State::run_in_pipe) {
+        draw_leap_shadow(painter, 24);
+        scale = own * leap();
+    }
     draw_self(painter);
+    scale = own;
 }
 
 // The beam pair.
@@ -596,6 +621,7 @@ void obj_tractor_human_on_cran::on_create() {
     Sequence& sequence = create<Sequence>(position, depth, spr_tractor_walker, layer);
     sequence.visible = false;
     walker = sequence;
+    walker_scale = sequence.scale;
     start = position;
     last = position;
 }
@@ -642,6 +668,7 @@ void obj_tractor_human_on_cran::on_late_step() {
         return;
     walker->position = position;
     walker->angle = upright(angle);
+    walker->scale = walker_scale * leap();
 }
 
 void obj_tractor_human_on_cran::on_draw(Painter& painter) {

@@ -21,6 +21,12 @@ public:
 protected:
     obj_tractor* bulldozer() const;
     double distance_to_bulldozer() const;
+    /// How much larger a running worker is drawn: where his way crosses the bulldozer he leaps over it,
+    /// higher the nearer he is, as the manhole worker leaps in. Seen from above, a leap is a larger worker.
+    double leap() const;
+    /// The shadow, of that radius, that a leaping worker casts on the ground, further from him the higher he
+    /// is.
+    void draw_leap_shadow(Painter& painter, double radius) const;
     /// Turns a little toward facing that direction.
     void face(double direction);
     void footprints();
@@ -199,6 +205,7 @@ private:
     Vec2 start;
     Vec2 last;
     Handle<Sequence> walker;
+    Vec2 walker_scale{1, 1};
 };
 
 /// A manhole; the second of the first layout, and the one of the second, has a worker.

@@ -14,13 +14,13 @@ namespace {
 constexpr int shortest_stretch = 4; ///< cells in view
 constexpr std::size_t most_cars = 3;
 constexpr double lane = 9;      ///< from the street's middle line to a car's
-constexpr double pavement = 27; ///< from the street's middle line to a walker's
+constexpr double pavement = 23; ///< from the street's middle line to a walker's, on the pavement
 constexpr double walk_speed = 0.45;
 constexpr double stride_step = 0.14;
 constexpr double walker_clear = 30; ///< from a parked car's centre
 constexpr std::size_t most_walkers = 6;
 constexpr int shortest_walk = 3; ///< cells
-constexpr double walker_scale = 1.25;
+constexpr double walker_scale = 1.55;
 constexpr double end_gap = 10; ///< where a car stops short of its stretch's end cell centre
 constexpr double top_speed = 1.8;
 constexpr double speed_change = 0.035;
