@@ -64,8 +64,9 @@ const ParticleType small_chips{
 /// The mulcher's shadow falls as the stumps' and rocks' do, a little down and to the right.
 constexpr Vec2 shadow_offset{7, 9};
 
+/// Many overlap where the cutter bites, so each is thin: together they make a haze, not a smudge.
 const ParticleType dust_cloud{
-    .sprite = particle_shapes::dust_puff,
+    .sprite = particle_shapes::wisp,
     .size = {0.5, 0.5, 0.05},
     .colour = rgb(0xa87644),
     .alpha = {0.3, 0.05},
