@@ -20,7 +20,7 @@ constexpr double row_rise = 65;
 constexpr Vec2 half_spacing{120, 0};
 constexpr double row_depth = -20;
 constexpr double caption_share = 0.95; ///< of the button's width
-constexpr double caption_room = 196;   ///< the inside of the button, clear of its rims
+constexpr double caption_room = 176;   ///< the inside of the button, clear of its rims
 constexpr double board_depth = -1;     ///< in front of the street, behind the buttons
 constexpr double chains_depth = -3;    ///< over the board and its picture, behind the buttons
 
