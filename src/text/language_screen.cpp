@@ -39,7 +39,7 @@ constexpr double sparkle_reach = 70; ///< from the tick, at the cheer's end
 constexpr double sparkle_size = 1.5;
 constexpr Colour sparkle_gold = rgb(0xffdb4d);
 
-constexpr double menu_caption_room = 196; ///< the inside of the older room's button, clear of its rims
+constexpr double menu_caption_room = 176; ///< the inside of the older room's button, clear of its rims
 constexpr double shelf_depth = -1;        ///< over the street, behind the buttons
 constexpr double plank_drop = 44;         ///< from a row's middle to its plank's top
 constexpr double pavement_y = 500;
@@ -48,10 +48,11 @@ constexpr double posts_x[] = {255, 505, 755};
 constexpr double post_length = 100; ///< as drawn
 /// The shelf's two end uprights stand behind the outer buttons, well in from the screen's sides, and
 /// rise from the pavement to the top plank, so they show only between the rows and end below the back
-/// button. The rails reach a little past them.
-constexpr double uprights_x[] = {32, 992};
+/// button. The rails reach a little past them, and the outer buttons a little past the rails, so the
+/// wood keeps a clear strip of street beside it on every display.
+constexpr double uprights_x[] = {54, 956};
 constexpr double plank_ends[] = {26, 998}; ///< as drawn
-constexpr double rail_ends[] = {18, 1006};
+constexpr double rail_ends[] = {44, 966};
 
 /// The street's worker stands in the shelf's empty cell, where its rails would cross him: he is
 /// taken out of the street and drawn again, alone, in front of the shelf, in step with it.

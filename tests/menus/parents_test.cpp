@@ -118,22 +118,22 @@ TEST(ParentsLinks, OpenTheirPagesButIosHasNoTerms) {
     }
 }
 
-// The older parents' room: the wooden stage under the two buttons stands whole on every display, from
-// under the buttons' feet to a little above the bottom edge.
-TEST(OlderParentsRoom, TheStageUnderTheButtonsIsWholeOnEveryDisplay) {
+// The older parents' room: the two buttons hang under the board, whose posts stand on the road below
+// them, and the board stands whole from its top to its posts' feet on every display.
+TEST(OlderParentsRoom, TheBoardTheButtonsHangFromIsWholeOnEveryDisplay) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         Pilot pilot({.display = display});
         pilot.go_to(rm_parental);
         pilot.step(30);
         const World& world = pilot.world();
+        const Rect view = world.camera.view();
         const Rect buttons = world.first<obj_langMenu>()->box();
-        Rect stage = world.first<obj_parental_decor>()->box();
+        const Rect board = world.first<obj_parental_decor>()->box();
+        EXPECT_GT(board.bottom, buttons.bottom) << display.x;
+        EXPECT_LE(board.bottom, view.bottom) << display.x;
+        EXPECT_GE(board.top, view.top) << display.x;
         for (const obj_parental_decor& decor : world.all<obj_parental_decor>())
-            if (decor.box().bottom > stage.bottom)
-                stage = decor.box();
-        EXPECT_LT(stage.top, buttons.bottom) << display.x;
-        EXPECT_GT(stage.bottom, buttons.bottom) << display.x;
-        EXPECT_LE(stage.bottom, world.camera.view().bottom) << display.x;
+            EXPECT_LE(decor.box().bottom, view.bottom) << display.x;
     }
 }
 

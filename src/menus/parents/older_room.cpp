@@ -20,10 +20,9 @@ constexpr double row_rise = 65;
 constexpr Vec2 half_spacing{120, 0};
 constexpr double row_depth = -20;
 constexpr double caption_share = 0.95; ///< of the button's width
-constexpr double caption_room = 196;   ///< the inside of the button, clear of its rims
+constexpr double caption_room = 176;   ///< the inside of the button, clear of its rims
 constexpr double board_depth = -1;     ///< in front of the street, behind the buttons
-constexpr double sill_depth = -10;     ///< over the board's posts, under the buttons
-constexpr double sill_foot = 130;      ///< the stage's shadow, below the row's middle, as drawn
+constexpr double chains_depth = -3;    ///< over the board and its picture, behind the buttons
 
 } // namespace
 
@@ -36,11 +35,9 @@ void set_up_older_parents_room(Game& game) {
     world.create<obj_btn_sound>(world.camera.corner + uniform(obj_home_btn::usual_inset));
     create_home_button(game);
     const Vec2 row{world.scene_centre().x, world.scene_size().y - row_rise};
-    // The stage stands whole in the view: its full face where the view reaches below it, or else the
-    // thin one, whose shadow ends just above the bottom edge.
-    const bool room_for_stage = row.y + sill_foot <= game.state().fitted_view().bottom;
-    world.create<obj_parental_decor>(row, sill_depth,
-                                     room_for_stage ? spr_parental_room_sill : spr_parental_room_sill_thin);
+    // The buttons hang by chains from the board's bottom rim, clear of the road, so nothing stands
+    // under them for the bottom edge to cut.
+    world.create<obj_parental_decor>(row, chains_depth, spr_parental_room_chains);
     world.create<obj_langMenu>(row - half_spacing, row_depth);
     world.create<obj_complexity_btnMenu>(row + half_spacing, row_depth);
 }

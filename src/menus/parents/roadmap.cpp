@@ -12,6 +12,11 @@ constexpr double wrapped_line_spacing = 15;
 /// A rendered text is cut to its letters, and at a line's full height would touch the next.
 constexpr double rendered_share = 0.8;
 constexpr Colour orange = rgb(0xfd6d1a);
+/// The writing is small on its boards: a ring one unit wide, of its own colour mostly faded into the
+/// board's cream, sets it in a heavier weight and keeps its letters open.
+constexpr int weight_ring = 1;
+constexpr Colour board_cream = rgb(0xfffbea);
+constexpr double ring_fade = 0.62;
 
 struct Milestone {
     Vec2 at;
@@ -54,6 +59,8 @@ void add_line(Game& game, Line line) {
     obj_text_only& label = game.world().create<obj_text_only>(at, label_depth);
     label.string_name = line.key;
     label.color_text = line.colour;
+    label.color_text_outline = mix(line.colour, board_cream, ring_fade);
+    label.outline_width = weight_ring;
     label.need_height = line.height * (is_among(game.state().local, support_draw_text) ? 1 : rendered_share);
     if (line.fit == Fit::wrap) {
         label.need_width = line.width;
@@ -71,6 +78,8 @@ void create_milestones(Game& game) {
         obj_text_only& date = game.world().create<obj_text_only>(milestone.at, label_depth);
         date.self_set_text = milestone.date;
         date.need_height = date_height;
+        date.color_text_outline = mix(date.color_text, board_cream, ring_fade);
+        date.outline_width = weight_ring;
         date.set_text(20, notice_style);
     }
     for (const Line& line : lines)

@@ -54,8 +54,9 @@ constexpr double cloud_drift = -0.3, cloud_drift_parts = 50;
 constexpr double cloud_fading_parts = 10;
 constexpr int shortest_cloud_return = 100, longest_cloud_return = 200; ///< beyond two scenes' widths
 
-/// A kite that tugs at its string and a far flock that beats across, both in the sky of the camera's
-/// upper part; the string runs down behind the meadow and the hills.
+/// A kite that tugs at its string, a far flock that beats across and a little plane that hums over the
+/// other way, all in the sky of the camera's upper part; the string runs down behind the meadow and the
+/// hills.
 class SkyLife final : public Actor {
 public:
     using Actor::Actor;
@@ -75,6 +76,10 @@ private:
     static constexpr double flock_height_share = 0.22;
     static constexpr int flock_crossing = 720; ///< frames over the view and back round
     static constexpr int wing_beat = 7;        ///< frames a wing holds
+    static constexpr double plane_height_share = 0.19;
+    static constexpr int plane_crossing = 1350; ///< frames over the view and back round
+    static constexpr int plane_late = 1200;     ///< into its round at the start, so it comes soon
+    static constexpr Vec2 propeller_at{50, 0};  ///< from the plane's middle
 
     void on_step() override { ++age; }
 
@@ -113,6 +118,19 @@ private:
             const int beat = (age / wing_beat + bird) % 2;
             painter.sprite(spr_drive_bird, at, {.frame = double(beat), .scale = uniform(1.5 - 0.15 * bird)});
         }
+        draw_plane(painter, seen);
+    }
+
+    void draw_plane(Painter& painter, const Rect& seen) const {
+        const double t = age;
+        const double crossing = std::fmod(t + plane_late, plane_crossing) / plane_crossing;
+        const double pitch = 3 * std::sin(t * 0.04);
+        const Vec2 at{seen.left - 120 + crossing * (seen.width() + 400),
+                      seen.top + plane_height_share * seen.height() + 8 * std::sin(t * 0.027)};
+        painter.sprite(spr_drive_plane, at, {.angle = pitch});
+        const double turn = pitch * pi / 180;
+        const Vec2 nose{propeller_at.x * std::cos(turn), -propeller_at.x * std::sin(turn)};
+        painter.sprite(spr_drive_plane_propeller, at + nose, {.frame = double(age / 2 % 2), .angle = pitch});
     }
 
     int age = 0;
