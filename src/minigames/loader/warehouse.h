@@ -164,8 +164,8 @@ private:
     ParticleSystem dust{*this, 1};
 };
 
-/// The storeman: he walks on ahead to the rack of the box being brought, points up at its marked level
-/// while the child lifts it, and cheers with a few stars when it is set down.
+/// The storeman: he walks on ahead to the rack of the box being brought, waves the forklift on while it
+/// drives up, watches while the child lifts, and cheers with a few stars when the box is set down.
 class obj_whWorker final : public Actor {
 public:
     using Actor::Actor;
