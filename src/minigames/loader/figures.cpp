@@ -1,10 +1,14 @@
 #include "minigames/loader/figures.h"
 
+#include "minigames/loader/loader_game.h"
+
 #include "assets/minigames/loader.h"
 #include "frame/audio/sounds.h"
+#include "frame/help/progress_bar.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -27,6 +31,25 @@ const ParticleType puff{
 };
 constexpr double gone_left_of = -100;
 
+// The stars over the full bar at the story's end: a few of each colour every few steps.
+ParticleType bar_star(Colour colour) {
+    return {
+        .sprite = particle_shapes::star,
+        .size = {0.6, 1.1, -0.012},
+        .colour = colour,
+        .alpha = {1, 1, 0.0},
+        .speed = {2.5, 5.5},
+        .direction = {-15, 60},
+        .gravity = 0.14,
+        .gravity_direction = 270,
+        .orientation = {0, 359, 5},
+        .life = {30, 44},
+    };
+}
+constexpr std::array star_colours{rgb(0xffd84a), rgb(0xff8fb1), rgb(0x7fd3ff), rgb(0x9be27a)};
+constexpr int stars_every = 6;
+constexpr int stars_of_each_colour = 2;
+
 } // namespace
 
 // The foreman.
@@ -42,6 +65,8 @@ void obj_Loader_prorab::set_anim_true() {
 }
 
 void obj_Loader_prorab::set_anim_wrong() {
+    if (celebrating)
+        return;
     snd_stp();
     play_true = false;
     curr_snd = snd_play(game(), snd_loader_prorab_evil);
@@ -53,7 +78,39 @@ void obj_Loader_prorab::snd_stp() {
     curr_snd = {};
 }
 
+bool obj_Loader_prorab::story_won() const {
+    if (state().endless)
+        return false;
+    if (state().loaded_car_num >= goal_car_count)
+        return true;
+    const obj_goalCar* car = world().first<obj_goalCar>();
+    return car && car->finish && car->index == goal_car_count - 1;
+}
+
+void obj_Loader_prorab::celebrate() {
+    if (!celebrating) {
+        celebrating = true;
+        snd_stp();
+        curr_snd = snd_play(game(), snd_loader_prorab_right);
+        skeleton().play("action_true");
+    }
+    if (celebrated++ % stars_every != 0)
+        return;
+    const obj_progressBar* bar = world().first<obj_progressBar>();
+    if (!bar)
+        return;
+    // The bar stands on the overlay, which here is the camera's view at one unit a unit.
+    const Rect drawn = bar->box().moved(world().camera.corner);
+    for (const Colour colour : star_colours)
+        stars.burst(bar_star(colour), {.region = {drawn.left, drawn.top, drawn.right, drawn.top + 30}},
+                    stars_of_each_colour);
+}
+
 void obj_Loader_prorab::on_step() {
+    if (celebrating || story_won()) {
+        celebrate();
+        return;
+    }
     if (counter_play_true_sound > praise_after) {
         play_true = false;
         snd_stp();
@@ -74,7 +131,9 @@ void obj_Loader_prorab::Picture::on_draw(Painter& painter) {
 }
 
 void obj_Loader_prorab::on_animation_end() {
-    if (skeleton().animation() != "idle")
+    if (celebrating)
+        skeleton().play("action_true");
+    else if (skeleton().animation() != "idle")
         skeleton().play("idle");
 }
 

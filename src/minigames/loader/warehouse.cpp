@@ -173,12 +173,14 @@ obj_progressBar* bar_of(const World& world) {
 } // namespace
 
 void set_up_warehouse(Game& game) {
-    // Beside the picture on a wide display: the wall, its skirting and the floor, in their colours.
+    // Beside the picture on a wide display: the wall, its skirting and the floor, in their colours; the
+    // controller lays the hall going on over them.
     setup_view(game, {.bands = {{-1000, 20, rgb(0xc7d7e8), rgb(0xc7d7e8)},
                                 {20, 456, rgb(0xc7d7e8), rgb(0xd1deec)},
                                 {456, 465, rgb(0x98a4b8), rgb(0x98a4b8)},
                                 {465, 595, rgb(0xa2aec1), rgb(0x99a5b9)},
-                                {595, 2000, rgb(0x99a5b9), rgb(0x99a5b9)}}});
+                                {595, 2000, rgb(0x99a5b9), rgb(0x99a5b9)}},
+                      .mirrored = false});
     game.state().help_gui = true;
     World& world = game.world();
     world.create<obj_progressBar>(bar_place, 0);
@@ -230,6 +232,21 @@ void obj_controlWH::EdgeColumns::on_draw(Painter& painter) {
     const double foot = floor_y + column_foot_below_floor;
     painter.sprite(spr_whPillar, {view.left + column_half_width, foot}, {.scale = {-1, 1}});
     painter.sprite(spr_whPillar, {view.right - column_half_width, foot});
+}
+
+void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
+    // The hall as it stands past the columns, deepest first: the back wall with its windows and racks, the
+    // lamps, crates and barrels, and the shelves with their boxes.
+    std::vector<const Entity*> hall;
+    for (const Entity& entity : world().all<Entity>())
+        if (entity.visible && entity.depth >= boxDepth)
+            hall.push_back(&entity);
+    std::ranges::stable_sort(hall, std::greater{}, &Entity::depth);
+    for (const Entity* entity : hall)
+        if (const auto* strip = dynamic_cast<const obj_bg_WH*>(entity))
+            strip->draw_tiles(painter);
+        else
+            entity->draw_self(painter);
 }
 
 void obj_controlWH::on_scene_start() {
@@ -671,7 +688,7 @@ void obj_bg_WH::on_step() {
     front.tint = rgb(0x808080);
 }
 
-void obj_bg_WH::on_draw(Painter& painter) {
+void obj_bg_WH::draw_tiles(Painter& painter) const {
     const double w = size().x;
     for (int tile = 0; tile < 3; ++tile)
         painter.sprite(sprite(), {position.x + tile * (w - 2), position.y});

@@ -41,6 +41,7 @@ private:
     void on_late_step() override;
     void on_scene_start() override;
     void on_draw(Painter&) override {}
+    void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 
     /// On a display wider than the picture, the hall's steel columns at its two edges, in front of the
     /// racks and behind the forklift, so that what passes the edge goes behind a column.
@@ -164,8 +165,8 @@ private:
     ParticleSystem dust{*this, 1};
 };
 
-/// The storeman: he walks on ahead to the rack of the box being brought, points up at its marked level
-/// while the child lifts it, and cheers with a few stars when it is set down.
+/// The storeman: he walks on ahead to the rack of the box being brought, waves the forklift on while it
+/// drives up, watches while the child lifts, and cheers with a few stars when the box is set down.
 class obj_whWorker final : public Actor {
 public:
     using Actor::Actor;
@@ -187,10 +188,13 @@ class obj_bg_WH final : public Actor {
 public:
     using Actor::Actor;
 
+    /// The strip's three tiles, from its place on.
+    void draw_tiles(Painter& painter) const;
+
 private:
     void on_create() override;
     void on_step() override;
-    void on_draw(Painter& painter) override;
+    void on_draw(Painter& painter) override { draw_tiles(painter); }
 };
 
 /// Crates and barrels along the floor.
