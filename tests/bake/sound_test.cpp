@@ -115,6 +115,66 @@ TEST(Effects, LoopsJoinEvenWhenNoRateFitsTheirLength) {
     }
 }
 
+/// How much each jump between two samples stands out of the 32 on either side (the jump over their mean
+/// jump), as a sound is heard out of silence and back into it: once, or a loop twice round. The first
+/// entry is the jump into the sound's first sample.
+std::vector<double> jumps_against_neighbours(const Samples& sound, bool loop) {
+    constexpr std::size_t neighbours = 32;
+    Samples heard(neighbours);
+    for (int round = 0; round < (loop ? 2 : 1); ++round)
+        heard.insert(heard.end(), sound.begin(), sound.end());
+    heard.resize(heard.size() + neighbours + 1);
+    const auto jump = [&](std::size_t i) { return std::abs(heard[i] - heard[i - 1]); };
+    // Jumps too small to hear count as none, even out of silence.
+    const double least = peak(sound) / 50;
+    std::vector<double> sizes;
+    for (std::size_t i = neighbours; i + neighbours < heard.size(); ++i) {
+        double around = 0;
+        for (std::size_t n = 1; n <= neighbours; ++n)
+            around += jump(i - n) + jump(i + n);
+        sizes.push_back(jump(i) < least ? 0 : jump(i) * 2 * neighbours / around);
+    }
+    return sizes;
+}
+
+TEST(Effects, NoSoundOrLoopClicksAtItsStartItsEndOrItsSeam) {
+    const Workshop shop;
+    shop.write("kit/a.sound", "layer grit\n"
+                              "  noise brown lowpass 600 tremolo 9 depth .4 gain -3\n"
+                              "  crackle 120 bandpass 1600 q .8 gain -3\n"
+                              "  play knock every .07 jitter 1 vary 8\n"
+                              "layer knock\n"
+                              "  sine 325>260@.08 decay .11\n"
+                              "  sine 702 decay .05 gain -8\n"
+                              "  noise white decay .025 bandpass 1040 gain -9\n"
+                              "layer thud\n"
+                              "  sine 154>70@.2>49 decay .35 drive 2\n"
+                              "  noise brown decay .25 lowpass 900>200 gain -3\n"
+                              "  noise pink decay .05 bandpass 900 gain -11\n");
+    shop.write("b.sound", "sound snd_blow\n"
+                          "  play thud\n"
+                          "  play grit for .5 gain -6 at .03\n"
+                          "  noise brown decay .35 lowpass 900 gain -4\n"
+                          "sound snd_crunch engine loop 2.4\n"
+                          "  saw 68>72>68 lowpass 520 gain -6\n"
+                          "  crackle 90 bandpass 1300 q .6 gain -9\n"
+                          "  noise brown lowpass 380 tremolo 1.2 depth .3 gain -8\n"
+                          "sound snd_rumble engine loop 1\n"
+                          "  noise brown lowpass 200\n"
+                          "  play grit gain -12\n");
+    shop.bake();
+    for (const auto& [name, loop] :
+         {std::pair("snd_blow", false), std::pair("snd_crunch", true), std::pair("snd_rumble", true)}) {
+        const Samples sound = decoded(shop, std::string("sounds/") + name).channels[0];
+        const std::vector<double> jumps = jumps_against_neighbours(sound, loop);
+        // Its start, its seam or its end, and then its end.
+        for (const std::size_t edge : {std::size_t(0), sound.size(), jumps.size() - 1})
+            EXPECT_LT(jumps[edge], 3) << name << " at " << edge;
+        // Nor does it click within, where a crackle's sparks come up or pieces join.
+        EXPECT_LT(std::ranges::max(jumps), 8) << name;
+    }
+}
+
 TEST(Effects, AFaultNamesItsLineAndReason) {
     const std::pair<const char*, const char*> faults[] = {
         {"sound snd_a\n sine 440", "a.sound:2: this line needs a length"},

@@ -101,6 +101,19 @@ void fade_edges(Samples& samples, std::size_t in, std::size_t out) {
         samples[samples.size() - 1 - i] *= ramp(i, out);
 }
 
+void start_quietly(Samples& loop, std::size_t within) {
+    if (loop.size() < 2)
+        return;
+    const auto step_at = [&](std::size_t i) {
+        return std::abs(loop[i]) + std::abs(loop[(i + loop.size() - 1) % loop.size()]);
+    };
+    std::size_t quietest = 0;
+    for (std::size_t i = 1; i < std::min(within, loop.size()); ++i)
+        if (step_at(i) < step_at(quietest))
+            quietest = i;
+    std::ranges::rotate(loop, loop.begin() + std::ptrdiff_t(quietest));
+}
+
 void trim(Clip& clip) {
     const double floor = peak(clip) * from_decibels(-46);
     const auto audible = [&](std::size_t i) {

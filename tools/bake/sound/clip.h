@@ -39,6 +39,9 @@ void mix_into(Samples& mix, const Samples& part, std::size_t start, double gain 
 /// Cuts to `length`, adding whatever rang on past the end to the beginning.
 void wrap_around(Samples& samples, std::size_t length);
 void fade_edges(Samples& samples, std::size_t in, std::size_t out);
+/// Turns a loop round by at most `within` samples, so that it begins where it is nearest to silence:
+/// a loop is started out of silence, and a first sample far from zero is heard as a click.
+void start_quietly(Samples& loop, std::size_t within);
 
 /// Drops the silence at both ends and closes them softly.
 void trim(Clip& clip);

@@ -276,6 +276,10 @@ Clip make_effect(const Recipe& recipe, const Recipes& recipes) {
         // The gain moves the level that the limiter works to, so that it keeps the peaks it allows.
         set_level(clip, recipe.level + recipe.gain, recipe.loop);
         check(clip, recipe.loop);
+        // A loop may begin this much later than it was written, which no one hears.
+        constexpr double loop_start_shift = 0.025;
+        if (recipe.loop)
+            start_quietly(clip.channels[0], sample_count(loop_start_shift));
         return clip;
     });
 }

@@ -81,9 +81,13 @@ void crackle(Signal& signal, const Sweep& per_second, Dice& dice) {
     for (std::size_t i = 0; i < signal.samples.size(); ++i)
         if (i == 0 || std::abs(dice.roll()) < per_second.at(signal.place(i)) / studio_rate)
             signal.samples[i] = float(0.2 + std::pow(dice.roll(), 2));
-    // Each crack is a tiny burst of noise: a lone sample would sound like a fault.
-    run_through(signal, [level = 0.0](double crack, std::size_t) mutable {
-        return level = std::max(crack, level * 0.985);
+    // Each crack is a tiny burst of noise: a lone sample would sound like a fault, and so would a
+    // burst that starts at its full strength.
+    constexpr double rise_seconds = 0.0004;
+    const double rise = 1 - std::exp(-1 / (rise_seconds * studio_rate));
+    run_through(signal, [rise, level = 0.0, heard = 0.0](double crack, std::size_t) mutable {
+        level = std::max(crack, level * 0.985);
+        return heard = level > heard ? heard + (level - heard) * rise : level;
     });
     for (float& sample : signal.samples)
         sample *= float(dice.roll());
