@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "assets/kit.h"
 #include "assets/minigames/truck.h"
 #include "frame/analytics/events.h"
 #include "minigames/truck/cargo.h"
@@ -12,6 +13,7 @@
 #include "minigames/truck/truck_game.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
+#include "platform/skeleton/skeleton.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ constexpr Frames lamp_period = 170;
 constexpr Frames fork_drive = 260, fork_stop = 110;
 constexpr double fork_reach = 420; ///< either side of the strip's middle
 constexpr double fork_floor = 330; ///< its wheels' floor, below the strip's middle
-constexpr double fork_scale = 0.72;
+constexpr double fork_scale = 0.56;
 /// The hall's air between the course and the back wall dims it a little.
 constexpr Colour fork_haze = rgb(0xf0e4d8);
 constexpr double fork_lift = 56;     ///< how high the load rises at a stop
@@ -55,6 +57,15 @@ constexpr int hops_each_way = 3;
 /// The wall clock hangs between the rack and the door, at four fifths of its drawn size.
 constexpr Vec2 clock_place{-175, -10};
 constexpr double clock_scale = 0.8;
+
+/// The storeman walks the floor just in front of the wall's foot, behind the forklift's lane.
+constexpr double porter_floor = 316;
+constexpr double porter_reach = 380;
+constexpr double porter_walk = 1.6;
+constexpr double porter_stride = 0.55;
+constexpr double porter_scale = 0.5;
+constexpr Frames porter_rest = 75;
+constexpr double porter_hands = -40; ///< the grip's place before his feet, as he is drawn facing left
 
 double ease(double t) {
     return t * t * (3 - 2 * t);
@@ -404,4 +415,44 @@ void obj_truck_hall_life::draw_clock(Painter& painter) const {
                    {.scale = {clock_scale, clock_scale}, .angle = start * 12 + seconds * 6});
     painter.sprite(spr_truck_clock_hand, middle,
                    {.scale = {clock_scale, 0.62 * clock_scale}, .angle = start + seconds / 10});
+}
+
+void obj_truck_hall_porter::on_create() {
+    set_sprite(spr_worker);
+    home_x = position.x;
+    position.y += porter_floor;
+    // Each strip's storeman sets out from another place along it.
+    walked = std::fmod(std::abs(home_x) * 0.37, 2 * porter_reach) - porter_reach;
+}
+
+void obj_truck_hall_porter::on_step() {
+    const auto* truck = world().first<obj_truck_pltf_car>();
+    if (truck && position.x + cull_distance < truck->position.x)
+        return remove();
+    if (resting > 0) {
+        --resting;
+        frame_speed = 1;
+        skeleton().keep_playing("idle");
+        scale = {heading < 0 ? porter_scale : -porter_scale, porter_scale};
+        if (resting == 0)
+            heading = -heading;
+        return;
+    }
+    walked += heading * porter_walk;
+    if (std::abs(walked) >= porter_reach) {
+        walked = std::copysign(porter_reach, walked);
+        resting = porter_rest;
+    }
+    position.x = home_x + walked;
+    // Drawn facing left: mirrored while he walks to the right.
+    scale = {heading < 0 ? porter_scale : -porter_scale, porter_scale};
+    frame_speed = porter_stride;
+    skeleton().keep_playing("walk");
+}
+
+void obj_truck_hall_porter::on_draw(Painter& painter) {
+    const double facing = heading < 0 ? 1 : -1;
+    painter.sprite(spr_truck_pallet_jack, position + Vec2{facing * porter_hands * porter_scale, 0},
+                   {.scale = {facing * porter_scale, porter_scale}, .tint = fork_haze});
+    draw_self(painter);
 }

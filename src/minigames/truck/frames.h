@@ -193,3 +193,20 @@ private:
 
     Frames clock = 0;
 };
+
+/// A storeman pushing a pallet truck of goods to and fro along the back of one strip of the hall.
+class obj_truck_hall_porter final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_scene_end() override { remove(); }
+    void on_draw(Painter& painter) override;
+
+    double home_x = 0;
+    double walked = 0; ///< from the strip's middle
+    double heading = -1;
+    Frames resting = 0;
+};
