@@ -46,12 +46,12 @@ constexpr double fork_wheel_y = -22; ///< the axles above the floor
 constexpr std::array fork_wheels{-34.0, 58.0};
 constexpr double fork_wheel_radius = 20;
 
-/// Two sparrows on the lintel over the roller door, above its panes.
-constexpr std::array sill_x{-100.0, 96.0};
-constexpr double sill_y = -64;
+/// Two sparrows on the sill under the roller door's panes.
+constexpr std::array sill_x{-64.0, 66.0};
+constexpr double sill_y = 6;
 constexpr Frames hop_round = 110, hop_time = 12;
 constexpr double bird_scale = 0.75;
-constexpr double hop_length = 34, hop_height = 16;
+constexpr double hop_length = 28, hop_height = 16;
 constexpr int hops_each_way = 3;
 
 /// The wall clock hangs between the rack and the door, at four fifths of its drawn size.
