@@ -49,6 +49,7 @@ constexpr int wire_sparks = 10;
 constexpr double second_pole = 359;
 constexpr double wire_swing_speed = 0.01;
 constexpr double wire_swing = 4;
+constexpr double pole_head_in_front = 0.5; ///< of the platform, whose basket comes up beside it
 
 // Balloons bob 2 px either way, once in 100 frames.
 constexpr double bob_speed = 0.01;
@@ -56,8 +57,11 @@ constexpr double bob_reach = 2;
 constexpr double ground_figure_above_road = 45;
 
 constexpr double street_above_road = 30; ///< where things stand on the pavement
-constexpr double duck_reach = 170;       ///< either side of the arch's middle
-constexpr double duck_water = -96;       ///< the mother's waterline, above the bridge's foot
+/// The ducks keep to the arch's near half, which a lift waiting before the bridge leaves in the middle of
+/// a narrow display rather than at its right edge.
+constexpr double duck_middle = -190;
+constexpr double duck_reach = 80;  ///< either side of that
+constexpr double duck_water = -96; ///< the mother's waterline, above the bridge's foot
 constexpr Frames duck_round = 900, duck_lag = 22;
 
 void wrap_position(double& position, double by) {
@@ -161,8 +165,11 @@ void obj_whireFix::on_create() {
     obj_goalAP::on_create();
     set_sprite(spr_decorStolb);
     goaly = -200;
-    if (const obj_airPlatform* lift = platform())
+    head.depth = depth;
+    if (const obj_airPlatform* lift = platform()) {
         sparks.depth = lift->depth;
+        head.depth = lift->depth - pole_head_in_front;
+    }
 }
 
 void obj_whireFix::on_step() {
@@ -186,9 +193,6 @@ void obj_whireFix::on_draw(Painter& painter) {
     const auto at = [this](double x, double y) { return position + Vec2{x, y}; };
     if (complited) {
         painter.sprite(spr_whireLong, at(180, -190));
-        painter.sprite(spr_whire, at(37, -218));
-        painter.sprite(spr_whire, at(36, -195));
-        painter.sprite(spr_whireLong2, at(-29, -196));
         return;
     }
     painter.sprite(spr_whireBr1, at(400, -217));
@@ -196,7 +200,20 @@ void obj_whireFix::on_draw(Painter& painter) {
     painter.sprite(spr_whireBr5, at(302, -215));
     painter.sprite(spr_whireBr6, at(319, -198));
     wrap_position(swing_position, wire_swing_speed);
-    const double s = wire_swing * crv_wire_swing(swing_position);
+}
+
+void obj_whireFix::Head::on_draw(Painter& painter) {
+    if (!wire.visible)
+        return;
+    const auto at = [this](double x, double y) { return wire.position + Vec2{x, y}; };
+    painter.sprite(spr_ap_pole_head, wire.position);
+    if (wire.complited) {
+        painter.sprite(spr_whire, at(37, -218));
+        painter.sprite(spr_whire, at(36, -195));
+        painter.sprite(spr_whireLong2, at(-29, -196));
+        return;
+    }
+    const double s = wire_swing * crv_wire_swing(wire.swing_position);
     painter.sprite(spr_whireBr4, at(32, -198), {.angle = s});
     painter.sprite(spr_whireBr3, at(-37, -198), {.angle = s});
     painter.sprite(spr_whireBr3, at(40, -215), {.angle = -2 * s});
@@ -470,7 +487,7 @@ void obj_bridge::on_draw(Painter& painter) {
     for (int duck = 0; duck < 3; ++duck) {
         const double turn = 2 * std::numbers::pi * (swim_clock - duck * duck_lag) / duck_round;
         const double facing = std::cos(turn) >= 0 ? 1 : -1;
-        const Vec2 at{duck_reach * std::sin(turn),
+        const Vec2 at{duck_middle + duck_reach * std::sin(turn),
                       duck_water + duck * 14 + bob_reach * std::sin(turn * 9 + duck)};
         painter.sprite(spr_ap_duck, position + at, {.frame = double(duck > 0), .scale = {-facing, 1}});
     }

@@ -75,6 +75,21 @@ private:
     int spark_rounds = 0;
     double swing_position = 0;
     bool joined_sound = false;
+
+    /// The near pole's hooks and the wire's ends on them, drawn in front of the basket that comes up
+    /// beside them, so that the worker is seen working at them; the crossarms stay behind his face.
+    class Head final : public Component {
+    public:
+        explicit Head(obj_whireFix& wire) : Component(wire), wire(wire) {}
+        double depth = 0;
+
+    private:
+        const double* draw_depth() const override { return &depth; }
+        void on_draw(Painter& painter) override;
+
+        obj_whireFix& wire;
+    };
+    Head head{*this};
 };
 
 /// What a rescue waits on, which stays when it is carried away.

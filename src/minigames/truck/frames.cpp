@@ -1,5 +1,10 @@
 #include "minigames/truck/frames.h"
 
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "assets/kit.h"
 #include "assets/minigames/truck.h"
 #include "frame/analytics/events.h"
 #include "minigames/truck/cargo.h"
@@ -8,6 +13,7 @@
 #include "minigames/truck/truck_game.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
+#include "platform/skeleton/skeleton.h"
 
 namespace {
 
@@ -23,6 +29,47 @@ constexpr double border_width = 20;
 constexpr Vec2 ground_size{1440, 70};
 
 constexpr double bevel = 6;
+
+constexpr double lamp_cable = 500;
+constexpr double lamp_swing = 2.5; ///< degrees either way
+constexpr Frames lamp_period = 170;
+
+/// The forklift's round: it drives across, stops to raise and lower its load, and drives back.
+constexpr Frames fork_drive = 260, fork_stop = 110;
+constexpr double fork_reach = 420; ///< either side of the strip's middle
+constexpr double fork_floor = 330; ///< its wheels' floor, below the strip's middle
+constexpr double fork_scale = 0.56;
+/// The hall's air between the course and the back wall dims it a little.
+constexpr Colour fork_haze = rgb(0xf0e4d8);
+constexpr double fork_lift = 56;     ///< how high the load rises at a stop
+constexpr double fork_wheel_y = -22; ///< the axles above the floor
+constexpr std::array fork_wheels{-34.0, 58.0};
+constexpr double fork_wheel_radius = 20;
+
+/// Two sparrows on the sill under the roller door's panes.
+constexpr std::array sill_x{-64.0, 66.0};
+constexpr double sill_y = 6;
+constexpr Frames hop_round = 110, hop_time = 12;
+constexpr double bird_scale = 0.75;
+constexpr double hop_length = 28, hop_height = 16;
+constexpr int hops_each_way = 3;
+
+/// The wall clock hangs between the rack and the door, at four fifths of its drawn size.
+constexpr Vec2 clock_place{-175, -10};
+constexpr double clock_scale = 0.8;
+
+/// The storeman walks the floor just in front of the wall's foot, behind the forklift's lane.
+constexpr double porter_floor = 316;
+constexpr double porter_reach = 380;
+constexpr double porter_walk = 1.6;
+constexpr double porter_stride = 0.55;
+constexpr double porter_scale = 0.5;
+constexpr Frames porter_rest = 75;
+constexpr double porter_hands = -40; ///< the grip's place before his feet, as he is drawn facing left
+
+double ease(double t) {
+    return t * t * (3 - 2 * t);
+}
 
 } // namespace
 
@@ -284,4 +331,128 @@ void obj_truck_decor_object::on_draw(Painter& painter) {
     draw_self(painter);
     if (state().debug)
         painter.text(std::to_string(int(depth)), position, {.size = 40});
+}
+
+void obj_truck_hall_lamp::on_step() {
+    ++clock;
+    const auto* truck = world().first<obj_truck_pltf_car>();
+    if (truck && position.x + cull_distance < truck->position.x)
+        remove();
+}
+
+void obj_truck_hall_lamp::on_draw(Painter& painter) {
+    // Neighbours swing out of step, each by where it hangs.
+    const double phase = position.x / 97;
+    const double swing = lamp_swing * std::sin(2 * std::numbers::pi * clock / lamp_period + phase);
+    painter.sprite(spr_truck_lamp_hung, position - Vec2{0, lamp_cable}, {.angle = swing});
+}
+
+void obj_truck_hall_life::on_step() {
+    ++clock;
+    const auto* truck = world().first<obj_truck_pltf_car>();
+    if (truck && position.x + cull_distance < truck->position.x)
+        remove();
+}
+
+void obj_truck_hall_life::on_draw(Painter& painter) {
+    draw_clock(painter);
+    draw_birds(painter);
+    draw_forklift(painter);
+}
+
+void obj_truck_hall_life::draw_forklift(Painter& painter) const {
+    // Each strip's forklift starts its round at another point of it.
+    const Frames round = 2 * (fork_drive + fork_stop);
+    const Frames at = (clock + Frames(std::abs(position.x) / 3)) % round;
+    const Frames leg = at % (fork_drive + fork_stop);
+    const bool outwards = at < fork_drive + fork_stop;
+    const bool driving = leg < fork_drive;
+    const double along = driving ? ease(double(leg) / fork_drive) : 1;
+    const double share = outwards ? along : 1 - along;
+    const double x = -fork_reach + 2 * fork_reach * share;
+    // Faces left as drawn: mirrored while it drives to the right and during the stop after it.
+    const double facing = outwards ? -1 : 1;
+    const double lift = driving ? 0 : fork_lift * std::sin(std::numbers::pi * (leg - fork_drive) / fork_stop);
+    const double bob = driving ? 1.5 * std::sin(leg * 0.9) : 0;
+    const Vec2 foot = position + Vec2{x, fork_floor};
+    const Look look{.scale = {facing * fork_scale, fork_scale}, .tint = fork_haze};
+    painter.sprite(spr_truck_forklift_load, foot + Vec2{0, -lift * fork_scale}, look);
+    painter.sprite(spr_truck_forklift, foot + Vec2{0, bob}, look);
+    const double roll = (x / (fork_wheel_radius * fork_scale)) * 180 / std::numbers::pi;
+    for (double wheel : fork_wheels)
+        painter.sprite(spr_truck_forklift_wheel,
+                       foot + Vec2{facing * wheel * fork_scale, fork_wheel_y * fork_scale},
+                       {.scale = {fork_scale, fork_scale}, .angle = roll, .tint = fork_haze});
+}
+
+void obj_truck_hall_life::draw_birds(Painter& painter) const {
+    for (std::size_t bird = 0; bird < sill_x.size(); ++bird) {
+        const Frames time = clock + Frames(bird) * 47;
+        const Frames hop = time / hop_round, into = time % hop_round;
+        const int leg = int(hop % (2 * hops_each_way));
+        const bool onwards = leg < hops_each_way;
+        const double done = onwards ? leg : 2 * hops_each_way - leg;
+        const double flight = std::min(1.0, double(into) / hop_time);
+        const double x = hop_length * (done + (onwards ? flight : -flight)) - hop_length * hops_each_way / 2;
+        const double rise = into < hop_time ? hop_height * std::sin(std::numbers::pi * flight) : 0;
+        const bool pecks = (into > 40 && into < 52) || (into > 70 && into < 80);
+        // Faces left as drawn; it looks the way it hops.
+        const double facing = onwards ? -1 : 1;
+        painter.sprite(spr_truck_bird, position + Vec2{sill_x[bird] + x, sill_y - rise},
+                       {.frame = double(into < hop_time),
+                        .scale = {facing * bird_scale, bird_scale},
+                        .angle = pecks ? -22 * facing : 0});
+    }
+}
+
+void obj_truck_hall_life::draw_clock(Painter& painter) const {
+    const Vec2 middle = position + clock_place;
+    painter.sprite(spr_truck_clock, middle, {.scale = {clock_scale, clock_scale}, .tint = fork_haze});
+    // The long hand ticks round once a minute, the short one once an hour, from the hour the strip shows.
+    const double start = std::fmod(std::abs(position.x) / 7, 360);
+    const double seconds = double(clock / 30);
+    painter.sprite(spr_truck_clock_hand, middle,
+                   {.scale = {clock_scale, clock_scale}, .angle = start * 12 + seconds * 6});
+    painter.sprite(spr_truck_clock_hand, middle,
+                   {.scale = {clock_scale, 0.62 * clock_scale}, .angle = start + seconds / 10});
+}
+
+void obj_truck_hall_porter::on_create() {
+    set_sprite(spr_worker);
+    home_x = position.x;
+    position.y += porter_floor;
+    // Each strip's storeman sets out from another place along it.
+    walked = std::fmod(std::abs(home_x) * 0.37, 2 * porter_reach) - porter_reach;
+}
+
+void obj_truck_hall_porter::on_step() {
+    const auto* truck = world().first<obj_truck_pltf_car>();
+    if (truck && position.x + cull_distance < truck->position.x)
+        return remove();
+    if (resting > 0) {
+        --resting;
+        frame_speed = 1;
+        skeleton().keep_playing("idle");
+        scale = {heading < 0 ? porter_scale : -porter_scale, porter_scale};
+        if (resting == 0)
+            heading = -heading;
+        return;
+    }
+    walked += heading * porter_walk;
+    if (std::abs(walked) >= porter_reach) {
+        walked = std::copysign(porter_reach, walked);
+        resting = porter_rest;
+    }
+    position.x = home_x + walked;
+    // Drawn facing left: mirrored while he walks to the right.
+    scale = {heading < 0 ? porter_scale : -porter_scale, porter_scale};
+    frame_speed = porter_stride;
+    skeleton().keep_playing("walk");
+}
+
+void obj_truck_hall_porter::on_draw(Painter& painter) {
+    const double facing = heading < 0 ? 1 : -1;
+    painter.sprite(spr_truck_pallet_jack, position + Vec2{facing * porter_hands * porter_scale, 0},
+                   {.scale = {facing * porter_scale, porter_scale}, .tint = fork_haze});
+    draw_self(painter);
 }

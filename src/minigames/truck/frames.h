@@ -163,3 +163,50 @@ private:
     void on_scene_end() override { remove(); }
     void on_draw(Painter& painter) override;
 };
+
+/// A lamp hanging on its cable from the ceiling, swinging a little about the cable's top.
+class obj_truck_hall_lamp final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_step() override;
+    void on_scene_end() override { remove(); }
+    void on_draw(Painter& painter) override;
+
+    Frames clock = 0;
+};
+
+/// The life of one strip of the hall's back: a forklift shuttling its load along the back wall, sparrows
+/// hopping on the window sills and the wall clock ticking. Its position is the strip's middle.
+class obj_truck_hall_life final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_step() override;
+    void on_scene_end() override { remove(); }
+    void on_draw(Painter& painter) override;
+    void draw_forklift(Painter& painter) const;
+    void draw_birds(Painter& painter) const;
+    void draw_clock(Painter& painter) const;
+
+    Frames clock = 0;
+};
+
+/// A storeman pushing a pallet truck of goods to and fro along the back of one strip of the hall.
+class obj_truck_hall_porter final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_scene_end() override { remove(); }
+    void on_draw(Painter& painter) override;
+
+    double home_x = 0;
+    double walked = 0; ///< from the strip's middle
+    double heading = -1;
+    Frames resting = 0;
+};

@@ -157,11 +157,13 @@ void obj_truck_pltf_controller::create_game_platforms() {
 void obj_truck_pltf_controller::lay_background_strip() {
     create<obj_truck_platform_ground>({last_x_create_bg - background_width / 2, ground_y}, -20);
     create<obj_truck_decor_object>({last_x_create_bg, strip_y}, 50).set_sprite(background_simple);
+    create<obj_truck_hall_life>({last_x_create_bg, strip_y}, 45);
+    create<obj_truck_hall_porter>({last_x_create_bg, strip_y}, 46);
     const double width = std::max(1.0, game().sprites().size(background_simple).x);
     create<obj_truck_decor_object>({last_x_create_bg - width / 2, fence_y}, 40).set_sprite(spr_fences);
     last_x_create_bg += width - 1;
     while (prew_cood_create_lamp < last_x_create_bg) {
-        create<obj_truck_decor_object>({prew_cood_create_lamp, lamp_y}, -10).set_sprite(spr_truck_lamp_1);
+        create<obj_truck_hall_lamp>({prew_cood_create_lamp, lamp_y}, -10);
         prew_cood_create_lamp += lamp_spacing;
     }
 }
