@@ -537,7 +537,15 @@ obj_demChip::obj_demChip(const Birth& birth, Sprite picture, const Rect& part)
 }
 
 void obj_demChip::fling(Vec2 with, double turn) {
-    speed = with;
+    // It flies no farther than lands it within the ground in sight: the bricks of a roof, flung from
+    // high up, would sail on to the screen's edge and come down there in a column.
+    const double up = std::max(0.0, -with.y);
+    const double airborne =
+        std::max(1.0, (up + std::sqrt(up * up + 2 * fall * std::max(0.0, ground - position.y))) / fall);
+    const Rect view = world().camera.view();
+    const double room =
+        with.x < 0 ? position.x - view.left - site_margin : view.right - site_margin - position.x;
+    speed = {std::copysign(std::min(std::abs(with.x), std::max(0.0, room) / airborne), with.x), with.y};
     turning = turn;
 }
 
