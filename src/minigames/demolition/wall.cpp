@@ -46,6 +46,8 @@ constexpr double site_margin = 60;
 constexpr double burst_up_least = 5, burst_up_most = 9;
 constexpr double burst_aside = 1.5;
 constexpr double burst_spin_least = 2, burst_spin_most = 7; ///< degrees a frame, the way it flies
+/// How far, px, a piece flies off sideways before it lands at most: each its own way, so that they heap.
+constexpr double heap_reach_least = 40, heap_reach_most = 230;
 constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels_per_metre /
                         (frame_rate * frame_rate); ///< px a frame, each frame
 
@@ -117,9 +119,13 @@ vec4 shade() {
     return vec4(mix(broken, colour.rgb * vec3(0.55, 0.42, 0.32), 1.0 - smoothstep(0.25, 0.75, line)), colour.a);
 })"};
 
-/// Chips: how many each piece gives, and their size in the sprite's pixels.
+/// Chips: how many each piece gives, and their size in the sprite's pixels: a couple the size of a pane
+/// or a beam's end, and more the size of a brick or a crumb, which burst out faster.
 constexpr int chips_per_piece = 2;
 constexpr double chip_least = 20, chip_most = 42;
+constexpr int bricks_per_piece = 4;
+constexpr double brick_least = 9, brick_most = 20;
+constexpr double brick_speed = 1.35; ///< how much faster than a chip a brick bursts out
 constexpr double chip_up_least = 3, chip_up_most = 10;
 constexpr double chip_aside_least = 0.5, chip_aside_most = 4.5;
 constexpr double chip_spin = 14;
@@ -332,7 +338,7 @@ void obj_actWall::crumble() {
     const double underside = position.y + new_h / 2;
     for (int crumb = 0; crumb < 2; ++crumb) {
         obj_demPart& piece = *random().pick(mine);
-        chip_off(piece, 1, 0);
+        chip_off(piece, 1, 0, {chip_least, chip_most});
         dust(world(), {piece.position.x, underside}, crumble_dust_size, crumble_dust);
     }
 }
@@ -349,7 +355,8 @@ void obj_actWall::on_destroy() {
             piece.wake();
             piece.imp = true;
             const double aside = !ball || piece.position.x >= ball->position.x ? 1 : -1;
-            chip_off(piece, chips_per_piece, aside);
+            chip_off(piece, chips_per_piece, aside, {chip_least, chip_most});
+            chip_off(piece, bricks_per_piece, aside, {brick_least, brick_most}, brick_speed);
         }
 }
 
@@ -455,8 +462,10 @@ void obj_demPart::burst(double aside) {
     const double carried = (1 - std::exp(-piece_drag * airborne / frame_rate)) / (piece_drag / frame_rate);
     const double room = aside < 0 ? position.x - site_left() : site_right() - position.x;
     const double farthest = std::max(0.0, room) / carried;
+    // A wall's pieces come down in a heap about its foot, not spread in a row across the site.
+    const double heaped = random().real(heap_reach_least, heap_reach_most) / carried;
     const double wanted = std::max(std::abs(flung.x), burst_aside);
-    flung.x = aside * std::min(wanted, farthest);
+    flung.x = aside * std::min({wanted, farthest, heaped});
     body.set_velocity(flung);
     body.set_spin(aside * random().real(burst_spin_least, burst_spin_most));
 }
@@ -495,14 +504,14 @@ void obj_demPart::landed(const Contact& contact) {
             dust(world(), point, blow_dust_size, blow_dust);
 }
 
-void chip_off(obj_demPart& piece, int count, double aside) {
+void chip_off(obj_demPart& piece, int count, double aside, ChipSizes sizes, double speed) {
     const Sprites& sprites = piece.game().sprites();
     const Vec2 size = sprites.size(piece.sprite());
     const Vec2 origin = sprites.origin(piece.sprite());
     Random& random = piece.random();
     const obj_floorDem* floor = piece.world().first<obj_floorDem>();
     for (int k = 0; k < count; ++k) {
-        const double w = std::min(random.real(chip_least, chip_most), size.x / 2);
+        const double w = std::min(random.real(sizes.least, sizes.most), size.x / 2);
         const double h = std::min(w * random.real(0.45, 1), size.y / 2);
         const Vec2 corner{std::clamp(random.real(0.2, 0.8) * size.x - w / 2, 0.0, size.x - w),
                           std::clamp(random.real(0.2, 0.8) * size.y - h / 2, 0.0, size.y - h)};
@@ -514,7 +523,7 @@ void chip_off(obj_demPart& piece, int count, double aside) {
         chip.scale = piece.scale;
         const double way = aside != 0 ? aside : (random.chance(0.5) ? 1 : -1);
         const double up = aside != 0 ? random.real(chip_up_least, chip_up_most) : 0;
-        chip.fling({way * random.real(chip_aside_least, aside != 0 ? chip_aside_most : 1), -up},
+        chip.fling(Vec2{way * random.real(chip_aside_least, aside != 0 ? chip_aside_most : 1), -up} * speed,
                    random.real(-chip_spin, chip_spin));
         if (floor)
             chip.position.y = std::min(chip.position.y, floor->position.y);
@@ -528,7 +537,15 @@ obj_demChip::obj_demChip(const Birth& birth, Sprite picture, const Rect& part)
 }
 
 void obj_demChip::fling(Vec2 with, double turn) {
-    speed = with;
+    // It flies no farther than lands it within the ground in sight: the bricks of a roof, flung from
+    // high up, would sail on to the screen's edge and come down there in a column.
+    const double up = std::max(0.0, -with.y);
+    const double airborne =
+        std::max(1.0, (up + std::sqrt(up * up + 2 * fall * std::max(0.0, ground - position.y))) / fall);
+    const Rect view = world().camera.view();
+    const double room =
+        with.x < 0 ? position.x - view.left - site_margin : view.right - site_margin - position.x;
+    speed = {std::copysign(std::min(std::abs(with.x), std::max(0.0, room) / airborne), with.x), with.y};
     turning = turn;
 }
 

@@ -116,5 +116,9 @@ private:
     bool resting = false;
 };
 
-/// Chips of `piece`'s picture, from its middle, to be flung.
-void chip_off(obj_demPart& piece, int count, double aside);
+/// A chip's least and greatest width, in the sprite's pixels.
+struct ChipSizes {
+    double least, most;
+};
+/// Chips of `piece`'s picture, from its middle, to be flung `speed` times as fast as a chip is.
+void chip_off(obj_demPart& piece, int count, double aside, ChipSizes sizes, double speed = 1);
