@@ -9,6 +9,8 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -27,6 +29,12 @@ constexpr double trees_past_edge = 100;
 constexpr double crown_swell = 0.025;
 constexpr double crown_turn = 2.5;
 constexpr double crown_period = 110;
+/// The people on the pavements: where the pavement runs, how fast they walk and how their steps go.
+constexpr double pavement_from_road = 50;
+constexpr double walker_pace = 1.0;
+constexpr double stride_frames = 9;
+constexpr double walker_sway = 4;
+constexpr int walker_looks = 6;
 constexpr double slots_from_centre = 175;
 constexpr int slot_jitter = 10;
 constexpr double slot_spacing = 180;
@@ -152,6 +160,43 @@ void obj_truckBG::on_draw(Painter& painter) {
     painter.sprite(spr_truckField, position - Vec2{edge, 0}, {.frame = 0, .scale = {-1, 1}});
     painter.sprite(spr_truckField, position + Vec2{edge, 0}, {.frame = 1});
     draw_self(painter);
+    // The tile drawn last walks the people over both tiles, so that nobody is cut at the seam.
+    if (l == 2)
+        if (const auto* other =
+                world().first<obj_truckBG>([&](const obj_truckBG& tile) { return &tile != this; }))
+            draw_walkers(painter, std::min(box().top, other->box().top),
+                         std::max(box().bottom, other->box().bottom));
+}
+
+void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) const {
+    // Each pavement has its own stream of people, all at one pace, so nobody walks through another. The
+    // streams repeat along the whole road and are fixed to the ground, so they go on as the tiles leap.
+    struct Pavement {
+        double x;
+        double pace; ///< px a frame, up the picture when negative
+        double spacing;
+        std::array<double, 3> at;
+    };
+    const double edge = road_half_width * x_scale;
+    const Pavement pavements[] = {
+        {position.x - edge - pavement_from_road, -walker_pace, 760, {0, 250, 430}},
+        {position.x + edge + pavement_from_road, walker_pace * 1.2, 820, {120, 330, 600}},
+    };
+    const auto frame = double(game().frame_number());
+    int who = 0;
+    for (const Pavement& pavement : pavements)
+        for (const double at : pavement.at) {
+            const int person = who++;
+            const double start = at + pavement.pace * frame;
+            const double first = start + pavement.spacing * std::ceil((top - start) / pavement.spacing);
+            const int stride = int(frame / stride_frames) + person;
+            const double sway = stride % 2 == 0 ? walker_sway : -walker_sway;
+            const double facing = pavement.pace < 0 ? 0 : 180;
+            for (double y = first; y < bottom; y += pavement.spacing)
+                painter.sprite(
+                    spr_truckWalker, {pavement.x, y},
+                    {.frame = double((person % walker_looks) * 2 + stride % 2), .angle = facing + sway});
+        }
 }
 
 // Trees and pits.
