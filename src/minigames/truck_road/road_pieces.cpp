@@ -35,6 +35,10 @@ constexpr double walker_pace = 1.0;
 constexpr double stride_frames = 9;
 constexpr double walker_sway = 4;
 constexpr int walker_looks = 6;
+/// Some walk a dog on the grass between the pavement and the road, a little ahead of them.
+constexpr double dog_beside = 34;
+constexpr double dog_ahead = 22;
+constexpr double wag_frames = 4;
 constexpr double slots_from_centre = 175;
 constexpr int slot_jitter = 10;
 constexpr double slot_spacing = 180;
@@ -192,10 +196,18 @@ void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) cons
             const int stride = int(frame / stride_frames) + person;
             const double sway = stride % 2 == 0 ? walker_sway : -walker_sway;
             const double facing = pavement.pace < 0 ? 0 : 180;
-            for (double y = first; y < bottom; y += pavement.spacing)
+            const bool with_dog = person % 3 == 1;
+            const double to_road = pavement.x < position.x ? 1 : -1;
+            const double ahead = pavement.pace < 0 ? -1 : 1;
+            const int wag = int(frame / wag_frames) % 4;
+            for (double y = first; y < bottom; y += pavement.spacing) {
+                if (with_dog)
+                    painter.sprite(spr_truckDog, {pavement.x + to_road * dog_beside, y + ahead * dog_ahead},
+                                   {.frame = double(wag == 3 ? 1 : wag), .angle = facing});
                 painter.sprite(
                     spr_truckWalker, {pavement.x, y},
                     {.frame = double((person % walker_looks) * 2 + stride % 2), .angle = facing + sway});
+            }
         }
 }
 
