@@ -39,6 +39,12 @@ constexpr int walker_looks = 6;
 constexpr double dog_beside = 34;
 constexpr double dog_ahead = 22;
 constexpr double wag_frames = 4;
+/// How long they cheer at a load, how far apart their cheers start, and their hops: drawn this much larger at
+/// the top of each, one in this many frames.
+constexpr double cheer_frames = 36;
+constexpr double cheer_stagger = 3;
+constexpr double cheer_hop = 0.14;
+constexpr double hop_frames = 12;
 constexpr double slots_from_centre = 175;
 constexpr int slot_jitter = 10;
 constexpr double slot_spacing = 180;
@@ -187,10 +193,15 @@ void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) cons
         {position.x + edge + pavement_from_road, walker_pace * 1.2, 820, {120, 330, 600}},
     };
     const auto frame = double(game().frame_number());
+    // At each load everybody throws up their arms and hops for a moment, one just after another.
+    const auto* controller = world().first<obj_truckMain>();
+    const double since_cheer = controller ? frame - double(controller->cheered_at) : cheer_frames;
     int who = 0;
     for (const Pavement& pavement : pavements)
         for (const double at : pavement.at) {
             const int person = who++;
+            const double cheer = since_cheer - cheer_stagger * person;
+            const bool cheering = cheer >= 0 && cheer < cheer_frames;
             const double start = at + pavement.pace * frame;
             const double first = start + pavement.spacing * std::ceil((top - start) / pavement.spacing);
             const int stride = int(frame / stride_frames) + person;
@@ -204,9 +215,16 @@ void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) cons
                 if (with_dog)
                     painter.sprite(spr_truckDog, {pavement.x + to_road * dog_beside, y + ahead * dog_ahead},
                                    {.frame = double(wag == 3 ? 1 : wag), .angle = facing});
-                painter.sprite(
-                    spr_truckWalker, {pavement.x, y},
-                    {.frame = double((person % walker_looks) * 2 + stride % 2), .angle = facing + sway});
+                const double hop = cheer_hop * std::abs(std::sin(std::numbers::pi * cheer / hop_frames));
+                if (cheering)
+                    painter.sprite(spr_truckWalker, {pavement.x, y},
+                                   {.frame = double(2 * walker_looks + person % walker_looks),
+                                    .scale = {1 + hop, 1 + hop},
+                                    .angle = facing});
+                else
+                    painter.sprite(
+                        spr_truckWalker, {pavement.x, y},
+                        {.frame = double((person % walker_looks) * 2 + stride % 2), .angle = facing + sway});
             }
         }
 }
@@ -284,6 +302,7 @@ void obj_truckGoal::load(obj_truckMG& truck) {
     if (std::exchange(controller->first_goal, false))
         send_road_event(game(), "item_first");
     snd_play(game(), snd_mg_truck_take_box);
+    controller->cheered_at = game().frame_number();
     ++controller->cur_goal;
     if (auto* bar = world().first<obj_truck_progressBar>())
         bar->progressAdd += 1.0 / obj_truckMain::goal_cnt;
