@@ -42,6 +42,14 @@ constexpr double wag_frames = 4;
 /// How long they cheer at a load, how far apart their cheers start, and their hops: drawn this much larger at
 /// the top of each, one in this many frames.
 constexpr double cheer_frames = 36;
+/// Butterflies: how far beyond the pavement they flutter, how far apart they come, how slowly they drift up
+/// and wander, and how fast they beat their wings.
+constexpr double butterfly_beyond = 110;
+constexpr double butterfly_spacing = 900;
+constexpr double butterfly_pace = 0.6;
+constexpr double butterfly_wander = 40;
+constexpr double butterfly_wander_frames = 40;
+constexpr double butterfly_beat_frames = 5;
 constexpr double cheer_stagger = 3;
 constexpr double cheer_hop = 0.14;
 constexpr double hop_frames = 12;
@@ -193,6 +201,19 @@ void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) cons
         {position.x + edge + pavement_from_road, walker_pace * 1.2, 820, {120, 330, 600}},
     };
     const auto frame = double(game().frame_number());
+    // Over the fields beyond the pavements butterflies wander up the road, beating their wings.
+    for (const double side : {-1.0, 1.0})
+        for (int i = 0; i < 2; ++i) {
+            const double start = side * butterfly_spacing / 2 * i - butterfly_pace * frame;
+            const double first = start + butterfly_spacing * std::ceil((top - start) / butterfly_spacing);
+            const double wander = frame / butterfly_wander_frames + i * 2 + side;
+            const double x = position.x + side * (edge + pavement_from_road + butterfly_beyond) +
+                             butterfly_wander * std::sin(wander);
+            const double beat = std::abs(std::cos(frame / butterfly_beat_frames * std::numbers::pi + i));
+            for (double y = first; y < bottom; y += butterfly_spacing)
+                painter.sprite(spr_truckButterfly, {x, y + butterfly_wander / 2 * std::sin(wander * 2)},
+                               {.scale = {0.25 + 0.75 * beat, 1}, .angle = 20 * std::cos(wander)});
+        }
     // At each load everybody throws up their arms and hops for a moment, one just after another.
     const auto* controller = world().first<obj_truckMain>();
     const double since_cheer = controller ? frame - double(controller->cheered_at) : cheer_frames;
