@@ -21,6 +21,7 @@
 #include "assets/voice/mini_game.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -89,6 +90,23 @@ const ParticleType exhaust_puff{
     .life = {40, 50},
 };
 const ParticleType spark = struck_spark({10, 15});
+/// Running into a rock knocks the mulcher back a little, shakes it and throws up a puff of grit.
+constexpr int knock_frames = 14;
+constexpr double knock_back = 9;
+constexpr double knock_shake = 2.5;
+constexpr int knock_puffs = 7;
+constexpr double knock_reach = 110;
+constexpr double knock_spread = 14;
+const ParticleType knock_puff{
+    .sprite = particle_shapes::puff,
+    .size = {0.25, 0.45, 0.02},
+    .colour = {rgb(0xcfc4b4), rgb(0x9a8f80)},
+    .alpha = {0.85, 0.5, 0},
+    .speed = {1.5, 3.5, -0.12},
+    .direction = {0, 359},
+    .orientation = {0, 359},
+    .life = {18, 28},
+};
 
 obj_mulcherMain* controller_of(const World& world) {
     return world.first<obj_mulcherMain>();
@@ -138,6 +156,8 @@ void obj_mulcherMG::on_global_touch_up() {
 }
 
 void obj_mulcherMG::on_step() {
+    if (knock > 0)
+        --knock;
     if (auto_drive)
         return drive_off();
     if (part_emitt)
@@ -295,6 +315,8 @@ void obj_mulcherMG::move() {
             }
         if (met_rock()) {
             sparks();
+            if (knock == 0)
+                knock_against_rock();
             stays = true;
             spd = 0;
         }
@@ -340,6 +362,21 @@ void obj_mulcherMG::exhaust() {
     sowdust.emit(exhaust_puff, position + polar(tail_reach, angle + 180 + line_half_angle));
 }
 
+void obj_mulcherMG::knock_against_rock() {
+    knock = knock_frames;
+    // The grit flies where the cutter meets the nearest rock, off the mulcher's face.
+    const Vec2 cutter = position + polar(knock_reach, angle);
+    Vec2 at = cutter;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const obj_mulcherRock& stone : world().all<obj_mulcherRock>())
+        if (const double d = distance(stone.position, cutter); d < nearest) {
+            nearest = d;
+            at = (cutter + stone.position) / 2;
+        }
+    for (int i = 0; i < knock_puffs; ++i)
+        sowdust.emit(knock_puff, at + polar(knock_spread, 360.0 * i / knock_puffs));
+}
+
 void obj_mulcherMG::sparks() {
     sowdust.emit(spark, on_line(line_reach, 0));
 }
@@ -371,6 +408,11 @@ void obj_mulcherDestrRectangle::on_late_step() {
 }
 
 void obj_mulcherMG::on_draw(Painter& painter) {
-    painter.sprite(spr_clearingMulcherShadow, position + shadow_offset, {.scale = scale, .angle = angle});
-    draw_self(painter);
+    // A knock throws the drawing back at once and lets it settle forward, shaking side to side at first.
+    const double left = double(knock) / knock_frames;
+    const double side = knock % 2 == 0 ? knock_shake : -knock_shake;
+    const Vec2 jolt = polar(-knock_back * left * left, angle) + polar(side * left, angle + 90);
+    painter.sprite(spr_clearingMulcherShadow, position + jolt + shadow_offset,
+                   {.scale = scale, .angle = angle});
+    painter.skeleton(skeleton(), position + jolt, look());
 }

@@ -62,12 +62,14 @@ private:
     void show(std::string_view animation);
     /// Reads and clears the zone's rock flag.
     bool met_rock();
+    void knock_against_rock();
     Vec2 on_line(double reach, double angle_off) const;
 
     OwnedSprite spr;
     EngineSounds engine;
     ParticleSystem sowdust;
     ParticleSystem garb;
+    int knock = 0; ///< frames left of the jolt from running into a rock
 };
 
 /// The cutting zone, ahead of the mulcher. It catches goals and feels rocks.

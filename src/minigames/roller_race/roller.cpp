@@ -1,5 +1,6 @@
 #include "minigames/roller_race/roller.h"
 
+#include "minigames/roller_race/roller_race.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 #include "vehicles/engines.h"
@@ -8,6 +9,7 @@
 #include "assets/minigames/roller_race.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -21,6 +23,12 @@ constexpr double hull_turn_damping = 4;
 /// The motors know no top speed of their own: the roller is held to this, in units a frame, a little below
 /// the runner's run, so that a developer running beside it keeps up with it.
 constexpr double top_speed = 14;
+/// On a closed road it stops with its middle this far before the piece without ground, and slows to it
+/// by this share of the way left, in units a frame.
+constexpr double stop_before_gap = 320;
+constexpr double braking = 0.06;
+/// Less this, so that it comes to rest rather than creeping on.
+constexpr double creep = 0.5;
 /// Where its weight sits, from the roller's origin: low, at the axles' height.
 constexpr Vec2 ballast{0, 40};
 /// A wheel turns this much faster than the top speed needs, so that it can grip.
@@ -74,10 +82,29 @@ void obj_MGroller::on_create() {
     frontWheel_j = Joint::wheel(body, frontWheel->body, frontWheel->position, {0, 1}, spring, motor);
 }
 
+double obj_MGroller::allowed_speed() const {
+    // A closed road has a piece without ground, where it was closed: the roller slows as it nears it and
+    // comes to rest before it, instead of dropping through the road.
+    const auto* race = world().first<obj_MGRaceMain>();
+    if (!race || !race->finish)
+        return top_speed;
+    double gap = std::numeric_limits<double>::infinity();
+    for (const obj_roadPart& piece : world().all<obj_roadPart>())
+        if (piece.position.x + obj_roadPart::width > position.x && !piece.dest[0] && !piece.dest[1])
+            gap = std::min(gap, piece.position.x);
+    if (gap == std::numeric_limits<double>::infinity())
+        return top_speed;
+    return std::clamp((gap - stop_before_gap - position.x) * braking - creep, 0.0, top_speed);
+}
+
 void obj_MGroller::on_step() {
-    if (const double now = body.speed(); now > top_speed)
-        body.set_velocity(body.velocity() * (top_speed / now));
-    const double most = to_degrees(top_speed * wheel_slip / whRad);
+    const double allowed = allowed_speed();
+    // Come to rest, its motors hold the wheels still, as a brake.
+    for (Joint* joint : {&frontWheel_j, &backWheel_j})
+        joint->set_motor_speed(allowed > 0 ? wspeed : 0);
+    if (const double now = body.speed(); now > allowed && now > 0)
+        body.set_velocity(body.velocity() * (allowed / now));
+    const double most = to_degrees(allowed * wheel_slip / whRad);
     for (obj_rWheel* wheel : {frontWheel.get(), backWheel.get()})
         if (wheel)
             wheel->body.set_spin(std::clamp(wheel->body.spin(), -most, most));

@@ -39,6 +39,7 @@ public:
     EngineSounds engine;
 
 private:
+    double allowed_speed() const;
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;

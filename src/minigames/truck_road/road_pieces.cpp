@@ -9,6 +9,8 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -27,6 +29,30 @@ constexpr double trees_past_edge = 100;
 constexpr double crown_swell = 0.025;
 constexpr double crown_turn = 2.5;
 constexpr double crown_period = 110;
+/// The people on the pavements: where the pavement runs, how fast they walk and how their steps go.
+constexpr double pavement_from_road = 50;
+constexpr double walker_pace = 1.0;
+constexpr double stride_frames = 9;
+constexpr double walker_sway = 4;
+constexpr int walker_looks = 6;
+/// Some walk a dog on the grass between the pavement and the road, a little ahead of them.
+constexpr double dog_beside = 34;
+constexpr double dog_ahead = 22;
+constexpr double wag_frames = 4;
+/// How long they cheer at a load, how far apart their cheers start, and their hops: drawn this much larger at
+/// the top of each, one in this many frames.
+constexpr double cheer_frames = 36;
+/// Butterflies: how far beyond the pavement they flutter, how far apart they come, how slowly they drift up
+/// and wander, and how fast they beat their wings.
+constexpr double butterfly_beyond = 110;
+constexpr double butterfly_spacing = 900;
+constexpr double butterfly_pace = 0.6;
+constexpr double butterfly_wander = 40;
+constexpr double butterfly_wander_frames = 40;
+constexpr double butterfly_beat_frames = 5;
+constexpr double cheer_stagger = 3;
+constexpr double cheer_hop = 0.14;
+constexpr double hop_frames = 12;
 constexpr double slots_from_centre = 175;
 constexpr int slot_jitter = 10;
 constexpr double slot_spacing = 180;
@@ -152,6 +178,76 @@ void obj_truckBG::on_draw(Painter& painter) {
     painter.sprite(spr_truckField, position - Vec2{edge, 0}, {.frame = 0, .scale = {-1, 1}});
     painter.sprite(spr_truckField, position + Vec2{edge, 0}, {.frame = 1});
     draw_self(painter);
+    // The tile drawn last walks the people over both tiles, so that nobody is cut at the seam.
+    if (l == 2)
+        if (const auto* other =
+                world().first<obj_truckBG>([&](const obj_truckBG& tile) { return &tile != this; }))
+            draw_walkers(painter, std::min(box().top, other->box().top),
+                         std::max(box().bottom, other->box().bottom));
+}
+
+void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) const {
+    // Each pavement has its own stream of people, all at one pace, so nobody walks through another. The
+    // streams repeat along the whole road and are fixed to the ground, so they go on as the tiles leap.
+    struct Pavement {
+        double x;
+        double pace; ///< px a frame, up the picture when negative
+        double spacing;
+        std::array<double, 3> at;
+    };
+    const double edge = road_half_width * x_scale;
+    const Pavement pavements[] = {
+        {position.x - edge - pavement_from_road, -walker_pace, 760, {0, 250, 430}},
+        {position.x + edge + pavement_from_road, walker_pace * 1.2, 820, {120, 330, 600}},
+    };
+    const auto frame = double(game().frame_number());
+    // Over the fields beyond the pavements butterflies wander up the road, beating their wings.
+    for (const double side : {-1.0, 1.0})
+        for (int i = 0; i < 2; ++i) {
+            const double start = side * butterfly_spacing / 2 * i - butterfly_pace * frame;
+            const double first = start + butterfly_spacing * std::ceil((top - start) / butterfly_spacing);
+            const double wander = frame / butterfly_wander_frames + i * 2 + side;
+            const double x = position.x + side * (edge + pavement_from_road + butterfly_beyond) +
+                             butterfly_wander * std::sin(wander);
+            const double beat = std::abs(std::cos(frame / butterfly_beat_frames * std::numbers::pi + i));
+            for (double y = first; y < bottom; y += butterfly_spacing)
+                painter.sprite(spr_truckButterfly, {x, y + butterfly_wander / 2 * std::sin(wander * 2)},
+                               {.scale = {0.25 + 0.75 * beat, 1}, .angle = 20 * std::cos(wander)});
+        }
+    // At each load everybody throws up their arms and hops for a moment, one just after another.
+    const auto* controller = world().first<obj_truckMain>();
+    const double since_cheer = controller ? frame - double(controller->cheered_at) : cheer_frames;
+    int who = 0;
+    for (const Pavement& pavement : pavements)
+        for (const double at : pavement.at) {
+            const int person = who++;
+            const double cheer = since_cheer - cheer_stagger * person;
+            const bool cheering = cheer >= 0 && cheer < cheer_frames;
+            const double start = at + pavement.pace * frame;
+            const double first = start + pavement.spacing * std::ceil((top - start) / pavement.spacing);
+            const int stride = int(frame / stride_frames) + person;
+            const double sway = stride % 2 == 0 ? walker_sway : -walker_sway;
+            const double facing = pavement.pace < 0 ? 0 : 180;
+            const bool with_dog = person % 3 == 1;
+            const double to_road = pavement.x < position.x ? 1 : -1;
+            const double ahead = pavement.pace < 0 ? -1 : 1;
+            const int wag = int(frame / wag_frames) % 4;
+            for (double y = first; y < bottom; y += pavement.spacing) {
+                if (with_dog)
+                    painter.sprite(spr_truckDog, {pavement.x + to_road * dog_beside, y + ahead * dog_ahead},
+                                   {.frame = double(wag == 3 ? 1 : wag), .angle = facing});
+                const double hop = cheer_hop * std::abs(std::sin(std::numbers::pi * cheer / hop_frames));
+                if (cheering)
+                    painter.sprite(spr_truckWalker, {pavement.x, y},
+                                   {.frame = double(2 * walker_looks + person % walker_looks),
+                                    .scale = {1 + hop, 1 + hop},
+                                    .angle = facing});
+                else
+                    painter.sprite(
+                        spr_truckWalker, {pavement.x, y},
+                        {.frame = double((person % walker_looks) * 2 + stride % 2), .angle = facing + sway});
+            }
+        }
 }
 
 // Trees and pits.
@@ -227,6 +323,7 @@ void obj_truckGoal::load(obj_truckMG& truck) {
     if (std::exchange(controller->first_goal, false))
         send_road_event(game(), "item_first");
     snd_play(game(), snd_mg_truck_take_box);
+    controller->cheered_at = game().frame_number();
     ++controller->cur_goal;
     if (auto* bar = world().first<obj_truck_progressBar>())
         bar->progressAdd += 1.0 / obj_truckMain::goal_cnt;

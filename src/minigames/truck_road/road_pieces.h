@@ -26,6 +26,7 @@ private:
     void on_draw(Painter& painter) override;
 
     void lay_set();
+    void draw_walkers(Painter& painter, double top, double bottom) const;
 };
 
 /// A tree beside the road; its crown stirs in the breeze, each at its own moment.

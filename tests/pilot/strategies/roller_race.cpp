@@ -19,6 +19,8 @@ constexpr double beside_roller = 160;
 /// laid so far while the runner stood, the roller is lost, and it runs on alone.
 constexpr double roller_lost = 400;
 constexpr double roller_fallen = 400;
+/// Slower than this, in units a frame, the roller has stopped at the end of the closed road.
+constexpr double roller_at_rest = 0.5;
 /// How far a jump, and a second one low at its end, carry the runner beside the roller, and how far the
 /// road may fall within that before it would leave the picture.
 constexpr double jump_reach = 600;
@@ -85,12 +87,13 @@ void play_roller_race(Child& child) {
         return child.press_key(Key::d);
     }
 
-    // It keeps beside the roller while the roller is with it; once the road is closed it runs ahead to
-    // the end.
+    // It keeps beside the roller while the roller is with it, on the closed road too; once the roller
+    // has come to rest before the barrier it runs on to the end.
     const obj_MGroller* roller = race->roller.get();
     const bool with_roller = roller && roller->position.x > runner.position.x - roller_lost &&
-                             roller->position.y < runner.center + roller_fallen;
-    if (race->finish || !with_roller || runner.position.x < roller->position.x - beside_roller)
+                             roller->position.y < runner.center + roller_fallen &&
+                             !(race->finish && roller->body.speed() < roller_at_rest);
+    if (!with_roller || runner.position.x < roller->position.x - beside_roller)
         child.hold_key(Key::right);
     else
         child.release_key(Key::right);
