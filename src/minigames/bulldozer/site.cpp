@@ -267,7 +267,8 @@ void obj_tractor_creation_controll::on_stick_hint() {
 void obj_tractor_creation_controll::on_horn_hint() {
     if (const auto* horn = world().first<obj_tractor_horn_btn>()) {
         play_file(game(), voice::kids_playground::address_bulldozer_3);
-        Handle<obj_help_hand> hand = set_help(game(), horn->position);
+        // The button is drawn toward its corner from its place: the hand taps its middle.
+        Handle<obj_help_hand> hand = set_help(game(), horn->box().centre());
         if (hand)
             hand->depth = horn->depth - 1;
     }
