@@ -16,7 +16,7 @@
 namespace {
 
 constexpr double pile_radius = 48;
-constexpr Rect truck_shape{-87, -43, 74, 43};
+constexpr Rect truck_shape{-90, -40, 62, 40};
 constexpr Rect excavator_shape{-62, -54, 62, 54};
 constexpr double excavator_hearing = 153;
 constexpr double excavator_step = 0.012;

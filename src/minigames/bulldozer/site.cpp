@@ -83,19 +83,22 @@ struct WallRow {
     double radius;   ///< of a circle, when above 0
 };
 constexpr double edge_margin = 30;
+/// The bottom-right corner is walled off as far as the horn button reaches on every display, so that the
+/// bulldozer never parks under it.
+constexpr double horn_corner = 180;
 /// The corners of the blade reach past the body's shape, so these walls stand a little wider than the props.
 constexpr Vec2 fence_size{148, 64};
 constexpr Vec2 bricks_size{140, 104}; ///< over the stack, which is drawn 18 units above its place
 const WallRow walls_lvl_1[] = {
     {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},
     {{-60 + edge_margin, 287.5}, {120, 900}, 0}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
-    {{0, 575}, {}, 90}, {{0, 0}, {}, 80}, {{419, 600}, {}, 70}, {{1024, 575}, {}, 90},
+    {{0, 575}, {}, 90}, {{0, 0}, {}, 80}, {{419, 545}, {}, 70}, {{1024, 575}, {}, horn_corner},
     {{910, 562}, fence_size, 0}, {{311, 12}, fence_size, 0}, {{721, 544}, bricks_size, 0},
 };
 const WallRow walls_lvl_2_3[] = {
     {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},
     {{-60 + edge_margin, 287.5}, {120, 900}, 0}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
-    {{0, 575}, {}, 90}, {{0, 0}, {}, 80}, {{409, 615}, {}, 60},
+    {{0, 575}, {}, 90}, {{0, 0}, {}, 80}, {{409, 565}, {}, 55}, {{1024, 575}, {}, horn_corner},
     {{52, 165}, fence_size, 0}, {{444, 20}, fence_size, 0},
 };
 // clang-format on
@@ -264,7 +267,8 @@ void obj_tractor_creation_controll::on_stick_hint() {
 void obj_tractor_creation_controll::on_horn_hint() {
     if (const auto* horn = world().first<obj_tractor_horn_btn>()) {
         play_file(game(), voice::kids_playground::address_bulldozer_3);
-        Handle<obj_help_hand> hand = set_help(game(), horn->position);
+        // The button is drawn toward its corner from its place: the hand taps its middle.
+        Handle<obj_help_hand> hand = set_help(game(), horn->box().centre());
         if (hand)
             hand->depth = horn->depth - 1;
     }

@@ -44,13 +44,15 @@ constexpr double highlight_alpha = 0.6;
 constexpr int help_every = 200;
 constexpr Vec2 gravel_margin{4, 4}; ///< kept to the right of the route's box and below it
 
-/// The route's shape, filled with gravel.
+/// The route's shape, filled with gravel. The route's pieces are a translucent veil with opaque lines, so the
+/// gravel covers all that is at least faintly drawn, and only the shape's own soft rim fades out.
 constexpr Shader shd_draw_road{"shd_draw_road", R"(
 uniform Picture tex;
 uniform vec2 tex_repeat;
 const float gravel_size = 64.0; // scene units
+const float veil = 0.3;         // the faintest part of a piece, less a little
 vec4 shade() {
-    return repeated(tex, scene_position / gravel_size * tex_repeat) * sprite_colour().a;
+    return repeated(tex, scene_position / gravel_size * tex_repeat) * smoothstep(0.0, veil, sprite_colour().a);
 }
 )"};
 
@@ -58,52 +60,54 @@ Vec2 in_town(Vec2 from_corner) {
     return town_corner + from_corner;
 }
 
-/// A few cars parked on the grass at the kerb of a street, where no house, tree or road is: the same cells
-/// on every visit of a level, none on a cell that can carry the route, and none where the roller, which is
-/// wider than the street, would brush past it.
+/// A few cars parked on the street at its kerb, on straight stretches that no car drives and no house, tree
+/// or road block stands on: the same cells on every visit of a level, none on a cell that can carry the
+/// route, and none where the roller, which is wider than the street, would brush past it.
 struct ParkedCar {
     Vec2 at; ///< from the town corner
     int frame = 0;
     double angle = 0;
 };
-std::vector<ParkedCar> parked_cars(const RoadMap& map, int level, std::span<const Vec2> route) {
+constexpr double parked_scale = 0.9;
+std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level, int level_index,
+                                   std::span<const Vec2> route, const Rect& seen) {
     std::vector<ParkedCar> cars;
     constexpr double roller_reach = 58; ///< from a route tile's centre, a car's reach included
     constexpr int most = 6;
-    constexpr double kerb = 12;  ///< from the cell's centre toward the street
+    constexpr double kerb = 8;   ///< from the street's middle line, so that the car's side meets the kerb
     constexpr double clear = 22; ///< a car's reach, added to a crown's
     constexpr double crown = 37; ///< a tree's reach at scale 1, its shadow included
-    const auto houses = scr_decor_roller_levels(level);
-    const auto trees = scr_levels_decor_tree(level);
-    const auto is_street = [&map](int column, int row) {
-        return column >= 0 && column < town_columns && row >= 0 && row < town_rows &&
-               map[row][column] == road;
-    };
+    constexpr double lane_clear = 30; ///< from a driven street's middle line
+    const auto trees = scr_levels_decor_tree(level_index);
+    const auto driven = RollerTownTraffic::plan(map, level, seen).driven;
     int parked = 0;
     for (int row = 0; row < town_rows && parked < most; ++row)
         for (int column = 0; column < town_columns && parked < most; ++column) {
-            if (map[row][column] != grass || (column * 7 + row * 13 + level * 5) % 11 != 0)
+            if (map[row][column] != road || level.lvl_map[row][column] == road_block ||
+                (column * 7 + row * 13 + level_index * 5) % 5 != 0)
                 continue;
-            if (std::ranges::any_of(houses,
-                                    [&](const HouseTile& h) { return h.column == column && h.row == row; }))
+            const RoadTile tile = get_sprite_road(map, column, row);
+            if (!tile.shown || tile.frame != RoadFrame::straight)
                 continue;
-            const Vec2 towards = is_street(column - 1, row)   ? Vec2{-1, 0}
-                                 : is_street(column + 1, row) ? Vec2{1, 0}
-                                 : is_street(column, row - 1) ? Vec2{0, -1}
-                                 : is_street(column, row + 1) ? Vec2{0, 1}
-                                                              : Vec2{};
-            if (towards == Vec2{})
-                continue;
-            const Vec2 at = cell_centre({column + 1, row + 1}) + towards * kerb;
+            // A straight tile at angle 0 runs left to right; the car takes the kerb on one side or the other.
+            const bool across = tile.angle == 0;
+            const double side = (column + row) % 2 == 0 ? 1 : -1;
+            const Vec2 at =
+                cell_centre({column + 1, row + 1}) + (across ? Vec2{0, kerb} : Vec2{kerb, 0}) * side;
             if (std::ranges::any_of(trees, [&](const FreeDecoration& tree) {
                     return distance(at, Vec2{tree.x, tree.y} - town_corner) <
                            crown * std::max(tree.xscale, tree.yscale) + clear;
                 }))
                 continue;
-            if (std::ranges::any_of(route, [&](Vec2 tile) { return distance(at, tile) < roller_reach; }))
+            if (std::ranges::any_of(route,
+                                    [&](Vec2 tile_at) { return distance(at, tile_at) < roller_reach; }))
                 continue;
-            const double along = towards.x != 0 ? 90 : 0;
-            cars.push_back({at, (column + row + level) % 4, along + 180 * ((column + row) % 2)});
+            if (std::ranges::any_of(driven, [&](const RollerTownTraffic::Stretch& street) {
+                    return Rect::between(street.from, street.to).grown(lane_clear).contains(town_corner + at);
+                }))
+                continue;
+            cars.push_back({at, (column + row + level_index) % 4,
+                            (across ? 0.0 : 90.0) + 180.0 * ((column / 2 + row) % 2)});
             ++parked;
         }
     return cars;
@@ -165,7 +169,7 @@ void obj_main_road_roller::on_create() {
     std::vector<Vec2> route, parked;
     for (const DrawnTile& tile : list_drawed_sprites)
         route.push_back(tile.centre);
-    for (const ParkedCar& car : parked_cars(start_map, current, route))
+    for (const ParkedCar& car : parked_cars(start_map, level, current, route, view()))
         parked.push_back(in_town(car.at));
     create<RollerTownTraffic>({}, traffic_depth, start_map, level, current, parked);
     create<RollerTownBirds>({}, birds_depth, current);
@@ -378,9 +382,10 @@ void obj_main_road_roller::bake_background() {
         std::vector<Vec2> route;
         for (const DrawnTile& tile : list_drawed_sprites)
             route.push_back(tile.centre);
-        for (const ParkedCar& car : parked_cars(start_map, state().road_roller_level, route))
-            painter.sprite(spr_road_roller_parked_car, car.at,
-                           {.frame = double(car.frame), .angle = car.angle});
+        for (const ParkedCar& car : parked_cars(start_map, level, state().road_roller_level, route, view()))
+            painter.sprite(
+                spr_road_roller_parked_car, car.at,
+                {.frame = double(car.frame), .scale = {parked_scale, parked_scale}, .angle = car.angle});
         sprite_background = ground.to_sprite("road_roller_town");
     }
     {

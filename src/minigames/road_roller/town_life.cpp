@@ -14,13 +14,13 @@ namespace {
 constexpr int shortest_stretch = 4; ///< cells in view
 constexpr std::size_t most_cars = 3;
 constexpr double lane = 9;      ///< from the street's middle line to a car's
-constexpr double pavement = 23; ///< from the street's middle line to a walker's, on the pavement
+constexpr double pavement = 25; ///< from the street's middle line to a walker's, on the pavement
 constexpr double walk_speed = 0.45;
 constexpr double stride_step = 0.14;
 constexpr double walker_clear = 30; ///< from a parked car's centre
 constexpr std::size_t most_walkers = 6;
 constexpr int shortest_walk = 3; ///< cells
-constexpr double walker_scale = 1.55;
+constexpr double walker_scale = 1.8;
 constexpr double end_gap = 10; ///< where a car stops short of its stretch's end cell centre
 constexpr double top_speed = 1.8;
 constexpr double speed_change = 0.035;
@@ -38,9 +38,8 @@ Vec2 unit(Vec2 vector) {
 
 } // namespace
 
-RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets, const RollerLevel& level,
-                                     int level_index, std::span<const Vec2> parked)
-    : Actor(birth), own(std::uint64_t(level_index) * 7919 + 17) {
+RollerTownTraffic::Plan RollerTownTraffic::plan(const RoadMap& streets, const RollerLevel& level,
+                                                const Rect& seen) {
     // A street cell is free when neither the route nor a road block is on it, and the route is not beside it.
     std::array<std::array<bool, town_columns>, town_rows> taken{};
     const auto take = [&](int column, int row) {
@@ -58,7 +57,6 @@ RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets,
     const auto free = [&](int column, int row) { return streets[row][column] > 0 && !taken[row][column]; };
 
     // Every straight run of free street, scored by how much of it the camera shows.
-    const Rect seen = view();
     struct Run {
         Cell first;
         Cell last;
@@ -100,16 +98,27 @@ RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets,
         }
     std::ranges::stable_sort(runs, std::ranges::greater{}, &Run::shown);
 
+    Plan plan;
     for (const Run& run : runs) {
-        if (free_stretches.size() == most_cars)
-            break;
         const Stretch stretch{town_corner + cell_centre(run.first), town_corner + cell_centre(run.last)};
+        plan.walked.push_back(stretch);
+        if (plan.driven.size() == most_cars)
+            continue;
         // Two cars on crossing stretches would drive through each other at the junction.
-        const bool crosses = std::ranges::any_of(free_stretches, [&](const Stretch& other) {
+        const bool crosses = std::ranges::any_of(plan.driven, [&](const Stretch& other) {
             return Rect::between(other.from, other.to).overlaps(Rect::between(stretch.from, stretch.to));
         });
-        if (crosses)
-            continue;
+        if (!crosses)
+            plan.driven.push_back(stretch);
+    }
+    return plan;
+}
+
+RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets, const RollerLevel& level,
+                                     int level_index, std::span<const Vec2> parked)
+    : Actor(birth), own(std::uint64_t(level_index) * 7919 + 17) {
+    const Plan streets_used = plan(streets, level, view());
+    for (const Stretch& stretch : streets_used.driven) {
         free_stretches.push_back(stretch);
         const double span = distance(stretch.from, stretch.to) - 2 * end_gap;
         Car car{.stretch = free_stretches.size() - 1,
@@ -119,9 +128,8 @@ RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets,
         place(car);
         driving.push_back(car);
     }
-    for (const Run& run : runs)
-        add_walkers({town_corner + cell_centre(run.first), town_corner + cell_centre(run.last)}, level_index,
-                    parked);
+    for (const Stretch& stretch : streets_used.walked)
+        add_walkers(stretch, level_index, parked);
 }
 
 void RollerTownTraffic::add_walkers(const Stretch& stretch, int level_index, std::span<const Vec2> parked) {

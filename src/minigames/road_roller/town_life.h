@@ -25,6 +25,14 @@ public:
     };
     const std::vector<Stretch>& stretches() const { return free_stretches; }
 
+    /// The streets that the route and its road blocks leave free and the camera shows enough of: those the
+    /// cars drive, and every one, along which people walk.
+    struct Plan {
+        std::vector<Stretch> driven;
+        std::vector<Stretch> walked;
+    };
+    static Plan plan(const RoadMap& streets, const RollerLevel& level, const Rect& seen);
+
     struct Car {
         std::size_t stretch = 0;
         double along = 0; ///< units from the stretch's start

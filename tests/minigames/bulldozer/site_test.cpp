@@ -195,8 +195,9 @@ TEST_F(BulldozerSite, TheWorkersHomesAndEveryPlaceTheyFleeToAreFreeOfProps) {
 }
 
 TEST_F(BulldozerSite, OnlyTheWallsOfTheLayoutBeingPlayedAreSolidRoundOnesIncluded) {
-    // The first layout has a round wall in the bottom-right corner, which the second has not.
-    const Rect corner = Rect::around({965, 520}, {10, 10});
+    // The first layout has a round wall over its sand heap at the lower edge, which reaches further up than
+    // the second layout's wall over its own heap.
+    const Rect corner = Rect::around({419, 490}, {10, 10});
     for (const auto& [layout, solid] : {std::pair{0, true}, {1, false}}) {
         start(layout);
         bool walled = false;
