@@ -244,6 +244,9 @@ void obj_loaderReloader::on_create() {
     set_sprite(spr_loaderAnim);
     scale = uniform(drawn_scale);
     skeleton().set_skin("skin_1");
+    // Its own green paint, unlike the child's loader.
+    skeleton().attach("hull", spr_reloader_hull);
+    skeleton().attach("cabin", spr_reloader_cabin);
     skeleton().play("idle_1");
     startx = position.x;
 }

@@ -151,16 +151,15 @@ constexpr int stars_per_tap = 3;
 constexpr Colour star_colours[] = {rgb(0xffd54a), rgb(0xff8fb8), rgb(0x7fd0ff), rgb(0x8be08a)};
 constexpr int stars_of_each_colour = 4;
 
-// The storeman stands just right of the rack of the box being brought, clear of the forklift at the rack.
-constexpr double worker_scale = 0.8;
+// The storeman stands just right of the rack of the box being brought, clear of the forklift at the rack,
+// a little further back than the racks and the floor goods, so that he never hides a shelf or its slot.
+constexpr double worker_scale = 0.7;
 constexpr double worker_beside_rack = 370;
 constexpr double worker_walk = 6;
 constexpr double worker_stride = 1.5;
-constexpr double worker_height = 204;
-constexpr int cheer_frames = 56;
-constexpr int worker_stars = 6;
+constexpr double worker_further_back = 16;
 constexpr int wave_frames = 80;
-constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y};
+constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y - worker_further_back};
 
 double swing(double at) {
     return lamp_swing * std::sin(2 * std::numbers::pi * at);
@@ -340,8 +339,6 @@ void obj_carWH::cheer_box(const obj_boxWH& box) {
     for (const Colour colour : star_colours)
         dust.burst(shelved_star(colour), {.region = {drawn.left, drawn.top, drawn.right, drawn.top + 10}},
                    stars_of_each_colour);
-    if (auto* worker = world().first<obj_whWorker>())
-        worker->cheer();
 }
 
 void obj_carWH::sparkle_tap() {
@@ -621,22 +618,12 @@ void obj_whWorker::on_create() {
     scale = uniform(worker_scale);
     // He waves the forklift in first.
     skeleton().play("wave");
-    cheering = wave_frames;
-}
-
-void obj_whWorker::cheer() {
-    cheering = cheer_frames;
-    frame_speed = 1;
-    snd_play(game(), snd_loader_prorab_right);
-    skeleton().play("cheer");
-    const Vec2 head = position - Vec2{0, worker_height * worker_scale};
-    for (const Colour colour : star_colours)
-        stars.burst(shelved_star(colour), {.region = Rect::around(head, {50, 20})}, worker_stars / 2);
+    waving = wave_frames;
 }
 
 void obj_whWorker::on_step() {
-    if (cheering > 0) {
-        --cheering;
+    if (waving > 0) {
+        --waving;
         return;
     }
     const auto* car = world().first<obj_carWH>();

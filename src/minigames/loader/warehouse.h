@@ -165,22 +165,20 @@ private:
     ParticleSystem dust{*this, 1};
 };
 
-/// The storeman: he walks on ahead to the rack of the box being brought, waves the forklift on while it
-/// drives up, watches while the child lifts, and cheers with a few stars when the box is set down.
+/// The storeman, at the back of the hall: he walks on ahead to the rack of the box being brought, waves the
+/// forklift on while it drives up, and watches while the child lifts.
 class obj_whWorker final : public Actor {
 public:
     using Actor::Actor;
 
-    static constexpr double depth_in_hall = 7;
-
-    void cheer();
+    /// Behind the racks, their slots and the floor goods, in front of the hall's wall.
+    static constexpr double depth_in_hall = 13;
 
 private:
     void on_create() override;
     void on_step() override;
 
-    ParticleSystem stars{*this, depth_in_hall - 0.5};
-    int cheering = 0;
+    int waving = 0;
 };
 
 /// The long backdrop, laid again ahead of the forklift with fresh scenery.
