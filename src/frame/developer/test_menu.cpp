@@ -41,15 +41,38 @@ constexpr Jump jumps[] = {
 /// The jump buttons' font: the buttons' own.
 constexpr TextStyle fnt_default2 = obj_btn::fnt_default;
 
-constexpr int columns = 5;
-constexpr Vec2 first_cell{130, 150};
-constexpr Vec2 cell{190, 92};
-constexpr Vec2 first_toggle{90, 60};
-constexpr double toggle_spacing = 95;
+// The plates hang in rows on a notice board that stands in the meadow, under its name plate; the
+// difficulty plates close its last row.
+constexpr int columns = 6;
+constexpr Vec2 cell{153, 72};
+constexpr double plate_scale = 0.9;
+constexpr double play_scale = 0.7;             ///< the round play button, as tall as a plate
+constexpr double first_row_from_middle = -108; ///< of the board's face
+constexpr double toggle_spacing = 105;
+constexpr double board_above_meadow = 170; ///< from the meadow's top edge up to the board's middle
+constexpr double title_above_middle = 160;
 constexpr double yard_below_meadow = 120; ///< from the meadow's top edge to the view's bottom
 constexpr double yard_depth = 5;
+constexpr double board_depth = 4.5;
 constexpr double yard_life_depth = 4;
 constexpr double cloud_depth = 8;
+constexpr TextStyle title_font{.size = 26, .horizontal = Align::centre, .vertical = Align::centre};
+constexpr Colour title_colour = rgb(0x6b4023);
+
+/// The notice board and its name plate.
+class TestBoard final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override { set_sprite(spr_test_board); }
+    void on_draw(Painter& painter) override {
+        draw_self(painter);
+        const Vec2 title = position - Vec2{0, title_above_middle};
+        painter.sprite(spr_test_title, title);
+        painter.text("Test menu", title, title_font, {.tint = title_colour});
+    }
+};
 
 /// The meadow, hills and town under the buttons.
 class TestYard final : public Actor {
@@ -80,19 +103,30 @@ void set_up_test_menu(Game& game) {
     world.create<obj_BGairplatform>(world.scene_centre(), 10);
     world.create<obj_cloud_controller>(world.scene_centre(), cloud_depth);
     const Rect view = game.state().fitted_view();
-    world.create<TestYard>({view.centre().x, view.bottom - yard_below_meadow}, yard_depth);
-    world.create<YardLife>({view.centre().x, view.bottom - yard_below_meadow}, yard_life_depth);
+    const double meadow = view.bottom - yard_below_meadow;
+    world.create<TestYard>({view.centre().x, meadow}, yard_depth);
+    world.create<YardLife>({view.centre().x, meadow}, yard_life_depth);
+    const Vec2 board{world.scene_centre().x, meadow - board_above_meadow};
+    world.create<TestBoard>(board, board_depth);
     create_home_button(game);
 
-    for (int index = 0; const Jump& jump : jumps) {
-        const auto row = index / columns;
-        const Vec2 place{double(index % columns), double(row)};
-        world.create<JumpButton>(first_cell + scaled(cell, place), 0, jump);
-        ++index;
+    const auto cell_at = [&](int index) {
+        const Vec2 place{index % columns - (columns - 1) / 2.0, double(index / columns)};
+        return board + Vec2{0, first_row_from_middle} + scaled(cell, place);
+    };
+    int index = 0;
+    for (const Jump& jump : jumps)
+        world.create<JumpButton>(cell_at(index++), 0, jump).scale =
+            uniform(jump.caption.empty() ? play_scale : plate_scale);
+    // The difficulty plates share out the cells left in the last row.
+    const int cells_left = columns - index % columns;
+    const double left_from = cell_at(index).x - cell.x / 2;
+    const double toggles_middle = left_from + cells_left * cell.x / 2;
+    const int toggles = obj_button_dif_change::way_back + 1;
+    for (int level = 0; level < toggles; ++level) {
+        const double x = toggles_middle + (level - (toggles - 1) / 2.0) * toggle_spacing;
+        world.create<obj_button_dif_change>({x, cell_at(index).y}).to_dif_lvl = level;
     }
-    for (int level = 0; level <= obj_button_dif_change::way_back; ++level)
-        world.create<obj_button_dif_change>(first_toggle + Vec2{level * toggle_spacing, 0}).to_dif_lvl =
-            level;
 
     world.create<obj_radius_tester>();
     world.create<obj_controller>({}, -20);

@@ -271,7 +271,10 @@ void obj_machine_btn_garage::on_touch_down() {
     send_with_twin(game(), {"main_menu", "racing_free", name, "open_tap"});
     remove_help(game());
     controller(world()).help_counter = obj_controller_garage::help_timer;
-    snd_play(game(), snd_system_click_button);
+    // One click a touch: the pulse clicks as it starts, so the card clicks by itself only when another
+    // card's pulse keeps this one from pulsing.
+    if (world().first<obj_machine_btn_garage>([](const obj_machine_btn_garage& it) { return it.pulsing(); }))
+        snd_play(game(), snd_system_click_button);
     obj_btn::on_touch_down();
 }
 

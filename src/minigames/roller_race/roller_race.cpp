@@ -155,8 +155,16 @@ void obj_roadPart::on_step() {
     if (!runner)
         return;
     visible = position.x - runner->position.x <= hidden_beyond;
-    if (runner->position.x - position.x > left_behind && !shown_beside_view())
+    if (runner->position.x - position.x > left_behind && !shown_beside_view() && !holds_roller(*runner))
         remove();
+}
+
+bool obj_roadPart::holds_roller(const obj_dumDrv& runner) const {
+    // Behind the runner the roller still drives on this ground: it goes once both have left it behind, or
+    // once the roller has fallen so far back that keeping its road would starve the road ahead.
+    const auto* roller = world().first<obj_MGroller>();
+    return roller && roller->position.x - position.x <= left_behind &&
+           runner.position.x - roller->position.x <= roller_kept_within;
 }
 
 bool obj_roadPart::shown_beside_view() const {

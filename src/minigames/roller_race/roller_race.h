@@ -52,6 +52,9 @@ public:
     /// display still shows it to the left of the view: there its going would leave the road cut off.
     static constexpr double hidden_beyond = 1840;
     static constexpr double left_behind = 512;
+    /// The roller keeps the road under it and ahead of it while it is no further behind the runner than
+    /// this: far enough for the whole closed road, near enough that the road ahead is still streamed.
+    static constexpr double roller_kept_within = 20 * width;
     /// A display shows less than this beside the view when it shows nothing there.
     static constexpr double beside_margin = 0.5;
 
@@ -80,6 +83,8 @@ public:
     void remove_ground();
     /// The display shows the scene to the left of the view, and this piece reaches into what it shows.
     bool shown_beside_view() const;
+    /// The roller, behind the runner, still needs it.
+    bool holds_roller(const obj_dumDrv& runner) const;
     /// The road's top at that x, along its chord.
     double surface_at(double x) const { return position.y + (x - position.x) * dy; }
 

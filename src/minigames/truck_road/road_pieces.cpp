@@ -64,6 +64,8 @@ constexpr int cars_spread = 200;
 /// Things the truck has left this far behind are of no more use.
 constexpr double left_behind = 800;
 constexpr double pits_apart = 150;
+/// No pit is laid nearer the truck than this: a second and more of its top speed.
+constexpr double pit_clear_of_truck = 400;
 constexpr double boxes_below_scene = 100;
 
 constexpr double load_reach_x = 40;
@@ -159,9 +161,14 @@ void obj_truckBG::lay_set() {
         const bool box = random().whole(2) == 1;
         const Vec2 at{cx - slots_from_centre + random().whole(slot_jitter) + slot_spacing * a,
                       top + slots_below_top + random().whole(slots_spread)};
-        if (!box)
-            create<obj_truckHole>(at, depth - 1);
-        else if (!state().endless)
+        if (!box) {
+            auto& pit = create<obj_truckHole>(at, depth - 1);
+            // The first sets are laid around the truck as the scene opens: a pit under it or just ahead
+            // would take it in before the child has touched anything. That slot stays empty.
+            if (const auto* truck = the_truck(world());
+                truck && distance(pit.box(), truck->box()) < pit_clear_of_truck)
+                pit.remove();
+        } else if (!state().endless)
             create<obj_truckGoal>(at, depth - 1);
     }
     if (l == 2)

@@ -112,6 +112,7 @@ TEST_F(Garage, AnOpenCardDrivesTheOldVehicleOutAndBringsItsOwnIn) {
     progress().set(saved::pr_loader, 3);
     open(5);
     pilot.tap(button(4));
+    EXPECT_EQ(pilot.count_logged(sound, "snd_system_click_button"), 1) << "one click a touch";
     pilot.step(10); // the card's pulse
     EXPECT_EQ(sent("open_tap"), 1);
     EXPECT_EQ(garage().machines_use_now, 4);
@@ -122,6 +123,7 @@ TEST_F(Garage, AnOpenCardDrivesTheOldVehicleOutAndBringsItsOwnIn) {
     // While they drive, neither the vehicle nor another card does anything.
     pilot.tap(button(2));
     pilot.step(10);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_system_click_button"), 2);
     EXPECT_EQ(garage().machines_use_now, 4);
     for (obj_machine_garage& machine : world().all<obj_machine_garage>())
         pilot.tap(machine);
@@ -135,6 +137,14 @@ TEST_F(Garage, AnOpenCardDrivesTheOldVehicleOutAndBringsItsOwnIn) {
     EXPECT_NEAR(garage().cur_arrow_x, button(4).position.x - 8, 1e-9);
     EXPECT_EQ(pilot.count_logged(sound, "snd_all_caterpillars_move"), 1);
     EXPECT_EQ(pilot.count_logged(sound, "snd_all_loader_move"), 1);
+
+    // A second card touched while the first one pulses still clicks, once, and is not switched to.
+    const int clicks = pilot.count_logged(sound, "snd_system_click_button");
+    pilot.tap(button(1));
+    pilot.tap(button(3));
+    EXPECT_EQ(pilot.count_logged(sound, "snd_system_click_button"), clicks + 2);
+    pilot.step(seconds(1.5));
+    EXPECT_EQ(garage().machines_use_now, 1);
 }
 
 TEST_F(Garage, ALockedCardOrOneBehindABlockerOnlyReportsTheTap) {

@@ -174,6 +174,26 @@ TEST_F(RollerRace, PiecesFarAheadAreHiddenAndThoseBehindGoWithTheirGround) {
     EXPECT_LT(pilot.world().count<obj_roadPart>(), 70);
 }
 
+TEST_F(RollerRace, TheRoadStaysUnderTheRollerWhileItDrivesBehindTheRunnerUntilItFallsFarBack) {
+    start();
+    obj_MGroller& roller = *race().roller;
+    const double from = roller.position.x;
+    for (Frames frame = 0; frame < seconds(20); ++frame) {
+        runner().position.x = std::max(runner().position.x, roller.position.x + 900);
+        pilot.step();
+        const obj_roadPart* under = piece_under(roller.position.x);
+        ASSERT_TRUE(under) << frame;
+        ASSERT_LT(roller.position.y, under->surface_at(roller.position.x)) << frame;
+    }
+    EXPECT_GT(roller.position.x - from, 1000);
+    EXPECT_LT(pilot.world().count<obj_roadPart>(), 70);
+
+    // Left further back than that, it no longer holds the road: the road ahead of the runner comes first.
+    put_runner_at(roller.position.x + obj_roadPart::roller_kept_within + obj_roadPart::left_behind + 200);
+    EXPECT_FALSE(piece_under(roller.position.x));
+    EXPECT_TRUE(piece_under(runner().position.x));
+}
+
 TEST_F(RollerRace, KeyDClosesTheRoadWithFourteenLevelPiecesAndNothingMoreIsStreamed) {
     // The runner at 3000, and where the closing piece is the fourth after the last to carry grass.
     for (const double runner_x : {3000.0, 512 + 192 * 18 + 96 - 1440.0}) {
@@ -216,6 +236,8 @@ TEST_F(RollerRace, KeyDClosesTheRoadWithFourteenLevelPiecesAndNothingMoreIsStrea
                     EXPECT_NEAR(piece->bgbuf[2 * i].position.y, height + 50, 1e-9) << at;
                 }
 
+        // With no roller behind to keep the road, the pieces passed go, and none come in their place.
+        race().roller->remove();
         const int left = pilot.world().count<obj_roadPart>();
         put_runner_at(x);
         EXPECT_LT(pilot.world().count<obj_roadPart>(), left);
@@ -475,6 +497,7 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
     int roller_shown = 0;
     double furthest_beyond_end = -1e9;
     int most_pieces = 0;
+    int roller_off_road = 0;
     pilot.after_frame = [&] {
         const auto* race = pilot.world().first<obj_MGRaceMain>();
         if (!race || !race->dum)
@@ -484,6 +507,13 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
             const Rect view = pilot.world().camera.view();
             roller_shown += race->roller->box().overlaps(view) && race->dum->box().overlaps(view);
         }
+        // The roller stays on the road from start to end: the runner running on never takes its ground.
+        if (race->roller &&
+            race->roller->position.x > race->dum->position.x - obj_roadPart::roller_kept_within)
+            roller_off_road +=
+                !pilot.world().first<obj_roadPart>([x = race->roller->position.x](const auto& it) {
+                    return it.position.x <= x && x < it.position.x + obj_roadPart::width;
+                });
         closed |= race->finish;
         double_jumped |= race->dum->state == obj_dumDrv::double_jumping;
         most_pieces = std::max(most_pieces, pilot.world().count<obj_roadPart>());
@@ -495,7 +525,9 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
     // Until the road is closed, the child runs beside the roller, and both stay in the picture.
     EXPECT_GT(roller_shown, 0.9 * frames_open);
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(double_jumped);
+    EXPECT_EQ(roller_off_road, 0);
+    // It jumps twice in a row only where the picture is tall enough to keep the road in it.
+    EXPECT_EQ(double_jumped, GetParam().y / GetParam().x > 0.7);
     EXPECT_LT(most_pieces, 70);
     EXPECT_GE(furthest_beyond_end, 0);
 }

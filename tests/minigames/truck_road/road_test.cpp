@@ -219,6 +219,21 @@ TEST_F(TruckRoad, PitsAndCarsTooCloseTogetherLeaveOneOfTheirKind) {
     EXPECT_TRUE(first.removed());
 }
 
+TEST(TruckRoadStart, NoPitLiesUnderOrJustAheadOfTheTruckAsTheRoadOpens) {
+    // Seeds that once laid a pit under the truck's cab among others that did not.
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(seed);
+        Pilot pilot({.device = DeviceKind::desktop, .display = {1024, 768}, .seed = seed});
+        pilot.go_to(rm_truck, Vehicle::truck);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truckHole>(); }, seconds(1)));
+        const Rect truck = pilot.world().first<obj_truckMG>()->box();
+        for (const obj_truckHole& pit : pilot.world().all<obj_truckHole>())
+            EXPECT_GE(distance(pit.box(), truck), 400) << pit.position.y - truck.top;
+        pilot.step(seconds(2));
+        EXPECT_EQ(pilot.count_logged(sound, "snd_mg_truck_fall_in_hole"), 0);
+    }
+}
+
 TEST_F(TruckRoad, TheEndlessRoadLaysNoBoxesHasNoBarAndSaysNothing) {
     start(true);
     EXPECT_FALSE(pilot.play(seconds(60), rm_new_menu));

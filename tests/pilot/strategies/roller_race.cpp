@@ -13,8 +13,9 @@ constexpr Frames between_jumps = seconds(2);
 /// The second jump of a pair comes when the first has come down this low over the road.
 constexpr double low_over_road = 50;
 constexpr Frames look_ahead = 1;
-/// It runs beside the roller, a little behind its middle, so that both stand in the picture.
-constexpr double beside_roller = 160;
+/// It races the roller from behind, close on its heels but never inside it, so that both stand in the
+/// picture.
+constexpr double behind_roller = 330;
 /// Further behind than this, or this far below the road, where it has driven off the end of the road
 /// laid so far while the runner stood, the roller is lost, and it runs on alone.
 constexpr double roller_lost = 400;
@@ -24,6 +25,10 @@ constexpr double roller_at_rest = 0.5;
 /// How far a jump, and a second one low at its end, carry the runner beside the roller, and how far the
 /// road may fall within that before it would leave the picture.
 constexpr double jump_reach = 600;
+/// The camera follows the runner up: a second jump lifts it this far over the road at most, and the picture
+/// must still show the road and the roller on it below that. A low picture has no room for it.
+constexpr double second_jump_rise = 170;
+constexpr double road_and_roller_below = 60;
 constexpr double dip_for_a_jump = 20;
 
 struct Run {
@@ -87,13 +92,13 @@ void play_roller_race(Child& child) {
         return child.press_key(Key::d);
     }
 
-    // It keeps beside the roller while the roller is with it, on the closed road too; once the roller
+    // It keeps on the roller's heels while the roller is with it, on the closed road too; once the roller
     // has come to rest before the barrier it runs on to the end.
     const obj_MGroller* roller = race->roller.get();
     const bool with_roller = roller && roller->position.x > runner.position.x - roller_lost &&
                              roller->position.y < runner.center + roller_fallen &&
                              !(race->finish && roller->body.speed() < roller_at_rest);
-    if (!with_roller || runner.position.x < roller->position.x - beside_roller)
+    if (!with_roller || runner.position.x < roller->position.x - behind_roller)
         child.hold_key(Key::right);
     else
         child.release_key(Key::right);
@@ -117,5 +122,6 @@ void play_roller_race(Child& child) {
     if (road_ahead(child.world(), runner, 0, jump_reach).first > runner.center + dip_for_a_jump)
         return child.wait(look_ahead);
     child.press_key(Key::space);
-    run.second_jump = ++run.jumps % 2 == 0;
+    const double room_below = child.world().camera.view().bottom - runner.center;
+    run.second_jump = ++run.jumps % 2 == 0 && room_below > second_jump_rise + road_and_roller_below;
 }
