@@ -71,9 +71,6 @@ constexpr VoiceCue voice_cues[] = {
 constexpr Vec2 background_offset{-20, 72};
 constexpr double banner_scale = 0.8;
 constexpr double banner_lift = 80;
-/// Without the banner the picture stands a little higher, so that on a wide display the feet keep clear of
-/// the bottom edge; the markers still rest on the hats.
-constexpr double full_lift = 8;
 constexpr Colour glow_yellow = rgb(0xffff00);
 constexpr Colour glow_red = rgb(0xff0000);
 
@@ -217,8 +214,6 @@ void obj_windows_anim::on_create() {
         // would cover it.
         skeleton().empty_slot("yard_front");
         skeleton().empty_slot("front_flowers");
-    } else {
-        position.y -= full_lift;
     }
 }
 
