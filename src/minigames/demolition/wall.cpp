@@ -150,6 +150,17 @@ constexpr double hinge_behind = 100;
 /// Flying and lying, the pieces of a broken wall are in front of the walls that still stand.
 constexpr double loose_in_front = 0.5;
 
+/// Nothing that bursts out of the house rises closer than this to the top of the screen, px.
+constexpr double below_top_of_view = 16;
+
+/// The fastest that a thing at `y`, reaching `reach` above its middle, may rise and still turn back this
+/// side of the top of the screen, px a frame. An upper storey flung at the speed its place gives it, and
+/// the bricks of a roof, would leave the screen for a while and drop back in.
+double highest_rise(const World& world, double y, double reach) {
+    const double room = y - reach - below_top_of_view - world.camera.view().top;
+    return std::sqrt(2 * fall * std::max(0.0, room));
+}
+
 obj_demolMain* controller(World& world) {
     return world.first<obj_demolMain>();
 }
@@ -454,6 +465,13 @@ void obj_demPart::burst(double aside) {
     // Every piece bursts up and out, turning, and flies as far as the ground in sight lets it land.
     Vec2 flung = body.velocity();
     flung.y = std::min(flung.y, -random().real(burst_up_least, burst_up_most));
+    // It rises from where its middle is, and turns as it goes, so its half length reaches above that.
+    const Sprites& sprites = game().sprites();
+    const Vec2 middle =
+        position + rotated((sprites.size(sprite()) / 2 - sprites.origin(sprite())) * scale.x, angle);
+    const Vec2 size = sprites.size(sprite()) * scale.x;
+    flung.y = std::max(
+        flung.y, -std::max(burst_up_least, highest_rise(world(), middle.y, std::max(size.x, size.y) / 2)));
     const double ground =
         world().first<obj_floorDem>() ? world().first<obj_floorDem>()->position.y : position.y;
     const double drop = std::max(0.0, ground - position.y);
@@ -539,13 +557,15 @@ obj_demChip::obj_demChip(const Birth& birth, Sprite picture, const Rect& part)
 void obj_demChip::fling(Vec2 with, double turn) {
     // It flies no farther than lands it within the ground in sight: the bricks of a roof, flung from
     // high up, would sail on to the screen's edge and come down there in a column.
-    const double up = std::max(0.0, -with.y);
+    const Vec2 size = Vec2{part.right - part.left, part.bottom - part.top} * scale.x;
+    const double up = std::min(std::max(0.0, -with.y), highest_rise(world(), position.y, length(size) / 2));
     const double airborne =
         std::max(1.0, (up + std::sqrt(up * up + 2 * fall * std::max(0.0, ground - position.y))) / fall);
     const Rect view = world().camera.view();
     const double room =
         with.x < 0 ? position.x - view.left - site_margin : view.right - site_margin - position.x;
-    speed = {std::copysign(std::min(std::abs(with.x), std::max(0.0, room) / airborne), with.x), with.y};
+    speed = {std::copysign(std::min(std::abs(with.x), std::max(0.0, room) / airborne), with.x),
+             std::max(with.y, -up)};
     turning = turn;
 }
 
