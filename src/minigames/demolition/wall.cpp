@@ -112,7 +112,10 @@ vec4 shade() {
     float along = scene_position.x / teeth;
     float height = fract(sin(floor(along) * 12.9898) * 43758.5453);
     float deep = 3.0 + (4.0 + 10.0 * height) * (1.0 - abs(fract(along) - 0.5) * 2.0);
-    if (sprite_at(frame_position + to_frame * vec2(0.0, deep)).a > 0.5)
+    // Only along the foot: the cuts between the row's pieces step down the brick courses, and under
+    // each step lies its neighbour, not the hole.
+    vec2 down = to_frame * vec2(0.0, deep + edge);
+    if (frame_position.y + down.y < 1.0 || sprite_at(frame_position + to_frame * vec2(0.0, deep)).a > 0.5)
         return colour;
     float line = sprite_at(frame_position + to_frame * vec2(0.0, edge)).a;
     vec3 broken = colour.rgb * vec3(0.62, 0.56, 0.5);
@@ -146,6 +149,14 @@ constexpr int crumble_dust = 6;
 constexpr double foot_row = 12;
 /// The hinge lies this far behind the front column's middle: where the two columns meet.
 constexpr double hinge_behind = 100;
+
+/// The frame under a hanging storey: how far its beam tucks up under the broken foot, reaches in behind
+/// the back column's wall and stops short of the front; where the strut, the corner post and the swaying
+/// rebar and lath hang from.
+constexpr double beam_tucked = 8, beam_behind_wall = 30, beam_short = 30;
+constexpr double strut_from_wall = 30;
+constexpr double post_inside = 14;
+constexpr double loose_sway = 4; ///< degrees either way
 
 /// Flying and lying, the pieces of a broken wall are in front of the walls that still stand.
 constexpr double loose_in_front = 0.5;
@@ -315,6 +326,14 @@ void obj_actWall::sag_step() {
         for (const obj_actWall& block : world().all<obj_actWall>())
             if (block.colum == 0 && block.nmb < nmb && block.hanging)
                 hinge = block.hinge;
+        underside = position.y + new_h / 2;
+        front_end = back_end = position.x;
+        for (const obj_demPart& piece : world().all<obj_demPart>())
+            if (piece.master.get() == this && !piece.awake()) {
+                underside = std::max(underside, piece.box().bottom);
+                back_end = std::min(back_end, piece.box().left);
+                front_end = std::max(front_end, piece.box().right);
+            }
     }
     if (!hanging)
         return;
@@ -326,6 +345,35 @@ void obj_actWall::sag_step() {
     sag_speed = (sag_speed + (sag_most - sag) * sag_pull) * sag_hold;
     sag += sag_speed;
     turn_pieces(-sag_speed);
+}
+
+void obj_actWall::draw_frame(Painter& painter) const {
+    // It turns with the storey about the hinge, as its pieces do.
+    const auto at = [&](double x, double y) { return hinge + rotated(Vec2{x, y} - hinge, -sag); };
+    const double width = front_end - back_end;
+    if (width <= 0)
+        return;
+    // The floor's beam runs from behind the back column's wall to a splintered end short of the front.
+    const double beam = underside - beam_tucked;
+    const double from = back_end - beam_behind_wall;
+    const double to = front_end - beam_short;
+    const double tiles = (to - from) / game().sprites().size(spr_demJoist).x;
+    const double tall = game().sprites().size(spr_demJoist).y;
+    const Vertex corners[] = {{at(from, beam), {0, 0}},
+                              {at(to, beam), {tiles, 0}},
+                              {at(from, beam + tall), {0, 1}},
+                              {at(to, beam + tall), {tiles, 1}}};
+    painter.strip(corners, spr_demJoist);
+    const double turned = -sag;
+    painter.sprite(spr_demJoistEnd, at(to, beam + 2), {.angle = turned});
+    // What hangs loose sways a little, each at its own pace.
+    const double t = double(hung_for);
+    painter.sprite(spr_demStrut, at(back_end + strut_from_wall, underside), {.angle = turned});
+    painter.sprite(spr_demRebar, at(back_end + 0.42 * width, underside + 3),
+                   {.angle = turned + loose_sway * std::sin(t * 0.07)});
+    painter.sprite(spr_demLath, at(back_end + 0.68 * width, underside + 3),
+                   {.angle = turned + 1.5 * loose_sway * std::sin(t * 0.05 + 1.3)});
+    painter.sprite(spr_demPost, at(front_end - post_inside, underside - 4), {.angle = turned});
 }
 
 void obj_actWall::turn_pieces(double by) {

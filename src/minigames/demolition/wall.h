@@ -27,6 +27,9 @@ public:
     bool hangs_lowest() const;
     /// Hits that break a block on this difficulty.
     int hits_to_break() const;
+    /// Under a storey that hangs lowest: what is left of its floor's frame, which holds it to the back
+    /// column. The house's slab draws it, behind the walls.
+    void draw_frame(Painter& painter) const;
 
 private:
     void on_step() override;
@@ -52,6 +55,9 @@ private:
     double sag = 0; ///< degrees, the front end down
     double sag_speed = 0;
     Frames hung_for = 0;
+    double underside = 0; ///< the foot of its pieces, and their ends, as they stood
+    double back_end = 0;
+    double front_end = 0;
 
     Body body{*this};
 };
