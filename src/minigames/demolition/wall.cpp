@@ -122,6 +122,31 @@ vec4 shade() {
     return vec4(mix(broken, colour.rgb * vec3(0.55, 0.42, 0.32), 1.0 - smoothstep(0.25, 0.75, line)), colour.a);
 })"};
 
+/// The broken side of the back column, once the front column has gone: a band of broken face down its
+/// edge at the divide, which steps along the courses, with the dark line beside it, and nothing along its
+/// other edges, where its pieces still meet.
+constexpr Shader shd_broken_side{"shd_broken_side", R"(
+const float edge = 3.0;
+const float face = 9.0;
+const float steps = 30.0; // how far in from the frame's right edge the divide's courses step at most
+vec4 shade() {
+    vec4 colour = sprite_colour();
+    if (colour.a < 0.01)
+        return colour;
+    mat2 on_scene = mat2(dFdx(scene_position), dFdy(scene_position));
+    if (abs(determinant(on_scene)) < 1e-9)
+        return colour;
+    mat2 to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
+    if (frame_position.x + (to_frame * vec2(face + edge + steps, 0.0)).x < 1.0 ||
+        sprite_at(frame_position + to_frame * vec2(face, 0.0)).a > 0.5)
+        return colour;
+    float line = sprite_at(frame_position + to_frame * vec2(edge, 0.0)).a;
+    vec3 broken = colour.rgb * vec3(0.62, 0.56, 0.5);
+    return vec4(mix(broken, colour.rgb * vec3(0.55, 0.42, 0.32), 1.0 - smoothstep(0.25, 0.75, line)), colour.a);
+})"};
+/// Back pieces whose right ends lie this close to the back column's right end are on its broken side.
+constexpr double side_column = 30;
+
 /// Chips: how many each piece gives, and their size in the sprite's pixels: a couple the size of a pane
 /// or a beam's end, and more the size of a brick or a crumb, which burst out faster.
 constexpr int chips_per_piece = 2;
@@ -444,6 +469,12 @@ void obj_demPart::wake() {
 
 void obj_demPart::on_draw(Painter& painter) {
     if (!awake()) {
+        if (at_broken_side()) {
+            // Each at its own turn, or the rows that the squeeze slides over each other would cover the
+            // wrong way round; they are few.
+            const auto broken = painter.shader(shd_broken_side);
+            return draw_self(painter);
+        }
         if (!at_broken_foot())
             return draw_self(painter);
         // The first of the broken foot's pieces draws them all, under the one shader. Drawn before their
@@ -468,6 +499,18 @@ void obj_demPart::on_draw(Painter& painter) {
             piece.draw_self(painter);
     for (const obj_demChip& chip : world().all<obj_demChip>())
         chip.draw_chip(painter);
+}
+
+bool obj_demPart::at_broken_side() const {
+    const obj_actWall* block = master.get();
+    if (!block || block->colum == 0 ||
+        world().first<obj_actWall>([](const obj_actWall& wall) { return wall.colum == 0; }))
+        return false;
+    double right = box().right;
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        if (!piece.awake() && piece.master && piece.master->colum != 0)
+            right = std::max(right, piece.box().right);
+    return box().right > right - side_column;
 }
 
 bool obj_demPart::at_broken_foot() const {

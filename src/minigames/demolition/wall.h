@@ -83,6 +83,8 @@ public:
     void nudge(Vec2 by);
     /// In the bottom row of a storey left hanging, whose foot shows where it broke.
     bool at_broken_foot() const;
+    /// In the back column, at its edge toward the front column that has gone.
+    bool at_broken_side() const;
     /// Turns it, asleep, `by` degrees about `hinge`.
     void turn_about(Vec2 hinge, double by);
 
