@@ -1,7 +1,9 @@
 #include "minigames/demolition/wall.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "assets/minigames/demolition.h"
 #include "frame/analytics/events.h"
@@ -182,6 +184,15 @@ constexpr double beam_tucked = 8, beam_behind_wall = 30, beam_short = 30;
 constexpr double strut_from_wall = 30;
 constexpr double post_inside = 14;
 constexpr double loose_sway = 4; ///< degrees either way
+
+/// A piece at rest this near square to the ground and at least this big on both sides, px, is drawn leaning
+/// on the heap, by between these, degrees, once it has lain still for a moment.
+constexpr double level_within = 20;
+constexpr double leans_from_size = 30;
+constexpr double lean_least = 14, lean_most = 26;
+constexpr Frames still_before_leaning = 8;
+constexpr double still_speed = 0.5;
+constexpr double tips_over = 0.25; ///< of the way left, a frame
 
 /// Flying and lying, the pieces of a broken wall are in front of the walls that still stand.
 constexpr double loose_in_front = 0.5;
@@ -496,7 +507,7 @@ void obj_demPart::on_draw(Painter& painter) {
     const auto broken = painter.shader(shd_broken_edge);
     for (const obj_demPart& piece : world().all<obj_demPart>())
         if (loose(piece))
-            piece.draw_self(painter);
+            piece.draw_loose(painter);
     for (const obj_demChip& chip : world().all<obj_demChip>())
         chip.draw_chip(painter);
 }
@@ -539,7 +550,45 @@ void obj_demPart::turn_about(Vec2 hinge, double by) {
     body.set_rotation(-(angle + by));
 }
 
+void obj_demPart::draw_loose(Painter& painter) const {
+    if (leaning == 0)
+        return draw_self(painter);
+    // It tips about the bottom corner on the side it leans from.
+    const Sprites& sprites = game().sprites();
+    const Vec2 size = sprites.size(sprite());
+    const Vec2 origin = sprites.origin(sprite());
+    std::array<Vec2, 4> corners;
+    const Vec2 ends[] = {{0, 0}, {size.x, 0}, {0, size.y}, size};
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        corners[k] = position + rotated(scaled(ends[k] - origin, scale), angle);
+    double lowest = corners[0].y;
+    for (const Vec2 point : corners)
+        lowest = std::max(lowest, point.y);
+    std::optional<Vec2> corner;
+    for (const Vec2 point : corners)
+        if (point.y > lowest - 1 && (!corner || (leaning > 0 ? point.x < corner->x : point.x > corner->x)))
+            corner = point;
+    painter.sprite(sprite(), *corner + rotated(position - *corner, leaning),
+                   {.scale = scale, .angle = angle + leaning});
+}
+
+void obj_demPart::settle() {
+    if (!colided || !awake() || lean != 0)
+        return;
+    still = body.speed() < still_speed && std::abs(body.spin()) < still_speed ? still + 1 : 0;
+    if (still < still_before_leaning)
+        return;
+    const Vec2 size = game().sprites().size(sprite()) * scale.x;
+    // On flat ground it lies on a side, square to it, however it came down.
+    const double level = std::remainder(angle, 90.0);
+    if (std::abs(level) < level_within && std::min(size.x, size.y) > leans_from_size)
+        lean = (random().chance(0.5) ? 1 : -1) * random().real(lean_least, lean_most);
+}
+
 void obj_demPart::on_step() {
+    settle();
+    if (lean != 0)
+        leaning += (lean - leaning) * tips_over;
     if (!imp)
         return;
     imp = false;

@@ -87,6 +87,8 @@ public:
     bool at_broken_side() const;
     /// Turns it, asleep, `by` degrees about `hinge`.
     void turn_about(Vec2 hinge, double by);
+    /// Loose: drawn as it lies, leaning on the heap if it came to rest upright.
+    void draw_loose(Painter& painter) const;
 
 private:
     void on_step() override;
@@ -97,6 +99,13 @@ private:
     /// The ends of the ground that is in sight, less a margin.
     double site_left() const;
     double site_right() const;
+    /// A wide piece that comes to rest level, as it stood in the wall, would read as a panel of wall still
+    /// standing among the rubble: it is drawn leaning on the heap instead, tipped about a bottom corner.
+    void settle();
+
+    Frames still = 0;
+    double lean = 0;    ///< degrees, to which it tips
+    double leaning = 0; ///< and where it has got to
 
     Body body{*this};
 };
