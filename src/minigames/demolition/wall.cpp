@@ -185,6 +185,14 @@ constexpr double strut_from_wall = 30;
 constexpr double post_inside = 14;
 constexpr double loose_sway = 4; ///< degrees either way
 
+/// The crack up the storeys left hanging, where they strain from the back column: how far in front of
+/// their back end it runs, how far it zigzags either way, in how many turns, and how it is drawn.
+constexpr double crack_in = 10, crack_zig = 5, crack_below_foot = 6, crack_below_top = 8;
+constexpr int crack_turns = 9;
+constexpr double crack_width = 3;
+constexpr Colour crack_colour = rgb(0x3a2418);
+constexpr double crack_alpha = 0.6;
+
 /// A piece at rest this near square to the ground and at least this big on both sides, px, is drawn leaning
 /// on the heap, by between these, degrees, once it has lain still for a moment.
 constexpr double level_within = 20;
@@ -410,6 +418,30 @@ void obj_actWall::draw_frame(Painter& painter) const {
     painter.sprite(spr_demLath, at(back_end + 0.68 * width, underside + 3),
                    {.angle = turned + 1.5 * loose_sway * std::sin(t * 0.05 + 1.3)});
     painter.sprite(spr_demPost, at(front_end - post_inside, underside - 4), {.angle = turned});
+}
+
+void obj_actWall::on_draw(Painter& painter) {
+    if (!hangs_lowest() || front_end <= back_end)
+        return;
+    // It runs up from the broken foot to the hinge, a little in front of where the columns meet, and
+    // turns with the storeys as they sag.
+    const auto at = [&](double x, double y) { return hinge + rotated(Vec2{x, y} - hinge, -sag); };
+    const double from = underside - crack_below_foot;
+    double top = from;
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        if (!piece.awake() && piece.master && piece.master->colum == 0)
+            top = std::min(top, piece.box().top);
+    const double rise = from - top - crack_below_top;
+    const Pen pen{crack_colour, crack_alpha};
+    Vec2 last = at(back_end + crack_in, from);
+    for (int k = 1; k <= crack_turns; ++k) {
+        const double aside =
+            k == crack_turns ? 0 : (k % 2 == 0 ? -1 : 1) * crack_zig * (k % 3 == 0 ? 0.5 : 1);
+        const Vec2 next = at(back_end + crack_in + aside, from - rise * k / crack_turns);
+        painter.line(last, next, crack_width, pen);
+        painter.circle(next, crack_width / 2, pen);
+        last = next;
+    }
 }
 
 void obj_actWall::turn_pieces(double by) {

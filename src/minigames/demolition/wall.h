@@ -33,7 +33,9 @@ public:
 
 private:
     void on_step() override;
-    void on_draw(Painter&) override {}
+    /// Otherwise invisible, it draws the crack that a storey hanging lowest opens where it strains from
+    /// the back column.
+    void on_draw(Painter& painter) override;
     void on_destroy() override;
 
     void struck(obj_ball& ball, const Contact& contact);
