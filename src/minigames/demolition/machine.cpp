@@ -196,6 +196,13 @@ void obj_destrMG::on_draw(Painter& painter) {
     boneM = bone_position("bone9");
     if (ancor && ancor->visible)
         ancor->draw_hook(painter);
+    // Driving off, it rolls behind the last of the house as it comes down, which it would hide.
+    if (driving_off())
+        draw_rubble(world(), painter);
+}
+
+bool obj_destrMG::driving_off() const {
+    return move_to <= -world().scene_size().x;
 }
 
 void obj_destrMG::stop_move_sound() {

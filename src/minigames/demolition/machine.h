@@ -27,6 +27,8 @@ public:
     Vec2 boneM; ///< where the boom's tip is drawn, read after each draw
 
     void move_by(double length);
+    /// Off past the house, which has gone.
+    bool driving_off() const;
 
 private:
     void on_create() override;

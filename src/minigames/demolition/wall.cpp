@@ -536,11 +536,17 @@ void obj_demPart::on_draw(Painter& painter) {
     const auto loose = [](const obj_demPart& piece) { return piece.awake() && piece.visible; };
     if (world().first<obj_demPart>(loose) != this)
         return;
+    const obj_destrMG* machine = world().first<obj_destrMG>();
+    if (!machine || !machine->driving_off())
+        draw_rubble(world(), painter);
+}
+
+void draw_rubble(const World& world, Painter& painter) {
     const auto broken = painter.shader(shd_broken_edge);
-    for (const obj_demPart& piece : world().all<obj_demPart>())
-        if (loose(piece))
+    for (const obj_demPart& piece : world.all<obj_demPart>())
+        if (piece.awake() && piece.visible)
             piece.draw_loose(painter);
-    for (const obj_demChip& chip : world().all<obj_demChip>())
+    for (const obj_demChip& chip : world.all<obj_demChip>())
         chip.draw_chip(painter);
 }
 

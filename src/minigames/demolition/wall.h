@@ -135,6 +135,9 @@ private:
     bool resting = false;
 };
 
+/// The loose pieces and the chips, under the shader that shows their broken edges, in one batch.
+void draw_rubble(const World& world, Painter& painter);
+
 /// A chip's least and greatest width, in the sprite's pixels.
 struct ChipSizes {
     double least, most;
