@@ -188,7 +188,8 @@ constexpr double loose_sway = 4; ///< degrees either way
 /// The crack up the storeys left hanging, where they strain from the back column: how far in front of
 /// their back end it runs, how far it zigzags either way, in how many turns, and how it is drawn.
 constexpr double crack_in = 10, crack_zig = 5, crack_below_foot = 6, crack_below_top = 8;
-constexpr int crack_turns = 9;
+constexpr double crack_longest = 80; ///< it opens from the foot, where the strain is, up a storey's wall
+constexpr int crack_turns = 6;
 constexpr double crack_width = 3;
 constexpr Colour crack_colour = rgb(0x3a2418);
 constexpr double crack_alpha = 0.6;
@@ -423,15 +424,15 @@ void obj_actWall::draw_frame(Painter& painter) const {
 void obj_actWall::on_draw(Painter& painter) {
     if (!hangs_lowest() || front_end <= back_end)
         return;
-    // It runs up from the broken foot to the hinge, a little in front of where the columns meet, and
-    // turns with the storeys as they sag.
+    // It runs up from the broken foot, a little in front of where the columns meet, and turns with the
+    // storeys as they sag.
     const auto at = [&](double x, double y) { return hinge + rotated(Vec2{x, y} - hinge, -sag); };
     const double from = underside - crack_below_foot;
     double top = from;
     for (const obj_demPart& piece : world().all<obj_demPart>())
         if (!piece.awake() && piece.master && piece.master->colum == 0)
             top = std::min(top, piece.box().top);
-    const double rise = from - top - crack_below_top;
+    const double rise = std::min(from - top - crack_below_top, crack_longest);
     const Pen pen{crack_colour, crack_alpha};
     Vec2 last = at(back_end + crack_in, from);
     for (int k = 1; k <= crack_turns; ++k) {
