@@ -414,9 +414,11 @@ void obj_actWall::draw_frame(Painter& painter) const {
     // What hangs loose sways a little, each at its own pace.
     const double t = double(hung_for);
     painter.sprite(spr_demStrut, at(back_end + strut_from_wall, underside), {.angle = turned});
-    painter.sprite(spr_demRebar, at(back_end + 0.42 * width, underside + 3),
+    // Each storey's floor broke its own way: the rebar and the lath change places from one to the next.
+    const bool swapped = (nmb / 2) % 2 == 1;
+    painter.sprite(spr_demRebar, at(back_end + (swapped ? 0.7 : 0.42) * width, underside + 3),
                    {.angle = turned + loose_sway * std::sin(t * 0.07)});
-    painter.sprite(spr_demLath, at(back_end + 0.68 * width, underside + 3),
+    painter.sprite(spr_demLath, at(back_end + (swapped ? 0.4 : 0.68) * width, underside + 3),
                    {.angle = turned + 1.5 * loose_sway * std::sin(t * 0.05 + 1.3)});
     painter.sprite(spr_demPost, at(front_end - post_inside, underside - 4), {.angle = turned});
 }
