@@ -269,6 +269,10 @@ void obj_buildBG::on_create() {
 
 void obj_buildBG::on_draw(Painter& painter) {
     draw_self(painter);
+    // What holds a storey over a floor that has gone is drawn here, behind the walls that stand.
+    for (const obj_actWall& block : world().all<obj_actWall>())
+        if (block.hangs_lowest())
+            block.draw_frame(painter);
 }
 
 void SiteForeman::on_create() {

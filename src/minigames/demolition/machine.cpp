@@ -182,8 +182,27 @@ void obj_destrMG::build_ball() {
 }
 
 void obj_destrMG::on_draw(Painter& painter) {
+    // The ball hangs from the boom in the machine's own plane, beside its body, as a crane's does: the ball
+    // and its chain are drawn behind the body, so that a swing over the tracks or the cab passes behind
+    // them, and the hook in front of the boom's tip.
+    if (ancor)
+        ancor->draw_rope(painter);
+    for (const obj_rope& link : world().all<obj_rope>())
+        if (link.visible)
+            link.draw_link(painter);
+    if (ball && ball->visible)
+        ball->draw_ball(painter);
     draw_self(painter);
     boneM = bone_position("bone9");
+    if (ancor && ancor->visible)
+        ancor->draw_hook(painter);
+    // Driving off, it rolls behind the last of the house as it comes down, which it would hide.
+    if (driving_off())
+        draw_rubble(world(), painter);
+}
+
+bool obj_destrMG::driving_off() const {
+    return move_to <= -world().scene_size().x;
 }
 
 void obj_destrMG::stop_move_sound() {
@@ -397,6 +416,11 @@ void obj_ball::on_scene_end() {
 }
 
 void obj_ball::on_draw(Painter& painter) {
+    if (!ancor || !ancor->machine)
+        draw_ball(painter);
+}
+
+void obj_ball::draw_ball(Painter& painter) const {
     // Its shadow lies on the site below it, and fades as it rises.
     // Hanging low, it is in front of the ground line, and its shadow under it.
     const double bottom = position.y + size().y / 2;
@@ -425,6 +449,11 @@ void obj_rope::on_step() {
 }
 
 void obj_rope::on_draw(Painter& painter) {
+    if (!world().first<obj_destrMG>())
+        draw_link(painter);
+}
+
+void obj_rope::draw_link(Painter& painter) const {
     const obj_ball* ball = world().first<obj_ball>();
     if (!parent || (ball && ball->ancordist >= obj_ball::taut))
         return;
@@ -446,6 +475,13 @@ void obj_ancorDem::on_step() {
 }
 
 void obj_ancorDem::on_draw(Painter& painter) {
+    if (machine)
+        return;
+    draw_rope(painter);
+    draw_hook(painter);
+}
+
+void obj_ancorDem::draw_rope(Painter& painter) const {
     if (ball && ball->ancordist >= obj_ball::taut) {
         const auto [left, right] = across(ball->position, position, obj_rope::dist);
         const Vec2 to_anchor = position - ball->position;
@@ -454,6 +490,9 @@ void obj_ancorDem::on_draw(Painter& painter) {
             draw_links(painter, position - to_anchor * (link / (obj_rope::count - 1.0)),
                        position - to_anchor * ((link + 1) / (obj_rope::count - 1.0)));
     }
+}
+
+void obj_ancorDem::draw_hook(Painter& painter) const {
     const Vec2 tip = machine ? machine->boneM : position;
     painter.sprite(spr_ancorDem, tip);
 }

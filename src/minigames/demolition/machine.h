@@ -27,6 +27,8 @@ public:
     Vec2 boneM; ///< where the boom's tip is drawn, read after each draw
 
     void move_by(double length);
+    /// Off past the house, which has gone.
+    bool driving_off() const;
 
 private:
     void on_create() override;
@@ -73,6 +75,8 @@ public:
     Vec2 anchor_point() const;
     /// Where a drag towards `touch_point` puts the ball, from the anchor.
     Vec2 drag_offset(Vec2 touch_point) const;
+    /// The ball and its shadow; the machine draws it, behind its body.
+    void draw_ball(Painter& painter) const;
 
 private:
     void on_create() override;
@@ -109,6 +113,8 @@ public:
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
     Body& physics() { return body; }
+    /// Its stretch of the slack rope; the machine draws it, behind its body.
+    void draw_link(Painter& painter) const;
 
 private:
     void on_create() override;
@@ -129,6 +135,9 @@ public:
     Joint joint;
 
     Body& physics() { return body; }
+    /// The whole rope while it is taut, behind the machine's body, and the hook in front of its boom.
+    void draw_rope(Painter& painter) const;
+    void draw_hook(Painter& painter) const;
 
 private:
     void on_create() override;

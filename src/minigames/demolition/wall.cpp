@@ -1,7 +1,9 @@
 #include "minigames/demolition/wall.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "assets/minigames/demolition.h"
 #include "frame/analytics/events.h"
@@ -112,12 +114,40 @@ vec4 shade() {
     float along = scene_position.x / teeth;
     float height = fract(sin(floor(along) * 12.9898) * 43758.5453);
     float deep = 3.0 + (4.0 + 10.0 * height) * (1.0 - abs(fract(along) - 0.5) * 2.0);
-    if (sprite_at(frame_position + to_frame * vec2(0.0, deep)).a > 0.5)
+    // Only along the foot: the cuts between the row's pieces step down the brick courses, and under
+    // each step lies its neighbour, not the hole.
+    vec2 down = to_frame * vec2(0.0, deep + edge);
+    if (frame_position.y + down.y < 1.0 || sprite_at(frame_position + to_frame * vec2(0.0, deep)).a > 0.5)
         return colour;
     float line = sprite_at(frame_position + to_frame * vec2(0.0, edge)).a;
     vec3 broken = colour.rgb * vec3(0.62, 0.56, 0.5);
     return vec4(mix(broken, colour.rgb * vec3(0.55, 0.42, 0.32), 1.0 - smoothstep(0.25, 0.75, line)), colour.a);
 })"};
+
+/// The broken side of the back column, once the front column has gone: a band of broken face down its
+/// edge at the divide, which steps along the courses, with the dark line beside it, and nothing along its
+/// other edges, where its pieces still meet.
+constexpr Shader shd_broken_side{"shd_broken_side", R"(
+const float edge = 3.0;
+const float face = 9.0;
+const float steps = 30.0; // how far in from the frame's right edge the divide's courses step at most
+vec4 shade() {
+    vec4 colour = sprite_colour();
+    if (colour.a < 0.01)
+        return colour;
+    mat2 on_scene = mat2(dFdx(scene_position), dFdy(scene_position));
+    if (abs(determinant(on_scene)) < 1e-9)
+        return colour;
+    mat2 to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
+    if (frame_position.x + (to_frame * vec2(face + edge + steps, 0.0)).x < 1.0 ||
+        sprite_at(frame_position + to_frame * vec2(face, 0.0)).a > 0.5)
+        return colour;
+    float line = sprite_at(frame_position + to_frame * vec2(edge, 0.0)).a;
+    vec3 broken = colour.rgb * vec3(0.62, 0.56, 0.5);
+    return vec4(mix(broken, colour.rgb * vec3(0.55, 0.42, 0.32), 1.0 - smoothstep(0.25, 0.75, line)), colour.a);
+})"};
+/// Back pieces whose right ends lie this close to the back column's right end are on its broken side.
+constexpr double side_column = 30;
 
 /// Chips: how many each piece gives, and their size in the sprite's pixels: a couple the size of a pane
 /// or a beam's end, and more the size of a brick or a crumb, which burst out faster.
@@ -147,8 +177,45 @@ constexpr double foot_row = 12;
 /// The hinge lies this far behind the front column's middle: where the two columns meet.
 constexpr double hinge_behind = 100;
 
+/// The frame under a hanging storey: how far its beam tucks up under the broken foot, reaches in behind
+/// the back column's wall and stops short of the front; where the strut, the corner post and the swaying
+/// rebar and lath hang from.
+constexpr double beam_tucked = 8, beam_behind_wall = 30, beam_short = 30;
+constexpr double strut_from_wall = 30;
+constexpr double post_inside = 14;
+constexpr double loose_sway = 4; ///< degrees either way
+
+/// The crack up the storeys left hanging, where they strain from the back column: how far in front of
+/// their back end it runs, how far it zigzags either way, in how many turns, and how it is drawn.
+constexpr double crack_in = 10, crack_zig = 5, crack_below_foot = 6, crack_below_top = 8;
+constexpr double crack_longest = 80; ///< it opens from the foot, where the strain is, up a storey's wall
+constexpr int crack_turns = 6;
+constexpr double crack_width = 3;
+constexpr Colour crack_colour = rgb(0x3a2418);
+constexpr double crack_alpha = 0.6;
+
+/// A piece at rest this near square to the ground and at least this big on both sides, px, is drawn leaning
+/// on the heap, by between these, degrees, once it has lain still for a moment.
+constexpr double level_within = 20;
+constexpr double leans_from_size = 30;
+constexpr double lean_least = 14, lean_most = 26;
+constexpr Frames still_before_leaning = 8;
+constexpr double still_speed = 0.5;
+constexpr double tips_over = 0.25; ///< of the way left, a frame
+
 /// Flying and lying, the pieces of a broken wall are in front of the walls that still stand.
 constexpr double loose_in_front = 0.5;
+
+/// Nothing that bursts out of the house rises closer than this to the top of the screen, px.
+constexpr double below_top_of_view = 16;
+
+/// The fastest that a thing at `y`, reaching `reach` above its middle, may rise and still turn back this
+/// side of the top of the screen, px a frame. An upper storey flung at the speed its place gives it, and
+/// the bricks of a roof, would leave the screen for a while and drop back in.
+double highest_rise(const World& world, double y, double reach) {
+    const double room = y - reach - below_top_of_view - world.camera.view().top;
+    return std::sqrt(2 * fall * std::max(0.0, room));
+}
 
 obj_demolMain* controller(World& world) {
     return world.first<obj_demolMain>();
@@ -304,6 +371,14 @@ void obj_actWall::sag_step() {
         for (const obj_actWall& block : world().all<obj_actWall>())
             if (block.colum == 0 && block.nmb < nmb && block.hanging)
                 hinge = block.hinge;
+        underside = position.y + new_h / 2;
+        front_end = back_end = position.x;
+        for (const obj_demPart& piece : world().all<obj_demPart>())
+            if (piece.master.get() == this && !piece.awake()) {
+                underside = std::max(underside, piece.box().bottom);
+                back_end = std::min(back_end, piece.box().left);
+                front_end = std::max(front_end, piece.box().right);
+            }
     }
     if (!hanging)
         return;
@@ -315,6 +390,61 @@ void obj_actWall::sag_step() {
     sag_speed = (sag_speed + (sag_most - sag) * sag_pull) * sag_hold;
     sag += sag_speed;
     turn_pieces(-sag_speed);
+}
+
+void obj_actWall::draw_frame(Painter& painter) const {
+    // It turns with the storey about the hinge, as its pieces do.
+    const auto at = [&](double x, double y) { return hinge + rotated(Vec2{x, y} - hinge, -sag); };
+    const double width = front_end - back_end;
+    if (width <= 0)
+        return;
+    // The floor's beam runs from behind the back column's wall to a splintered end short of the front.
+    const double beam = underside - beam_tucked;
+    const double from = back_end - beam_behind_wall;
+    const double to = front_end - beam_short;
+    const double tiles = (to - from) / game().sprites().size(spr_demJoist).x;
+    const double tall = game().sprites().size(spr_demJoist).y;
+    const Vertex corners[] = {{at(from, beam), {0, 0}},
+                              {at(to, beam), {tiles, 0}},
+                              {at(from, beam + tall), {0, 1}},
+                              {at(to, beam + tall), {tiles, 1}}};
+    painter.strip(corners, spr_demJoist);
+    const double turned = -sag;
+    painter.sprite(spr_demJoistEnd, at(to, beam + 2), {.angle = turned});
+    // What hangs loose sways a little, each at its own pace.
+    const double t = double(hung_for);
+    painter.sprite(spr_demStrut, at(back_end + strut_from_wall, underside), {.angle = turned});
+    // Each storey's floor broke its own way: the rebar and the lath change places from one to the next.
+    const bool swapped = (nmb / 2) % 2 == 1;
+    painter.sprite(spr_demRebar, at(back_end + (swapped ? 0.7 : 0.42) * width, underside + 3),
+                   {.angle = turned + loose_sway * std::sin(t * 0.07)});
+    painter.sprite(spr_demLath, at(back_end + (swapped ? 0.4 : 0.68) * width, underside + 3),
+                   {.angle = turned + 1.5 * loose_sway * std::sin(t * 0.05 + 1.3)});
+    painter.sprite(spr_demPost, at(front_end - post_inside, underside - 4), {.angle = turned});
+}
+
+void obj_actWall::on_draw(Painter& painter) {
+    if (!hangs_lowest() || front_end <= back_end)
+        return;
+    // It runs up from the broken foot, a little in front of where the columns meet, and turns with the
+    // storeys as they sag.
+    const auto at = [&](double x, double y) { return hinge + rotated(Vec2{x, y} - hinge, -sag); };
+    const double from = underside - crack_below_foot;
+    double top = from;
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        if (!piece.awake() && piece.master && piece.master->colum == 0)
+            top = std::min(top, piece.box().top);
+    const double rise = std::min(from - top - crack_below_top, crack_longest);
+    const Pen pen{crack_colour, crack_alpha};
+    Vec2 last = at(back_end + crack_in, from);
+    for (int k = 1; k <= crack_turns; ++k) {
+        const double aside =
+            k == crack_turns ? 0 : (k % 2 == 0 ? -1 : 1) * crack_zig * (k % 3 == 0 ? 0.5 : 1);
+        const Vec2 next = at(back_end + crack_in + aside, from - rise * k / crack_turns);
+        painter.line(last, next, crack_width, pen);
+        painter.circle(next, crack_width / 2, pen);
+        last = next;
+    }
 }
 
 void obj_actWall::turn_pieces(double by) {
@@ -385,6 +515,12 @@ void obj_demPart::wake() {
 
 void obj_demPart::on_draw(Painter& painter) {
     if (!awake()) {
+        if (at_broken_side()) {
+            // Each at its own turn, or the rows that the squeeze slides over each other would cover the
+            // wrong way round; they are few.
+            const auto broken = painter.shader(shd_broken_side);
+            return draw_self(painter);
+        }
         if (!at_broken_foot())
             return draw_self(painter);
         // The first of the broken foot's pieces draws them all, under the one shader. Drawn before their
@@ -403,12 +539,30 @@ void obj_demPart::on_draw(Painter& painter) {
     const auto loose = [](const obj_demPart& piece) { return piece.awake() && piece.visible; };
     if (world().first<obj_demPart>(loose) != this)
         return;
+    const obj_destrMG* machine = world().first<obj_destrMG>();
+    if (!machine || !machine->driving_off())
+        draw_rubble(world(), painter);
+}
+
+void draw_rubble(const World& world, Painter& painter) {
     const auto broken = painter.shader(shd_broken_edge);
-    for (const obj_demPart& piece : world().all<obj_demPart>())
-        if (loose(piece))
-            piece.draw_self(painter);
-    for (const obj_demChip& chip : world().all<obj_demChip>())
+    for (const obj_demPart& piece : world.all<obj_demPart>())
+        if (piece.awake() && piece.visible)
+            piece.draw_loose(painter);
+    for (const obj_demChip& chip : world.all<obj_demChip>())
         chip.draw_chip(painter);
+}
+
+bool obj_demPart::at_broken_side() const {
+    const obj_actWall* block = master.get();
+    if (!block || block->colum == 0 ||
+        world().first<obj_actWall>([](const obj_actWall& wall) { return wall.colum == 0; }))
+        return false;
+    double right = box().right;
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        if (!piece.awake() && piece.master && piece.master->colum != 0)
+            right = std::max(right, piece.box().right);
+    return box().right > right - side_column;
 }
 
 bool obj_demPart::at_broken_foot() const {
@@ -437,7 +591,45 @@ void obj_demPart::turn_about(Vec2 hinge, double by) {
     body.set_rotation(-(angle + by));
 }
 
+void obj_demPart::draw_loose(Painter& painter) const {
+    if (leaning == 0)
+        return draw_self(painter);
+    // It tips about the bottom corner on the side it leans from.
+    const Sprites& sprites = game().sprites();
+    const Vec2 size = sprites.size(sprite());
+    const Vec2 origin = sprites.origin(sprite());
+    std::array<Vec2, 4> corners;
+    const Vec2 ends[] = {{0, 0}, {size.x, 0}, {0, size.y}, size};
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        corners[k] = position + rotated(scaled(ends[k] - origin, scale), angle);
+    double lowest = corners[0].y;
+    for (const Vec2 point : corners)
+        lowest = std::max(lowest, point.y);
+    std::optional<Vec2> corner;
+    for (const Vec2 point : corners)
+        if (point.y > lowest - 1 && (!corner || (leaning > 0 ? point.x < corner->x : point.x > corner->x)))
+            corner = point;
+    painter.sprite(sprite(), *corner + rotated(position - *corner, leaning),
+                   {.scale = scale, .angle = angle + leaning});
+}
+
+void obj_demPart::settle() {
+    if (!colided || !awake() || lean != 0)
+        return;
+    still = body.speed() < still_speed && std::abs(body.spin()) < still_speed ? still + 1 : 0;
+    if (still < still_before_leaning)
+        return;
+    const Vec2 size = game().sprites().size(sprite()) * scale.x;
+    // On flat ground it lies on a side, square to it, however it came down.
+    const double level = std::remainder(angle, 90.0);
+    if (std::abs(level) < level_within && std::min(size.x, size.y) > leans_from_size)
+        lean = (random().chance(0.5) ? 1 : -1) * random().real(lean_least, lean_most);
+}
+
 void obj_demPart::on_step() {
+    settle();
+    if (lean != 0)
+        leaning += (lean - leaning) * tips_over;
     if (!imp)
         return;
     imp = false;
@@ -454,6 +646,13 @@ void obj_demPart::burst(double aside) {
     // Every piece bursts up and out, turning, and flies as far as the ground in sight lets it land.
     Vec2 flung = body.velocity();
     flung.y = std::min(flung.y, -random().real(burst_up_least, burst_up_most));
+    // It rises from where its middle is, and turns as it goes, so its half length reaches above that.
+    const Sprites& sprites = game().sprites();
+    const Vec2 middle =
+        position + rotated((sprites.size(sprite()) / 2 - sprites.origin(sprite())) * scale.x, angle);
+    const Vec2 size = sprites.size(sprite()) * scale.x;
+    flung.y = std::max(
+        flung.y, -std::max(burst_up_least, highest_rise(world(), middle.y, std::max(size.x, size.y) / 2)));
     const double ground =
         world().first<obj_floorDem>() ? world().first<obj_floorDem>()->position.y : position.y;
     const double drop = std::max(0.0, ground - position.y);
@@ -539,13 +738,15 @@ obj_demChip::obj_demChip(const Birth& birth, Sprite picture, const Rect& part)
 void obj_demChip::fling(Vec2 with, double turn) {
     // It flies no farther than lands it within the ground in sight: the bricks of a roof, flung from
     // high up, would sail on to the screen's edge and come down there in a column.
-    const double up = std::max(0.0, -with.y);
+    const Vec2 size = Vec2{part.right - part.left, part.bottom - part.top} * scale.x;
+    const double up = std::min(std::max(0.0, -with.y), highest_rise(world(), position.y, length(size) / 2));
     const double airborne =
         std::max(1.0, (up + std::sqrt(up * up + 2 * fall * std::max(0.0, ground - position.y))) / fall);
     const Rect view = world().camera.view();
     const double room =
         with.x < 0 ? position.x - view.left - site_margin : view.right - site_margin - position.x;
-    speed = {std::copysign(std::min(std::abs(with.x), std::max(0.0, room) / airborne), with.x), with.y};
+    speed = {std::copysign(std::min(std::abs(with.x), std::max(0.0, room) / airborne), with.x),
+             std::max(with.y, -up)};
     turning = turn;
 }
 

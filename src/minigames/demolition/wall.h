@@ -27,10 +27,15 @@ public:
     bool hangs_lowest() const;
     /// Hits that break a block on this difficulty.
     int hits_to_break() const;
+    /// Under a storey that hangs lowest: what is left of its floor's frame, which holds it to the back
+    /// column. The house's slab draws it, behind the walls.
+    void draw_frame(Painter& painter) const;
 
 private:
     void on_step() override;
-    void on_draw(Painter&) override {}
+    /// Otherwise invisible, it draws the crack that a storey hanging lowest opens where it strains from
+    /// the back column.
+    void on_draw(Painter& painter) override;
     void on_destroy() override;
 
     void struck(obj_ball& ball, const Contact& contact);
@@ -52,6 +57,9 @@ private:
     double sag = 0; ///< degrees, the front end down
     double sag_speed = 0;
     Frames hung_for = 0;
+    double underside = 0; ///< the foot of its pieces, and their ends, as they stood
+    double back_end = 0;
+    double front_end = 0;
 
     Body body{*this};
 };
@@ -77,8 +85,12 @@ public:
     void nudge(Vec2 by);
     /// In the bottom row of a storey left hanging, whose foot shows where it broke.
     bool at_broken_foot() const;
+    /// In the back column, at its edge toward the front column that has gone.
+    bool at_broken_side() const;
     /// Turns it, asleep, `by` degrees about `hinge`.
     void turn_about(Vec2 hinge, double by);
+    /// Loose: drawn as it lies, leaning on the heap if it came to rest upright.
+    void draw_loose(Painter& painter) const;
 
 private:
     void on_step() override;
@@ -89,6 +101,13 @@ private:
     /// The ends of the ground that is in sight, less a margin.
     double site_left() const;
     double site_right() const;
+    /// A wide piece that comes to rest level, as it stood in the wall, would read as a panel of wall still
+    /// standing among the rubble: it is drawn leaning on the heap instead, tipped about a bottom corner.
+    void settle();
+
+    Frames still = 0;
+    double lean = 0;    ///< degrees, to which it tips
+    double leaning = 0; ///< and where it has got to
 
     Body body{*this};
 };
@@ -115,6 +134,9 @@ private:
     bool bounced = false;
     bool resting = false;
 };
+
+/// The loose pieces and the chips, under the shader that shows their broken edges, in one batch.
+void draw_rubble(const World& world, Painter& painter);
 
 /// A chip's least and greatest width, in the sprite's pixels.
 struct ChipSizes {

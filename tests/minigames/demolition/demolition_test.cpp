@@ -233,6 +233,28 @@ TEST_P(DemolitionOnEveryDisplay, EveryHouseStandsClearOfTheProgressBar) {
     }
 }
 
+// What bursts out of the tall houses' upper storeys, pieces and chips, turns back under the top of the
+// screen rather than leaving it for a while.
+TEST_P(DemolitionOnEveryDisplay, NothingThatBurstsOutLeavesTheTopOfTheScreen) {
+    for (const int house : {2, 3, 4}) {
+        start(Difficulty::low, false, house);
+        const double top = pilot.world().camera.view().top;
+        double highest = pilot.world().camera.view().bottom;
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                for (const obj_demPart& piece : pilot.world().all<obj_demPart>())
+                    if (piece.awake())
+                        highest = std::min(highest, piece.box().top);
+                for (const obj_demChip& chip : pilot.world().all<obj_demChip>())
+                    highest = std::min(highest, chip.position.y);
+                return !pilot.world().exists<obj_actWall>();
+            },
+            seconds(120)))
+            << "house " << house + 1;
+        EXPECT_GT(highest, top) << "house " << house + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionOnEveryDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
