@@ -76,7 +76,7 @@ constexpr SceneRow scenes[] = {
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},
     {rm_wallpapers, set_up_wallpapers},
-    {rm_electric, set_up_electric},
+    {rm_electric, set_up_electric, electric_scene_size},
     {rm_truck_minigame, set_up_truck_game},
     {rm_truck, set_up_truck_road},
     {rm_airPlatform, set_up_aerial_platform},

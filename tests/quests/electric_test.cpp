@@ -101,6 +101,28 @@ TEST(ElectricQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
     }
 }
 
+// A marker that stands above its place bobs up by its own height; on no display may the home button, in the
+// camera's top-right corner, hide one. The stepladder by the right wall comes nearest. (The markers that
+// point in from the side stand well away from the corner.)
+TEST(ElectricQuestDisplays, TheHomeButtonHidesNoMarker) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        enter_electric(pilot, Difficulty::medium);
+        const Rect home = pilot.world().first<obj_home_btn>()->box();
+        const QuestStages& stages = pilot.world().first<obj_electric_controller>()->coord_arr;
+        for (int stage = 0; stage < std::ssize(stages); ++stage)
+            for (int list = 0; list < std::ssize(stages[stage]); ++list) {
+                const bool turned = list == 0 ? stage == 10 : stage == 0 || stage == 8;
+                for (const QuestRect& rect : stages[stage][list]) {
+                    const Vec2 point{rect.centre().x, rect.y1 - 30.0};
+                    const Rect bobbing = Rect::between(point - Vec2{26, 30 + 66}, point + Vec2{26, 4});
+                    EXPECT_TRUE(turned || !bobbing.overlaps(home))
+                        << display.x << "x" << display.y << ", stage " << stage << ", list " << list;
+                }
+            }
+    }
+}
+
 // The source's halo waits on him; pressing him moves the halos onto the targets, and the two tried ones of
 // the bulb's last choice show red, until the ladder puts the bulb in and the marks are gone for good.
 TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {

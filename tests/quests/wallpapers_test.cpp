@@ -148,6 +148,36 @@ TEST_F(WallpapersQuest, WithoutABannerTheIrisStopsWider) {
     EXPECT_NEAR(iris.array_time_and_speeds_sate[0].radius, 0.38, 1e-9);
 }
 
+// The first failure's heap, the two of them in a dazed tower, stays inside the view at every display and in
+// both layouts, and the iris closes on their faces, not on the furniture beside them.
+TEST(WallpapersQuestDisplays, TheIrisClosesOnTheTwoWhoFell) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        for (const bool advertising : {true, false}) {
+            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " " << advertising);
+            enter_wallpapers(pilot, Difficulty::hard, advertising);
+            const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+            const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+            const auto at_rest = [&] { return picture.skeleton().animation() == "scene_1_idle_3"; };
+            ASSERT_TRUE(pilot.play_until([&] { return quest.stage == 2 && at_rest(); }, seconds(90)));
+            pilot.drag(quest.sources()[0].centre(), quest.targets()[1].centre(), 14);
+            ASSERT_TRUE(pilot.step_until(
+                [&] {
+                    return picture.skeleton().animation() == "scene_2_wrong_1" &&
+                           picture.skeleton().frame() >= 270;
+                },
+                seconds(15)));
+            const Vec2 centre = pilot.world().first<obj_quest_blackout>()->circle_position;
+            for (const char* head : {"a/head", "b/head"}) {
+                const Vec2 face = picture.skeleton().bone_position(head, picture.placement());
+                EXPECT_TRUE(pilot.world().camera.view().grown(-40).contains(face)) << head;
+                EXPECT_LT(distance(face, centre), 140 * picture.scale.x)
+                    << head << " " << face.x << "," << face.y;
+            }
+        }
+    }
+}
+
 // Once the glue has been tried by her, its red stays off while he holds the glue's place as his right one.
 TEST_F(WallpapersQuest, TheGluesRedNeverShowsOnTheFirstSourcesRightPlace) {
     start(Difficulty::hard);

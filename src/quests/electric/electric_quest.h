@@ -10,6 +10,10 @@
 
 class obj_electric_arrow;
 
+/// The room reaches further right than the picture's middle would ask: the camera's top-right corner, where
+/// the home button sits, then lies clear of the markers over the stepladder by the right wall.
+inline constexpr Vec2 electric_scene_size{1100, 575};
+
 class obj_electric_controller final : public QuestController {
 public:
     explicit obj_electric_controller(const Birth& birth);
