@@ -329,11 +329,27 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
         painter.sprite(spr_perch_pit_rim, start_position);
 }
 
+bool obj_rescue::waits_in_pit() const {
+    return traits.perch == Perch::pit && !grab && !complited && platform();
+}
+
+void obj_rescue::draw_on_perch(Painter& painter) {
+    draw_perch_behind(painter);
+    obj_goalAP::on_draw(painter);
+    draw_perch_in_front(painter);
+}
+
+void obj_rescue::InPit::on_draw(Painter& painter) {
+    if (rescue.visible && rescue.waits_in_pit())
+        rescue.draw_on_perch(painter);
+}
+
 void obj_rescue::on_draw(Painter& painter) {
     if (!traits.balloon) {
-        draw_perch_behind(painter);
-        obj_goalAP::on_draw(painter);
-        draw_perch_in_front(painter);
+        if (const obj_airPlatform* lift = platform())
+            in_pit.depth = lift->depth - 1;
+        if (!waits_in_pit())
+            draw_on_perch(painter);
         return;
     }
     const Vec2 basket = start_position + Vec2{0, traits.drop} + bob_offset;
