@@ -249,6 +249,10 @@ void obj_rescue::on_destroy() {
 
 void obj_rescue::on_step() {
     obj_goalAP::on_step();
+    // Down in a pit it looks up and away from the side where the worker comes to stand over it, so that
+    // he does not hide its face; lifted out, it turns to him.
+    if (traits.perch == Perch::pit)
+        scale.x = grab || complited ? 1 : -1;
     if (traits.balloon)
         bob();
     if (complited)
@@ -329,27 +333,11 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
         painter.sprite(spr_perch_pit_rim, start_position);
 }
 
-bool obj_rescue::waits_in_pit() const {
-    return traits.perch == Perch::pit && !grab && !complited && platform();
-}
-
-void obj_rescue::draw_on_perch(Painter& painter) {
-    draw_perch_behind(painter);
-    obj_goalAP::on_draw(painter);
-    draw_perch_in_front(painter);
-}
-
-void obj_rescue::InPit::on_draw(Painter& painter) {
-    if (rescue.visible && rescue.waits_in_pit())
-        rescue.draw_on_perch(painter);
-}
-
 void obj_rescue::on_draw(Painter& painter) {
     if (!traits.balloon) {
-        if (const obj_airPlatform* lift = platform())
-            in_pit.depth = lift->depth - 1;
-        if (!waits_in_pit())
-            draw_on_perch(painter);
+        draw_perch_behind(painter);
+        obj_goalAP::on_draw(painter);
+        draw_perch_in_front(painter);
         return;
     }
     const Vec2 basket = start_position + Vec2{0, traits.drop} + bob_offset;

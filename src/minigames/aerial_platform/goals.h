@@ -135,26 +135,7 @@ private:
     void draw_perch_behind(Painter& painter) const;
     void draw_perch_in_front(Painter& painter) const;
 
-    /// True while it waits in a pit: the pit lies in the grass nearer to us than the basket that comes
-    /// down to it, so the figure and the pit are drawn in front of the platform until the worker lifts it.
-    bool waits_in_pit() const;
-
-    /// Draws the waiting figure in its pit in front of the platform.
-    class InPit final : public Component {
-    public:
-        explicit InPit(obj_rescue& rescue) : Component(rescue), rescue(rescue) {}
-        double depth = 0;
-
-    private:
-        const double* draw_depth() const override { return &depth; }
-        void on_draw(Painter& painter) override;
-
-        obj_rescue& rescue;
-    };
-    void draw_on_perch(Painter& painter);
-
     const RescueTraits& traits;
-    InPit in_pit{*this};
     Handle<Actor> ground;
     SoundInstance alarm_snd;
     SoundInstance second_snd;
