@@ -249,6 +249,10 @@ void obj_rescue::on_destroy() {
 
 void obj_rescue::on_step() {
     obj_goalAP::on_step();
+    // Down in a pit it looks up and away from the side where the worker comes to stand over it, so that
+    // he does not hide its face; lifted out, it turns to him.
+    if (traits.perch == Perch::pit)
+        scale.x = grab || complited ? 1 : -1;
     if (traits.balloon)
         bob();
     if (complited)

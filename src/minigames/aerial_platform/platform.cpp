@@ -38,6 +38,9 @@ constexpr double ramp_tilt = 10;
 
 constexpr double idle_gain = 0.5;
 
+/// Behind a bridge's face: the basket, and the worker just behind it, as on the street.
+constexpr double boom_behind_bridge = 0.25, worker_behind_bridge = 0.5;
+
 /// The vehicle's rig stands on a line 74 below its origin, and the street's wheels' line is 48 below it.
 constexpr Vec2 rig_from_origin{0, -26};
 constexpr Vec2 shadow_from_origin{0, 48};
@@ -184,6 +187,7 @@ void obj_airPlatform::on_late_step() {
     // After the worker's step, so that the basket is where the worker stands in this frame.
     turn_pivot();
     reach_for_worker();
+    go_behind_bridge();
 }
 
 void obj_airPlatform::reach_for_worker() {
@@ -228,14 +232,42 @@ void obj_airPlatform::ride_over_bridge() {
     angle = -ramp_tilt * crv_bridge_ramp.channel("tilt")(p);
 }
 
+void obj_airPlatform::go_behind_bridge() {
+    const Rect basket = Placement{pivot() + Vec2{xshift2, yshift2}, uniform(drawn_scale)}.bounds(
+        game().sprites().hit_box(spr_platform));
+    // Only from the deck, and only once the basket dips below it: above the deck it is seen in front.
+    boom.behind_bridge = bridge && overlaps(*bridge) && basket.bottom > position.y + shadow_from_origin.y;
+    if (boom.behind_bridge)
+        boom.depth = bridge->depth + boom_behind_bridge;
+    if (worker)
+        worker->depth = boom.behind_bridge ? bridge->depth + worker_behind_bridge : depth + 1;
+}
+
 void obj_airPlatform::on_draw(Painter& painter) {
+    const Vec2 p = pivot();
+    painter.sprite(spr_ap_shadow, position + shadow_from_origin, {.angle = angle});
+    draw_basket_shadow(painter, p + Vec2{xshift2, yshift2});
+    // The boom works on the far side of the cab: a basket let down in front would otherwise draw the boom
+    // across the face. The basket stays in front of everything, but for a bridge's face.
+    if (!boom.behind_bridge)
+        draw_boom(painter);
+    painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
+    painter.skeleton(skeleton(), position + rig_from_origin, look());
+    if (!boom.behind_bridge)
+        draw_basket(painter);
+}
+
+void obj_airPlatform::Boom::on_draw(Painter& painter) {
+    if (!behind_bridge || !platform.visible)
+        return;
+    platform.draw_boom(painter);
+    platform.draw_basket(painter);
+}
+
+void obj_airPlatform::draw_boom(Painter& painter) const {
     const double dd = dir > 180 ? (360 - dir) / 100 : 0;
     const Vec2 p = pivot(), origin = position + rig_from_origin;
-    const Vec2 shift{xshift, yshift}, shift2{xshift2, yshift2};
-    painter.sprite(spr_ap_shadow, position + shadow_from_origin, {.angle = angle});
-    draw_basket_shadow(painter, p + shift2);
-    // The boom works on the far side of the cab: a basket let down in front would otherwise draw the boom
-    // across the face. The basket stays in front of everything.
+    const Vec2 shift{xshift, yshift};
     const Vec2 piston{origin.x + 0.72 * crX, origin.y + 0.4 * crY - moveShift};
     painter.sprite(spr_porshen, piston,
                    {.scale = {drawn_scale, drawn_scale - dd - angle / 50}, .angle = dir - 45 + angle});
@@ -243,9 +275,10 @@ void obj_airPlatform::on_draw(Painter& painter) {
     painter.sprite(spr_crane, p + shift, {.frame = 3, .scale = uniform(drawn_scale), .angle = dir});
     painter.sprite(spr_crane, p + shift / 2, {.frame = 2, .scale = uniform(drawn_scale), .angle = dir});
     painter.sprite(spr_crane, p, {.frame = 1, .scale = uniform(drawn_scale), .angle = dir});
-    painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
-    painter.skeleton(skeleton(), origin, look());
-    painter.sprite(spr_platform, p + shift2, {.scale = uniform(drawn_scale)});
+}
+
+void obj_airPlatform::draw_basket(Painter& painter) const {
+    painter.sprite(spr_platform, pivot() + Vec2{xshift2, yshift2}, {.scale = uniform(drawn_scale)});
 }
 
 void obj_airPlatform::draw_basket_shadow(Painter& painter, Vec2 basket) const {

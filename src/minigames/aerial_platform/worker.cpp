@@ -38,7 +38,8 @@ constexpr double cloud_scale = 0.5;
 
 } // namespace
 
-obj_worker::obj_worker(const Birth& birth, obj_airPlatform& platform) : Actor(birth), platform(platform) {
+obj_worker::obj_worker(const Birth& birth, obj_airPlatform& platform)
+    : Actor(birth), platform(platform), street_depth(depth) {
     set_sprite(spr_workerAnim);
     skeleton().play("idle_0");
     scale = {-1, 1};
@@ -62,7 +63,7 @@ void obj_worker::on_step() {
         return;
     follow_platform();
     if (obj_home_btn* home = world().first<obj_home_btn>())
-        home->depth = depth - home_button_in_front;
+        home->depth = street_depth - home_button_in_front;
     count_down_to_celebration();
     act_on_goal();
     check_take_over();
@@ -78,7 +79,8 @@ void obj_worker::count_down_to_celebration() {
         return;
     for (obj_GUIbtn& control : world().all<obj_GUIbtn>())
         control.mt_enable = false;
-    create<obj_particle_controller>(platform->position, depth - celebration_in_front, *this).celebrate();
+    create<obj_particle_controller>(platform->position, street_depth - celebration_in_front, *this)
+        .celebrate();
 }
 
 void obj_worker::act_on_goal() {
@@ -141,7 +143,7 @@ void obj_worker::act_on_goal() {
         } else {
             obj->grab = true;
             obj->complited = true;
-            obj->depth = depth + 1;
+            obj->depth = street_depth + 1;
             start_move(xx + obj->saveShiftX, carry_height + obj->saveShiftY);
             act = carry;
         }

@@ -51,6 +51,8 @@ private:
     double return_height();
 
     Handle<obj_airPlatform> platform;
+    /// Its depth beside the cab; behind a bridge's face the platform puts it farther back for a while.
+    double street_depth;
     bool move_to = false;
     double startx = 0, starty = 0, mx = 0, my = 0;
     double move_position = 0;

@@ -15,6 +15,7 @@ constexpr double shrunk_below = 0.6;
 /// more, and so the picture's own size of pixels need not be held. It gives up the half mipmap level by
 /// which sprites are sharpened, which nobody sees at these sizes, for three quarters of the memory.
 constexpr double halved_from = 0.5;
+constexpr double rounding = 1e-9;
 /// Leaving the blending out pays for a draw call only over this many pixels.
 constexpr double large_picture = 200 * 200;
 constexpr std::size_t longest_backlog = 200'000;
@@ -76,8 +77,10 @@ void Renderer::draw(const Cutout& cutout, const Axes& axes, Ink ink) {
     const bool shrinks = cutout.texture->load && magnified < density * density * shrunk_below * shrunk_below;
     const double longer_side =
         std::max(std::hypot(axes.x_axis.x, axes.x_axis.y), std::hypot(axes.y_axis.x, axes.y_axis.y));
-    const bool half_size_will_do =
-        cutout.texture->load && !canvas && longer_side * pixels_per_unit() <= density * halved_from;
+    // With a little room for rounding: a picture drawn at just half size while it turns would otherwise
+    // be read again at full size, and halved again once it stops.
+    const bool half_size_will_do = cutout.texture->load && !canvas &&
+                                   longer_side * pixels_per_unit() <= density * halved_from * (1 + rounding);
     if (canvas)
         cutout.texture->needs_full_size = true;
     const Quad quad = quad_of(cutout, axes, ink);

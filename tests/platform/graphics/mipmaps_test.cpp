@@ -125,6 +125,21 @@ TEST_F(Shrinking, APictureLongDrawnFarSmallerLetsItsOwnSizeGo) {
     EXPECT_LE(difference(quarters_at(0.3), before), 1);
 }
 
+TEST_F(Shrinking, APictureTurningAtJustHalfItsPageSizeStaysHalved) {
+    // The page holds 1.25 pixels to a unit, so 0.625 is just half its size. Turned, the sides come out a
+    // hair longer or shorter: a wheel spinning at half size was read at full size as it turned, and
+    // halved again once it had stopped for a while.
+    Easel still;
+    still.paint([&] { still.painter.sprite(spr_quarters, {100, 100}, {.scale = {0.625, 0.625}}); });
+    Easel turning;
+    for (int angle = 0; angle < 360; angle += 3)
+        turning.paint([&] {
+            turning.painter.sprite(spr_quarters, {100, 100},
+                                   {.scale = {0.625, 0.625}, .angle = double(angle)});
+        });
+    EXPECT_EQ(turning.graphics.texture_bytes(), still.graphics.texture_bytes());
+}
+
 TEST_F(Shrinking, AHalvedPictureDrawnLargeAgainIsAsSharpAsEver) {
     quarters_at(0.3);
     Easel fresh;
