@@ -51,7 +51,7 @@ const Row layout_0[] = {
     {spr_tractor_hatch, {294, 149}, false, 0},
     {spr_tractor_hatch, {683, 281}, false, 0},
     {spr_tractor_exavator, {541, 109}, true, 90},
-    {spr_tractor_fence, {311, 12}, false, 0},
+    {spr_tractor_fence_top, {311, 12}, false, 0},
     {spr_tractor_target, {683, 116}, false, 0},
     {spr_tractor_truck, {822, 106}, false, 90},
 };
@@ -65,7 +65,7 @@ const Row layout_1[] = {
     {spr_tractor_hatch, {294, 171}, false, 0},
     {spr_tractor_target, {685, 448}, false, 0},
     {spr_tractor_fence, {52, 165}, false, 0},
-    {spr_tractor_fence, {444, 20}, false, 0},
+    {spr_tractor_fence_top, {444, 20}, false, 0},
     {spr_tractor_fence, {723, 552}, true, 0},
     {spr_tractor_crane_base, {434, 462}, true, 0},
     {spr_tractor_sand_3, {409, 603}, false, 0},
