@@ -45,7 +45,7 @@ struct Row {
 const Row layout_0[] = {
     {spr_tractor_pipes, {284, 443}, true, 0},
     {spr_tractor_pliti, {864, 272}, true, 0},
-    {spr_tractor_fence, {910, 562}, false, 0},
+    {spr_tractor_fence_bottom, {910, 562}, false, 0},
     {spr_tractor_brics, {721, 562}, false, 0},
     {spr_tractor_sand, {419, 580}, false, 0},
     {spr_tractor_hatch, {294, 149}, false, 0},
