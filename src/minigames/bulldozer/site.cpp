@@ -64,7 +64,7 @@ const Row layout_1[] = {
     {spr_tractor_sand_2, {672, 267}, true, 0},
     {spr_tractor_hatch, {294, 171}, false, 0},
     {spr_tractor_target, {685, 448}, false, 0},
-    {spr_tractor_fence, {52, 165}, false, 0},
+    {spr_tractor_fence_left, {52, 165}, false, 0},
     {spr_tractor_fence_top, {444, 20}, false, 0},
     {spr_tractor_fence, {723, 552}, true, 0},
     {spr_tractor_crane_base, {434, 462}, true, 0},
