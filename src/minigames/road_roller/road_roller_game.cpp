@@ -41,6 +41,7 @@ constexpr double bip_low = 0.7;
 constexpr double bip_rise = 0.5;
 constexpr double fade_step = 0.2;
 constexpr double highlight_alpha = 0.6;
+constexpr int asphalt_coats = 3;
 constexpr int help_every = 200;
 constexpr Vec2 gravel_margin{4, 4}; ///< kept to the right of the route's box and below it
 
@@ -50,7 +51,7 @@ constexpr Shader shd_draw_road{"shd_draw_road", R"(
 uniform Picture tex;
 uniform vec2 tex_repeat;
 const float gravel_size = 64.0; // scene units
-const float veil = 0.3;         // the faintest part of a piece, less a little
+const float veil = 0.12;        // the faintest part of a piece, less a little
 vec4 shade() {
     return repeated(tex, scene_position / gravel_size * tex_repeat) * smoothstep(0.0, veil, sprite_colour().a);
 }
@@ -338,10 +339,13 @@ void obj_main_road_roller::bake_route() {
     draw_road_scheben_pos = box.corner();
     make_gravel_canvas();
 
+    // A piece's veil is faint, so that the trace keeps the gravel bright; the rolled road takes several
+    // coats of it, and is the street paved a good shade darker.
     Canvas asphalt(game().graphics(), box.size());
     {
         const auto into = painter.into(asphalt);
-        draw_pieces();
+        for (int coat = 0; coat < asphalt_coats; ++coat)
+            draw_pieces();
     }
     sprite_new_asphalt = asphalt.to_sprite("road_roller_asphalt");
     draw_road_new_road_pos = box.corner();
