@@ -57,8 +57,9 @@ constexpr double bird_scale = 0.75;
 constexpr double hop_length = 28, hop_height = 16;
 constexpr int hops_each_way = 3;
 
-/// The wall clock hangs between the rack and the door, at four fifths of its drawn size.
-constexpr Vec2 clock_place{-175, -10};
+/// The wall clock hangs under the gallery, above the sign by the door and clear of the trucks on the blocks
+/// of the final stretch, at four fifths of its drawn size.
+constexpr Vec2 clock_place{-175, -225};
 constexpr double clock_scale = 0.8;
 
 /// The storeman walks the floor just in front of the wall's foot, behind the forklift's lane.
