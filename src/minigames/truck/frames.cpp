@@ -37,8 +37,8 @@ constexpr Frames lamp_period = 170;
 /// The forklift's round: it drives across, stops to raise and lower its load, and drives back.
 constexpr Frames fork_drive = 260, fork_stop = 110;
 constexpr double fork_reach = 420; ///< either side of the strip's middle
-constexpr double fork_floor = 330; ///< its wheels' floor, below the strip's middle
-constexpr double fork_scale = 0.42;
+constexpr double fork_floor = 410; ///< its wheels' floor, below the strip's middle
+constexpr double fork_scale = 0.36;
 /// The hall's air between the course and the back wall dims it a little.
 constexpr Colour fork_haze = rgb(0xf0e4d8);
 /// The air of the hall, laid over what works at the back wall, so that it reads as far behind the course.
@@ -62,12 +62,12 @@ constexpr int hops_each_way = 3;
 constexpr Vec2 clock_place{-175, -225};
 constexpr double clock_scale = 0.8;
 
-/// The storeman walks the floor just in front of the wall's foot, behind the forklift's lane.
-constexpr double porter_floor = 316;
+/// The storeman walks the floor in front of the goods along the wall's foot, behind the forklift's lane.
+constexpr double porter_floor = 400;
 constexpr double porter_reach = 380;
 constexpr double porter_walk = 1.6;
 constexpr double porter_stride = 0.55;
-constexpr double porter_scale = 0.38;
+constexpr double porter_scale = 0.32;
 constexpr Frames porter_rest = 75;
 constexpr double porter_hands = -40; ///< the grip's place before his feet, as he is drawn facing left
 
