@@ -77,7 +77,7 @@ constexpr SceneRow scenes[] = {
     {rm_windows, set_up_windows},
     {rm_wallpapers, set_up_wallpapers},
     {rm_electric, set_up_electric, electric_scene_size},
-    {rm_truck_minigame, set_up_truck_game},
+    {rm_truck_minigame, set_up_truck_game, truck_scene_size},
     {rm_truck, set_up_truck_road},
     {rm_airPlatform, set_up_aerial_platform},
     {rm_RollerGame, set_up_roller_race},

@@ -93,7 +93,7 @@ double obj_truck_final_platforms::speed_towards(double own_x, double truck_x) {
 }
 
 void obj_truck_final_platforms::on_create() {
-    set_sprite(spr_truckAnim);
+    set_sprite(spr_truck_waiting);
     scale = waiting_scale;
     skeleton().attach("truck_4", spr_truck_body);
     skeleton().play("idle_0");

@@ -37,10 +37,13 @@ constexpr Frames lamp_period = 170;
 /// The forklift's round: it drives across, stops to raise and lower its load, and drives back.
 constexpr Frames fork_drive = 260, fork_stop = 110;
 constexpr double fork_reach = 420; ///< either side of the strip's middle
-constexpr double fork_floor = 330; ///< its wheels' floor, below the strip's middle
-constexpr double fork_scale = 0.56;
+constexpr double fork_floor = 410; ///< its wheels' floor, below the strip's middle
+constexpr double fork_scale = 0.36;
 /// The hall's air between the course and the back wall dims it a little.
 constexpr Colour fork_haze = rgb(0xf0e4d8);
+/// The air of the hall, laid over what works at the back wall, so that it reads as far behind the course.
+constexpr Colour hall_air = rgb(0xeee0cc);
+constexpr double hall_air_share = 0.42;
 constexpr double fork_lift = 56;     ///< how high the load rises at a stop
 constexpr double fork_wheel_y = -22; ///< the axles above the floor
 constexpr std::array fork_wheels{-34.0, 58.0};
@@ -54,21 +57,31 @@ constexpr double bird_scale = 0.75;
 constexpr double hop_length = 28, hop_height = 16;
 constexpr int hops_each_way = 3;
 
-/// The wall clock hangs between the rack and the door, at four fifths of its drawn size.
-constexpr Vec2 clock_place{-175, -10};
+/// The wall clock hangs under the gallery, above the sign by the door and clear of the trucks on the blocks
+/// of the final stretch, at four fifths of its drawn size.
+constexpr Vec2 clock_place{-175, -225};
 constexpr double clock_scale = 0.8;
 
-/// The storeman walks the floor just in front of the wall's foot, behind the forklift's lane.
-constexpr double porter_floor = 316;
+/// The storeman walks the floor in front of the goods along the wall's foot, behind the forklift's lane.
+constexpr double porter_floor = 400;
 constexpr double porter_reach = 380;
 constexpr double porter_walk = 1.6;
 constexpr double porter_stride = 0.55;
-constexpr double porter_scale = 0.5;
+constexpr double porter_scale = 0.32;
 constexpr Frames porter_rest = 75;
 constexpr double porter_hands = -40; ///< the grip's place before his feet, as he is drawn facing left
 
 double ease(double t) {
     return t * t * (3 - 2 * t);
+}
+
+/// A sprite of the back of the hall, and over it the hall's air in its shape.
+void draw_far(Painter& painter, Sprite sprite, Vec2 at, Look look) {
+    painter.sprite(sprite, at, look);
+    look.paint = Paint::flat;
+    look.tint = hall_air;
+    look.alpha = hall_air_share;
+    painter.sprite(sprite, at, look);
 }
 
 } // namespace
@@ -376,13 +389,13 @@ void obj_truck_hall_life::draw_forklift(Painter& painter) const {
     const double bob = driving ? 1.5 * std::sin(leg * 0.9) : 0;
     const Vec2 foot = position + Vec2{x, fork_floor};
     const Look look{.scale = {facing * fork_scale, fork_scale}, .tint = fork_haze};
-    painter.sprite(spr_truck_forklift_load, foot + Vec2{0, -lift * fork_scale}, look);
-    painter.sprite(spr_truck_forklift, foot + Vec2{0, bob}, look);
+    draw_far(painter, spr_truck_forklift_load, foot + Vec2{0, -lift * fork_scale}, look);
+    draw_far(painter, spr_truck_forklift, foot + Vec2{0, bob}, look);
     const double roll = (x / (fork_wheel_radius * fork_scale)) * 180 / std::numbers::pi;
     for (double wheel : fork_wheels)
-        painter.sprite(spr_truck_forklift_wheel,
-                       foot + Vec2{facing * wheel * fork_scale, fork_wheel_y * fork_scale},
-                       {.scale = {fork_scale, fork_scale}, .angle = roll, .tint = fork_haze});
+        draw_far(painter, spr_truck_forklift_wheel,
+                 foot + Vec2{facing * wheel * fork_scale, fork_wheel_y * fork_scale},
+                 {.scale = {fork_scale, fork_scale}, .angle = roll, .tint = fork_haze});
 }
 
 void obj_truck_hall_life::draw_birds(Painter& painter) const {
@@ -452,7 +465,12 @@ void obj_truck_hall_porter::on_step() {
 
 void obj_truck_hall_porter::on_draw(Painter& painter) {
     const double facing = heading < 0 ? 1 : -1;
-    painter.sprite(spr_truck_pallet_jack, position + Vec2{facing * porter_hands * porter_scale, 0},
-                   {.scale = {facing * porter_scale, porter_scale}, .tint = fork_haze});
+    draw_far(painter, spr_truck_pallet_jack, position + Vec2{facing * porter_hands * porter_scale, 0},
+             {.scale = {facing * porter_scale, porter_scale}, .tint = fork_haze});
     draw_self(painter);
+    Look air = look();
+    air.paint = Paint::flat;
+    air.tint = hall_air;
+    air.alpha = hall_air_share;
+    painter.skeleton(skeleton(), position, air);
 }

@@ -17,6 +17,8 @@ constexpr double stop_short = 90;    ///< before a part that is not there yet
 constexpr double keep_middle = 30;   ///< how far from a part's middle the truck may ride
 constexpr double hover_height = 200; ///< how high over a part the truck still counts as riding it
 constexpr int stuck_for = 60; ///< looks, with the gas held and the truck still, before it tries the retry
+/// The truck has stood still longer than any wait for a part takes, whatever the pedals did meanwhile.
+constexpr int still_too_long = 600;
 
 /// Its part is where the truck can drive off it: at the far end, pausing or stopped there.
 bool at_far_end(const obj_truck_moving_frame& frame) {
@@ -73,12 +75,12 @@ void play_truck_game(Child& child) {
         work(child, brake_finger, brake, false);
         return;
     }
-    // A truck wedged where the gas cannot move it: the child lets go and taps the retry button once it has
-    // popped up.
+    // A truck wedged where the gas cannot move it, or that the child's stops and starts never get out of:
+    // the child lets go and taps the retry button once it has popped up.
     int& stuck = child.memory<int>();
     stuck = child.is_holding(gas_finger) && truck->counter_stay_car > 0 ? stuck + 1 : 0;
     const auto* retry = world.first<obj_btn_truck_retry>();
-    if (stuck > stuck_for && retry && retry->move_pos >= 1 &&
+    if ((stuck > stuck_for || truck->counter_stay_car > still_too_long) && retry && retry->move_pos >= 1 &&
         retry->state == obj_btn_truck_retry::State::nothing) {
         stuck = 0;
         work(child, gas_finger, gas, false);
