@@ -308,6 +308,9 @@ void obj_carWH::on_create() {
     skeleton().set_skin("skin_1");
     // Its flag would stand tight against the progress bar at the left edge.
     skeleton().empty_slot("flag");
+    // Its light build for the hall: an open cab and a clear windscreen, through which the racks show.
+    skeleton().attach("cabin", spr_forklift_cage);
+    skeleton().attach("hull", spr_forklift_hull);
     skeleton().play("idle_2");
     startx = position.x;
     send_story_step(game(), {"task", "enter"});
