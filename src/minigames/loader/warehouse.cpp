@@ -148,6 +148,50 @@ const ParticleType tap_star{
     .life = {16, 24},
 };
 constexpr int stars_per_tap = 3;
+
+// Its waiting, acted out. The beacon stands on the guard at (118, -229) of the rig, the pupils look up at
+// the box (towards the mast, which is the rig's left) and the brows come down while it strains.
+constexpr Vec2 beacon_in_rig{118, -229};
+constexpr double flash_speed = 0.09;
+constexpr double strain_brows = 6;
+constexpr Vec2 look_at_box{-7, -7};
+constexpr double strain_shiver = 1.2;
+constexpr int smoke_every = 5;
+constexpr int shed_every = 11;
+constexpr double tap_wobble = 0.07;
+constexpr double sink_wobble = 0.03;
+const ParticleType exhaust_smoke{
+    .sprite = particle_shapes::puff,
+    .size = {0.22, 0.34, 0.02},
+    .colour = rgb(0x9aa3b5),
+    .alpha = {0.55, 0.0},
+    .speed = {1.0, 1.8},
+    .direction = {60, 100},
+    .orientation = {0, 359, 3},
+    .life = {20, 30},
+};
+// Grit that the box, shaken on the sinking forks, sheds from its bottom edge.
+const ParticleType shed_grit{
+    .sprite = particle_shapes::disc,
+    .size = {0.05, 0.09},
+    .colour = rgb(0xcdbf9f),
+    .alpha = {0.9, 0.0},
+    .speed = {0.3, 0.9},
+    .direction = {250, 290},
+    .gravity = 0.12,
+    .gravity_direction = 270,
+    .life = {18, 28},
+};
+const ParticleType sink_puff{
+    .sprite = particle_shapes::puff,
+    .size = {0.1, 0.18, 0.008},
+    .colour = rgb(0xe6dccb),
+    .alpha = {0.4, 0.0},
+    .speed = {0.3, 0.8},
+    .direction = {0, 180},
+    .orientation = {0, 359},
+    .life = {14, 22},
+};
 constexpr Colour star_colours[] = {rgb(0xffd54a), rgb(0xff8fb8), rgb(0x7fd0ff), rgb(0x8be08a)};
 constexpr int stars_of_each_colour = 4;
 
@@ -293,6 +337,14 @@ void obj_boxWH::on_step() {
         const double t = double(settling) / settle_frames;
         const double squash = settle_squash * std::sin(2 * std::numbers::pi * t) * (1 - t);
         scale = {1 + squash / 2, 1 - squash};
+    } else if (wobbling > 0.002) {
+        wobble_phase += 0.45;
+        const double squash = wobbling * std::sin(wobble_phase);
+        scale = {1 - squash / 2, 1 + squash};
+        wobbling *= 0.94;
+    } else if (wobbling > 0) {
+        wobbling = 0;
+        scale = {1, 1};
     }
 }
 
@@ -311,6 +363,7 @@ void obj_carWH::on_create() {
     // Its light build for the hall: an open cab and a clear windscreen, through which the racks show.
     skeleton().attach("cabin", spr_forklift_cage);
     skeleton().attach("hull", spr_forklift_hull);
+    skeleton().after_posing = [this] { pose_face(); };
     skeleton().play("idle_2");
     startx = position.x;
     send_story_step(game(), {"task", "enter"});
@@ -324,6 +377,48 @@ void obj_carWH::on_step() {
     step_load();
     carry();
     raise_dust();
+    act_out_waiting();
+}
+
+void obj_carWH::act_out_waiting() {
+    flash = upp ? flash + flash_speed : 0;
+    if (straining())
+        skeleton().show_attachment("mouth", "grin");
+    else if (sinking())
+        skeleton().show_attachment("mouth", "oh");
+    else
+        skeleton().restore_slot("mouth");
+    if (!goal || !goal->active || dust.count() >= most_motes)
+        return;
+    const Rect drawn = goal->box();
+    const std::uint64_t frame = game().frame_number();
+    if (straining() && frame % smoke_every == 0)
+        dust.emit(exhaust_smoke, bone_position("exhaust"), 1);
+    if (sinking()) {
+        goal->wobble(sink_wobble);
+        if (frame % shed_every == 0) {
+            const double across = std::fmod(double(frame) * 0.37, 1.0);
+            dust.emit(shed_grit, {mix(drawn.left + 34, drawn.right - 4, across), drawn.bottom}, 1);
+            dust.emit(sink_puff, {drawn.left + 40, drawn.bottom + 6}, 1);
+        }
+    }
+}
+
+void obj_carWH::pose_face() {
+    if (!straining() && !sinking())
+        return;
+    Skeleton& rig = skeleton();
+    BoneLocal pupils = rig.local("pupils");
+    pupils.position += look_at_box;
+    rig.set_local("pupils", pupils);
+    if (!straining())
+        return;
+    BoneLocal brows = rig.local("brows");
+    brows.position.y += strain_brows;
+    rig.set_local("brows", brows);
+    BoneLocal body = rig.local("body");
+    body.position.x += strain_shiver * std::sin(double(game().frame_number()) * 2.3);
+    rig.set_local("body", body);
 }
 
 void obj_carWH::raise_dust() {
@@ -555,6 +650,7 @@ void obj_carWH::on_global_touch_down() {
         return;
     remove_help(game());
     lift_up += goal->weight;
+    goal->wobble(tap_wobble);
     sparkle_tap();
 }
 
@@ -606,6 +702,11 @@ void obj_carWH::on_draw(Painter& painter) {
                    part);
     painter.sprite(spr_car_Crane, {edge - column_left_of_edge, position.y + column_below}, part);
     draw_self(painter);
+    if (flash > 0) {
+        const double shown = std::max(0.0, std::sin(flash));
+        painter.sprite(spr_forklift_flash, position + Vec2{-beacon_in_rig.x, beacon_in_rig.y} * drawn_scale,
+                       {.scale = uniform(drawn_scale), .alpha = shown * shown});
+    }
 }
 
 void obj_carWH::on_scene_end() {

@@ -93,12 +93,16 @@ public:
 
     /// Squashes and springs back once, as a box does when it is set down.
     void settle() { settling = 0; }
+    /// Wobbles on the forks, at least this much, dying down after.
+    void wobble(double amount) { wobbling = std::max(wobbling, amount); }
 
 private:
     void on_step() override;
 
     static constexpr int settle_frames = 16;
     int settling = settle_frames;
+    double wobbling = 0;
+    double wobble_phase = 0;
 };
 
 /// The forklift. It drives and lifts by itself; the child's taps only lift the box while it waits.
@@ -159,8 +163,15 @@ private:
     void cheer_box(const obj_boxWH& box);
     /// A few small stars off the box at each tap.
     void sparkle_tap();
+    /// While the forks wait for taps: the beacon flashes; it strains, shivers and puffs smoke while taps
+    /// lift, and watches its box wobble and shed dust while the forks sink.
+    void act_out_waiting();
+    void pose_face();
+    bool straining() const { return upp && lift_up < 0; }
+    bool sinking() const { return upp && lift_up >= 0 && platform_up < 0; }
 
     SoundInstance lift_snd, move_snd, engine_snd;
+    double flash = 0;
     /// Behind the forklift, in front of the boxes and shelves.
     ParticleSystem dust{*this, 1};
 };
