@@ -152,6 +152,7 @@ constexpr int stars_per_tap = 3;
 // Its waiting, acted out. The beacon stands on the guard at (118, -229) of the rig, the pupils look up at
 // the box (towards the mast, which is the rig's left) and the brows come down while it strains.
 constexpr Vec2 beacon_in_rig{118, -229};
+constexpr Vec2 exhaust_in_rig{280, -39};
 constexpr double flash_speed = 0.09;
 constexpr double strain_brows = 6;
 constexpr Vec2 look_at_box{-7, -7};
@@ -162,11 +163,11 @@ constexpr double tap_wobble = 0.07;
 constexpr double sink_wobble = 0.03;
 const ParticleType exhaust_smoke{
     .sprite = particle_shapes::puff,
-    .size = {0.22, 0.34, 0.02},
-    .colour = rgb(0x9aa3b5),
-    .alpha = {0.55, 0.0},
-    .speed = {1.0, 1.8},
-    .direction = {60, 100},
+    .size = {0.5, 0.7, 0.03},
+    .colour = rgb(0x6f7890),
+    .alpha = {0.75, 0.0},
+    .speed = {1.2, 2.0},
+    .direction = {72, 92},
     .orientation = {0, 359, 3},
     .life = {20, 30},
 };
@@ -393,7 +394,7 @@ void obj_carWH::act_out_waiting() {
     const Rect drawn = goal->box();
     const std::uint64_t frame = game().frame_number();
     if (straining() && frame % smoke_every == 0)
-        dust.emit(exhaust_smoke, bone_position("exhaust"), 1);
+        dust.emit(exhaust_smoke, position + Vec2{-exhaust_in_rig.x, exhaust_in_rig.y} * drawn_scale, 1);
     if (sinking()) {
         goal->wobble(sink_wobble);
         if (frame % shed_every == 0) {
