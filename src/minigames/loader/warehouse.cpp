@@ -164,8 +164,8 @@ constexpr double sink_wobble = 0.03;
 const ParticleType exhaust_smoke{
     .sprite = particle_shapes::puff,
     .size = {0.5, 0.7, 0.03},
-    .colour = rgb(0x6f7890),
-    .alpha = {0.75, 0.0},
+    .colour = rgb(0x8a93a8),
+    .alpha = {0.6, 0.0},
     .speed = {1.2, 2.0},
     .direction = {72, 92},
     .orientation = {0, 359, 3},
