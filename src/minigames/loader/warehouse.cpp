@@ -389,9 +389,19 @@ void obj_carWH::act_out_waiting() {
         skeleton().show_attachment("mouth", "oh");
     else
         skeleton().restore_slot("mouth");
+    const bool came_down = upp && forks_were_up && platform_up >= 0;
+    forks_were_up = platform_up < 0;
     if (!goal || !goal->active || dust.count() >= most_motes)
         return;
     const Rect drawn = goal->box();
+    // Sunk all the way, the box bumps down on the floor.
+    if (came_down) {
+        dust.burst(landing_puff,
+                   {.region = {drawn.left + 24, drawn.bottom - 4, drawn.right + 6, drawn.bottom},
+                    .spread = Emitter::Spread::at_edges},
+                   6);
+        goal->settle();
+    }
     const std::uint64_t frame = game().frame_number();
     if (straining() && frame % smoke_every == 0)
         dust.emit(exhaust_smoke, position + Vec2{-exhaust_in_rig.x, exhaust_in_rig.y} * drawn_scale, 1);

@@ -172,6 +172,7 @@ private:
 
     SoundInstance lift_snd, move_snd, engine_snd;
     double flash = 0;
+    bool forks_were_up = false;
     /// Behind the forklift, in front of the boxes and shelves.
     ParticleSystem dust{*this, 1};
 };
