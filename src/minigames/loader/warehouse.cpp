@@ -270,11 +270,13 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
 void obj_controlWH::EdgeColumns::on_draw(Painter& painter) {
     const Vec2 display = controller.game().device().display;
     const Camera& camera = controller.world().camera;
-    if (display.x * camera.size.y <= display.y * camera.size.x + 1)
-        return;
     const Rect view = camera.view();
     const double foot = floor_y + column_foot_below_floor;
+    // The left one stands behind the progress bar on every display, so that the bar lies on steel and never
+    // over a rack.
     painter.sprite(spr_whPillar, {view.left + column_half_width, foot}, {.scale = {-1, 1}});
+    if (display.x * camera.size.y <= display.y * camera.size.x + 1)
+        return;
     painter.sprite(spr_whPillar, {view.right - column_half_width, foot});
 }
 

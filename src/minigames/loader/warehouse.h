@@ -43,8 +43,9 @@ private:
     void on_draw(Painter&) override {}
     void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 
-    /// On a display wider than the picture, the hall's steel columns at its two edges, in front of the
-    /// racks and behind the forklift, so that what passes the edge goes behind a column.
+    /// The hall's steel columns at the picture's edges, in front of the racks and behind the forklift: the
+    /// left one always, behind the progress bar, and on a display wider than the picture the right one too,
+    /// so that what passes an edge goes behind a column.
     class EdgeColumns final : public Component {
     public:
         explicit EdgeColumns(obj_controlWH& controller) : Component(controller), controller(controller) {}
