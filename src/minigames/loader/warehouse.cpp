@@ -268,19 +268,12 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
 }
 
 void obj_controlWH::EdgeColumns::on_draw(Painter& painter) {
-    const Vec2 display = controller.game().device().display;
-    const Camera& camera = controller.world().camera;
-    const Rect view = camera.view();
-    const double foot = floor_y + column_foot_below_floor;
-    // The left one stands behind the progress bar on every display, so that the bar lies on steel and never
-    // over a rack.
-    painter.sprite(spr_whPillar, {view.left + column_half_width, foot}, {.scale = {-1, 1}});
-    if (display.x * camera.size.y <= display.y * camera.size.x + 1)
-        return;
-    painter.sprite(spr_whPillar, {view.right - column_half_width, foot});
+    const Rect view = controller.world().camera.view();
+    painter.sprite(spr_whPillar, {view.left + column_half_width, floor_y + column_foot_below_floor},
+                   {.scale = {-1, 1}});
 }
 
-void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
+void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
     // The hall as it stands past the columns, deepest first: the back wall with its windows and racks, the
     // lamps, crates and barrels, and the shelves with their boxes.
     std::vector<const Entity*> hall;
@@ -293,6 +286,10 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
             strip->draw_tiles(painter);
         else
             entity->draw_self(painter);
+    // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
+    const Rect view = world().camera.view();
+    if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
+        painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
 }
 
 void obj_controlWH::on_scene_start() {

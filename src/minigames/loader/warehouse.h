@@ -43,9 +43,9 @@ private:
     void on_draw(Painter&) override {}
     void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 
-    /// The hall's steel columns at the picture's edges, in front of the racks and behind the forklift: the
-    /// left one always, behind the progress bar, and on a display wider than the picture the right one too,
-    /// so that what passes an edge goes behind a column.
+    /// The hall's steel column at the picture's left edge, in front of the racks and behind the forklift and
+    /// the progress bar, so that the bar lies on steel and the racks pass behind it. On a display wider than
+    /// the picture another stands in the hall past its right edge.
     class EdgeColumns final : public Component {
     public:
         explicit EdgeColumns(obj_controlWH& controller) : Component(controller), controller(controller) {}
