@@ -1,7 +1,9 @@
 #include "minigames/loader/figures.h"
 
+#include "minigames/loader/loader_car.h"
 #include "minigames/loader/loader_game.h"
 
+#include "assets/frame/effects.h"
 #include "assets/minigames/loader.h"
 #include "frame/audio/sounds.h"
 #include "frame/help/progress_bar.h"
@@ -50,6 +52,42 @@ constexpr std::array star_colours{rgb(0xffd84a), rgb(0xff8fb1), rgb(0x7fd3ff), r
 constexpr int stars_every = 6;
 constexpr int stars_of_each_colour = 2;
 
+// Paper bits that the foreman's cheer throws up over the hall, and that keep fluttering down from its roof
+// until the curtain closes.
+constexpr ParticleType confetti_bit(Sprite sprite, Colour colour, Varying speed, Varying direction) {
+    return {.sprite = sprite,
+            .frames = ParticleFrames::random,
+            .size = {1.1, 1.8},
+            .stretch = {1, 0.6},
+            .colour = colour,
+            .alpha = {1, 1, 0},
+            .speed = speed,
+            .direction = direction,
+            .gravity = 0.12,
+            .orientation = {0, 359, 8},
+            .life = {70, 100}};
+}
+constexpr Colour confetti_colours[] = {rgb(0xffdb4d), rgb(0xf568a6), rgb(0x55b9ff), rgb(0x8be05a),
+                                       rgb(0xff9a3c)};
+constexpr ParticleType popped_confetti[] = {
+    confetti_bit(spr_baloon_prt, confetti_colours[0], {6, 11}, {95, 165}),
+    confetti_bit(spr_baloon_prt, confetti_colours[1], {6, 11}, {95, 165}),
+    confetti_bit(spr_baloon_prt, confetti_colours[2], {6, 11}, {95, 165}),
+    confetti_bit(spr_baloon_prt, confetti_colours[3], {6, 11}, {95, 165}),
+    confetti_bit(spr_spark, confetti_colours[4], {6, 11}, {95, 165}),
+};
+constexpr ParticleType falling_confetti[] = {
+    confetti_bit(spr_baloon_prt, confetti_colours[0], {0.5, 1.5}, {240, 300}),
+    confetti_bit(spr_baloon_prt, confetti_colours[1], {0.5, 1.5}, {240, 300}),
+    confetti_bit(spr_baloon_prt, confetti_colours[2], {0.5, 1.5}, {240, 300}),
+    confetti_bit(spr_baloon_prt, confetti_colours[3], {0.5, 1.5}, {240, 300}),
+    confetti_bit(spr_spark, confetti_colours[4], {0.5, 1.5}, {240, 300}),
+};
+constexpr int popped_of_each = 14;
+constexpr int falling_every = 2;
+constexpr int falling_at_once = 5;
+constexpr int most_confetti = 260;
+
 } // namespace
 
 // The foreman.
@@ -93,6 +131,18 @@ void obj_Loader_prorab::celebrate() {
         snd_stp();
         curr_snd = snd_play(game(), snd_loader_prorab_right);
         skeleton().play("action_true");
+        const Rect him = box();
+        const Emitter hands{.region = {him.left, him.top, him.right, him.top + 40}};
+        for (const ParticleType& kind : popped_confetti)
+            confetti.burst(kind, hands, popped_of_each);
+        if (obj_loaderCar* loader = world().first<obj_loaderCar>())
+            loader->cheer();
+    }
+    if (celebrated % falling_every == 0 && confetti.count() < most_confetti) {
+        const Rect view = world().camera.view();
+        const Emitter roof{.region = {view.left, view.top - 20, view.right, view.top - 10}};
+        confetti.burst(falling_confetti[celebrated / falling_every % std::size(falling_confetti)], roof,
+                       falling_at_once);
     }
     if (celebrated++ % stars_every != 0)
         return;

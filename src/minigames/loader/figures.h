@@ -5,8 +5,8 @@
 #include "platform/particles/particle_system.h"
 
 /// The foreman: he praises a box that reaches the goal vehicle, and scolds one that breaks. Once the last
-/// goal vehicle of the story drives off with its load, he cheers on and on and stars fly up from the full
-/// bar, until the curtain closes.
+/// goal vehicle of the story drives off with its load, he cheers on and on, throws up confetti that
+/// flutters down over the hall, and stars fly up from the full bar, until the curtain closes.
 class obj_Loader_prorab final : public Actor {
 public:
     using Actor::Actor;
@@ -35,6 +35,8 @@ private:
     int celebrated = 0;
     /// In front of the goal vehicles, under the overlay's bar, so that they rise from behind it.
     ParticleSystem stars{*this, -20};
+    /// Over the hall and the vehicles, under the overlay.
+    ParticleSystem confetti{*this, -20};
 
     /// He and his lookout stand at the gallery's near edge, behind its front rail: the second loader and its
     /// stack pass behind them both, so that he stays in sight, and a lamp hangs behind his helmet when he

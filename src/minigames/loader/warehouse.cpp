@@ -148,6 +148,51 @@ const ParticleType tap_star{
     .life = {16, 24},
 };
 constexpr int stars_per_tap = 3;
+
+// Its waiting, acted out. The beacon stands on the guard at (118, -229) of the rig, the pupils look up at
+// the box (towards the mast, which is the rig's left) and the brows come down while it strains.
+constexpr Vec2 beacon_in_rig{118, -229};
+constexpr Vec2 exhaust_in_rig{280, -39};
+constexpr double flash_speed = 0.09;
+constexpr double strain_brows = 6;
+constexpr Vec2 look_at_box{-7, -7};
+constexpr double strain_shiver = 1.2;
+constexpr int smoke_every = 5;
+constexpr int shed_every = 11;
+constexpr double tap_wobble = 0.07;
+constexpr double sink_wobble = 0.03;
+const ParticleType exhaust_smoke{
+    .sprite = particle_shapes::puff,
+    .size = {0.5, 0.7, 0.03},
+    .colour = rgb(0x8a93a8),
+    .alpha = {0.6, 0.0},
+    .speed = {1.2, 2.0},
+    .direction = {72, 92},
+    .orientation = {0, 359, 3},
+    .life = {20, 30},
+};
+// Grit that the box, shaken on the sinking forks, sheds from its bottom edge.
+const ParticleType shed_grit{
+    .sprite = particle_shapes::disc,
+    .size = {0.05, 0.09},
+    .colour = rgb(0xcdbf9f),
+    .alpha = {0.9, 0.0},
+    .speed = {0.3, 0.9},
+    .direction = {250, 290},
+    .gravity = 0.12,
+    .gravity_direction = 270,
+    .life = {18, 28},
+};
+const ParticleType sink_puff{
+    .sprite = particle_shapes::puff,
+    .size = {0.1, 0.18, 0.008},
+    .colour = rgb(0xe6dccb),
+    .alpha = {0.4, 0.0},
+    .speed = {0.3, 0.8},
+    .direction = {0, 180},
+    .orientation = {0, 359},
+    .life = {14, 22},
+};
 constexpr Colour star_colours[] = {rgb(0xffd54a), rgb(0xff8fb8), rgb(0x7fd0ff), rgb(0x8be08a)};
 constexpr int stars_of_each_colour = 4;
 
@@ -223,17 +268,12 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
 }
 
 void obj_controlWH::EdgeColumns::on_draw(Painter& painter) {
-    const Vec2 display = controller.game().device().display;
-    const Camera& camera = controller.world().camera;
-    if (display.x * camera.size.y <= display.y * camera.size.x + 1)
-        return;
-    const Rect view = camera.view();
-    const double foot = floor_y + column_foot_below_floor;
-    painter.sprite(spr_whPillar, {view.left + column_half_width, foot}, {.scale = {-1, 1}});
-    painter.sprite(spr_whPillar, {view.right - column_half_width, foot});
+    const Rect view = controller.world().camera.view();
+    painter.sprite(spr_whPillar, {view.left + column_half_width, floor_y + column_foot_below_floor},
+                   {.scale = {-1, 1}});
 }
 
-void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
+void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
     // The hall as it stands past the columns, deepest first: the back wall with its windows and racks, the
     // lamps, crates and barrels, and the shelves with their boxes.
     std::vector<const Entity*> hall;
@@ -246,6 +286,10 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
             strip->draw_tiles(painter);
         else
             entity->draw_self(painter);
+    // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
+    const Rect view = world().camera.view();
+    if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
+        painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
 }
 
 void obj_controlWH::on_scene_start() {
@@ -293,6 +337,14 @@ void obj_boxWH::on_step() {
         const double t = double(settling) / settle_frames;
         const double squash = settle_squash * std::sin(2 * std::numbers::pi * t) * (1 - t);
         scale = {1 + squash / 2, 1 - squash};
+    } else if (wobbling > 0.002) {
+        wobble_phase += 0.45;
+        const double squash = wobbling * std::sin(wobble_phase);
+        scale = {1 - squash / 2, 1 + squash};
+        wobbling *= 0.94;
+    } else if (wobbling > 0) {
+        wobbling = 0;
+        scale = {1, 1};
     }
 }
 
@@ -308,6 +360,10 @@ void obj_carWH::on_create() {
     skeleton().set_skin("skin_1");
     // Its flag would stand tight against the progress bar at the left edge.
     skeleton().empty_slot("flag");
+    // Its light build for the hall: an open cab and a clear windscreen, through which the racks show.
+    skeleton().attach("cabin", spr_forklift_cage);
+    skeleton().attach("hull", spr_forklift_hull);
+    skeleton().after_posing = [this] { pose_face(); };
     skeleton().play("idle_2");
     startx = position.x;
     send_story_step(game(), {"task", "enter"});
@@ -321,6 +377,58 @@ void obj_carWH::on_step() {
     step_load();
     carry();
     raise_dust();
+    act_out_waiting();
+}
+
+void obj_carWH::act_out_waiting() {
+    flash = upp ? flash + flash_speed : 0;
+    if (straining())
+        skeleton().show_attachment("mouth", "grin");
+    else if (sinking())
+        skeleton().show_attachment("mouth", "oh");
+    else
+        skeleton().restore_slot("mouth");
+    const bool came_down = upp && forks_were_up && platform_up >= 0;
+    forks_were_up = platform_up < 0;
+    if (!goal || !goal->active || dust.count() >= most_motes)
+        return;
+    const Rect drawn = goal->box();
+    // Sunk all the way, the box bumps down on the floor.
+    if (came_down) {
+        dust.burst(landing_puff,
+                   {.region = {drawn.left + 24, drawn.bottom - 4, drawn.right + 6, drawn.bottom},
+                    .spread = Emitter::Spread::at_edges},
+                   6);
+        goal->settle();
+    }
+    const std::uint64_t frame = game().frame_number();
+    if (straining() && frame % smoke_every == 0)
+        dust.emit(exhaust_smoke, position + Vec2{-exhaust_in_rig.x, exhaust_in_rig.y} * drawn_scale, 1);
+    if (sinking()) {
+        goal->wobble(sink_wobble);
+        if (frame % shed_every == 0) {
+            const double across = std::fmod(double(frame) * 0.37, 1.0);
+            dust.emit(shed_grit, {mix(drawn.left + 34, drawn.right - 4, across), drawn.bottom}, 1);
+            dust.emit(sink_puff, {drawn.left + 40, drawn.bottom + 6}, 1);
+        }
+    }
+}
+
+void obj_carWH::pose_face() {
+    if (!straining() && !sinking())
+        return;
+    Skeleton& rig = skeleton();
+    BoneLocal pupils = rig.local("pupils");
+    pupils.position += look_at_box;
+    rig.set_local("pupils", pupils);
+    if (!straining())
+        return;
+    BoneLocal brows = rig.local("brows");
+    brows.position.y += strain_brows;
+    rig.set_local("brows", brows);
+    BoneLocal body = rig.local("body");
+    body.position.x += strain_shiver * std::sin(double(game().frame_number()) * 2.3);
+    rig.set_local("body", body);
 }
 
 void obj_carWH::raise_dust() {
@@ -552,6 +660,7 @@ void obj_carWH::on_global_touch_down() {
         return;
     remove_help(game());
     lift_up += goal->weight;
+    goal->wobble(tap_wobble);
     sparkle_tap();
 }
 
@@ -603,6 +712,11 @@ void obj_carWH::on_draw(Painter& painter) {
                    part);
     painter.sprite(spr_car_Crane, {edge - column_left_of_edge, position.y + column_below}, part);
     draw_self(painter);
+    if (flash > 0) {
+        const double shown = std::max(0.0, std::sin(flash));
+        painter.sprite(spr_forklift_flash, position + Vec2{-beacon_in_rig.x, beacon_in_rig.y} * drawn_scale,
+                       {.scale = uniform(drawn_scale), .alpha = shown * shown});
+    }
 }
 
 void obj_carWH::on_scene_end() {

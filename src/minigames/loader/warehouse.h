@@ -43,8 +43,9 @@ private:
     void on_draw(Painter&) override {}
     void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 
-    /// On a display wider than the picture, the hall's steel columns at its two edges, in front of the
-    /// racks and behind the forklift, so that what passes the edge goes behind a column.
+    /// The hall's steel column at the picture's left edge, in front of the racks and behind the forklift and
+    /// the progress bar, so that the bar lies on steel and the racks pass behind it. On a display wider than
+    /// the picture another stands in the hall past its right edge.
     class EdgeColumns final : public Component {
     public:
         explicit EdgeColumns(obj_controlWH& controller) : Component(controller), controller(controller) {}
@@ -93,12 +94,16 @@ public:
 
     /// Squashes and springs back once, as a box does when it is set down.
     void settle() { settling = 0; }
+    /// Wobbles on the forks, at least this much, dying down after.
+    void wobble(double amount) { wobbling = std::max(wobbling, amount); }
 
 private:
     void on_step() override;
 
     static constexpr int settle_frames = 16;
     int settling = settle_frames;
+    double wobbling = 0;
+    double wobble_phase = 0;
 };
 
 /// The forklift. It drives and lifts by itself; the child's taps only lift the box while it waits.
@@ -159,8 +164,16 @@ private:
     void cheer_box(const obj_boxWH& box);
     /// A few small stars off the box at each tap.
     void sparkle_tap();
+    /// While the forks wait for taps: the beacon flashes; it strains, shivers and puffs smoke while taps
+    /// lift, and watches its box wobble and shed dust while the forks sink.
+    void act_out_waiting();
+    void pose_face();
+    bool straining() const { return upp && lift_up < 0; }
+    bool sinking() const { return upp && lift_up >= 0 && platform_up < 0; }
 
     SoundInstance lift_snd, move_snd, engine_snd;
+    double flash = 0;
+    bool forks_were_up = false;
     /// Behind the forklift, in front of the boxes and shelves.
     ParticleSystem dust{*this, 1};
 };
