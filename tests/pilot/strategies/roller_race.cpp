@@ -30,6 +30,12 @@ constexpr double jump_reach = 600;
 constexpr double second_jump_rise = 170;
 constexpr double road_and_roller_below = 60;
 constexpr double dip_for_a_jump = 20;
+/// A jump lifts the camera with the runner by this much at its top, and brings the road ahead and the
+/// roller on it as much lower in the picture; the roller's drum reaches this far below the road's top, and
+/// the picture keeps a margin under it.
+constexpr double single_jump_rise = 120;
+constexpr double roller_below_road = 60;
+constexpr double margin_below_roller = 40;
 
 struct Run {
     bool looked = false;
@@ -119,9 +125,12 @@ void play_roller_race(Child& child) {
         return child.wait(look_ahead);
     run.next_jump = now + between_jumps;
     // Now and then a jump, but never where the road ahead falls away, and every other one with a second.
-    if (road_ahead(child.world(), runner, 0, jump_reach).first > runner.center + dip_for_a_jump)
+    const double lowest_ahead = road_ahead(child.world(), runner, 0, jump_reach).first;
+    const double view_bottom = child.world().camera.view().bottom;
+    if (lowest_ahead > runner.center + dip_for_a_jump ||
+        lowest_ahead + single_jump_rise + roller_below_road + margin_below_roller > view_bottom)
         return child.wait(look_ahead);
     child.press_key(Key::space);
-    const double room_below = child.world().camera.view().bottom - runner.center;
+    const double room_below = view_bottom - runner.center;
     run.second_jump = ++run.jumps % 2 == 0 && room_below > second_jump_rise + road_and_roller_below;
 }
