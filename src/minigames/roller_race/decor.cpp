@@ -3,6 +3,7 @@
 #include "frame/drawing/loaded_sprites.h"
 #include "minigames/roller_race/runner.h"
 #include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
 
 #include "assets/frame/effects.h"
 #include "assets/frame/motion.h"
@@ -101,6 +102,11 @@ void obj_prog_race::on_draw_overlay(Painter& painter) {
     if (progress > 0)
         painter.strip(fill, sprite(), 2);
     painter.sprite(sprite(), position, {.frame = 1});
+}
+
+void RaceFinish::on_create() {
+    set_sprite(spr_race_finish_straight);
+    skeleton().play("cheer");
 }
 
 void obj_barrier::on_create() {

@@ -91,6 +91,15 @@ private:
     Slide change;
 };
 
+/// The finish straight at the end of a closed road, its onlookers cheering, where the road block stands.
+class RaceFinish final : public RaceBackdrop {
+public:
+    using RaceBackdrop::RaceBackdrop;
+
+private:
+    void on_create() override;
+};
+
 /// A road block; the runner passes it unharmed.
 class obj_barrier final : public Actor {
 public:
