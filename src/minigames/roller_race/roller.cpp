@@ -41,6 +41,13 @@ constexpr double idling = 0.3;
 constexpr Vec2 shadow_at{12, 110};
 /// Faster than this, in units a frame, its engine sounds as driving.
 constexpr double rolling = 1;
+/// Faster than this, in units a frame, white streaks trail behind it, fully seen from its top speed; they
+/// stand behind its back, as drawn, and flicker backwards frame by frame.
+constexpr double streaking = 7;
+constexpr Vec2 streaks_at{240, -12};
+constexpr int streak_steps = 4;
+constexpr double streak_step = 10;
+constexpr double streak_alpha = 0.75;
 /// Rolling, it raises a puff of dust every few frames where its back wheel meets the road, which drifts
 /// back and up and fades.
 constexpr int dust_every = 4;
@@ -133,6 +140,12 @@ void obj_MGroller::on_step() {
 void obj_MGroller::on_draw(Painter& painter) {
     // The shadow lies where the drum and the back wheel stand, between them.
     const Placement placed = placement();
+    if (const double fast = std::clamp((body.speed() - streaking) / (top_speed - streaking), 0.0, 1.0);
+        fast > 0) {
+        const double shift = double(game().frame_number() % streak_steps) * streak_step;
+        painter.sprite(spr_race_speed_lines, placed.apply(streaks_at + Vec2{shift, 0}),
+                       {.angle = angle, .alpha = streak_alpha * fast});
+    }
     painter.sprite(spr_MGroller_shadow, placed.apply(shadow_at), {.angle = angle});
     draw_self(painter);
     if (state().debug)
