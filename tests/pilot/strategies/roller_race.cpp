@@ -32,10 +32,13 @@ constexpr double road_and_roller_below = 60;
 constexpr double dip_for_a_jump = 20;
 /// A jump lifts the camera with the runner by this much at its top, and brings the road ahead and the
 /// roller on it as much lower in the picture; the roller's drum reaches this far below the road's top, and
-/// the picture keeps a margin under it.
+/// the picture keeps a margin under it. Through the jump the roller, on whose heels the runner keeps, stands
+/// on the road between these reaches ahead of the runner.
 constexpr double single_jump_rise = 120;
-constexpr double roller_below_road = 60;
+constexpr double roller_below_road = 10;
 constexpr double margin_below_roller = 40;
+constexpr double under_roller_from = 200;
+constexpr double under_roller_to = 500;
 
 struct Run {
     bool looked = false;
@@ -126,9 +129,10 @@ void play_roller_race(Child& child) {
     run.next_jump = now + between_jumps;
     // Now and then a jump, but never where the road ahead falls away, and every other one with a second.
     const double lowest_ahead = road_ahead(child.world(), runner, 0, jump_reach).first;
+    const double under_roller = road_ahead(child.world(), runner, under_roller_from, under_roller_to).first;
     const double view_bottom = child.world().camera.view().bottom;
     if (lowest_ahead > runner.center + dip_for_a_jump ||
-        lowest_ahead + single_jump_rise + roller_below_road + margin_below_roller > view_bottom)
+        under_roller + single_jump_rise + roller_below_road + margin_below_roller > view_bottom)
         return child.wait(look_ahead);
     child.press_key(Key::space);
     const double room_below = view_bottom - runner.center;
