@@ -509,10 +509,14 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
             ++frames_open;
             const Rect view = pilot.world().camera.view();
             roller_shown += race->roller->box().overlaps(view) && race->dum->box().overlaps(view);
-            // The camera follows the runner up, but a jump never takes the roller's drum out of the bottom
-            // of the picture.
-            if (race->dum->state != obj_dumDrv::on_road)
-                roller_cut += race->roller->box().bottom + road_in_sight > view.bottom;
+        }
+        // The camera follows the runner up, but neither a jump beside the roller nor a leap over it at rest
+        // takes its drum out of the bottom of the picture.
+        if (race->roller && race->dum->state != obj_dumDrv::on_road) {
+            const Rect view = pilot.world().camera.view();
+            const Rect roller = race->roller->box();
+            roller_cut += roller.right > view.left && roller.left < view.right &&
+                          roller.bottom + road_in_sight > view.bottom;
         }
         // The roller stays on the road from start to end: the runner running on never takes its ground.
         if (race->roller &&

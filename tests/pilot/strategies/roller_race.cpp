@@ -39,6 +39,9 @@ constexpr double roller_below_road = 10;
 constexpr double margin_below_roller = 40;
 constexpr double under_roller_from = 200;
 constexpr double under_roller_to = 500;
+/// Running on past the roller at rest, it leaps over it, taking off this close behind it, where the picture
+/// keeps the roller in sight below the rise.
+constexpr double take_off_behind_roller = 140;
 
 struct Run {
     bool looked = false;
@@ -46,6 +49,7 @@ struct Run {
     bool at_end = false;
     int jumps = 0;
     bool second_jump = false;
+    bool hopped_roller = false;
     std::int64_t next_jump = 0;
 };
 
@@ -111,6 +115,13 @@ void play_roller_race(Child& child) {
         child.hold_key(Key::right);
     else
         child.release_key(Key::right);
+    if (roller && !with_roller && race->finish && !run.hopped_roller && runner.state == obj_dumDrv::on_road &&
+        roller->box().left - runner.position.x < take_off_behind_roller &&
+        roller->box().left > runner.position.x &&
+        roller->box().bottom + single_jump_rise + margin_below_roller <= child.world().camera.view().bottom) {
+        run.hopped_roller = true;
+        return child.press_key(Key::space);
+    }
     // The second jump of a pair comes as the first comes down, low over the road: the camera follows the
     // runner up, and from the top of the first a second would lift the road out of the picture.
     if (run.second_jump && runner.state == obj_dumDrv::jumping && runner.imp > 0 &&
