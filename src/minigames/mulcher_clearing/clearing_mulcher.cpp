@@ -63,7 +63,7 @@ const ParticleType small_chips{
     .life = {6, 7},
 };
 /// The mulcher's shadow falls as the stumps' and rocks' do, a little down and to the right.
-constexpr Vec2 shadow_offset{7, 9};
+constexpr Vec2 shadow_offset{10, 14};
 
 /// Many overlap where the cutter bites, so each is thin: together they make a haze, not a smudge.
 const ParticleType dust_cloud{

@@ -3,6 +3,7 @@
 #include "frame/drawing/loaded_sprites.h"
 #include "minigames/roller_race/runner.h"
 #include "platform/graphics/painter.h"
+#include "platform/skeleton/skeleton.h"
 
 #include "assets/frame/effects.h"
 #include "assets/frame/motion.h"
@@ -21,6 +22,10 @@ const obj_dumDrv* runner_of(const World& world) {
 Vec2 camera_corner(const Actor& actor) {
     return {actor.state().cam0x, actor.state().cam0y};
 }
+
+/// The picture's first flag pole stands this far before the road's end; each more pole 380 further back.
+constexpr double first_pole = 1140;
+constexpr double bunting_span = 380;
 
 } // namespace
 
@@ -101,6 +106,18 @@ void obj_prog_race::on_draw_overlay(Painter& painter) {
     if (progress > 0)
         painter.strip(fill, sprite(), 2);
     painter.sprite(sprite(), position, {.frame = 1});
+}
+
+void RaceFinish::on_create() {
+    set_sprite(spr_race_finish_straight);
+    skeleton().play("cheer");
+}
+
+void RaceFinish::on_draw(Painter& painter) {
+    // The picture's own bunting starts at its first pole; more poles carry it back along the straight.
+    for (double back = first_pole + bunting_span; back <= length; back += bunting_span)
+        painter.sprite(spr_race_bunting, position - Vec2{back, 0});
+    draw_self(painter);
 }
 
 void obj_barrier::on_create() {

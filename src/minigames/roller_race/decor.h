@@ -91,6 +91,19 @@ private:
     Slide change;
 };
 
+/// The finish straight at the end of a closed road, its onlookers cheering, where the road block stands.
+class RaceFinish final : public RaceBackdrop {
+public:
+    using RaceBackdrop::RaceBackdrop;
+
+    /// How far back from the road's end the straight reaches: its bunting runs on that far.
+    double length = 0;
+
+private:
+    void on_create() override;
+    void on_draw(Painter& painter) override;
+};
+
 /// A road block; the runner passes it unharmed.
 class obj_barrier final : public Actor {
 public:

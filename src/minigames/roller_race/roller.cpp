@@ -41,6 +41,23 @@ constexpr double idling = 0.3;
 constexpr Vec2 shadow_at{12, 110};
 /// Faster than this, in units a frame, its engine sounds as driving.
 constexpr double rolling = 1;
+/// Faster than this, in units a frame, white streaks trail behind it, fully seen from its top speed; they
+/// stand behind its back, as drawn, and flicker backwards frame by frame.
+constexpr double streaking = 7;
+constexpr Vec2 streaks_at{240, -12};
+constexpr int streak_steps = 4;
+constexpr double streak_step = 10;
+constexpr double streak_alpha = 0.75;
+/// Rolling, it raises a puff of dust every few frames where its back wheel meets the road, which drifts
+/// back and up and fades.
+constexpr int dust_every = 4;
+constexpr Vec2 dust_from{-34, 44};
+// clang-format off
+constexpr ParticleType road_dust{
+    .sprite = particle_shapes::puff, .size = {0.6, 0.9, 0.015}, .colour = rgb(0xe2c9a0),
+    .alpha = {0.9, 0}, .speed = {1.2, 2.2, -0.03}, .direction = {150, 175, 0, 1}, .gravity = 0,
+    .orientation = {0, 359, 0, 3}, .life = {24, 34}};
+// clang-format on
 
 } // namespace
 
@@ -56,7 +73,8 @@ void obj_rWheel::on_draw(Painter& painter) {
         body.draw_shapes(painter);
 }
 
-obj_MGroller::obj_MGroller(const Birth& birth) : Actor(birth), engine(game(), engine_of(Vehicle::roller)) {}
+obj_MGroller::obj_MGroller(const Birth& birth)
+    : Actor(birth), engine(game(), engine_of(Vehicle::roller)), dust(*this, depth + 1) {}
 
 void obj_MGroller::on_create() {
     set_sprite(spr_MGroller);
@@ -115,11 +133,19 @@ void obj_MGroller::on_step() {
         engine.play_move_sound();
     else
         engine.play_engine_sound();
+    if (body.speed() > rolling && backWheel && game().frame_number() % dust_every == 0)
+        dust.emit(road_dust, backWheel->position + dust_from, 1);
 }
 
 void obj_MGroller::on_draw(Painter& painter) {
     // The shadow lies where the drum and the back wheel stand, between them.
     const Placement placed = placement();
+    if (const double fast = std::clamp((body.speed() - streaking) / (top_speed - streaking), 0.0, 1.0);
+        fast > 0) {
+        const double shift = double(game().frame_number() % streak_steps) * streak_step;
+        painter.sprite(spr_race_speed_lines, placed.apply(streaks_at + Vec2{shift, 0}),
+                       {.angle = angle, .alpha = streak_alpha * fast});
+    }
     painter.sprite(spr_MGroller_shadow, placed.apply(shadow_at), {.angle = angle});
     draw_self(painter);
     if (state().debug)

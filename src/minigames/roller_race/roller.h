@@ -3,6 +3,7 @@
 
 #include "frame/actor.h"
 #include "frame/audio/engine_sounds.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/body.h"
 #include "platform/physics/joint.h"
 
@@ -37,6 +38,8 @@ public:
     Joint backWheel_j;
     /// It chugs as the drive's roller does: idling when it stands, driving when it rolls.
     EngineSounds engine;
+    /// The dust its drum raises from the road behind it as it rolls.
+    ParticleSystem dust;
 
 private:
     double allowed_speed() const;

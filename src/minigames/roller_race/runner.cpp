@@ -30,6 +30,17 @@ constexpr ParticleType particle2{
     .orientation = {0, 359, 0, 5}, .oriented_along_motion = true, .life = {25, 35}};
 // clang-format on
 constexpr Varying small_dust{0.2, 0.5, 0.08};
+/// Running along the road, it kicks up a little dust at its heels every few steps.
+constexpr ParticleType heel_dust{.sprite = particle_shapes::puff,
+                                 .size = {0.3, 0.45, 0.01},
+                                 .colour = rgb(0xe9d3b0),
+                                 .alpha = {0.8, 0},
+                                 .speed = {0.6, 1.2, -0.02},
+                                 .direction = {110, 160, 0, 1},
+                                 .orientation = {0, 359, 0, 3},
+                                 .life = {18, 26}};
+constexpr int heel_dust_every = 8;
+constexpr Vec2 heels{-12, -4};
 
 } // namespace
 
@@ -66,6 +77,8 @@ void obj_dumDrv::on_step() {
     if (state == on_road) {
         position.y = center;
         turn_toward_road();
+        if (position.x != was_at && game().frame_number() % heel_dust_every == 0)
+            drop_prt.emit(heel_dust, position + heels, 1);
     } else {
         position.y += imp;
         if (position.y >= center) {

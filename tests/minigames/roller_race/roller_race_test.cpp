@@ -498,6 +498,9 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
     double furthest_beyond_end = -1e9;
     int most_pieces = 0;
     int roller_off_road = 0;
+    int roller_cut = 0;
+    // The road under the roller keeps this much of itself in the picture.
+    constexpr double road_in_sight = 40;
     pilot.after_frame = [&] {
         const auto* race = pilot.world().first<obj_MGRaceMain>();
         if (!race || !race->dum)
@@ -506,6 +509,14 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
             ++frames_open;
             const Rect view = pilot.world().camera.view();
             roller_shown += race->roller->box().overlaps(view) && race->dum->box().overlaps(view);
+        }
+        // The camera follows the runner up, but neither a jump beside the roller nor a leap over it at rest
+        // takes its drum out of the bottom of the picture.
+        if (race->roller && race->dum->state != obj_dumDrv::on_road) {
+            const Rect view = pilot.world().camera.view();
+            const Rect roller = race->roller->box();
+            roller_cut += roller.right > view.left && roller.left < view.right &&
+                          roller.bottom + road_in_sight > view.bottom;
         }
         // The roller stays on the road from start to end: the runner running on never takes its ground.
         if (race->roller &&
@@ -526,6 +537,7 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
     EXPECT_GT(roller_shown, 0.9 * frames_open);
     EXPECT_TRUE(closed);
     EXPECT_EQ(roller_off_road, 0);
+    EXPECT_EQ(roller_cut, 0);
     // It jumps twice in a row only where the picture is tall enough to keep the road in it.
     EXPECT_EQ(double_jumped, GetParam().y / GetParam().x > 0.7);
     EXPECT_LT(most_pieces, 70);

@@ -30,6 +30,18 @@ constexpr double jump_reach = 600;
 constexpr double second_jump_rise = 170;
 constexpr double road_and_roller_below = 60;
 constexpr double dip_for_a_jump = 20;
+/// A jump lifts the camera with the runner by this much at its top, and brings the road ahead and the
+/// roller on it as much lower in the picture; the roller's drum reaches this far below the road's top, and
+/// the picture keeps a margin under it. Through the jump the roller, on whose heels the runner keeps, stands
+/// on the road between these reaches ahead of the runner.
+constexpr double single_jump_rise = 120;
+constexpr double roller_below_road = 10;
+constexpr double margin_below_roller = 40;
+constexpr double under_roller_from = 200;
+constexpr double under_roller_to = 500;
+/// Running on past the roller at rest, it leaps over it, taking off this close behind it, where the picture
+/// keeps the roller in sight below the rise.
+constexpr double take_off_behind_roller = 140;
 
 struct Run {
     bool looked = false;
@@ -37,6 +49,7 @@ struct Run {
     bool at_end = false;
     int jumps = 0;
     bool second_jump = false;
+    bool hopped_roller = false;
     std::int64_t next_jump = 0;
 };
 
@@ -102,6 +115,13 @@ void play_roller_race(Child& child) {
         child.hold_key(Key::right);
     else
         child.release_key(Key::right);
+    if (roller && !with_roller && race->finish && !run.hopped_roller && runner.state == obj_dumDrv::on_road &&
+        roller->box().left - runner.position.x < take_off_behind_roller &&
+        roller->box().left > runner.position.x &&
+        roller->box().bottom + single_jump_rise + margin_below_roller <= child.world().camera.view().bottom) {
+        run.hopped_roller = true;
+        return child.press_key(Key::space);
+    }
     // The second jump of a pair comes as the first comes down, low over the road: the camera follows the
     // runner up, and from the top of the first a second would lift the road out of the picture.
     if (run.second_jump && runner.state == obj_dumDrv::jumping && runner.imp > 0 &&
@@ -119,9 +139,13 @@ void play_roller_race(Child& child) {
         return child.wait(look_ahead);
     run.next_jump = now + between_jumps;
     // Now and then a jump, but never where the road ahead falls away, and every other one with a second.
-    if (road_ahead(child.world(), runner, 0, jump_reach).first > runner.center + dip_for_a_jump)
+    const double lowest_ahead = road_ahead(child.world(), runner, 0, jump_reach).first;
+    const double under_roller = road_ahead(child.world(), runner, under_roller_from, under_roller_to).first;
+    const double view_bottom = child.world().camera.view().bottom;
+    if (lowest_ahead > runner.center + dip_for_a_jump ||
+        under_roller + single_jump_rise + roller_below_road + margin_below_roller > view_bottom)
         return child.wait(look_ahead);
     child.press_key(Key::space);
-    const double room_below = child.world().camera.view().bottom - runner.center;
+    const double room_below = view_bottom - runner.center;
     run.second_jump = ++run.jumps % 2 == 0 && room_below > second_jump_rise + road_and_roller_below;
 }

@@ -36,7 +36,7 @@ constexpr double group_above_bottom = 12;
 
 constexpr double buttons_x = 80;
 constexpr double first_button_y = 74; ///< the board's top clear of the labels above it
-constexpr double button_spacing = 57;
+constexpr double button_spacing = 54;
 constexpr double button_scale = 0.8;
 constexpr double drop_on_button = 1.6;
 constexpr double board_depth = 15;
