@@ -238,6 +238,8 @@ void obj_wallpaper_anim::on_create() {
         // its sill stay off, so the window shows through the wall.
         for (const std::string_view slot : window_slots)
             skeleton().empty_slot(slot);
+        // Seen from nearer, the room's far ends lie beyond every display.
+        skeleton().empty_slot("room_ends");
     }
     set_animation("scene_1_idle_1");
 }
