@@ -135,6 +135,9 @@ vec4 shade() {
 }
 )"};
 
+/// The room's far ends, which only a wide display sees, and only with the banner.
+constexpr std::array<std::string_view, 3> room_end_slots{"room_ends_l", "room_ends_plant", "room_ends_r"};
+
 /// The old paper's motifs that fall on the room's window in the full layout.
 constexpr std::array<std::string_view, 2> window_slots{"wall_8", "wall_14"};
 
@@ -237,6 +240,9 @@ void obj_wallpaper_anim::on_create() {
         // The room's window is drawn behind the rig: the old paper's motifs that would lie on its glass and
         // its sill stay off, so the window shows through the wall.
         for (const std::string_view slot : window_slots)
+            skeleton().empty_slot(slot);
+        // Seen from nearer, the room's far ends lie beyond every display.
+        for (const std::string_view slot : room_end_slots)
             skeleton().empty_slot(slot);
     }
     set_animation("scene_1_idle_1");
