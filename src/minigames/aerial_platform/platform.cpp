@@ -40,6 +40,7 @@ constexpr double idle_gain = 0.5;
 
 /// Behind a bridge's face: the basket, and the worker just behind it, as on the street.
 constexpr double boom_behind_bridge = 0.25, worker_behind_bridge = 0.5;
+constexpr double fade_behind_bridge = 1.0 / 8; ///< a frame: the fade takes 8 frames
 
 /// The vehicle's rig stands on a line 74 below its origin, and the street's wheels' line is 48 below it.
 constexpr Vec2 rig_from_origin{0, -26};
@@ -239,6 +240,7 @@ void obj_airPlatform::go_behind_bridge() {
     boom.behind_bridge = bridge && overlaps(*bridge) && basket.bottom > position.y + shadow_from_origin.y;
     if (boom.behind_bridge)
         boom.depth = bridge->depth + boom_behind_bridge;
+    in_front = boom.behind_bridge ? std::max(0.0, in_front - fade_behind_bridge) : 1.0;
     if (worker)
         worker->depth = boom.behind_bridge ? bridge->depth + worker_behind_bridge : depth + 1;
 }
@@ -251,10 +253,25 @@ void obj_airPlatform::on_draw(Painter& painter) {
     // across the face. The basket stays in front of everything, but for a bridge's face.
     if (!boom.behind_bridge)
         draw_boom(painter);
+    else
+        draw_fading_in_front(painter);
     painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
     painter.skeleton(skeleton(), position + rig_from_origin, look());
     if (!boom.behind_bridge)
         draw_basket(painter);
+    else if (in_front > 0)
+        draw_basket(painter, in_front);
+}
+
+void obj_airPlatform::draw_fading_in_front(Painter& painter) const {
+    if (in_front <= 0)
+        return;
+    if (worker && worker->visible) {
+        Look seen = worker->look();
+        seen.alpha *= in_front;
+        painter.skeleton(worker->skeleton(), worker->position, seen);
+    }
+    draw_boom(painter, in_front);
 }
 
 void obj_airPlatform::Boom::on_draw(Painter& painter) {
@@ -264,21 +281,26 @@ void obj_airPlatform::Boom::on_draw(Painter& painter) {
     platform.draw_basket(painter);
 }
 
-void obj_airPlatform::draw_boom(Painter& painter) const {
+void obj_airPlatform::draw_boom(Painter& painter, double alpha) const {
     const double dd = dir > 180 ? (360 - dir) / 100 : 0;
     const Vec2 p = pivot(), origin = position + rig_from_origin;
     const Vec2 shift{xshift, yshift};
     const Vec2 piston{origin.x + 0.72 * crX, origin.y + 0.4 * crY - moveShift};
-    painter.sprite(spr_porshen, piston,
-                   {.scale = {drawn_scale, drawn_scale - dd - angle / 50}, .angle = dir - 45 + angle});
-    painter.sprite(spr_mufta, piston, {.scale = uniform(drawn_scale), .angle = dir - 45 + angle});
-    painter.sprite(spr_crane, p + shift, {.frame = 3, .scale = uniform(drawn_scale), .angle = dir});
-    painter.sprite(spr_crane, p + shift / 2, {.frame = 2, .scale = uniform(drawn_scale), .angle = dir});
-    painter.sprite(spr_crane, p, {.frame = 1, .scale = uniform(drawn_scale), .angle = dir});
+    painter.sprite(
+        spr_porshen, piston,
+        {.scale = {drawn_scale, drawn_scale - dd - angle / 50}, .angle = dir - 45 + angle, .alpha = alpha});
+    painter.sprite(spr_mufta, piston,
+                   {.scale = uniform(drawn_scale), .angle = dir - 45 + angle, .alpha = alpha});
+    painter.sprite(spr_crane, p + shift,
+                   {.frame = 3, .scale = uniform(drawn_scale), .angle = dir, .alpha = alpha});
+    painter.sprite(spr_crane, p + shift / 2,
+                   {.frame = 2, .scale = uniform(drawn_scale), .angle = dir, .alpha = alpha});
+    painter.sprite(spr_crane, p, {.frame = 1, .scale = uniform(drawn_scale), .angle = dir, .alpha = alpha});
 }
 
-void obj_airPlatform::draw_basket(Painter& painter) const {
-    painter.sprite(spr_platform, pivot() + Vec2{xshift2, yshift2}, {.scale = uniform(drawn_scale)});
+void obj_airPlatform::draw_basket(Painter& painter, double alpha) const {
+    painter.sprite(spr_platform, pivot() + Vec2{xshift2, yshift2},
+                   {.scale = uniform(drawn_scale), .alpha = alpha});
 }
 
 void obj_airPlatform::draw_basket_shadow(Painter& painter, Vec2 basket) const {

@@ -53,8 +53,9 @@ private:
     void follow_with_camera();
     void ride_over_bridge();
     void draw_basket_shadow(Painter& painter, Vec2 basket) const;
-    void draw_boom(Painter& painter) const;
-    void draw_basket(Painter& painter) const;
+    void draw_boom(Painter& painter, double alpha = 1) const;
+    void draw_basket(Painter& painter, double alpha = 1) const;
+    void draw_fading_in_front(Painter& painter) const;
     void go_behind_bridge();
 
     double decay_rate() const;
@@ -62,6 +63,9 @@ private:
     double dir = 0;
     double xshift = 0, yshift = 0;   ///< of the outer boom section
     double xshift2 = 0, yshift2 = 0; ///< the basket, from the pivot
+    /// How much of the boom, the basket and the worker is still seen in front of a bridge's face that
+    /// they have just gone behind: they fade out there quickly rather than vanish from one frame to the next.
+    double in_front = 1;
     SoundInstance move_snd, back_snd, engine_snd;
 
     /// The boom works on the far side of the cab. Where the basket comes down over a bridge, the boom, the
