@@ -114,6 +114,56 @@ std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level,
     return cars;
 }
 
+/// The terraces' sets, in the order of the other gardens' frames.
+const std::array<Sprite, 10> terrace_sets{
+    spr_house_parts_lvl_0_1, spr_house_parts_lvl_1_1, spr_house_parts_lvl_1_2, spr_house_parts_lvl_1_3,
+    spr_house_parts_lvl_2_1, spr_house_parts_lvl_2_2, spr_house_parts_lvl_2_3, spr_house_parts_lvl_3_1,
+    spr_house_parts_lvl_3_2, spr_house_parts_lvl_3_3};
+
+/// The lawns' parks: a fountain, a pond, a playground and the like, each drawn inside one lawn cell, so
+/// that none reaches a street, with no house or garden in the cells round it, and none under a tree's
+/// crown. They are pixels of the ground picture, laid the same way on every visit of a level.
+struct ParkPiece {
+    Vec2 at; ///< from the town corner
+    int frame = 0;
+    double angle = 0;
+};
+std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index) {
+    constexpr int kinds = 7;
+    constexpr double clear = 14; ///< most of a piece's reach, added to a crown's
+    constexpr double crown = 37; ///< a tree's reach at scale 1, its shadow included
+    std::array<std::array<bool, town_columns>, town_rows> built{};
+    for (const HouseTile& house : scr_decor_roller_levels(level_index))
+        if (house.row >= 0 && house.row < town_rows && house.column >= 0 && house.column < town_columns)
+            built[house.row][house.column] = true;
+    const auto unbuilt = [&](int column, int row) {
+        return row < 0 || row >= town_rows || column < 0 || column >= town_columns || !built[row][column];
+    };
+    const auto trees = scr_levels_decor_tree(level_index);
+    std::vector<ParkPiece> pieces;
+    for (int row = 0; row < town_rows; ++row)
+        for (int column = 0; column < town_columns; ++column) {
+            if ((column + 2 * row) % 3 != level_index % 3)
+                continue;
+            if (map[row][column] != grass)
+                continue;
+            bool clear_round = true;
+            for (int dy = -1; dy <= 1 && clear_round; ++dy)
+                for (int dx = -1; dx <= 1 && clear_round; ++dx)
+                    clear_round = unbuilt(column + dx, row + dy);
+            if (!clear_round)
+                continue;
+            const Vec2 at = cell_centre({column + 1, row + 1});
+            if (std::ranges::any_of(trees, [&](const FreeDecoration& tree) {
+                    return distance(at, Vec2{tree.x, tree.y} - town_corner) <
+                           crown * std::max(tree.xscale, tree.yscale) + clear;
+                }))
+                continue;
+            const int kind = (column * 5 + row * 3 + level_index * 2) % kinds;
+            pieces.push_back({at, kind, 90.0 * ((column + row) % 4)});
+        }
+    return pieces;
+}
 } // namespace
 
 void set_up_road_roller(Game& game) {
@@ -380,9 +430,18 @@ void obj_main_road_roller::bake_background() {
                                cell_centre({column + 1, row + 1}),
                                {.frame = double(int(tile.frame)), .angle = tile.angle});
             }
-        for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))
-            painter.sprite(house.sprite, cell_centre({house.column + 1, house.row + 1}),
-                           {.frame = double(house.frame), .angle = house.angle});
+        for (const ParkPiece& piece : park_pieces(start_map, state().road_roller_level))
+            painter.sprite(spr_road_roller_park, piece.at,
+                           {.frame = double(piece.frame), .angle = piece.angle});
+        for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level)) {
+            const Vec2 at = cell_centre({house.column + 1, house.row + 1});
+            painter.sprite(house.sprite, at, {.frame = double(house.frame), .angle = house.angle});
+            // Some middle homes of a terrace keep another garden, so that a long row is not one garden over
+            // and over; the picture of the piece itself stays the same wherever it stands.
+            const auto set = std::ranges::find(terrace_sets, house.sprite) - terrace_sets.begin();
+            if (house.frame == 0 && set < std::ssize(terrace_sets) && (house.column * 2 + house.row) % 3 == 1)
+                painter.sprite(spr_road_roller_yard, at, {.frame = double(set), .angle = house.angle});
+        }
         std::vector<Vec2> route;
         for (const DrawnTile& tile : list_drawed_sprites)
             route.push_back(tile.centre);
