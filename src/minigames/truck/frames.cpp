@@ -6,6 +6,7 @@
 
 #include "assets/kit.h"
 #include "assets/minigames/truck.h"
+#include "assets/stages/service.h"
 #include "frame/analytics/events.h"
 #include "minigames/truck/cargo.h"
 #include "minigames/truck/course.h"
@@ -39,6 +40,13 @@ constexpr Frames fork_drive = 260, fork_stop = 110;
 constexpr double fork_reach = 420; ///< either side of the strip's middle
 constexpr double fork_floor = 410; ///< its wheels' floor, below the strip's middle
 constexpr double fork_scale = 0.36;
+// The cat on the floor lane, right of where the forklift turns back.
+constexpr Vec2 cat_place{600, 392};
+constexpr Vec2 cat_tail{30, -8};
+constexpr Vec2 cat_eye{-34, -19};
+constexpr double cat_scale = 0.7;
+constexpr double cat_sway = 150, cat_breath = 180;
+constexpr Frames cat_look_round = 420, cat_look = 150;
 /// The hall's air between the course and the back wall dims it a little.
 constexpr Colour fork_haze = rgb(0xf0e4d8);
 /// The air of the hall, laid over what works at the back wall, so that it reads as far behind the course.
@@ -370,7 +378,27 @@ void obj_truck_hall_life::on_step() {
 void obj_truck_hall_life::on_draw(Painter& painter) {
     draw_clock(painter);
     draw_birds(painter);
+    draw_cat(painter);
     draw_forklift(painter);
+}
+
+void obj_truck_hall_life::draw_cat(Painter& painter) const {
+    // The warehouse cat sits on the floor by the wall's foot, breathing, its tail swaying, and now and then
+    // it opens its eyes.
+    const double time = double(clock + Frames(std::abs(position.x) / 5));
+    const double sway = std::sin(2 * std::numbers::pi * time / cat_sway);
+    const double breathing = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * time / cat_breath);
+    const Vec2 at = position + cat_place;
+    const Vec2 size{cat_scale * (1 + 0.012 * breathing), cat_scale * (1 + 0.05 * breathing)};
+    painter.sprite(spr_garage_cat_tail, at + cat_tail * cat_scale,
+                   {.scale = {cat_scale, cat_scale}, .angle = 6 * sway, .tint = fork_haze});
+    painter.sprite(spr_garage_cat, at, {.scale = size, .tint = fork_haze});
+    const Frames blink = Frames(time) % cat_look_round;
+    if (blink < cat_look) {
+        const double open = std::min({1.0, blink / 4.0, (cat_look - blink) / 4.0});
+        painter.sprite(spr_garage_cat_eye, at + Vec2{cat_eye.x * size.x, cat_eye.y * size.y},
+                       {.scale = {cat_scale, cat_scale * std::max(0.15, open)}, .tint = fork_haze});
+    }
 }
 
 void obj_truck_hall_life::draw_forklift(Painter& painter) const {

@@ -190,6 +190,7 @@ private:
     void draw_forklift(Painter& painter) const;
     void draw_birds(Painter& painter) const;
     void draw_clock(Painter& painter) const;
+    void draw_cat(Painter& painter) const;
 
     Frames clock = 0;
 };

@@ -583,20 +583,39 @@ void obj_truck_pltf_car::drift_damping() {
     const bool easy_locked = difficulty() == Difficulty::low && accelerator && accelerator->lock_btn;
     if (!untouched && !easy_locked)
         return;
-    bool on_platform = false;
-    for (obj_platforms_parent& frame : world().all<obj_platforms_parent>())
-        if (const Body* under = frame.standing_body(); under && an_antiwheel_on(*under))
-            on_platform = true;
-    if (!on_platform)
-        for (const obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
-            if (an_antiwheel_on(part.body))
-                on_platform = true;
-    if (on_platform)
+    if (on_a_platform())
         set_speed_x((speed_x() - temp_save_speed) * drift + temp_save_speed);
 }
 
+obj_platform_moving_parent* obj_truck_pltf_car::bouncing_over(obj_platform_moving_parent* part) const {
+    if (!part)
+        return nullptr;
+    const Rect under = part->box();
+    const Vec2 at = gear.hull.position();
+    if (at.x < under.left || at.x > under.right || at.y > under.top)
+        return nullptr;
+    for (const obj_platforms_parent& frame : world().all<obj_platforms_parent>())
+        if (const Body* other = frame.standing_body();
+            other && other != &part->body && an_antiwheel_on(*other))
+            return nullptr;
+    return part;
+}
+
+bool obj_truck_pltf_car::on_a_platform() const {
+    for (const obj_platforms_parent& frame : world().all<obj_platforms_parent>())
+        if (const Body* under = frame.standing_body(); under && an_antiwheel_on(*under))
+            return true;
+    for (const obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
+        if (an_antiwheel_on(part.body))
+            return true;
+    return false;
+}
+
 void obj_truck_pltf_car::carry() {
-    if (obj_platform_moving_parent* part = current_colide_obj.get()) {
+    obj_platform_moving_parent* part = current_colide_obj.get();
+    if (!part)
+        part = bouncing_over(speed_addeded_inst.get());
+    if (part) {
         temp_save_speed = part->position.x - part->x_prew;
         if (speed_addeded_inst.get() != part)
             prev_addeded_speed = 0;

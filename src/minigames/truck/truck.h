@@ -156,6 +156,12 @@ private:
     void place_controls();
     void drift_damping();
     void carry();
+    /// Whether an antiwheel stands on a frame or a moving part.
+    bool on_a_platform() const;
+    /// The part that carried the truck, while the truck is still above it and on nothing else: dropped onto a
+    /// part that starts under it, the truck bounces clear of it, and goes along with it all the same. Else it
+    /// would fall behind, and landing it would take the part's whole speed once more on top of what it kept.
+    obj_platform_moving_parent* bouncing_over(obj_platform_moving_parent* part) const;
     void reseat_wheels();
     void seat_wheels_at_rest();
     void join_wheels();

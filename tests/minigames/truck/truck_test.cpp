@@ -428,6 +428,40 @@ TEST_F(Truck, ARespawnAboveAMovingPartLandsOnItsStartNotWhereItHasGone) {
     EXPECT_FALSE(truck().start_couter_restore);
 }
 
+// Dropped onto the start of a rail, the truck bounces clear of the part as it starts: standing with no
+// pedal touched, it must still ride the part to and fro where it landed on it, and never fall off its end.
+TEST(TruckRide, AStandingTruckRespawnedOnARailRidesItWhereItLanded) {
+    Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 5});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    obj_truck_platform_left_right_static* rail = nullptr;
+    for (auto& each : pilot.world().all<obj_truck_platform_left_right_static>())
+        if (!rail || each.distance > rail->distance)
+            rail = &each; // the longest rail in sight, whose part runs fastest
+    ASSERT_NE(rail, nullptr) << "the first course has no rail with this seed";
+    auto& truck = *pilot.world().first<obj_truck_pltf_car>();
+    pilot.step(seconds(2));
+    truck.carry_to(rail->start_of_travel() - Vec2{0, 45});
+    pilot.step(1);
+    truck.saved_platform_for_respawn = *rail;
+    truck.restore_car = true;
+    pilot.step(1);
+    const int respawns = truck.respawns;
+    ASSERT_NEAR(truck.gear.hull.position().x, rail->platform->position.x, 1);
+    double furthest = 0;
+    for (int frame = 0; frame < seconds(60) && truck.respawns == respawns; ++frame) {
+        pilot.step(1);
+        furthest = std::max(furthest, std::abs(truck.gear.hull.position().x - rail->platform->position.x));
+    }
+    EXPECT_EQ(truck.respawns, respawns);
+    EXPECT_LT(furthest, 40);
+    EXPECT_TRUE(truck.all_wheels_on(rail->platform->body));
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
 // A level that the predictor sends while a part carries the truck on the low level: the part's hold lets
 // go, and the child drives on, off the part that no longer stops at its far end.
 TEST_F(Truck, ALevelThatArrivesWhileAPartCarriesTheTruckLetsItDriveOn) {
