@@ -70,6 +70,10 @@ constexpr double platform_below = 50;
 constexpr double lamp_speed = 0.003;
 constexpr double lamp_swing = 5;
 constexpr double gone_left_of = -100;
+// The hall's conveyor: its top in the strip's picture, and how its parcels ride it.
+constexpr double parcel_belt_y = -150;
+constexpr double parcel_spacing = 130;
+constexpr double parcel_speed = 0.7;
 constexpr double cone_reach = 160;
 // Dust that drifts in a lamp's cone of light.
 constexpr ParticleType lamp_mote{
@@ -793,6 +797,19 @@ void obj_bg_WH::draw_tiles(Painter& painter) const {
     const double w = size().x;
     for (int tile = 0; tile < 3; ++tile)
         painter.sprite(sprite(), {position.x + tile * (w - 2), position.y});
+    // The parcels on the conveyor under the windows roll on along the whole strip; each keeps its kind and
+    // its little tilt as it goes.
+    const double rolled = std::fmod(double(game().frame_number()) * parcel_speed, parcel_spacing);
+    const double left = position.x - w;
+    const auto first = static_cast<std::int64_t>(std::floor((left - rolled) / parcel_spacing));
+    for (std::int64_t n = first; n * parcel_spacing + rolled < position.x + 2 * w; ++n) {
+        const auto kind = static_cast<int>(((n % 3) + 3) % 3);
+        const bool gap = ((n % 5) + 5) % 5 == 3;
+        if (gap)
+            continue;
+        painter.sprite(spr_whBeltParcel, {n * parcel_spacing + rolled, position.y + parcel_belt_y},
+                       {.frame = double(kind)});
+    }
 }
 
 void obj_whDecor::on_create() {
