@@ -74,6 +74,13 @@ constexpr double gone_left_of = -100;
 constexpr double parcel_belt_y = -150;
 constexpr double parcel_spacing = 130;
 constexpr double parcel_speed = 0.7;
+// The hall's other workers, small and far back by the wall; two for each length of the strip.
+constexpr double hall_worker_scale = 0.42;
+constexpr double hall_worker_y = 467;
+constexpr double hall_worker_pace = 260;
+constexpr double hall_worker_walk = 0.9;
+constexpr Colour hall_worker_tint = rgb(0xd3deeb);
+constexpr Vec2 first_hall_worker{760, hall_worker_y};
 constexpr double cone_reach = 160;
 // Dust that drifts in a lamp's cone of light.
 constexpr ParticleType lamp_mote{
@@ -247,6 +254,7 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
     create<obj_lamp>(first_lamp, scenery_depth);
     create<obj_whDecor>(first_decor, scenery_depth);
     create<obj_whWorker>(first_worker_place, obj_whWorker::depth_in_hall);
+    create<obj_whHallWorker>(first_hall_worker, obj_whHallWorker::depth_far_back);
     int level = 0;
     for (int kind = 0; kind < int(box_arr.size()); ++kind)
         for (int j = 0; j < 2; ++j) {
@@ -769,6 +777,36 @@ void obj_whWorker::on_step() {
 
 // The scenery.
 
+void obj_whHallWorker::on_create() {
+    set_sprite(spr_worker);
+    Random& dice = random();
+    static constexpr std::string_view skins[] = {"woman", "mechanic", ""};
+    skeleton().set_skin(skins[dice.whole(0, 2)]);
+    scale = uniform(hall_worker_scale);
+    tint = hall_worker_tint;
+    pacing = dice.whole(0, 1) == 1;
+    from_x = position.x;
+    heading = dice.whole(0, 1) == 1 ? 1 : -1;
+    scale.x = -heading * hall_worker_scale; // drawn facing left
+    set_frame(dice.whole(0, 20));
+}
+
+void obj_whHallWorker::on_step() {
+    if (position.x < world().camera.view().left - 2 * world().scene_size().x) {
+        remove();
+        return;
+    }
+    if (!pacing) {
+        skeleton().keep_playing("work");
+        return;
+    }
+    position.x += heading * hall_worker_walk;
+    if ((heading > 0 && position.x > from_x + hall_worker_pace) || (heading < 0 && position.x < from_x))
+        heading = -heading;
+    scale.x = -heading * hall_worker_scale;
+    skeleton().keep_playing("walk");
+}
+
 void obj_bg_WH::on_create() {
     set_sprite(spr_warehouseBG);
 }
@@ -787,6 +825,10 @@ void obj_bg_WH::on_step() {
     create<obj_whDecor>({x + w + 400 + dice.whole(0, 200), 450}, scenery_depth);
     create<obj_whDecor>({x + w + 200 + dice.whole(0, 100), 455}, scenery_depth);
     create<obj_whDecor>({x + w + dice.whole(0, 200), 450}, scenery_depth);
+    create<obj_whHallWorker>({x + w + 100 + dice.whole(0, 400), hall_worker_y},
+                             obj_whHallWorker::depth_far_back);
+    create<obj_whHallWorker>({x + w + 800 + dice.whole(0, 400), hall_worker_y},
+                             obj_whHallWorker::depth_far_back);
     auto& front = create<obj_whDecorPar>({x + w + 300 + dice.whole(0, 300), 700}, front_depth);
     front.set_sprite(spr_whDecorFront);
     front.scale = uniform(front_scale);

@@ -194,6 +194,24 @@ private:
     int waving = 0;
 };
 
+/// Someone else at work far back in the hall, behind the racks: pacing along the back wall, or hammering
+/// at a crate.
+class obj_whHallWorker final : public Actor {
+public:
+    using Actor::Actor;
+
+    /// Behind the storeman and everything on the floor, in front of the hall's wall.
+    static constexpr double depth_far_back = 14;
+
+private:
+    void on_create() override;
+    void on_step() override;
+
+    bool pacing = false;
+    double from_x = 0;
+    double heading = 1;
+};
+
 /// The long backdrop, laid again ahead of the forklift with fresh scenery.
 class obj_bg_WH final : public Actor {
 public:
