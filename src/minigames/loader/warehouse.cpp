@@ -174,13 +174,13 @@ constexpr double tap_wobble = 0.07;
 constexpr double sink_wobble = 0.03;
 const ParticleType exhaust_smoke{
     .sprite = particle_shapes::puff,
-    .size = {0.5, 0.7, 0.03},
-    .colour = rgb(0x8a93a8),
-    .alpha = {0.6, 0.0},
-    .speed = {1.2, 2.0},
+    .size = {0.6, 0.85, 0.035},
+    .colour = rgb(0x7f889d),
+    .alpha = {0.8, 0.0},
+    .speed = {1.3, 2.1},
     .direction = {72, 92},
     .orientation = {0, 359, 3},
-    .life = {20, 30},
+    .life = {26, 36},
 };
 // Grit that the box, shaken on the sinking forks, sheds from its bottom edge.
 const ParticleType shed_grit{
