@@ -81,6 +81,13 @@ constexpr double hall_worker_pace = 260;
 constexpr double hall_worker_walk = 0.9;
 constexpr Colour hall_worker_tint = rgb(0xd3deeb);
 constexpr Vec2 first_hall_worker{760, hall_worker_y};
+// The cats: small, by the wall, their tails' roots at their rumps; one for each length of the strip.
+constexpr double cat_scale = 0.5;
+constexpr Vec2 cat_tail_root{24, -8};
+constexpr double cat_swish_speed = 0.035;
+constexpr double cat_swish = 18;
+constexpr int cat_blink_frames = 7;
+constexpr Vec2 first_cat{450, hall_worker_y + 4};
 constexpr double cone_reach = 160;
 // Dust that drifts in a lamp's cone of light.
 constexpr ParticleType lamp_mote{
@@ -254,7 +261,6 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
     create<obj_lamp>(first_lamp, scenery_depth);
     create<obj_whDecor>(first_decor, scenery_depth);
     create<obj_whWorker>(first_worker_place, obj_whWorker::depth_in_hall);
-    create<obj_whHallWorker>(first_hall_worker, obj_whHallWorker::depth_far_back);
     int level = 0;
     for (int kind = 0; kind < int(box_arr.size()); ++kind)
         for (int j = 0; j < 2; ++j) {
@@ -274,6 +280,9 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
             shelf.box = one;
             box[k] = one;
         }
+    // The hall's life, once the racks are laid.
+    create<obj_whHallWorker>(first_hall_worker, obj_whHallWorker::depth_far_back);
+    create<obj_whCat>(first_cat, obj_whCat::depth_by_wall);
     car->goal = box[0];
     car->goal_count = goal_count;
     cx = world().camera.corner.x;
@@ -777,6 +786,31 @@ void obj_whWorker::on_step() {
 
 // The scenery.
 
+void obj_whCat::on_create() {
+    set_sprite(spr_whCat);
+    frame_speed = 0;
+    scale = uniform(cat_scale);
+    swish = random().real();
+    blink_in = random().whole(60, 200);
+}
+
+void obj_whCat::on_step() {
+    if (position.x < world().camera.view().left - 2 * world().scene_size().x) {
+        remove();
+        return;
+    }
+    swish += cat_swish_speed;
+    if (--blink_in == 0)
+        blink_in = random().whole(90, 240);
+    set_frame(blink_in <= cat_blink_frames ? 1 : 0);
+}
+
+void obj_whCat::on_draw(Painter& painter) {
+    const double wag = cat_swish * std::sin(2 * std::numbers::pi * swish);
+    painter.sprite(spr_whCatTail, position + cat_tail_root * cat_scale, {.scale = scale, .angle = wag});
+    draw_self(painter);
+}
+
 void obj_whHallWorker::on_create() {
     set_sprite(spr_worker);
     Random& dice = random();
@@ -829,6 +863,7 @@ void obj_bg_WH::on_step() {
                              obj_whHallWorker::depth_far_back);
     create<obj_whHallWorker>({x + w + 800 + dice.whole(0, 400), hall_worker_y},
                              obj_whHallWorker::depth_far_back);
+    create<obj_whCat>({x + w + 500 + dice.whole(0, 500), hall_worker_y + 4}, obj_whCat::depth_by_wall);
     auto& front = create<obj_whDecorPar>({x + w + 300 + dice.whole(0, 300), 700}, front_depth);
     front.set_sprite(spr_whDecorFront);
     front.scale = uniform(front_scale);

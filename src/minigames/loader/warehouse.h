@@ -212,6 +212,23 @@ private:
     double heading = 1;
 };
 
+/// The hall's cat, sitting by the wall: it swishes its tail and blinks.
+class obj_whCat final : public Actor {
+public:
+    using Actor::Actor;
+
+    /// Behind the storeman, in front of the workers further back.
+    static constexpr double depth_by_wall = 13.5;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+
+    double swish = 0;
+    int blink_in = 0;
+};
+
 /// The long backdrop, laid again ahead of the forklift with fresh scenery.
 class obj_bg_WH final : public Actor {
 public:
