@@ -74,6 +74,14 @@ constexpr double gone_left_of = -100;
 constexpr double parcel_belt_y = -150;
 constexpr double parcel_spacing = 130;
 constexpr double parcel_speed = 0.7;
+
+double belt_travel(std::int64_t frame) {
+    return double(frame) * parcel_speed;
+}
+
+bool cat_place(std::int64_t n) {
+    return ((n % 5) + 5) % 5 == 3;
+}
 // The hall's other workers, small and far back by the wall; two for each length of the strip.
 constexpr double hall_worker_scale = 0.42;
 constexpr double hall_worker_y = 467;
@@ -81,13 +89,14 @@ constexpr double hall_worker_pace = 260;
 constexpr double hall_worker_walk = 0.9;
 constexpr Colour hall_worker_tint = rgb(0xd3deeb);
 constexpr Vec2 first_hall_worker{760, hall_worker_y};
-// The cats: small, by the wall, their tails' roots at their rumps; one for each length of the strip.
+// The cats: small, riding the conveyor in its empty places, their tails' roots at their rumps; one for each
+// length of the strip.
 constexpr double cat_scale = 0.5;
 constexpr Vec2 cat_tail_root{24, -8};
 constexpr double cat_swish_speed = 0.035;
 constexpr double cat_swish = 18;
 constexpr int cat_blink_frames = 7;
-constexpr Vec2 first_cat{450, hall_worker_y + 4};
+constexpr Vec2 first_cat{450, strip_place.y + parcel_belt_y};
 constexpr double cone_reach = 160;
 // Dust that drifts in a lamp's cone of light.
 constexpr ParticleType lamp_mote{
@@ -788,6 +797,10 @@ void obj_whWorker::on_step() {
 
 void obj_whCat::on_create() {
     set_sprite(spr_whCat);
+    // It takes the empty place on the belt nearest to where it was put.
+    place = static_cast<std::int64_t>(std::floor(position.x / parcel_spacing));
+    while (!cat_place(place))
+        ++place;
     frame_speed = 0;
     scale = uniform(cat_scale);
     swish = random().real();
@@ -799,6 +812,7 @@ void obj_whCat::on_step() {
         remove();
         return;
     }
+    position.x = double(place) * parcel_spacing + belt_travel(game().frame_number());
     swish += cat_swish_speed;
     if (--blink_in == 0)
         blink_in = random().whole(90, 240);
@@ -863,7 +877,8 @@ void obj_bg_WH::on_step() {
                              obj_whHallWorker::depth_far_back);
     create<obj_whHallWorker>({x + w + 800 + dice.whole(0, 400), hall_worker_y},
                              obj_whHallWorker::depth_far_back);
-    create<obj_whCat>({x + w + 500 + dice.whole(0, 500), hall_worker_y + 4}, obj_whCat::depth_by_wall);
+    create<obj_whCat>({x + w + 500 + dice.whole(0, 500), strip_place.y + parcel_belt_y},
+                      obj_whCat::depth_by_wall);
     auto& front = create<obj_whDecorPar>({x + w + 300 + dice.whole(0, 300), 700}, front_depth);
     front.set_sprite(spr_whDecorFront);
     front.scale = uniform(front_scale);
@@ -874,16 +889,14 @@ void obj_bg_WH::draw_tiles(Painter& painter) const {
     const double w = size().x;
     for (int tile = 0; tile < 3; ++tile)
         painter.sprite(sprite(), {position.x + tile * (w - 2), position.y});
-    // The parcels on the conveyor under the windows roll on along the whole strip; each keeps its kind and
-    // its little tilt as it goes.
-    const double rolled = std::fmod(double(game().frame_number()) * parcel_speed, parcel_spacing);
-    const double left = position.x - w;
-    const auto first = static_cast<std::int64_t>(std::floor((left - rolled) / parcel_spacing));
+    // The parcels on the conveyor under the windows roll on along the whole strip, each keeping its kind;
+    // every fifth place is left for a cat to ride in.
+    const double rolled = belt_travel(game().frame_number());
+    const auto first = static_cast<std::int64_t>(std::floor((position.x - w - rolled) / parcel_spacing));
     for (std::int64_t n = first; n * parcel_spacing + rolled < position.x + 2 * w; ++n) {
-        const auto kind = static_cast<int>(((n % 3) + 3) % 3);
-        const bool gap = ((n % 5) + 5) % 5 == 3;
-        if (gap)
+        if (cat_place(n))
             continue;
+        const auto kind = static_cast<int>(((n % 3) + 3) % 3);
         painter.sprite(spr_whBeltParcel, {n * parcel_spacing + rolled, position.y + parcel_belt_y},
                        {.frame = double(kind)});
     }

@@ -212,12 +212,13 @@ private:
     double heading = 1;
 };
 
-/// The hall's cat, sitting by the wall: it swishes its tail and blinks.
+/// The hall's cat, riding the conveyor under the windows in a place left between its parcels: it swishes its
+/// tail and blinks.
 class obj_whCat final : public Actor {
 public:
     using Actor::Actor;
 
-    /// Behind the storeman, in front of the workers further back.
+    /// In front of the hall's wall and its conveyor.
     static constexpr double depth_by_wall = 13.5;
 
 private:
@@ -225,6 +226,7 @@ private:
     void on_step() override;
     void on_draw(Painter& painter) override;
 
+    std::int64_t place = 0;
     double swish = 0;
     int blink_in = 0;
 };
