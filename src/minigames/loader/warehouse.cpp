@@ -88,6 +88,8 @@ constexpr double hall_worker_y = 467;
 constexpr double hall_worker_pace = 260;
 constexpr double hall_worker_walk = 0.9;
 constexpr Colour hall_worker_tint = rgb(0xd3deeb);
+constexpr double hall_crate_ahead = 46;
+constexpr double hall_crate_scale = 0.5;
 constexpr Vec2 first_hall_worker{760, hall_worker_y};
 // The cats: small, riding the conveyor in its empty places, their tails' roots at their rumps; one for each
 // length of the strip.
@@ -853,6 +855,14 @@ void obj_whHallWorker::on_step() {
         heading = -heading;
     scale.x = -heading * hall_worker_scale;
     skeleton().keep_playing("walk");
+}
+
+void obj_whHallWorker::on_draw(Painter& painter) {
+    draw_self(painter);
+    // The one at work hammers at a crate in front of him.
+    if (!pacing)
+        painter.sprite(spr_whDecor, position + Vec2{hall_crate_ahead * heading, 0},
+                       {.scale = uniform(hall_crate_scale), .tint = hall_worker_tint});
 }
 
 void obj_bg_WH::on_create() {

@@ -206,6 +206,7 @@ public:
 private:
     void on_create() override;
     void on_step() override;
+    void on_draw(Painter& painter) override;
 
     bool pacing = false;
     double from_x = 0;
