@@ -75,6 +75,11 @@ constexpr double parcel_belt_y = -150;
 constexpr double parcel_spacing = 130;
 constexpr double parcel_speed = 0.7;
 
+// The conveyor's hangers, across the strip's tile, and how its lamps take turns.
+constexpr std::array<double, 4> belt_hangers{181, 541, 901, 1261};
+constexpr std::int64_t belt_lamp_frames = 18;
+constexpr std::int64_t belt_lamp_cycle = 3;
+
 double belt_travel(std::int64_t frame) {
     return double(frame) * parcel_speed;
 }
@@ -899,6 +904,17 @@ void obj_bg_WH::draw_tiles(Painter& painter) const {
     const double w = size().x;
     for (int tile = 0; tile < 3; ++tile)
         painter.sprite(sprite(), {position.x + tile * (w - 2), position.y});
+    // The conveyor's signal lamps light one after another along it.
+    const auto beat = game().frame_number() / belt_lamp_frames;
+    for (int tile = 0; tile < 3; ++tile) {
+        const double start = position.x + tile * (w - 2) - w;
+        const auto first_lamp = static_cast<std::int64_t>(std::lround(start / w)) * belt_hangers.size();
+        for (std::size_t i = 0; i < belt_hangers.size(); ++i) {
+            const bool lit = (std::int64_t(first_lamp + i) - beat) % belt_lamp_cycle == 0;
+            painter.sprite(spr_whBeltLamp, {start + belt_hangers[i], position.y + parcel_belt_y},
+                           {.frame = lit ? 1.0 : 0.0});
+        }
+    }
     // The parcels on the conveyor under the windows roll on along the whole strip, each keeping its kind;
     // every fifth place is left for a cat to ride in.
     const double rolled = belt_travel(game().frame_number());
