@@ -70,6 +70,40 @@ constexpr double platform_below = 50;
 constexpr double lamp_speed = 0.003;
 constexpr double lamp_swing = 5;
 constexpr double gone_left_of = -100;
+// The hall's conveyor: its top in the strip's picture, and how its parcels ride it.
+constexpr double parcel_belt_y = -150;
+constexpr double parcel_spacing = 130;
+constexpr double parcel_speed = 0.7;
+
+// The conveyor's hangers, across the strip's tile, and how its lamps take turns.
+constexpr std::array<double, 4> belt_hangers{181, 541, 901, 1261};
+constexpr std::int64_t belt_lamp_frames = 18;
+constexpr std::int64_t belt_lamp_cycle = 3;
+
+double belt_travel(std::int64_t frame) {
+    return double(frame) * parcel_speed;
+}
+
+bool cat_place(std::int64_t n) {
+    return ((n % 5) + 5) % 5 == 3;
+}
+// The hall's other workers, small and far back by the wall; two for each length of the strip.
+constexpr double hall_worker_scale = 0.42;
+constexpr double hall_worker_y = 467;
+constexpr double hall_worker_pace = 260;
+constexpr double hall_worker_walk = 0.9;
+constexpr Colour hall_worker_tint = rgb(0xd3deeb);
+constexpr double hall_crate_ahead = 46;
+constexpr double hall_crate_scale = 0.5;
+constexpr Vec2 first_hall_worker{760, hall_worker_y};
+// The cats: small, riding the conveyor in its empty places, their tails' roots at their rumps; one for each
+// length of the strip.
+constexpr double cat_scale = 0.5;
+constexpr Vec2 cat_tail_root{24, -8};
+constexpr double cat_swish_speed = 0.035;
+constexpr double cat_swish = 18;
+constexpr int cat_blink_frames = 7;
+constexpr Vec2 first_cat{450, strip_place.y + parcel_belt_y};
 constexpr double cone_reach = 160;
 // Dust that drifts in a lamp's cone of light.
 constexpr ParticleType lamp_mote{
@@ -163,13 +197,13 @@ constexpr double tap_wobble = 0.07;
 constexpr double sink_wobble = 0.03;
 const ParticleType exhaust_smoke{
     .sprite = particle_shapes::puff,
-    .size = {0.5, 0.7, 0.03},
-    .colour = rgb(0x8a93a8),
-    .alpha = {0.6, 0.0},
-    .speed = {1.2, 2.0},
+    .size = {0.6, 0.85, 0.035},
+    .colour = rgb(0x7f889d),
+    .alpha = {0.8, 0.0},
+    .speed = {1.3, 2.1},
     .direction = {72, 92},
     .orientation = {0, 359, 3},
-    .life = {20, 30},
+    .life = {26, 36},
 };
 // Grit that the box, shaken on the sinking forks, sheds from its bottom edge.
 const ParticleType shed_grit{
@@ -262,6 +296,9 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
             shelf.box = one;
             box[k] = one;
         }
+    // The hall's life, once the racks are laid.
+    create<obj_whHallWorker>(first_hall_worker, obj_whHallWorker::depth_far_back);
+    create<obj_whCat>(first_cat, obj_whCat::depth_by_wall);
     car->goal = box[0];
     car->goal_count = goal_count;
     cx = world().camera.corner.x;
@@ -765,6 +802,74 @@ void obj_whWorker::on_step() {
 
 // The scenery.
 
+void obj_whCat::on_create() {
+    set_sprite(spr_whCat);
+    // It takes the empty place on the belt nearest to where it was put.
+    place = static_cast<std::int64_t>(std::floor(position.x / parcel_spacing));
+    while (!cat_place(place))
+        ++place;
+    frame_speed = 0;
+    scale = uniform(cat_scale);
+    swish = random().real();
+    blink_in = random().whole(60, 200);
+}
+
+void obj_whCat::on_step() {
+    if (position.x < world().camera.view().left - 2 * world().scene_size().x) {
+        remove();
+        return;
+    }
+    position.x = double(place) * parcel_spacing + belt_travel(game().frame_number());
+    swish += cat_swish_speed;
+    if (--blink_in == 0)
+        blink_in = random().whole(90, 240);
+    set_frame(blink_in <= cat_blink_frames ? 1 : 0);
+}
+
+void obj_whCat::on_draw(Painter& painter) {
+    const double wag = cat_swish * std::sin(2 * std::numbers::pi * swish);
+    painter.sprite(spr_whCatTail, position + cat_tail_root * cat_scale, {.scale = scale, .angle = wag});
+    draw_self(painter);
+}
+
+void obj_whHallWorker::on_create() {
+    set_sprite(spr_worker);
+    Random& dice = random();
+    static constexpr std::string_view skins[] = {"woman", "mechanic", ""};
+    skeleton().set_skin(skins[dice.whole(0, 2)]);
+    scale = uniform(hall_worker_scale);
+    tint = hall_worker_tint;
+    pacing = dice.whole(0, 1) == 1;
+    from_x = position.x;
+    heading = dice.whole(0, 1) == 1 ? 1 : -1;
+    scale.x = -heading * hall_worker_scale; // drawn facing left
+    set_frame(dice.whole(0, 20));
+}
+
+void obj_whHallWorker::on_step() {
+    if (position.x < world().camera.view().left - 2 * world().scene_size().x) {
+        remove();
+        return;
+    }
+    if (!pacing) {
+        skeleton().keep_playing("work");
+        return;
+    }
+    position.x += heading * hall_worker_walk;
+    if ((heading > 0 && position.x > from_x + hall_worker_pace) || (heading < 0 && position.x < from_x))
+        heading = -heading;
+    scale.x = -heading * hall_worker_scale;
+    skeleton().keep_playing("walk");
+}
+
+void obj_whHallWorker::on_draw(Painter& painter) {
+    draw_self(painter);
+    // The one at work hammers at a crate in front of him.
+    if (!pacing)
+        painter.sprite(spr_whDecor, position + Vec2{hall_crate_ahead * heading, 0},
+                       {.scale = uniform(hall_crate_scale), .tint = hall_worker_tint});
+}
+
 void obj_bg_WH::on_create() {
     set_sprite(spr_warehouseBG);
 }
@@ -783,6 +888,12 @@ void obj_bg_WH::on_step() {
     create<obj_whDecor>({x + w + 400 + dice.whole(0, 200), 450}, scenery_depth);
     create<obj_whDecor>({x + w + 200 + dice.whole(0, 100), 455}, scenery_depth);
     create<obj_whDecor>({x + w + dice.whole(0, 200), 450}, scenery_depth);
+    create<obj_whHallWorker>({x + w + 100 + dice.whole(0, 400), hall_worker_y},
+                             obj_whHallWorker::depth_far_back);
+    create<obj_whHallWorker>({x + w + 800 + dice.whole(0, 400), hall_worker_y},
+                             obj_whHallWorker::depth_far_back);
+    create<obj_whCat>({x + w + 500 + dice.whole(0, 500), strip_place.y + parcel_belt_y},
+                      obj_whCat::depth_by_wall);
     auto& front = create<obj_whDecorPar>({x + w + 300 + dice.whole(0, 300), 700}, front_depth);
     front.set_sprite(spr_whDecorFront);
     front.scale = uniform(front_scale);
@@ -793,6 +904,28 @@ void obj_bg_WH::draw_tiles(Painter& painter) const {
     const double w = size().x;
     for (int tile = 0; tile < 3; ++tile)
         painter.sprite(sprite(), {position.x + tile * (w - 2), position.y});
+    // The conveyor's signal lamps light one after another along it.
+    const auto beat = game().frame_number() / belt_lamp_frames;
+    for (int tile = 0; tile < 3; ++tile) {
+        const double start = position.x + tile * (w - 2) - w;
+        const auto first_lamp = static_cast<std::int64_t>(std::lround(start / w)) * belt_hangers.size();
+        for (std::size_t i = 0; i < belt_hangers.size(); ++i) {
+            const bool lit = (std::int64_t(first_lamp + i) - beat) % belt_lamp_cycle == 0;
+            painter.sprite(spr_whBeltLamp, {start + belt_hangers[i], position.y + parcel_belt_y},
+                           {.frame = lit ? 1.0 : 0.0});
+        }
+    }
+    // The parcels on the conveyor under the windows roll on along the whole strip, each keeping its kind;
+    // every fifth place is left for a cat to ride in.
+    const double rolled = belt_travel(game().frame_number());
+    const auto first = static_cast<std::int64_t>(std::floor((position.x - w - rolled) / parcel_spacing));
+    for (std::int64_t n = first; n * parcel_spacing + rolled < position.x + 2 * w; ++n) {
+        if (cat_place(n))
+            continue;
+        const auto kind = static_cast<int>(((n % 3) + 3) % 3);
+        painter.sprite(spr_whBeltParcel, {n * parcel_spacing + rolled, position.y + parcel_belt_y},
+                       {.frame = double(kind)});
+    }
 }
 
 void obj_whDecor::on_create() {

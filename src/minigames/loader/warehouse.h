@@ -194,6 +194,44 @@ private:
     int waving = 0;
 };
 
+/// Someone else at work far back in the hall, behind the racks: pacing along the back wall, or hammering
+/// at a crate.
+class obj_whHallWorker final : public Actor {
+public:
+    using Actor::Actor;
+
+    /// Behind the storeman and everything on the floor, in front of the hall's wall.
+    static constexpr double depth_far_back = 14;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+
+    bool pacing = false;
+    double from_x = 0;
+    double heading = 1;
+};
+
+/// The hall's cat, riding the conveyor under the windows in a place left between its parcels: it swishes its
+/// tail and blinks.
+class obj_whCat final : public Actor {
+public:
+    using Actor::Actor;
+
+    /// In front of the hall's wall and its conveyor.
+    static constexpr double depth_by_wall = 13.5;
+
+private:
+    void on_create() override;
+    void on_step() override;
+    void on_draw(Painter& painter) override;
+
+    std::int64_t place = 0;
+    double swish = 0;
+    int blink_in = 0;
+};
+
 /// The long backdrop, laid again ahead of the forklift with fresh scenery.
 class obj_bg_WH final : public Actor {
 public:
