@@ -182,20 +182,8 @@ void obj_destrMG::build_ball() {
 }
 
 void obj_destrMG::on_draw(Painter& painter) {
-    // The ball hangs from the boom in the machine's own plane, beside its body, as a crane's does: the ball
-    // and its chain are drawn behind the body, so that a swing over the tracks or the cab passes behind
-    // them, and the hook in front of the boom's tip.
-    if (ancor)
-        ancor->draw_rope(painter);
-    for (const obj_rope& link : world().all<obj_rope>())
-        if (link.visible)
-            link.draw_link(painter);
-    if (ball && ball->visible)
-        ball->draw_ball(painter);
     draw_self(painter);
     boneM = bone_position("bone9");
-    if (ancor && ancor->visible)
-        ancor->draw_hook(painter);
     // Driving off, it rolls behind the last of the house as it comes down, which it would hide.
     if (driving_off())
         draw_rubble(world(), painter);
@@ -416,8 +404,7 @@ void obj_ball::on_scene_end() {
 }
 
 void obj_ball::on_draw(Painter& painter) {
-    if (!ancor || !ancor->machine)
-        draw_ball(painter);
+    draw_ball(painter);
 }
 
 void obj_ball::draw_ball(Painter& painter) const {
@@ -449,8 +436,7 @@ void obj_rope::on_step() {
 }
 
 void obj_rope::on_draw(Painter& painter) {
-    if (!world().first<obj_destrMG>())
-        draw_link(painter);
+    draw_link(painter);
 }
 
 void obj_rope::draw_link(Painter& painter) const {
@@ -475,8 +461,6 @@ void obj_ancorDem::on_step() {
 }
 
 void obj_ancorDem::on_draw(Painter& painter) {
-    if (machine)
-        return;
     draw_rope(painter);
     draw_hook(painter);
 }
