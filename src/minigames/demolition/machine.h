@@ -94,7 +94,9 @@ private:
     void stop_tension();
 
     Body body{*this};
-    Joint held; ///< the chain's hold on a free ball, which a finger lets go of
+    Joint held;          ///< the chain's hold on a free ball, which a finger lets go of
+    Joint drawn;         ///< let go far out, the chain drawing the ball back to its stretch
+    double holds_at = 0; ///< how far from the anchor `drawn` holds it, px
     SoundInstance rope_snd;
     bool touched = false; ///< a finger went down on it, and has not lifted yet
 };
