@@ -53,6 +53,10 @@ constexpr double springs_back = 3; ///< px a frame
 constexpr double chain_length = obj_rope::link_gap * (obj_rope::count - 1);
 /// Let go beyond the chain's length, the ball comes back toward the anchor at most this fast, px a frame.
 constexpr double drops_back = 3;
+/// Let go far beyond the chain's stretch, the ball comes back this share of the way to it each frame, but
+/// no faster than this, px a frame, or it would be shot at the house.
+constexpr double pulls_back = 0.3;
+constexpr double comes_back = 12;
 
 constexpr double shadow_line = 525; ///< where the ground lies, before the banner's squeeze
 constexpr double shadow_fades_over = 260;
@@ -182,20 +186,8 @@ void obj_destrMG::build_ball() {
 }
 
 void obj_destrMG::on_draw(Painter& painter) {
-    // The ball hangs from the boom in the machine's own plane, beside its body, as a crane's does: the ball
-    // and its chain are drawn behind the body, so that a swing over the tracks or the cab passes behind
-    // them, and the hook in front of the boom's tip.
-    if (ancor)
-        ancor->draw_rope(painter);
-    for (const obj_rope& link : world().all<obj_rope>())
-        if (link.visible)
-            link.draw_link(painter);
-    if (ball && ball->visible)
-        ball->draw_ball(painter);
     draw_self(painter);
     boneM = bone_position("bone9");
-    if (ancor && ancor->visible)
-        ancor->draw_hook(painter);
     // Driving off, it rolls behind the last of the house as it comes down, which it would hide.
     if (driving_off())
         draw_rubble(world(), painter);
@@ -289,7 +281,8 @@ void obj_ball::on_step() {
 
     if (wind) {
         body.apply_force(held_by_chain({-push_factor * forcex, -push_factor * forcey}), body.position());
-        if (body.speed() < slow_speed || body.position().x < anchor_point().x - wind_ends_left_of_anchor)
+        const bool slow = body.speed() < slow_speed && !drawn;
+        if (slow || body.position().x < anchor_point().x - wind_ends_left_of_anchor)
             wind = false;
     }
 
@@ -318,6 +311,10 @@ void obj_ball::thud(Vec2 point) {
 }
 
 Vec2 obj_ball::held_by_chain(Vec2 force) const {
+    // While the chain draws the ball back onto it, it takes the whole push, which would otherwise send
+    // the ball up over the boom; back on the chain, the ball takes it up.
+    if (drawn)
+        return {};
     // Beyond the chain's length, the chain takes what of a push points at the anchor.
     const Vec2 out = position - anchor_point();
     const double reach = length(out);
@@ -331,11 +328,32 @@ Vec2 obj_ball::held_by_chain(Vec2 force) const {
 void obj_ball::keep_rope_taut() {
     // A chain pulls but does not stretch. Let go beyond its length, the ball drops back onto it and
     // swings down from there, rather than being shot back at the boom as by a catapult, and what of the
-    // release push points at the anchor is taken by the chain; at its full stretch it goes on round the
-    // anchor, what carried it outward lost in the jerk. Soft joints alone let it fly on in a straight line
-    // through the boom, and stop dead as they caught up.
+    // release push points at the anchor is taken by the chain. Let go far beyond the length to which its
+    // weight stretches the links, it is drawn back to it within a moment, a share of the way each frame and
+    // less as it nears it, keeping its pace round the anchor: left to drop back on its own, it swung a
+    // whole arc on a chain stretched far past its length. Soft joints alone let it fly on in a straight
+    // line through the boom, and stop dead as they caught up.
     const Vec2 out = body.position() - anchor_point();
     const double reach = length(out);
+    if (!drawn && ancor && !held && reach > chain_stretched + 1) {
+        holds_at = reach;
+        drawn = Joint::rope(body, ancor->physics(), body.position(), ancor->position, holds_at);
+    }
+    if (drawn) {
+        const double was = holds_at;
+        holds_at = std::max(chain_stretched,
+                            holds_at - std::min((holds_at - chain_stretched) * pulls_back, comes_back));
+        drawn.set_length(holds_at);
+        if (reach > 0) {
+            const Vec2 along = out / reach;
+            const Vec2 velocity = body.velocity();
+            const double outward = dot(velocity, along);
+            body.set_velocity(along * outward + (velocity - along * outward) * (holds_at / was));
+        }
+        if (holds_at <= chain_stretched + 1)
+            drawn = {};
+        return;
+    }
     if (reach <= chain_length)
         return;
     const Vec2 along = out / reach;
@@ -380,6 +398,7 @@ void obj_ball::on_touch_down() {
     touched = true;
     drag = true;
     held = {};
+    drawn = {};
     body.set_spin(0);
     wake_blocks(world());
 }
@@ -402,6 +421,7 @@ void obj_ball::on_global_touch_up() {
 
 void obj_ball::carry_to(Vec2 point) {
     held = {};
+    drawn = {};
     body.teleport(point);
     body.set_velocity({});
 }
@@ -416,8 +436,7 @@ void obj_ball::on_scene_end() {
 }
 
 void obj_ball::on_draw(Painter& painter) {
-    if (!ancor || !ancor->machine)
-        draw_ball(painter);
+    draw_ball(painter);
 }
 
 void obj_ball::draw_ball(Painter& painter) const {
@@ -449,8 +468,7 @@ void obj_rope::on_step() {
 }
 
 void obj_rope::on_draw(Painter& painter) {
-    if (!world().first<obj_destrMG>())
-        draw_link(painter);
+    draw_link(painter);
 }
 
 void obj_rope::draw_link(Painter& painter) const {
@@ -475,8 +493,6 @@ void obj_ancorDem::on_step() {
 }
 
 void obj_ancorDem::on_draw(Painter& painter) {
-    if (machine)
-        return;
     draw_rope(painter);
     draw_hook(painter);
 }

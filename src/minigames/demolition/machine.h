@@ -75,7 +75,7 @@ public:
     Vec2 anchor_point() const;
     /// Where a drag towards `touch_point` puts the ball, from the anchor.
     Vec2 drag_offset(Vec2 touch_point) const;
-    /// The ball and its shadow; the machine draws it, behind its body.
+    /// The ball and its shadow.
     void draw_ball(Painter& painter) const;
 
 private:
@@ -94,7 +94,9 @@ private:
     void stop_tension();
 
     Body body{*this};
-    Joint held; ///< the chain's hold on a free ball, which a finger lets go of
+    Joint held;          ///< the chain's hold on a free ball, which a finger lets go of
+    Joint drawn;         ///< let go far out, the chain drawing the ball back to its stretch
+    double holds_at = 0; ///< how far from the anchor `drawn` holds it, px
     SoundInstance rope_snd;
     bool touched = false; ///< a finger went down on it, and has not lifted yet
 };
@@ -113,7 +115,7 @@ public:
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 
     Body& physics() { return body; }
-    /// Its stretch of the slack rope; the machine draws it, behind its body.
+    /// Its stretch of the slack rope.
     void draw_link(Painter& painter) const;
 
 private:
@@ -135,7 +137,7 @@ public:
     Joint joint;
 
     Body& physics() { return body; }
-    /// The whole rope while it is taut, behind the machine's body, and the hook in front of its boom.
+    /// The whole rope while it is taut, and the hook at the boom's tip.
     void draw_rope(Painter& painter) const;
     void draw_hook(Painter& painter) const;
 

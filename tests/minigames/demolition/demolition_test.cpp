@@ -565,6 +565,22 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     EXPECT_LT(farthest, 245);
     ASSERT_TRUE(settle());
 
+    // Flung out in a single frame as far as the finger reaches, it comes back onto its chain within a
+    // moment and swings on it, rather than on a chain stretched far past its length.
+    pilot.down(0, pilot.on_display(ball().position));
+    pilot.step();
+    pilot.move(0, pilot.on_display(anchor() + Vec2{450, -10}));
+    pilot.step();
+    pilot.up(0);
+    double stretched = 0;
+    for (int frame = 0; frame < seconds(4); ++frame) {
+        pilot.step();
+        if (frame >= 20)
+            stretched = std::max(stretched, ball().ancordist);
+    }
+    EXPECT_LT(stretched, 245);
+    ASSERT_TRUE(settle());
+
     // Off the screen: it stays within reach, and comes back under the anchor.
     pilot.drag(ball().position, {view.right + 300, view.bottom + 300}, 20);
     ASSERT_TRUE(settle());
