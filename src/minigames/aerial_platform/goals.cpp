@@ -10,6 +10,7 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,6 +39,9 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 
 // The lamp.
 constexpr Frames lamp_spark_every = 60;
+constexpr Frames balloon_lift_off_after = 15;
+constexpr double balloon_rise_push = 0.12, balloon_rise_top = 4.5; ///< px a frame, each frame; at most
+constexpr double balloon_gone = 1400; ///< above its place: past the top of the tallest view
 constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
@@ -305,6 +309,12 @@ void obj_rescue::bob() {
     bob_offset = Vec2{curve.channels[0](bob_position), curve.channels[1](bob_position)} * bob_reach;
     if (!complited && !grab && !world().exists<obj_decorChoose>())
         position = start_position + bob_offset;
+    // Rid of its load, the balloon lifts off, slowly at first, and sails up out of the street, so that
+    // the basket that fetched its passenger never meets an empty one on its way on.
+    if (complited && ++emptied_for > balloon_lift_off_after) {
+        float_speed = std::min(float_speed + balloon_rise_push, balloon_rise_top);
+        float_away = std::min(float_away + float_speed, balloon_gone);
+    }
 }
 
 void obj_rescue::draw_perch_behind(Painter& painter) const {
@@ -340,7 +350,9 @@ void obj_rescue::on_draw(Painter& painter) {
         draw_perch_in_front(painter);
         return;
     }
-    const Vec2 basket = start_position + Vec2{0, traits.drop} + bob_offset;
+    const Vec2 basket = start_position +
+                        Vec2{std::sin(float_away / 90) * float_away / 20, traits.drop - float_away} +
+                        bob_offset;
     painter.sprite(spr_baloon, basket);
     obj_goalAP::on_draw(painter);
     painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});

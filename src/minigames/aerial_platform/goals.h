@@ -143,6 +143,9 @@ private:
     bool cheered = false;
     double bob_position = 0;
     Vec2 bob_offset;
+    Frames emptied_for = 0; ///< frames since the one in the balloon was taken off it
+    double float_away = 0;  ///< how far the emptied balloon has risen
+    double float_speed = 0;
 };
 
 class obj_saveBall final : public obj_rescue {

@@ -40,7 +40,7 @@ constexpr double idle_gain = 0.5;
 
 /// Behind a bridge's face: the basket, and the worker just behind it, as on the street.
 constexpr double boom_behind_bridge = 0.25, worker_behind_bridge = 0.5;
-constexpr double fade_behind_bridge = 1.0 / 8; ///< a frame: the fade takes 8 frames
+constexpr double fade_behind_bridge = 1.0 / 3; ///< a frame: gone in three, too quick to be seen through
 
 /// The vehicle's rig stands on a line 74 below its origin, and the street's wheels' line is 48 below it.
 constexpr Vec2 rig_from_origin{0, -26};
@@ -236,8 +236,10 @@ void obj_airPlatform::ride_over_bridge() {
 void obj_airPlatform::go_behind_bridge() {
     const Rect basket = Placement{pivot() + Vec2{xshift2, yshift2}, uniform(drawn_scale)}.bounds(
         game().sprites().hit_box(spr_platform));
-    // Only from the deck, and only once the basket dips below it: above the deck it is seen in front.
-    boom.behind_bridge = bridge && overlaps(*bridge) && basket.bottom > position.y + shadow_from_origin.y;
+    // Only where the basket is over the bridge's face, and only once it dips below the wheels' line: above
+    // it, it is seen in front. It goes behind where it meets the face's edge, so nothing jumps.
+    boom.behind_bridge = bridge && bridge->has_shape() && basket.overlaps(bridge->box()) &&
+                         basket.bottom > position.y + shadow_from_origin.y;
     if (boom.behind_bridge)
         boom.depth = bridge->depth + boom_behind_bridge;
     in_front = boom.behind_bridge ? std::max(0.0, in_front - fade_behind_bridge) : 1.0;
