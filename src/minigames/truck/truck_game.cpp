@@ -33,6 +33,7 @@ constexpr double ground_y = 1035;
 constexpr double fence_y = -157;
 constexpr double lamp_y = 17;
 constexpr double lamp_spacing = 680;
+constexpr double lamp_depth = -9.5;
 constexpr double final_bar = 0.99;
 constexpr double waiting_above_block = 50;
 constexpr int final_blocks = 4;
@@ -162,8 +163,10 @@ void obj_truck_pltf_controller::lay_background_strip() {
     const double width = std::max(1.0, game().sprites().size(background_simple).x);
     create<obj_truck_decor_object>({last_x_create_bg - width / 2, fence_y}, 40).set_sprite(spr_fences);
     last_x_create_bg += width - 1;
+    // The lamps hang at the buttons' depth but are made later, as the hall is laid ahead, so at that
+    // depth they would be drawn over the home button as they scroll past it: they hang just behind.
     while (prew_cood_create_lamp < last_x_create_bg) {
-        create<obj_truck_hall_lamp>({prew_cood_create_lamp, lamp_y}, -10);
+        create<obj_truck_hall_lamp>({prew_cood_create_lamp, lamp_y}, lamp_depth);
         prew_cood_create_lamp += lamp_spacing;
     }
 }

@@ -1,6 +1,7 @@
 #include "assets/minigames/truck.h"
 #include "frame/ads/ad_curtain.h"
 #include "frame/ads/mediation.h"
+#include "frame/dialogs/home_button.h"
 #include "minigames/truck/cargo.h"
 #include "minigames/truck/controls.h"
 #include "minigames/truck/course.h"
@@ -262,6 +263,22 @@ TEST_F(Truck, ADiagonalPartSentBackStandsWhereItsTravelStarts) {
         EXPECT_LT(distance(diagonal.platform->body.position(), diagonal.start_of_travel()), 0.02 * travel)
             << way;
     }
+}
+
+TEST_F(Truck, TheHallsLampsHangBehindTheHomeButtonAsTheyScrollPastIt) {
+    start(Difficulty::medium);
+    auto* controller = world().first<obj_truck_pltf_controller>();
+    ASSERT_NE(controller, nullptr);
+    for (int strip = 0; strip < 4; ++strip)
+        controller->lay_background_strip();
+    const auto* home = world().first<obj_home_btn>();
+    ASSERT_NE(home, nullptr);
+    int lamps = 0;
+    for (const auto& lamp : world().all<obj_truck_hall_lamp>()) {
+        EXPECT_GT(lamp.depth, home->depth);
+        ++lamps;
+    }
+    EXPECT_GT(lamps, 4);
 }
 
 TEST_F(Truck, CoursesFollowOneAnotherByDifficultyAndNeverRepeatOnMedium) {
