@@ -23,6 +23,8 @@ namespace {
 
 constexpr Vec2 ball_below_machine{-96, 55};
 constexpr double anchor_left_of_machine = 106;
+/// The machine's own ball hangs this far, unscaled, below its bone's pivot, at its cap.
+constexpr double ball_centre_below_bone = 57;
 constexpr double link_depth_in_front = 1;
 constexpr double anchor_depth_in_front = 2;
 constexpr double ball_depth_in_front = 3;
@@ -186,8 +188,25 @@ void obj_destrMG::build_ball() {
 }
 
 void obj_destrMG::on_draw(Painter& painter) {
+    // Driving in, it brings the ball on the chain and hook that the scene's own will swing, not its own
+    // thinner chain: they would change their look from one frame to the next as the ball is let loose.
+    if (intro) {
+        skeleton().empty_slot("strela_1");
+        skeleton().empty_slot("strela_2");
+    }
     draw_self(painter);
     boneM = bone_position("bone9");
+    if (intro) {
+        const Vec2 hangs = bone_position("ball") - boneM;
+        if (length(hangs) > 1) {
+            const Vec2 down = hangs / length(hangs);
+            const Vec2 centre = boneM + hangs + down * (ball_centre_below_bone * drawn_scale);
+            const double radius = game().sprites().size(spr_actBall).x / 2;
+            draw_links(painter, boneM, centre - down * radius);
+            painter.sprite(spr_actBall, centre);
+            painter.sprite(spr_ancorDem, boneM);
+        }
+    }
     // Driving off, it rolls behind the last of the house as it comes down, which it would hide.
     if (driving_off())
         draw_rubble(world(), painter);

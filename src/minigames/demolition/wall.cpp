@@ -193,6 +193,21 @@ constexpr int crack_turns = 6;
 constexpr double crack_width = 3;
 constexpr Colour crack_colour = rgb(0x3a2418);
 constexpr double crack_alpha = 0.6;
+/// A hit that a block holds cracks its picture: each hit opens more cracks from where it struck, and
+/// longer ones, so that the house is seen to weaken before it breaks.
+constexpr int cracks_a_hit = 3;
+constexpr double crack_reach_least = 56, crack_reach_a_hit = 34; ///< px, the first hit's and more each hit
+/// They open from the blow, this far inside the wall's front edge and above its foot, and run back into
+/// the wall, between these headings (degrees, 180 straight back).
+constexpr double crack_from_front = 22, crack_from_foot = 34;
+constexpr double crack_heading_least = 105, crack_heading_most = 250;
+constexpr int crack_bends = 4;
+constexpr double crack_bend = 24;   ///< degrees, to one side and the other in turn, at each bend
+constexpr double crack_inside = 14; ///< px inside the edge of the block's picture at most
+constexpr double crack_thickest = 4.5, crack_thinnest = 1.5;
+constexpr Colour crack_lit = rgb(0xfff1d8); ///< the lit lip along its lower side
+constexpr double crack_lit_alpha = 0.35;
+constexpr int bricks_knocked_off = 2;
 
 /// A piece at rest this near square to the ground and at least this big on both sides, px, is drawn leaning
 /// on the heap, by between these, degrees, once it has lain still for a moment.
@@ -270,6 +285,7 @@ void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
 
     obj_demolMain* main = controller(world());
     if (dem < hits_to_break()) {
+        crack(contact.point);
         if (main) {
             ++main->hit;
             if (main->hit == 1)
@@ -304,6 +320,79 @@ void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
     remove();
 }
 
+void obj_actWall::crack(Vec2 point) {
+    std::vector<obj_demPart*> mine;
+    for (obj_demPart& piece : world().all<obj_demPart>())
+        if (piece.master.get() == this && !piece.awake())
+            mine.push_back(&piece);
+    if (mine.empty())
+        return;
+    // The cracks are kept as the pieces stood, before they were shaken or sagged.
+    const auto rest = [&](Vec2 at) { return (hanging ? hinge + rotated(at - hinge, sag) : at) - moved; };
+    Rect box = mine.front()->box();
+    for (obj_demPart* piece : mine) {
+        piece->draws_cracks = false;
+        box = {std::min(box.left, piece->box().left), std::min(box.top, piece->box().top),
+               std::max(box.right, piece->box().right), std::max(box.bottom, piece->box().bottom)};
+    }
+    // The last of them drawn draws the cracks over them all.
+    mine.back()->draws_cracks = true;
+    const Vec2 corner = rest({box.left, box.top}), far_corner = rest({box.right, box.bottom});
+    const Rect inside{
+        std::min(corner.x, far_corner.x) + crack_inside, std::min(corner.y, far_corner.y) + crack_inside,
+        std::max(corner.x, far_corner.x) - crack_inside, std::max(corner.y, far_corner.y) - crack_inside};
+    if (inside.right <= inside.left || inside.bottom <= inside.top)
+        return;
+    const auto within = [&](Vec2 at) {
+        return Vec2{std::clamp(at.x, inside.left, inside.right), std::clamp(at.y, inside.top, inside.bottom)};
+    };
+    const Vec2 struck_at = rest(point);
+    const Vec2 from{std::clamp(struck_at.x, inside.left, inside.right - crack_from_front),
+                    std::clamp(struck_at.y, inside.top, inside.bottom - crack_from_foot)};
+    const double reach = crack_reach_least + crack_reach_a_hit * (dem - 1);
+    for (int k = 0; k < cracks_a_hit; ++k) {
+        // They spread from the blow into the wall, away from the machine, each its own way.
+        const double heading = crack_heading_least + (crack_heading_most - crack_heading_least) *
+                                                         (k + random().real(0.2, 0.8)) / cracks_a_hit;
+        // A zigzag, and a short branch off its middle.
+        std::vector<Vec2> line{from};
+        const double zig = random().chance(0.5) ? 1 : -1;
+        for (int bend = 0; bend < crack_bends; ++bend) {
+            const double turn = (bend % 2 == 0 ? zig : -zig) * crack_bend * random().real(0.6, 1.2);
+            line.push_back(
+                within(line.back() + polar(reach / crack_bends * random().real(0.7, 1.3), heading + turn)));
+        }
+        std::vector<Vec2> branch{line[crack_bends / 2]};
+        for (int bend = 0; bend < crack_bends / 2; ++bend)
+            branch.push_back(
+                within(branch.back() + polar(reach / crack_bends * random().real(0.5, 0.9),
+                                             heading - zig * 2 * crack_bend + (bend % 2) * crack_bend)));
+        cracks.push_back(std::move(line));
+        cracks.push_back(std::move(branch));
+    }
+    for (int brick = 0; brick < bricks_knocked_off; ++brick)
+        chip_off(*random().pick(mine), 1, 0, {brick_least, brick_most});
+}
+
+void obj_actWall::draw_cracks(Painter& painter) const {
+    const auto at = [&](Vec2 rest) {
+        const Vec2 now = rest + moved;
+        return hanging ? hinge + rotated(now - hinge, -sag) : now;
+    };
+    const Pen dark{crack_colour, crack_alpha + 0.25};
+    const Pen lit{crack_lit, crack_lit_alpha};
+    for (const std::vector<Vec2>& line : cracks)
+        for (std::size_t k = 1; k < line.size(); ++k) {
+            // Widest where it was struck, and thinning out to a hairline.
+            const double width =
+                crack_thickest - (crack_thickest - crack_thinnest) * double(k - 1) / double(line.size() - 1);
+            const Vec2 a = at(line[k - 1]), b = at(line[k]);
+            painter.line(a + Vec2{0.5, width * 0.7}, b + Vec2{0.5, width * 0.7}, width * 0.5, lit);
+            painter.line(a, b, width, dark);
+            painter.circle(b, width / 2, dark);
+        }
+}
+
 void obj_actWall::tremble() {
     // The wall shakes as one: its pieces moved each its own way would split its windows and step its edges.
     // It shivers to and fro, less and less, and comes to rest moved by the whole pixels drawn here.
@@ -333,6 +422,7 @@ void obj_actWall::on_step() {
 void obj_actWall::shift_pieces(Vec2 by) {
     if (by == Vec2{})
         return;
+    moved += by;
     for (obj_demPart& piece : world().all<obj_demPart>())
         if (piece.master.get() == this && !piece.awake())
             piece.nudge(by);
@@ -514,6 +604,13 @@ void obj_demPart::wake() {
 }
 
 void obj_demPart::on_draw(Painter& painter) {
+    draw_asleep_or_loose(painter);
+    if (draws_cracks && !awake())
+        if (const obj_actWall* block = master.get())
+            block->draw_cracks(painter);
+}
+
+void obj_demPart::draw_asleep_or_loose(Painter& painter) {
     if (!awake()) {
         if (at_broken_side()) {
             // Each at its own turn, or the rows that the squeeze slides over each other would cover the

@@ -2,6 +2,8 @@
 // that each block lets fall when it breaks.
 #pragma once
 
+#include <vector>
+
 #include "frame/actor.h"
 #include "platform/physics/body.h"
 
@@ -30,6 +32,8 @@ public:
     /// Under a storey that hangs lowest: what is left of its floor's frame, which holds it to the back
     /// column. The house's slab draws it, behind the walls.
     void draw_frame(Painter& painter) const;
+    /// The cracks that the hits it has held have opened in its picture, over its pieces.
+    void draw_cracks(Painter& painter) const;
 
 private:
     void on_step() override;
@@ -39,6 +43,8 @@ private:
     void on_destroy() override;
 
     void struck(obj_ball& ball, const Contact& contact);
+    /// A hit that it holds cracks its picture from where the ball struck, and knocks a few bricks off.
+    void crack(Vec2 point);
     void tremble();
     void shift_pieces(Vec2 by);
     /// A front storey with the front storey under it gone: it sags on the back column, creaks, shudders
@@ -48,6 +54,9 @@ private:
     void turn_pieces(double by);
     void crumble();
 
+    /// Each crack a line of points, as its pieces stood before they were shaken or sagged.
+    std::vector<std::vector<Vec2>> cracks;
+    Vec2 moved;      ///< how far its pieces have been shaken from where they stood
     Vec2 shaken_to;  ///< where its pieces come to rest after a shiver, from where it began
     Vec2 shaken_now; ///< where they are now, from there
     int shiver = 0;  ///< frames left
@@ -79,6 +88,8 @@ public:
     Handle<obj_actWall> master;
     bool imp = false;
     bool colided = false;
+    /// The last of its block's pieces to be drawn draws the block's cracks over them all.
+    bool draws_cracks = false;
 
     void wake();
     bool awake() const { return body.enabled(); }
@@ -95,6 +106,7 @@ public:
 private:
     void on_step() override;
     void on_draw(Painter& painter) override;
+    void draw_asleep_or_loose(Painter& painter);
     /// Flies up and out of the wall, `aside` (-1 or 1) away from the ball.
     void burst(double aside);
     void landed(const Contact& contact);
