@@ -56,6 +56,10 @@ constexpr double yard_depth = 5;
 constexpr double board_depth = 4.5;
 constexpr double yard_life_depth = 4;
 constexpr double cloud_depth = 8;
+/// The sky over the board on a 4:3 view; a view with less shows the sun and the balloons smaller, down to
+/// half their size.
+constexpr double full_sky = 316;
+constexpr double least_sky_scale = 0.5;
 constexpr TextStyle title_font{.size = 26, .horizontal = Align::centre, .vertical = Align::centre};
 constexpr Colour title_colour = rgb(0x6b4023);
 
@@ -95,6 +99,18 @@ private:
     }
 };
 
+/// The sun and the balloons, hung from the top of the view.
+class YardSky final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override {
+        set_sprite(spr_test_yard_sky);
+        skeleton().play("idle");
+    }
+};
+
 } // namespace
 
 void set_up_test_menu(Game& game) {
@@ -108,6 +124,9 @@ void set_up_test_menu(Game& game) {
     world.create<YardLife>({view.centre().x, meadow}, yard_life_depth);
     const Vec2 board{world.scene_centre().x, meadow - board_above_meadow};
     world.create<TestBoard>(board, board_depth);
+    const double sky = board.y - game.sprites().size(spr_test_board).y / 2 - view.top;
+    world.create<YardSky>({view.centre().x, view.top}, yard_life_depth).scale =
+        uniform(std::clamp(sky / full_sky, least_sky_scale, 1.0));
     create_home_button(game);
 
     const auto cell_at = [&](int index) {

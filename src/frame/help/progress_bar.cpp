@@ -55,7 +55,8 @@ void BarFill::take(double& progress, double& progressAdd) {
 }
 
 void draw_progress_bar(Painter& painter, const Actor& bar, double progress) {
-    draw_progress_bar(painter, bar.game(), bar.position + Vec2{0, -bar.state().v_delta_h}, 1, progress);
+    draw_progress_bar(painter, bar.game(), bar.position + Vec2{0, -bar.state().v_delta_h}, bar.scale.y,
+                      progress);
 }
 
 void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale, double progress) {

@@ -4,8 +4,8 @@
 #include "frame/actor.h"
 #include "frame/motion/slide.h"
 
-/// Draws a bar of `spr_progressBar` at the bar's place on the overlay, filled from the bottom to `progress`:
-/// its back, the fill, and its front.
+/// Draws a bar of `spr_progressBar` at the bar's place and scale on the overlay, filled from the bottom to
+/// `progress`: its back, the fill, and its front.
 void draw_progress_bar(Painter& painter, const Actor& bar, double progress);
 /// The same bar at `at` on the overlay, drawn at `scale` with its insets.
 void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale, double progress);

@@ -37,6 +37,26 @@ constexpr double swipe_reach = 30;
 constexpr Vec2 parents_place{64, 64};
 constexpr Vec2 racing_place{960, 64};
 
+/// Just in front of the clouds, and behind everything nearer than them.
+constexpr double faces_depth = clouds_depth - 0.5;
+
+/// A corner button's picture drawn once more in front of the sky's clouds, so that a cloud drifting past
+/// the corner goes behind the button. The button itself keeps its place, depth and touches.
+class ButtonFace final : public Actor {
+public:
+    ButtonFace(const Birth& birth, Entity& button) : Actor(birth), button(button) {}
+
+private:
+    void on_draw(Painter& painter) override {
+        if (!button)
+            remove();
+        else if (button->visible)
+            button->draw_self(painter);
+    }
+
+    Handle<Entity> button;
+};
+
 constexpr std::array quest_scenes{rm_wallpapers, rm_windows, rm_electric};
 constexpr ByVehicle<std::optional<Cue>> end_voices{
     {voice::new_voices::mulcher_end, voice::new_voices::crusher_end, voice::new_voices::truck_end,
@@ -61,8 +81,12 @@ void create_menu(Game& game) {
     world.create<obj_minigame_btn>(play - Vec2{side_button_spacing, 0}).depth = buttons_depth;
     world.create<obj_BGairplatform>(centre - Vec2{0, sky_rise}, sky_depth);
     world.create<obj_cloud_controller>(controller_place, clouds_depth);
-    world.create<obj_parental_btn>(parents_place).depth = 0;
-    world.create<obj_racing_btn>(racing_place).depth = 0;
+    obj_parental_btn& parents = world.create<obj_parental_btn>(parents_place);
+    parents.depth = 0;
+    world.create<ButtonFace>(parents.position, faces_depth, parents);
+    obj_racing_btn& racing = world.create<obj_racing_btn>(racing_place);
+    racing.depth = 0;
+    world.create<ButtonFace>(racing.position, faces_depth, racing);
     world.create<obj_menu_ctrl>(controller_place, 0);
     game.state().endless = false;
     game.state().cur_house = 0;

@@ -24,6 +24,8 @@ constexpr double bar_depth = -15;
 constexpr double mulcher_depth = -4;
 constexpr double piece_depth = -3;
 constexpr double bar_x = 30;
+/// A short bar, whose star stays below the lane along which the mulcher drives in.
+constexpr double bar_scale = 0.55;
 constexpr double home_inset = 64;
 constexpr Frames story_end_wait = seconds(0.5);
 
@@ -59,7 +61,9 @@ obj_mulcherMain::obj_mulcherMain(const Birth& birth) : Actor(birth) {
     home.position = home.start_position = {size.x - home_inset, home_inset + state().v_delta_h};
     create<obj_mulcherBG>(world().scene_centre(), backdrop_depth);
     create<Backdrop>(world().scene_centre(), life_depth, clearing_life_json);
-    create<obj_progressBar>({bar_x, size.y / 2}, bar_depth).visible = !state().endless;
+    obj_progressBar& bar = create<obj_progressBar>({bar_x, size.y / 2}, bar_depth);
+    bar.visible = !state().endless;
+    bar.scale = uniform(bar_scale);
     send_story_step(game(), {"task", "enter"});
     layout();
 }

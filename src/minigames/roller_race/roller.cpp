@@ -42,11 +42,13 @@ constexpr Vec2 shadow_at{12, 110};
 /// Faster than this, in units a frame, its engine sounds as driving.
 constexpr double rolling = 1;
 /// Faster than this, in units a frame, white streaks trail behind it, fully seen from its top speed; they
-/// stand behind its back, as drawn, and flicker backwards frame by frame.
+/// stand behind its back, as drawn, and flicker backwards frame by frame, short enough to end before a runner
+/// on its heels.
 constexpr double streaking = 7;
-constexpr Vec2 streaks_at{240, -12};
+constexpr Vec2 streaks_at{165, -12};
+constexpr double streaks_length = 0.85;
 constexpr int streak_steps = 4;
-constexpr double streak_step = 10;
+constexpr double streak_step = 6;
 constexpr double streak_alpha = 0.75;
 /// Rolling, it raises a puff of dust every few frames where its back wheel meets the road, which drifts
 /// back and up and fades.
@@ -144,7 +146,7 @@ void obj_MGroller::on_draw(Painter& painter) {
         fast > 0) {
         const double shift = double(game().frame_number() % streak_steps) * streak_step;
         painter.sprite(spr_race_speed_lines, placed.apply(streaks_at + Vec2{shift, 0}),
-                       {.angle = angle, .alpha = streak_alpha * fast});
+                       {.scale = {streaks_length, 1}, .angle = angle, .alpha = streak_alpha * fast});
     }
     painter.sprite(spr_MGroller_shadow, placed.apply(shadow_at), {.angle = angle});
     draw_self(painter);

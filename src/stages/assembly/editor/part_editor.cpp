@@ -61,7 +61,7 @@ private:
     void on_create() override { set_sprite(spr_edit_board); }
 };
 
-/// The cream labels that the editor's captions stand on: two hang from the workshop's top beam, one lies at
+/// The cream labels that the editor's captions stand on: two are riveted to the workshop's wall, one lies at
 /// the floor's front edge.
 class CaptionLabels final : public Actor {
 public:
