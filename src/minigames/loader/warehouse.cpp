@@ -87,14 +87,15 @@ double belt_travel(std::int64_t frame) {
 bool cat_place(std::int64_t n) {
     return ((n % 5) + 5) % 5 == 3;
 }
-// The hall's other workers, small and far back by the wall; two for each length of the strip.
-constexpr double hall_worker_scale = 0.42;
+// The hall's other workers, far back by the wall and a little smaller than the storeman in front of them;
+// two for each length of the strip.
+constexpr double hall_worker_scale = 0.56;
 constexpr double hall_worker_y = 467;
 constexpr double hall_worker_pace = 260;
-constexpr double hall_worker_walk = 0.9;
+constexpr double hall_worker_walk = 1.2;
 constexpr Colour hall_worker_tint = rgb(0xd3deeb);
-constexpr double hall_crate_ahead = 46;
-constexpr double hall_crate_scale = 0.5;
+constexpr double hall_crate_ahead = 61;
+constexpr double hall_crate_scale = 0.67;
 constexpr Vec2 first_hall_worker{760, hall_worker_y};
 // The cats: small, riding the conveyor in its empty places, their tails' roots at their rumps; one for each
 // length of the strip.
