@@ -21,7 +21,8 @@ public:
     /// Where the worker is drawn. It has no body, so the bulldozer may drive where it stands; then it is
     /// drawn pressed aside against the nearest side of the machine, never under or across it.
     Vec2 drawn_place() const;
-    /// Whether a point lies on the bulldozer's footprint, its blade and a worker's breadth around it included.
+    /// Whether a point lies on the bulldozer's footprint, its blade and a worker's breadth around it
+    /// included.
     static bool under(const obj_tractor& bulldozer, Vec2 point);
 
 protected:
