@@ -149,19 +149,11 @@ Vec2 SiteWorker::drawn_place() const {
     const auto* found = bulldozer();
     if (!found || !under(*found, position))
         return position;
-    // Out by the nearest side: mostly across the machine, past the blade or the back when that is nearer.
-    const Vec2 ahead = polar(1, found->angle);
+    // Out by the nearer flank, never ahead of the blade: a worker in front of it would be seen pushed along.
     const Vec2 side = polar(1, found->angle + 90);
-    const Vec2 offset = position - found->position;
-    const double along = dot(offset, ahead);
-    const double across = dot(offset, side);
-    const double to_side = footprint_side - std::abs(across);
-    const double to_front = footprint_front - along;
-    const double to_back = along + footprint_back;
+    const double across = dot(position - found->position, side);
     constexpr double clear = 1;
-    if (to_side <= to_front && to_side <= to_back)
-        return position + side * ((across < 0 ? -1 : 1) * (to_side + clear));
-    return position + ahead * (to_front < to_back ? to_front + clear : -(to_back + clear));
+    return position + side * ((across < 0 ? -1 : 1) * (footprint_side - std::abs(across) + clear));
 }
 
 void SiteWorker::face(double direction) {

@@ -19,7 +19,7 @@ public:
     using obj_parent_humans::obj_parent_humans;
 
     /// Where the worker is drawn. It has no body, so the bulldozer may drive where it stands; then it is
-    /// drawn pressed aside against the nearest side of the machine, never under or across it.
+    /// drawn pressed aside against the nearer flank of the machine, never under or across it.
     Vec2 drawn_place() const;
     /// Whether a point lies on the bulldozer's footprint, its blade and a worker's breadth around it
     /// included.
