@@ -22,6 +22,15 @@ constexpr double flee_boost = 10;
 constexpr double leap_reach = 95; ///< about the bulldozer's half diagonal
 constexpr double leap_height = 0.3;
 constexpr Vec2 leap_shadow{20, 28};
+/// The bulldozer's footprint about its centre, along its heading and across it, with a worker's breadth
+/// added all round: the body reaches back 80 and the blade forward 95, and it is 100 wide.
+constexpr double footprint_back = 100;
+constexpr double footprint_front = 115;
+constexpr double footprint_side = 72;
+
+double dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 Path path_of(const World& world, Vec2 from, Vec2 to) {
     const auto* builder = site_builder(world);
@@ -129,6 +138,24 @@ void SiteWorker::draw_leap_shadow(Painter& painter, double radius) const {
                        {.colour = rgb(0x3a2450), .alpha = 0.3 * height});
 }
 
+bool SiteWorker::under(const obj_tractor& bulldozer, Vec2 point) {
+    const Vec2 offset = point - bulldozer.position;
+    const double along = dot(offset, polar(1, bulldozer.angle));
+    const double across = dot(offset, polar(1, bulldozer.angle + 90));
+    return along > -footprint_back && along < footprint_front && std::abs(across) < footprint_side;
+}
+
+Vec2 SiteWorker::drawn_place() const {
+    const auto* found = bulldozer();
+    if (!found || !under(*found, position))
+        return position;
+    // Out by the nearer flank, never ahead of the blade: a worker in front of it would be seen pushed along.
+    const Vec2 side = polar(1, found->angle + 90);
+    const double across = dot(position - found->position, side);
+    constexpr double clear = 1;
+    return position + side * ((across < 0 ? -1 : 1) * (footprint_side - std::abs(across) + clear));
+}
+
 void SiteWorker::face(double direction) {
     angle += facing_ease * angle_between(angle, direction - art_facing);
 }
@@ -222,6 +249,7 @@ void obj_tractor_human_standard_stay::draw_standing(Painter& painter) {
 }
 
 void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
+    const DrawnAside aside(*this);
     if (state != State::run_away && state != State::come_back)
         return draw_standing(painter);
     const auto limb = [this](int number) {
@@ -402,6 +430,7 @@ void obj_tractor_human_with_wheelbarrow::on_animation_end() {
 }
 
 void obj_tractor_human_with_wheelbarrow::on_draw(Painter& painter) {
+    const DrawnAside aside(*this);
     const Vec2 own = scale;
     if (state == State::run_away || state == State::run_in_pipe) {
         draw_leap_shadow(painter, 24);
@@ -486,6 +515,7 @@ void obj_tractor_humans_with_beam::on_key_down(Key key) {
 }
 
 void obj_tractor_humans_with_beam::on_draw(Painter& painter) {
+    const DrawnAside aside(*this);
     const auto track = [this](int number) {
         return Vec2{limbs[std::size_t(number) * 2].current_value,
                     limbs[(std::size_t(number) * 2) + 1].current_value};
@@ -589,6 +619,7 @@ void obj_tractor_human_hatch::on_key_down(Key key) {
 }
 
 void obj_tractor_human_hatch::on_draw(Painter& painter) {
+    const DrawnAside aside(*this);
     for (const obj_tractor_hatch_hole& hole : world().all<obj_tractor_hatch_hole>())
         if (!id_hatch || hole.id() != id_hatch->id())
             hole.draw_cover_sprite(painter);
@@ -666,12 +697,13 @@ void obj_tractor_human_on_cran::on_step() {
 void obj_tractor_human_on_cran::on_late_step() {
     if (!walker)
         return;
-    walker->position = position;
+    walker->position = drawn_place();
     walker->angle = upright(angle);
     walker->scale = walker_scale * leap();
 }
 
 void obj_tractor_human_on_cran::on_draw(Painter& painter) {
+    const DrawnAside aside(*this);
     if (!running && site_cheers(world()))
         draw_cheering(painter, *this, spr_tractor_worker_head);
     else if (!running)

@@ -18,6 +18,13 @@ class SiteWorker : public obj_parent_humans {
 public:
     using obj_parent_humans::obj_parent_humans;
 
+    /// Where the worker is drawn. It has no body, so the bulldozer may drive where it stands; then it is
+    /// drawn pressed aside against the nearer flank of the machine, never under or across it.
+    Vec2 drawn_place() const;
+    /// Whether a point lies on the bulldozer's footprint, its blade and a worker's breadth around it
+    /// included.
+    static bool under(const obj_tractor& bulldozer, Vec2 point);
+
 protected:
     obj_tractor* bulldozer() const;
     double distance_to_bulldozer() const;
@@ -30,6 +37,21 @@ protected:
     /// Turns a little toward facing that direction.
     void face(double direction);
     void footprints();
+
+    /// While drawing, the worker stands at its drawn place.
+    class DrawnAside {
+    public:
+        explicit DrawnAside(SiteWorker& worker) : worker(worker), own(worker.position) {
+            worker.position = worker.drawn_place();
+        }
+        ~DrawnAside() { worker.position = own; }
+        DrawnAside(const DrawnAside&) = delete;
+        DrawnAside& operator=(const DrawnAside&) = delete;
+
+    private:
+        SiteWorker& worker;
+        Vec2 own;
+    };
 
     int particle_counter = 0;
 };

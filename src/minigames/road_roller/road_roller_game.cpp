@@ -35,8 +35,9 @@ constexpr double placer_depth = -7000;
 
 constexpr int story_levels = 3;
 constexpr int first_background_clouds = 6;
-constexpr double reach = 48;        ///< how near the finger must come to a tile's centre
-constexpr int frames_to_let_go = 8; ///< after the last tile, before the trace ends by itself
+constexpr double reach = 48;             ///< how near the finger must come to a tile's centre
+constexpr double sweep_step = reach / 2; ///< the finger's way is tested at least this often
+constexpr int frames_to_let_go = 8;      ///< after the last tile, before the trace ends by itself
 constexpr double bip_low = 0.7;
 constexpr double bip_rise = 0.5;
 constexpr double fade_step = 0.2;
@@ -270,8 +271,17 @@ void obj_main_road_roller::on_step() {
 
     const obj_help_hand* hand = world().first<obj_help_hand>();
     if (pressed || hand) {
-        const Vec2 pointer = hand ? hand->position : held() ? touch() : game().input().position(0);
-        trace(pointer);
+        // The held finger's own place: a second finger going down or up elsewhere never moves it.
+        const Vec2 pointer = hand ? hand->position : game().input().position(held() ? mt_devId_p : 0);
+        if (hand) {
+            trace(pointer);
+        } else {
+            // The finger passed every point between its last place and this one, however fast it moved.
+            const int samples = std::max(1, int(std::ceil(distance(last_pointer, pointer) / sweep_step)));
+            for (int sample = 1; sample <= samples; ++sample)
+                trace(mix(last_pointer, pointer, double(sample) / samples));
+        }
+        last_pointer = pointer;
         if (now_finger_n == tile_count() - 1) {
             if (++counter_wait > frames_to_let_go)
                 end_trace();
@@ -300,6 +310,7 @@ void obj_main_road_roller::on_touch_down() {
         return;
     pressed = true;
     now_finger_n = 0;
+    last_pointer = touch();
     roller->engine.start_engine();
     remove_help(game());
     // The home button takes this touch: the engine has woken and the hand has gone, but nothing is traced.

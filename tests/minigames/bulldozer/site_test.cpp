@@ -467,6 +467,30 @@ TEST_F(BulldozerSite, TheWheelbarrowsWorkerThatRanOffTheTopStaysAway) {
     EXPECT_LT(worker.position.y, 0);
 }
 
+TEST_F(BulldozerSite, AWorkerTheBulldozerDrivesOntoIsDrawnBesideItNeverUnderIt) {
+    // Onto each worker head-on, across and backing, with the worker off the machine's middle either way.
+    struct Pose {
+        Vec2 offset;
+        double heading;
+    };
+    const Pose poses[] = {{{-30, 0}, 0}, {{0, 25}, 90}, {{40, -20}, 200}, {{10, 45}, 315}};
+    for (int layout : {0, 1}) {
+        start(layout);
+        int drawn_over = 0;
+        for (const Pose& pose : poses)
+            for (SiteWorker& worker : pilot.world().all<SiteWorker>()) {
+                place(worker.position + pose.offset, pose.heading);
+                if (!SiteWorker::under(dozer(), worker.position))
+                    continue;
+                ++drawn_over;
+                pilot.step();
+                EXPECT_FALSE(SiteWorker::under(dozer(), worker.drawn_place()))
+                    << "layout " << layout << ", worker at " << worker.position.x << "," << worker.position.y;
+            }
+        EXPECT_GT(drawn_over, 0);
+    }
+}
+
 class BulldozerToddler : public BulldozerSite, public testing::WithParamInterface<int> {
 protected:
     BulldozerToddler() : BulldozerSite({.seed = std::uint64_t(GetParam())}) {}

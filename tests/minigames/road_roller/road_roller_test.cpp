@@ -100,6 +100,27 @@ TEST_F(RoadRoller, ReachesTheTilesInOrderAndFailsOnAnEarlyLift) {
     EXPECT_TRUE(roller().go);
 }
 
+TEST_F(RoadRoller, AQuickFlickReachesTheTilesItPassesBetweenTwoFrames) {
+    start(0);
+    ASSERT_TRUE(pilot.step_until([&] { return !is_voice_play(pilot.game()); }, seconds(10)));
+    // Three tiles a frame, 144 units: no frame's place is near the tile before it, but the way between is.
+    pilot.down(0, pixel(tile(0)));
+    pilot.step();
+    int reached = 0;
+    for (int i = 3; i < last_tile(); i += 3) {
+        pilot.move(0, pixel(tile(i)));
+        pilot.step();
+        EXPECT_EQ(town().now_finger_n, i);
+        reached = town().now_finger_n;
+    }
+    ASSERT_GT(reached, 24);
+    pilot.move(0, pixel(tile(last_tile())));
+    pilot.step();
+    pilot.up(0);
+    pilot.step();
+    EXPECT_TRUE(roller().go);
+}
+
 TEST_F(RoadRoller, KeepsTheFirstFingerAndLetsGoByItselfAtTheEnd) {
     start(1);
     trace(0, 10);
