@@ -18,6 +18,8 @@
 #include "assets/quests/windows.h"
 #include "assets/voice/windows.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double controller_depth = 0;
@@ -73,6 +75,19 @@ constexpr double banner_scale = 0.8;
 constexpr double banner_lift = 80;
 constexpr Colour glow_yellow = rgb(0xffff00);
 constexpr Colour glow_red = rgb(0xff0000);
+
+/// How far sitting lowers the worker's hips from where the rig stands them, and how it bends him: his clip
+/// "sit_a", and "rest_a"'s lean back against the window.
+constexpr double rest_hips_y = -52;
+constexpr double sit_drop = 40;
+struct SitBend {
+    std::string_view bone;
+    double angle;
+};
+constexpr SitBend sit_bends[] = {
+    {"a/leg_front", -80}, {"a/leg_back", -72}, {"a/foot_front", 70},
+    {"a/foot_back", 70},  {"a/arm_back", 40},  {"a/body", -18},
+};
 
 constexpr std::string_view wrong_keys[] = {"3:1:0", "5:0:1", "5:0:2", "5:0:3", "5:0:4"};
 
@@ -207,6 +222,8 @@ void obj_windows_anim::on_create() {
     skeleton().attach("bg", background, 0, {.position = background_offset});
     set_animation("scene_0_idle");
     glow_hook();
+    if (!scr_check_ad_enable(game()))
+        skeleton().after_posing = [this] { stand_in_full_layout(); };
     if (scr_check_ad_enable(game())) {
         scale = {banner_scale, banner_scale};
         position.y -= banner_lift;
@@ -214,6 +231,26 @@ void obj_windows_anim::on_create() {
         // would cover it.
         skeleton().empty_slot("yard_front");
         skeleton().empty_slot("front_flowers");
+    }
+}
+
+void obj_windows_anim::stand_in_full_layout() {
+    // The whole picture fills the scene here, and the worker's place in the second scene lies higher than
+    // where the banner's smaller picture seats him: he waits standing, leaning back against the window, from
+    // the moment he would sit down until he sets off.
+    const std::string_view name = skeleton().animation();
+    if (!name.starts_with("scene_1") && name != "scene_0_right")
+        return;
+    BoneLocal hips = skeleton().local("a/hips");
+    const double seated = std::clamp((hips.position.y - rest_hips_y) / sit_drop, 0.0, 1.0);
+    if (seated == 0)
+        return;
+    hips.position.y -= seated * sit_drop;
+    skeleton().set_local("a/hips", hips);
+    for (const SitBend& bend : sit_bends) {
+        BoneLocal bone = skeleton().local(bend.bone);
+        bone.angle -= seated * bend.angle;
+        skeleton().set_local(bend.bone, bone);
     }
 }
 
