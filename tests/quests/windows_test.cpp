@@ -482,8 +482,7 @@ TEST(QuestEnd, UnderTheOlderMenuTheMenuGoesOnByItself) {
 } // namespace
 
 // Each layout seats the waiting worker of the second scene where his own place is, so pressing his face picks
-// him: the whole picture stands him up, since his place there lies higher than the banner's picture seats
-// him.
+// him: the whole picture perches him on the window, since his place there lies higher than the banner's.
 TEST_F(WindowsQuest, TheSecondScenesWorkerWaitsInsideHisPlaceInEachLayout) {
     for (const bool advertising : {true, false}) {
         start(Difficulty::medium, advertising);

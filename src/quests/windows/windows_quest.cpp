@@ -76,18 +76,12 @@ constexpr double banner_lift = 80;
 constexpr Colour glow_yellow = rgb(0xffff00);
 constexpr Colour glow_red = rgb(0xff0000);
 
-/// How far sitting lowers the worker's hips from where the rig stands them, and how it bends him: his clip
-/// "sit_a", and "rest_a"'s lean back against the window.
+/// How far sitting lowers the worker's hips from where the rig stands them (his clip "sit_a"), how high he
+/// perches on the window's top edge instead, and how far "rest_a" leans him back against it.
 constexpr double rest_hips_y = -52;
 constexpr double sit_drop = 40;
-struct SitBend {
-    std::string_view bone;
-    double angle;
-};
-constexpr SitBend sit_bends[] = {
-    {"a/leg_front", -80}, {"a/leg_back", -72}, {"a/foot_front", 70},
-    {"a/foot_back", 70},  {"a/arm_back", 40},  {"a/body", -18},
-};
+constexpr double perch_height = 112;
+constexpr double rest_lean = -28;
 
 constexpr std::string_view wrong_keys[] = {"3:1:0", "5:0:1", "5:0:2", "5:0:3", "5:0:4"};
 
@@ -223,7 +217,7 @@ void obj_windows_anim::on_create() {
     set_animation("scene_0_idle");
     glow_hook();
     if (!scr_check_ad_enable(game()))
-        skeleton().after_posing = [this] { stand_in_full_layout(); };
+        skeleton().after_posing = [this] { perch_in_full_layout(); };
     if (scr_check_ad_enable(game())) {
         scale = {banner_scale, banner_scale};
         position.y -= banner_lift;
@@ -234,24 +228,23 @@ void obj_windows_anim::on_create() {
     }
 }
 
-void obj_windows_anim::stand_in_full_layout() {
+void obj_windows_anim::perch_in_full_layout() {
     // The whole picture fills the scene here, and the worker's place in the second scene lies higher than
-    // where the banner's smaller picture seats him: he waits standing, leaning back against the window, from
-    // the moment he would sit down until he sets off.
+    // where the banner's smaller picture seats him: as he would sit down on the grass he perches on the
+    // window's top edge instead, sitting up straight, until he slides down to set off.
     const std::string_view name = skeleton().animation();
     if (!name.starts_with("scene_1") && name != "scene_0_right")
         return;
+    BoneLocal place = skeleton().local("a_place");
     BoneLocal hips = skeleton().local("a/hips");
     const double seated = std::clamp((hips.position.y - rest_hips_y) / sit_drop, 0.0, 1.0);
     if (seated == 0)
         return;
-    hips.position.y -= seated * sit_drop;
-    skeleton().set_local("a/hips", hips);
-    for (const SitBend& bend : sit_bends) {
-        BoneLocal bone = skeleton().local(bend.bone);
-        bone.angle -= seated * bend.angle;
-        skeleton().set_local(bend.bone, bone);
-    }
+    place.position.y -= seated * perch_height;
+    skeleton().set_local("a_place", place);
+    BoneLocal body = skeleton().local("a/body");
+    body.angle -= seated * rest_lean;
+    skeleton().set_local("a/body", body);
 }
 
 void obj_windows_anim::glow_hook() {
