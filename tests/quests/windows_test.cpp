@@ -480,3 +480,20 @@ TEST(QuestEnd, UnderTheOlderMenuTheMenuGoesOnByItself) {
 }
 
 } // namespace
+
+// Each layout seats the waiting worker of the second scene where his own place is, so pressing his face picks
+// him: the whole picture perches him on the window, since his place there lies higher than the banner's.
+TEST_F(WindowsQuest, TheSecondScenesWorkerWaitsInsideHisPlaceInEachLayout) {
+    for (const bool advertising : {true, false}) {
+        start(Difficulty::medium, advertising);
+        draw_arrow(source(), target(0, 0));
+        for (int frame = 0; frame < 600 && animation() != "scene_1_idle"; ++frame)
+            pilot.step(1);
+        ASSERT_EQ(animation(), "scene_1_idle");
+        pilot.step(10);
+        const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
+        const Vec2 face = picture.skeleton().bone_position("a/eyes", picture.placement());
+        const QuestRect place = quest().sources()[1];
+        EXPECT_TRUE(place.holds(face)) << advertising << " " << face.x << "," << face.y;
+    }
+}

@@ -18,6 +18,8 @@
 #include "assets/quests/windows.h"
 #include "assets/voice/windows.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double controller_depth = 0;
@@ -73,6 +75,13 @@ constexpr double banner_scale = 0.8;
 constexpr double banner_lift = 80;
 constexpr Colour glow_yellow = rgb(0xffff00);
 constexpr Colour glow_red = rgb(0xff0000);
+
+/// How far sitting lowers the worker's hips from where the rig stands them (his clip "sit_a"), how high he
+/// perches on the window's top edge instead, and how far "rest_a" leans him back against it.
+constexpr double rest_hips_y = -52;
+constexpr double sit_drop = 40;
+constexpr double perch_height = 112;
+constexpr double rest_lean = -28;
 
 constexpr std::string_view wrong_keys[] = {"3:1:0", "5:0:1", "5:0:2", "5:0:3", "5:0:4"};
 
@@ -207,6 +216,8 @@ void obj_windows_anim::on_create() {
     skeleton().attach("bg", background, 0, {.position = background_offset});
     set_animation("scene_0_idle");
     glow_hook();
+    if (!scr_check_ad_enable(game()))
+        skeleton().after_posing = [this] { perch_in_full_layout(); };
     if (scr_check_ad_enable(game())) {
         scale = {banner_scale, banner_scale};
         position.y -= banner_lift;
@@ -215,6 +226,25 @@ void obj_windows_anim::on_create() {
         skeleton().empty_slot("yard_front");
         skeleton().empty_slot("front_flowers");
     }
+}
+
+void obj_windows_anim::perch_in_full_layout() {
+    // The whole picture fills the scene here, and the worker's place in the second scene lies higher than
+    // where the banner's smaller picture seats him: as he would sit down on the grass he perches on the
+    // window's top edge instead, sitting up straight, until he slides down to set off.
+    const std::string_view name = skeleton().animation();
+    if (!name.starts_with("scene_1") && name != "scene_0_right")
+        return;
+    BoneLocal place = skeleton().local("a_place");
+    BoneLocal hips = skeleton().local("a/hips");
+    const double seated = std::clamp((hips.position.y - rest_hips_y) / sit_drop, 0.0, 1.0);
+    if (seated == 0)
+        return;
+    place.position.y -= seated * perch_height;
+    skeleton().set_local("a_place", place);
+    BoneLocal body = skeleton().local("a/body");
+    body.angle -= seated * rest_lean;
+    skeleton().set_local("a/body", body);
 }
 
 void obj_windows_anim::glow_hook() {
