@@ -329,6 +329,31 @@ TEST_F(Truck, OnTheLowLevelATouchWhereTheUnseenBrakeReachesUnderTheBigPedalDrive
     EXPECT_GT(truck().gear.hull.position().x - from, 300);
 }
 
+// The brake backs the truck up slowly; at the start it must stop on the first block, not hang over its edge.
+TEST_F(Truck, TheBrakeHeldAtTheStartBacksTheTruckUpToTheStopWithEveryWheelOnTheBlock) {
+    start(Difficulty::medium);
+    settle();
+    const obj_platforms_parent* first = nullptr;
+    for (const obj_platforms_parent& frame : world().all<obj_platforms_parent>())
+        if (frame.box().left <= truck().gear.hull.position().x &&
+            truck().gear.hull.position().x <= frame.box().right)
+            first = &frame;
+    ASSERT_NE(first, nullptr);
+    const Rect block = first->box();
+    const double from = truck().gear.hull.position().x;
+    pilot.down(1, pilot.on_display(world().first<obj_truck_left_btn>()->box().centre()));
+    pilot.step(seconds(60));
+    EXPECT_LT(truck().gear.hull.position().x, from - 10) << "the brake backs the truck up";
+    int wheels = 0;
+    for (const obj_truck_wheel& wheel : world().all<obj_truck_wheel>()) {
+        EXPECT_GT(wheel.position.x, block.left) << "a wheel hangs past the back of the block";
+        EXPECT_LT(wheel.position.y, block.top) << "a wheel has dropped off the block";
+        ++wheels;
+    }
+    EXPECT_EQ(wheels, 3);
+    pilot.up(1);
+}
+
 TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
     start(Difficulty::medium);
     auto& bar = *world().first<obj_progressBar_truck_game>();
