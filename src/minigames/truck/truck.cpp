@@ -78,6 +78,19 @@ const ParticleType pt_hide_smoke{
     .life = {30, 35},
 };
 
+// Bigger and quicker than the bed's puff: a cloud around the whole truck that thins as it lands.
+const ParticleType pt_arrival_puff{
+    .sprite = particle_shapes::puff,
+    .size = {1.2, 1.9},
+    .colour = rgb(0xffffff),
+    .alpha = {0.95, 0.5, 0},
+    .speed = {1, 2.6},
+    .direction = {0, 359},
+    .oriented_along_motion = true,
+    .life = {22, 34},
+};
+constexpr int arrival_puffs = 28;
+
 } // namespace
 
 // The running gear.
@@ -125,7 +138,8 @@ void obj_truck_restore_box::on_draw(Painter& painter) {
 
 // The truck.
 
-obj_truck_pltf_car::obj_truck_pltf_car(const Birth& birth) : Actor(birth), ps_car(*this, depth + 1) {}
+obj_truck_pltf_car::obj_truck_pltf_car(const Birth& birth)
+    : Actor(birth), ps_car(*this, depth + 1), ps_arrival(*this, depth - 1) {}
 
 obj_truck_pltf_car::~obj_truck_pltf_car() = default;
 
@@ -412,6 +426,10 @@ void obj_truck_pltf_car::respawn() {
     if (auto* slanted = dynamic_cast<obj_truck_platform_static_angle*>(frame))
         at = slanted->middle() - Vec2{0, respawn_height};
     place_all(at);
+    ps_arrival.burst(
+        pt_arrival_puff,
+        {.region = Rect{at.x - 130, at.y - 70, at.x + 110, at.y + 50}, .shape = Emitter::Shape::ellipse},
+        arrival_puffs);
     gear.hull.set_rotation(0);
     for (Body* body : bodies()) {
         body->set_velocity({});

@@ -180,4 +180,6 @@ private:
     SoundInstance engine_sound;
     ParticleSystem ps_car;
     Emitter pe_hide_smoke;
+    /// The puff that the truck drops in through after a respawn; it stays where it was blown.
+    ParticleSystem ps_arrival;
 };
