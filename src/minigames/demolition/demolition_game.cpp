@@ -287,7 +287,7 @@ void SiteForeman::on_step() {
         cheering = foreman_cheers;
     walls_seen = walls;
     const obj_destrMG* machine = world().first<obj_destrMG>();
-    const bool driving_off = machine && machine->move_to <= -world().scene_size().x;
+    const bool driving_off = machine && machine->driving_off();
     if (cheering > 0)
         --cheering;
     const bool waving = machine && (machine->intro || driving_off);

@@ -207,9 +207,6 @@ void obj_destrMG::on_draw(Painter& painter) {
             painter.sprite(spr_ancorDem, boneM);
         }
     }
-    // Driving off, it rolls behind the last of the house as it comes down, which it would hide.
-    if (driving_off())
-        draw_rubble(world(), painter);
 }
 
 bool obj_destrMG::driving_off() const {

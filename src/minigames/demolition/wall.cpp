@@ -636,9 +636,7 @@ void obj_demPart::draw_asleep_or_loose(Painter& painter) {
     const auto loose = [](const obj_demPart& piece) { return piece.awake() && piece.visible; };
     if (world().first<obj_demPart>(loose) != this)
         return;
-    const obj_destrMG* machine = world().first<obj_destrMG>();
-    if (!machine || !machine->driving_off())
-        draw_rubble(world(), painter);
+    draw_rubble(world(), painter);
 }
 
 void draw_rubble(const World& world, Painter& painter) {
