@@ -51,7 +51,7 @@ private:
     double return_height();
 
     Handle<obj_airPlatform> platform;
-    /// Its depth beside the cab; behind a bridge's face the platform puts it farther back for a while.
+    /// Its depth beside the cab, as it was made.
     double street_depth;
     bool move_to = false;
     double startx = 0, starty = 0, mx = 0, my = 0;
