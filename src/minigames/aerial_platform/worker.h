@@ -26,6 +26,8 @@ public:
     int goal_cnt = 0;
     Frames ending = -1;
     int hlp_cnt = 0;
+    /// Frames since the worker began the job on `obj`, while doing it or carrying down; else 0.
+    Frames at_work = 0;
 
     /// A tapped goal whose help time is up: the platform goes and does it.
     void take_over(obj_goalAP& goal);
