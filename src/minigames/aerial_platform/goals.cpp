@@ -53,6 +53,8 @@ constexpr int wire_sparks = 10;
 constexpr double second_pole = 359;
 constexpr double wire_swing_speed = 0.01;
 constexpr double wire_swing = 4;
+constexpr Frames hop_takes = 12;
+constexpr double hop_onto_lawn = 46, hop_height = 26;
 constexpr double pole_head_in_front = 0.5; ///< of the platform, whose basket comes up beside it
 
 // Balloons bob 2 px either way, once in 100 frames.
@@ -98,6 +100,8 @@ void obj_goalAP::on_step() {
     const obj_airPlatform* lift = platform();
     if (dChange && chActive && lift)
         depth = lift->depth - 1;
+    if (dChange && chActive && hopped_for < hop_takes)
+        ++hopped_for;
     if (!complited && lift && position.x < lift->position.x + world().scene_size().x - help_clock_margin &&
         hlpTimer > 0)
         --hlpTimer;
@@ -106,7 +110,17 @@ void obj_goalAP::on_step() {
 }
 
 void obj_goalAP::on_draw(Painter& painter) {
-    draw_self(painter);
+    if (hopped_for > 0) {
+        const double t = double(hopped_for) / hop_takes;
+        const Vec2 at = position + Vec2{0, hop_onto_lawn * crv_worker_move(t) -
+                                               hop_height * std::sin(std::numbers::pi * t)};
+        if (has_skeleton())
+            painter.skeleton(skeleton(), at, look());
+        else
+            painter.sprite(sprite(), at, look());
+    } else {
+        draw_self(painter);
+    }
     if (!select)
         return;
     painter.circle(goal_point(), 5, {.colour = rgb(0xff0000), .outline = 1});

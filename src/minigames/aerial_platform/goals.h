@@ -24,7 +24,10 @@ public:
     double saveShiftX = 0, saveShiftY = 0;
     bool chActive = false; ///< once set down, it stands just in front of the platform
     bool dChange = false;  ///< it has been set down
-    bool dis = false;      ///< the platform is near
+    /// Frames since it was set down in front of the platform: it hops off the road onto the lawn, out of
+    /// the wheels' way, as the platform drives on.
+    Frames hopped_for = 0;
+    bool dis = false; ///< the platform is near
     Frames hlpTimer = help_time;
     bool is_not_help_obj = false; ///< no search for the next goal finds it
 
