@@ -138,8 +138,11 @@ void obj_lampfix::on_create() {
     obj_goalAP::on_create();
     set_sprite(spr_goalLamp);
     goalx = -10;
-    if (const obj_airPlatform* lift = platform())
+    head.depth = depth;
+    if (const obj_airPlatform* lift = platform()) {
         sparks.depth = lift->depth;
+        head.depth = lift->depth - pole_head_in_front;
+    }
 }
 
 void obj_lampfix::on_step() {
@@ -170,13 +173,19 @@ void obj_lampfix::on_draw(Painter& painter) {
         {.position = position + Vec2{24, 100}, .colour = colours::white, .alpha = 0},
     };
     painter.strip(cone);
-    const int lamp_frame = !complited ? 0 : light < dim_light ? 1 : 2;
-    painter.sprite(spr_lamp, position, {.frame = double(lamp_frame)});
-    if (!complited && crackle_left > 0)
-        painter.sprite(spr_lamp_crackle, position,
-                       {.frame = double(crackle_left / 2 % 2),
-                        .alpha = std::min(1.0, 3.0 * crackle_left / crackle_frames)});
     obj_goalAP::on_draw(painter);
+}
+
+void obj_lampfix::Head::on_draw(Painter& painter) {
+    if (!lamp.visible)
+        return;
+    const Vec2 at = lamp.position;
+    const int lamp_frame = !lamp.complited ? 0 : lamp.light < dim_light ? 1 : 2;
+    painter.sprite(spr_lamp, at, {.frame = double(lamp_frame)});
+    if (!lamp.complited && lamp.crackle_left > 0)
+        painter.sprite(spr_lamp_crackle, at,
+                       {.frame = double(lamp.crackle_left / 2 % 2),
+                        .alpha = std::min(1.0, 3.0 * lamp.crackle_left / crackle_frames)});
 }
 
 void obj_whireFix::on_create() {

@@ -61,6 +61,21 @@ private:
     double light = 0;
     double light_position = 0;
     bool lit_sound = false;
+
+    /// The lamp's bulb and its flash, drawn in front of the basket that comes up beside it, so that the
+    /// worker is seen mending it at his hands rather than hiding it; the shade stays behind his face.
+    class Head final : public Component {
+    public:
+        explicit Head(obj_lampfix& lamp) : Component(lamp), lamp(lamp) {}
+        double depth = 0;
+
+    private:
+        const double* draw_depth() const override { return &depth; }
+        void on_draw(Painter& painter) override;
+
+        obj_lampfix& lamp;
+    };
+    Head head{*this};
 };
 
 /// A wire between two poles that has come apart and sparks.
