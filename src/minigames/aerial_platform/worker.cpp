@@ -42,6 +42,10 @@ constexpr double cloud_scale = 0.5;
 /// Once the job is begun, the goal's cloud pops into a tick: it swells and settles back.
 constexpr Frames tick_pops_over = 9;
 constexpr double tick_swell = 0.45;
+/// A job done, the worker hops twice for joy inside the basket.
+constexpr Frames hop_takes = 8;
+constexpr int hops = 2;
+constexpr double hop_height = 9;
 
 } // namespace
 
@@ -74,6 +78,7 @@ void obj_worker::on_step() {
     count_down_to_celebration();
     act_on_goal();
     at_work = act == work || act == carry ? at_work + 1 : 0;
+    cheered_for = act == back ? cheered_for + 1 : 0;
     check_take_over();
     move();
 }
@@ -270,6 +275,15 @@ void obj_worker::on_key_up(Key key) {
     case Key::digit_6: xx += key_step; break;
     default: break;
     }
+}
+
+void obj_worker::on_draw(Painter& painter) {
+    if (cheered_for <= 0 || cheered_for > hops * hop_takes) {
+        draw_self(painter);
+        return;
+    }
+    const double t = double(cheered_for % hop_takes) / hop_takes;
+    painter.skeleton(skeleton(), position - Vec2{0, hop_height * std::sin(std::numbers::pi * t)}, look());
 }
 
 void obj_sight::on_draw(Painter& painter) {

@@ -37,6 +37,7 @@ public:
 private:
     void on_step() override;
     void on_animation_end() override;
+    void on_draw(Painter& painter) override;
     void on_key_down(Key key) override;
     void on_key_up(Key key) override;
 
@@ -61,6 +62,7 @@ private:
     double to_y_obj_prop = 0;
     double to_y_obj_prop_goaly = 0;
     bool story_ended = false;
+    Frames cheered_for = 0; ///< since a job was done: he hops for joy in the basket
 };
 
 /// The little clouds over every goal that is still to do.
