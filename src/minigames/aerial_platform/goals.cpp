@@ -53,6 +53,8 @@ constexpr int wire_sparks = 10;
 constexpr double second_pole = 359;
 constexpr double wire_swing_speed = 0.01;
 constexpr double wire_swing = 4;
+constexpr Frames hop_takes = 12;
+constexpr double hop_onto_lawn = 46, hop_height = 26;
 constexpr double pole_head_in_front = 0.5; ///< of the platform, whose basket comes up beside it
 
 // Balloons bob 2 px either way, once in 100 frames.
@@ -98,6 +100,8 @@ void obj_goalAP::on_step() {
     const obj_airPlatform* lift = platform();
     if (dChange && chActive && lift)
         depth = lift->depth - 1;
+    if (dChange && chActive && hopped_for < hop_takes)
+        ++hopped_for;
     if (!complited && lift && position.x < lift->position.x + world().scene_size().x - help_clock_margin &&
         hlpTimer > 0)
         --hlpTimer;
@@ -106,7 +110,17 @@ void obj_goalAP::on_step() {
 }
 
 void obj_goalAP::on_draw(Painter& painter) {
-    draw_self(painter);
+    if (hopped_for > 0) {
+        const double t = double(hopped_for) / hop_takes;
+        const Vec2 at = position + Vec2{0, hop_onto_lawn * crv_worker_move(t) -
+                                               hop_height * std::sin(std::numbers::pi * t)};
+        if (has_skeleton())
+            painter.skeleton(skeleton(), at, look());
+        else
+            painter.sprite(sprite(), at, look());
+    } else {
+        draw_self(painter);
+    }
     if (!select)
         return;
     painter.circle(goal_point(), 5, {.colour = rgb(0xff0000), .outline = 1});
@@ -124,8 +138,11 @@ void obj_lampfix::on_create() {
     obj_goalAP::on_create();
     set_sprite(spr_goalLamp);
     goalx = -10;
-    if (const obj_airPlatform* lift = platform())
+    head.depth = depth;
+    if (const obj_airPlatform* lift = platform()) {
         sparks.depth = lift->depth;
+        head.depth = lift->depth - pole_head_in_front;
+    }
 }
 
 void obj_lampfix::on_step() {
@@ -156,13 +173,19 @@ void obj_lampfix::on_draw(Painter& painter) {
         {.position = position + Vec2{24, 100}, .colour = colours::white, .alpha = 0},
     };
     painter.strip(cone);
-    const int lamp_frame = !complited ? 0 : light < dim_light ? 1 : 2;
-    painter.sprite(spr_lamp, position, {.frame = double(lamp_frame)});
-    if (!complited && crackle_left > 0)
-        painter.sprite(spr_lamp_crackle, position,
-                       {.frame = double(crackle_left / 2 % 2),
-                        .alpha = std::min(1.0, 3.0 * crackle_left / crackle_frames)});
     obj_goalAP::on_draw(painter);
+}
+
+void obj_lampfix::Head::on_draw(Painter& painter) {
+    if (!lamp.visible)
+        return;
+    const Vec2 at = lamp.position;
+    const int lamp_frame = !lamp.complited ? 0 : lamp.light < dim_light ? 1 : 2;
+    painter.sprite(spr_lamp, at, {.frame = double(lamp_frame)});
+    if (!lamp.complited && lamp.crackle_left > 0)
+        painter.sprite(spr_lamp_crackle, at,
+                       {.frame = double(lamp.crackle_left / 2 % 2),
+                        .alpha = std::min(1.0, 3.0 * lamp.crackle_left / crackle_frames)});
 }
 
 void obj_whireFix::on_create() {

@@ -24,7 +24,10 @@ public:
     double saveShiftX = 0, saveShiftY = 0;
     bool chActive = false; ///< once set down, it stands just in front of the platform
     bool dChange = false;  ///< it has been set down
-    bool dis = false;      ///< the platform is near
+    /// Frames since it was set down in front of the platform: it hops off the road onto the lawn, out of
+    /// the wheels' way, as the platform drives on.
+    Frames hopped_for = 0;
+    bool dis = false; ///< the platform is near
     Frames hlpTimer = help_time;
     bool is_not_help_obj = false; ///< no search for the next goal finds it
 
@@ -58,6 +61,21 @@ private:
     double light = 0;
     double light_position = 0;
     bool lit_sound = false;
+
+    /// The lamp's bulb and its flash, drawn in front of the basket that comes up beside it, so that the
+    /// worker is seen mending it at his hands rather than hiding it; the shade stays behind his face.
+    class Head final : public Component {
+    public:
+        explicit Head(obj_lampfix& lamp) : Component(lamp), lamp(lamp) {}
+        double depth = 0;
+
+    private:
+        const double* draw_depth() const override { return &depth; }
+        void on_draw(Painter& painter) override;
+
+        obj_lampfix& lamp;
+    };
+    Head head{*this};
 };
 
 /// A wire between two poles that has come apart and sparks.

@@ -38,9 +38,9 @@ constexpr double ramp_tilt = 10;
 
 constexpr double idle_gain = 0.5;
 
-/// Behind a bridge's face: the basket, and the worker just behind it, as on the street.
-constexpr double boom_behind_bridge = 0.25, worker_behind_bridge = 0.5;
-constexpr double fade_behind_bridge = 1.0 / 3; ///< a frame: gone in three, too quick to be seen through
+/// A basket let down over a bridge hangs before its face, and its shadow falls on the stones behind it.
+constexpr Vec2 shadow_on_stones{10, 14};
+constexpr double shadow_on_stones_width = 0.26, shadow_on_stones_depth = 0.5, shadow_on_stones_alpha = 0.45;
 
 /// The vehicle's rig stands on a line 74 below its origin, and the street's wheels' line is 48 below it.
 constexpr Vec2 rig_from_origin{0, -26};
@@ -188,7 +188,6 @@ void obj_airPlatform::on_late_step() {
     // After the worker's step, so that the basket is where the worker stands in this frame.
     turn_pivot();
     reach_for_worker();
-    go_behind_bridge();
 }
 
 void obj_airPlatform::reach_for_worker() {
@@ -233,85 +232,48 @@ void obj_airPlatform::ride_over_bridge() {
     angle = -ramp_tilt * crv_bridge_ramp.channel("tilt")(p);
 }
 
-void obj_airPlatform::go_behind_bridge() {
-    const Rect basket = Placement{pivot() + Vec2{xshift2, yshift2}, uniform(drawn_scale)}.bounds(
-        game().sprites().hit_box(spr_platform));
-    // Only where the basket is over the bridge's face, and only once it dips below the wheels' line: above
-    // it, it is seen in front. It goes behind where it meets the face's edge, so nothing jumps.
-    boom.behind_bridge = bridge && bridge->has_shape() && basket.overlaps(bridge->box()) &&
-                         basket.bottom > position.y + shadow_from_origin.y;
-    if (boom.behind_bridge)
-        boom.depth = bridge->depth + boom_behind_bridge;
-    in_front = boom.behind_bridge ? std::max(0.0, in_front - fade_behind_bridge) : 1.0;
-    if (worker)
-        worker->depth = boom.behind_bridge ? bridge->depth + worker_behind_bridge : depth + 1;
-}
-
 void obj_airPlatform::on_draw(Painter& painter) {
     const Vec2 p = pivot();
     painter.sprite(spr_ap_shadow, position + shadow_from_origin, {.angle = angle});
     draw_basket_shadow(painter, p + Vec2{xshift2, yshift2});
     // The boom works on the far side of the cab: a basket let down in front would otherwise draw the boom
-    // across the face. The basket stays in front of everything, but for a bridge's face.
-    if (!boom.behind_bridge)
-        draw_boom(painter);
-    else
-        draw_fading_in_front(painter);
+    // across the face. The basket stays in front of everything, a bridge's face too, so the worker is
+    // never lost from sight.
+    draw_boom(painter);
     painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
     painter.skeleton(skeleton(), position + rig_from_origin, look());
-    if (!boom.behind_bridge)
-        draw_basket(painter);
-    else if (in_front > 0)
-        draw_basket(painter, in_front);
+    draw_basket(painter);
 }
 
-void obj_airPlatform::draw_fading_in_front(Painter& painter) const {
-    if (in_front <= 0)
-        return;
-    if (worker && worker->visible) {
-        Look seen = worker->look();
-        seen.alpha *= in_front;
-        painter.skeleton(worker->skeleton(), worker->position, seen);
-    }
-    draw_boom(painter, in_front);
-}
-
-void obj_airPlatform::Boom::on_draw(Painter& painter) {
-    if (!behind_bridge || !platform.visible)
-        return;
-    platform.draw_boom(painter);
-    platform.draw_basket(painter);
-}
-
-void obj_airPlatform::draw_boom(Painter& painter, double alpha) const {
+void obj_airPlatform::draw_boom(Painter& painter) const {
     const double dd = dir > 180 ? (360 - dir) / 100 : 0;
     const Vec2 p = pivot(), origin = position + rig_from_origin;
     const Vec2 shift{xshift, yshift};
     const Vec2 piston{origin.x + 0.72 * crX, origin.y + 0.4 * crY - moveShift};
-    painter.sprite(
-        spr_porshen, piston,
-        {.scale = {drawn_scale, drawn_scale - dd - angle / 50}, .angle = dir - 45 + angle, .alpha = alpha});
-    painter.sprite(spr_mufta, piston,
-                   {.scale = uniform(drawn_scale), .angle = dir - 45 + angle, .alpha = alpha});
-    painter.sprite(spr_crane, p + shift,
-                   {.frame = 3, .scale = uniform(drawn_scale), .angle = dir, .alpha = alpha});
-    painter.sprite(spr_crane, p + shift / 2,
-                   {.frame = 2, .scale = uniform(drawn_scale), .angle = dir, .alpha = alpha});
-    painter.sprite(spr_crane, p, {.frame = 1, .scale = uniform(drawn_scale), .angle = dir, .alpha = alpha});
+    painter.sprite(spr_porshen, piston,
+                   {.scale = {drawn_scale, drawn_scale - dd - angle / 50}, .angle = dir - 45 + angle});
+    painter.sprite(spr_mufta, piston, {.scale = uniform(drawn_scale), .angle = dir - 45 + angle});
+    painter.sprite(spr_crane, p + shift, {.frame = 3, .scale = uniform(drawn_scale), .angle = dir});
+    painter.sprite(spr_crane, p + shift / 2, {.frame = 2, .scale = uniform(drawn_scale), .angle = dir});
+    painter.sprite(spr_crane, p, {.frame = 1, .scale = uniform(drawn_scale), .angle = dir});
 }
 
-void obj_airPlatform::draw_basket(Painter& painter, double alpha) const {
-    painter.sprite(spr_platform, pivot() + Vec2{xshift2, yshift2},
-                   {.scale = uniform(drawn_scale), .alpha = alpha});
+void obj_airPlatform::draw_basket(Painter& painter) const {
+    painter.sprite(spr_platform, pivot() + Vec2{xshift2, yshift2}, {.scale = uniform(drawn_scale)});
 }
 
 void obj_airPlatform::draw_basket_shadow(Painter& painter, Vec2 basket) const {
-    // Over a bridge there is only the river below.
-    if (bridge && overlaps(*bridge))
-        return;
     const Rect drawn = Placement{basket, uniform(drawn_scale)}.bounds(game().sprites().hit_box(spr_platform));
     const double bottom = drawn.bottom;
     const double road = position.y + shadow_from_origin.y;
+    // Over a bridge there is only the river below; let down before its face, the basket shades the stones.
+    if (bridge && (overlaps(*bridge) || (bridge->has_shape() && drawn.overlaps(bridge->box())))) {
+        if (bottom > road)
+            painter.sprite(
+                spr_ap_shadow, Vec2{drawn.left + basket_middle * drawn.width(), bottom} + shadow_on_stones,
+                {.scale = {shadow_on_stones_width, shadow_on_stones_depth}, .alpha = shadow_on_stones_alpha});
+        return;
+    }
     const double ground = std::max(road, bottom + basket_shadow_gap);
     const double nearness = std::clamp(1 - (ground - bottom) / basket_shadow_fades_over, 0.0, 1.0);
     if (nearness <= 0)

@@ -3,7 +3,6 @@
 
 #include "frame/actor.h"
 #include "platform/audio/audio.h"
-#include "platform/world/component.h"
 
 class obj_bridge;
 class obj_goalAP;
@@ -53,37 +52,15 @@ private:
     void follow_with_camera();
     void ride_over_bridge();
     void draw_basket_shadow(Painter& painter, Vec2 basket) const;
-    void draw_boom(Painter& painter, double alpha = 1) const;
-    void draw_basket(Painter& painter, double alpha = 1) const;
-    void draw_fading_in_front(Painter& painter) const;
-    void go_behind_bridge();
+    void draw_boom(Painter& painter) const;
+    void draw_basket(Painter& painter) const;
 
     double decay_rate() const;
 
     double dir = 0;
     double xshift = 0, yshift = 0;   ///< of the outer boom section
     double xshift2 = 0, yshift2 = 0; ///< the basket, from the pivot
-    /// How much of the boom, the basket and the worker is still seen in front of a bridge's face that
-    /// they have just gone behind: they fade out there quickly rather than vanish from one frame to the next.
-    double in_front = 1;
     SoundInstance move_snd, back_snd, engine_snd;
-
-    /// The boom works on the far side of the cab. Where the basket comes down over a bridge, the boom, the
-    /// basket and the worker go behind the bridge's stone face, which stands nearer to us; the cab stays on
-    /// the deck in front of it.
-    class Boom final : public Component {
-    public:
-        explicit Boom(obj_airPlatform& platform) : Component(platform), platform(platform) {}
-        double depth = 0;
-        bool behind_bridge = false;
-
-    private:
-        const double* draw_depth() const override { return &depth; }
-        void on_draw(Painter& painter) override;
-
-        obj_airPlatform& platform;
-    };
-    Boom boom{*this};
 };
 
 /// The goal nearest ahead of the platform that is still to do and worth helping with, or none.

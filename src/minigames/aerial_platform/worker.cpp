@@ -1,5 +1,9 @@
 #include "minigames/aerial_platform/worker.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "assets/frame/hints.h"
 #include "assets/minigames/aerial_platform.h"
 #include "frame/ads/ad_break.h"
@@ -35,6 +39,13 @@ constexpr double key_step = 10;
 constexpr Frames developer_celebration_wait = 10;
 constexpr Vec2 cloud_from_goal{-30, -50};
 constexpr double cloud_scale = 0.5;
+/// Once the job is begun, the goal's cloud pops into a tick: it swells and settles back.
+constexpr Frames tick_pops_over = 9;
+constexpr double tick_swell = 0.45;
+/// A job done, the worker hops twice for joy inside the basket.
+constexpr Frames hop_takes = 8;
+constexpr int hops = 2;
+constexpr double hop_height = 9;
 
 } // namespace
 
@@ -66,6 +77,8 @@ void obj_worker::on_step() {
         home->depth = street_depth - home_button_in_front;
     count_down_to_celebration();
     act_on_goal();
+    at_work = act == work || act == carry ? at_work + 1 : 0;
+    cheered_for = act == back ? cheered_for + 1 : 0;
     check_take_over();
     move();
 }
@@ -264,9 +277,28 @@ void obj_worker::on_key_up(Key key) {
     }
 }
 
+void obj_worker::on_draw(Painter& painter) {
+    if (cheered_for <= 0 || cheered_for > hops * hop_takes) {
+        draw_self(painter);
+        return;
+    }
+    const double t = double(cheered_for % hop_takes) / hop_takes;
+    painter.skeleton(skeleton(), position - Vec2{0, hop_height * std::sin(std::numbers::pi * t)}, look());
+}
+
 void obj_sight::on_draw(Painter& painter) {
-    for (const obj_goalAP& goal : world().all<obj_goalAP>())
-        if (!goal.complited)
+    const obj_worker* worker = world().first<obj_worker>();
+    for (const obj_goalAP& goal : world().all<obj_goalAP>()) {
+        if (goal.complited)
+            continue;
+        if (worker && worker->at_work > 0 && worker->obj.get() == &goal) {
+            const double t = std::min(1.0, double(worker->at_work) / tick_pops_over);
+            const double swell = 1 + tick_swell * std::sin(std::numbers::pi * t) * (1 - 0.4 * t);
+            painter.sprite(spr_help_tick, goal.goal_point() + cloud_from_goal,
+                           {.scale = uniform(cloud_scale * swell)});
+        } else {
             painter.sprite(spr_help_cloud, goal.goal_point() + cloud_from_goal,
                            {.scale = uniform(cloud_scale)});
+        }
+    }
 }

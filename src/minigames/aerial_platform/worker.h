@@ -26,6 +26,8 @@ public:
     int goal_cnt = 0;
     Frames ending = -1;
     int hlp_cnt = 0;
+    /// Frames since the worker began the job on `obj`, while doing it or carrying down; else 0.
+    Frames at_work = 0;
 
     /// A tapped goal whose help time is up: the platform goes and does it.
     void take_over(obj_goalAP& goal);
@@ -35,6 +37,7 @@ public:
 private:
     void on_step() override;
     void on_animation_end() override;
+    void on_draw(Painter& painter) override;
     void on_key_down(Key key) override;
     void on_key_up(Key key) override;
 
@@ -51,7 +54,7 @@ private:
     double return_height();
 
     Handle<obj_airPlatform> platform;
-    /// Its depth beside the cab; behind a bridge's face the platform puts it farther back for a while.
+    /// Its depth beside the cab, as it was made.
     double street_depth;
     bool move_to = false;
     double startx = 0, starty = 0, mx = 0, my = 0;
@@ -59,6 +62,7 @@ private:
     double to_y_obj_prop = 0;
     double to_y_obj_prop_goaly = 0;
     bool story_ended = false;
+    Frames cheered_for = 0; ///< since a job was done: he hops for joy in the basket
 };
 
 /// The little clouds over every goal that is still to do.
