@@ -513,7 +513,7 @@ void obj_actWall::draw_frame(Painter& painter) const {
     painter.sprite(spr_demPost, at(front_end - post_inside, underside - 4), {.angle = turned});
 }
 
-void obj_actWall::on_draw(Painter& painter) {
+void obj_actWall::draw_strain_crack(Painter& painter) {
     if (!hangs_lowest() || front_end <= back_end)
         return;
     // It runs up from the broken foot, a little in front of where the columns meet, and turns with the
@@ -637,6 +637,15 @@ void obj_demPart::draw_asleep_or_loose(Painter& painter) {
     if (world().first<obj_demPart>(loose) != this)
         return;
     draw_rubble(world(), painter);
+}
+
+void obj_demChip::on_draw(Painter& painter) {
+    if (world().first<obj_demPart>([](const obj_demPart& piece) { return piece.awake() && piece.visible; }) ||
+        world().first<obj_demChip>() != this)
+        return;
+    const auto broken = painter.shader(shd_broken_edge);
+    for (const obj_demChip& chip : world().all<obj_demChip>())
+        chip.draw_chip(painter);
 }
 
 void draw_rubble(const World& world, Painter& painter) {

@@ -36,10 +36,22 @@ public:
     void draw_cracks(Painter& painter) const;
 
 private:
+    /// The crack that a storey hanging lowest opens where it strains from the back column. The block
+    /// itself draws nothing: the crack is drawn over the house's pieces, under all that passes in front.
+    class StrainCrack final : public Component {
+    public:
+        explicit StrainCrack(obj_actWall& wall) : Component(wall), wall(wall) {}
+
+    private:
+        const double* draw_depth() const override { return &depth; }
+        void on_draw(Painter& painter) override { wall.draw_strain_crack(painter); }
+
+        double depth = -1.25; ///< in front of the pieces that stand, behind the loose ones
+        obj_actWall& wall;
+    };
+
     void on_step() override;
-    /// Otherwise invisible, it draws the crack that a storey hanging lowest opens where it strains from
-    /// the back column.
-    void on_draw(Painter& painter) override;
+    void draw_strain_crack(Painter& painter);
     void on_destroy() override;
 
     void struck(obj_ball& ball, const Contact& contact);
@@ -71,6 +83,7 @@ private:
     double front_end = 0;
 
     Body body{*this};
+    StrainCrack strain_crack{*this};
 };
 
 /// The front column is switched on; once it has gone, every block is.
@@ -136,7 +149,8 @@ public:
 
 private:
     void on_step() override;
-    void on_draw(Painter&) override {}
+    /// While no piece is loose, after a hit that the wall holds, the first chip draws them all.
+    void on_draw(Painter& painter) override;
 
     Sprite picture;
     Rect part;
