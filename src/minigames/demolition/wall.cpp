@@ -65,11 +65,10 @@ vec4 shade() {
     vec4 colour = sprite_colour();
     if (colour.a < 0.01)
         return colour;
-    // A step in the scene's units to one in the frame's, from how each changes across a pixel.
-    mat2 on_scene = mat2(dFdx(scene_position), dFdy(scene_position));
-    if (abs(determinant(on_scene)) < 1e-9)
+    // A step in the scene's units to one in the frame's.
+    mat2 to_frame;
+    if (!scene_to_frame(to_frame))
         return colour;
-    mat2 to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
     // Most of a piece lies further than its face from every edge, and is left as it is.
     vec2 outward = vec2(0.0);
     float inside = 1.0;
@@ -106,10 +105,9 @@ vec4 shade() {
     vec4 colour = sprite_colour();
     if (colour.a < 0.01)
         return colour;
-    mat2 on_scene = mat2(dFdx(scene_position), dFdy(scene_position));
-    if (abs(determinant(on_scene)) < 1e-9)
+    mat2 to_frame;
+    if (!scene_to_frame(to_frame))
         return colour;
-    mat2 to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
     // Jags of uneven heights, each a point up into the wall.
     float along = scene_position.x / teeth;
     float height = fract(sin(floor(along) * 12.9898) * 43758.5453);
@@ -135,10 +133,9 @@ vec4 shade() {
     vec4 colour = sprite_colour();
     if (colour.a < 0.01)
         return colour;
-    mat2 on_scene = mat2(dFdx(scene_position), dFdy(scene_position));
-    if (abs(determinant(on_scene)) < 1e-9)
+    mat2 to_frame;
+    if (!scene_to_frame(to_frame))
         return colour;
-    mat2 to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
     if (frame_position.x + (to_frame * vec2(face + edge + steps, 0.0)).x < 1.0 ||
         sprite_at(frame_position + to_frame * vec2(face, 0.0)).a > 0.5)
         return colour;

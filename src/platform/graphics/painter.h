@@ -48,6 +48,8 @@ enum class Blend { normal, additive, erase };
 ///     vec4 sprite_at(vec2 at)          its colour at a frame position; transparent outside
 ///     vec4 picture_at(Picture, vec2)   the same, of what `set_sampler` gave
 ///     vec4 repeated(Picture, vec2)     the same, tiled without end
+///     bool scene_to_frame(out mat2)    turns a step in the scene's units into one in the frame's, from how
+///                                      each changes across a pixel; false where the picture is edge-on
 struct Shader {
     std::string_view name;
     std::string_view source;

@@ -62,6 +62,13 @@ vec4 sprite_colour() { return max(texture(own_page, own_uv, own_sharpening), own
 vec4 sprite_at(vec2 at) { return max(own_lookup(own_page, own_uv_box, own_area, at), own_paint.z); }
 vec4 picture_at(Picture picture, vec2 at) { return own_lookup(picture.page, picture.uv_box, picture.area, at); }
 vec4 repeated(Picture picture, vec2 at) { return picture_at(picture, fract(at)); }
+bool scene_to_frame(out mat2 to_frame) {
+    mat2 on_scene = mat2(dFdx(scene_position), dFdy(scene_position));
+    if (abs(determinant(on_scene)) < 1e-9)
+        return false;
+    to_frame = mat2(dFdx(frame_position), dFdy(frame_position)) * inverse(on_scene);
+    return true;
+}
 vec4 shade();
 
 void main() {
