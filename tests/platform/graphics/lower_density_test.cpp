@@ -1,4 +1,4 @@
-#include "platform/graphics/image.h"
+#include "platform/graphics/bands.h"
 #include "platform/graphics/lower_density.h"
 
 #include <gtest/gtest.h>
@@ -6,14 +6,6 @@
 #include <algorithm>
 
 namespace {
-
-/// Each pixel's channels count up from its place, so that every mean differs.
-Image counting(int width, int height) {
-    Image image = Image::blank(width, height);
-    for (std::size_t index = 0; index < image.pixels.size(); ++index)
-        image.pixels[index] = std::uint8_t(index * 7 % 251);
-    return image;
-}
 
 /// The smaller picture, put together from the rows that it was handed over in.
 Image from_bands(const Image& image, std::initializer_list<int> band_rows) {
@@ -25,13 +17,7 @@ Image from_bands(const Image& image, std::initializer_list<int> band_rows) {
         ASSERT_LE(std::size_t(rows.top) * made.width * 4 + rows.pixels.size(), made.pixels.size());
         std::ranges::copy(rows.pixels, made.pixels.begin() + std::ptrdiff_t(rows.top) * made.width * 4);
     });
-    int top = 0;
-    for (const int rows : band_rows) {
-        const std::size_t start = std::size_t(top) * image.width * 4;
-        lower.take({image.width, image.height, top,
-                    std::span(image.pixels).subspan(start, std::size_t(rows) * image.width * 4)});
-        top += rows;
-    }
+    hand_over(image, band_rows, lower);
     return made;
 }
 

@@ -1,15 +1,8 @@
+#include "platform/graphics/bands.h"
 #include "platform/graphics/easel.h"
 #include "platform/graphics/mipmaps.h"
 
 namespace {
-
-/// Each pixel's channels count up from its place, so that every mean differs.
-Image counting(int width, int height) {
-    Image image = Image::blank(width, height);
-    for (std::size_t index = 0; index < image.pixels.size(); ++index)
-        image.pixels[index] = std::uint8_t(index * 7 % 251);
-    return image;
-}
 
 std::uint8_t channel(const Image& image, int x, int y, int which) {
     return image.pixels[(std::size_t(y) * image.width + x) * 4 + which];
@@ -25,13 +18,7 @@ std::vector<Image> from_bands(const Image& image, std::initializer_list<int> ban
         ASSERT_EQ(rows.width, made.width);
         std::ranges::copy(rows.pixels, made.pixels.begin() + std::ptrdiff_t(rows.top) * made.width * 4);
     });
-    int top = 0;
-    for (const int rows : band_rows) {
-        const std::size_t start = std::size_t(top) * image.width * 4;
-        mipmaps.take({image.width, image.height, top,
-                      std::span(image.pixels).subspan(start, std::size_t(rows) * image.width * 4)});
-        top += rows;
-    }
+    hand_over(image, band_rows, mipmaps);
     return levels;
 }
 
