@@ -32,25 +32,10 @@ int main(int argc, char** argv) {
     Pilot pilot({.display = {1280, 720}});
     pilot.render = true;
     enter(pilot, Difficulty::hard, false);
-    std::vector<double> frames;
-    int draws = 0;
-    double resident = 0;
-    double last = milliseconds();
-    pilot.after_frame = [&] {
-        if (pilot.scene() == rm_airPlatform) {
-            frames.push_back(milliseconds() - last);
-            draws = std::max(draws, pilot.game().graphics().draw_calls());
-            resident = std::max(resident, resident_mebibytes());
-        }
-        last = milliseconds();
-    };
+    FrameCosts costs(pilot, rm_airPlatform);
     const bool ended = pilot.play(seconds(900), rm_new_menu);
-    pilot.after_frame = nullptr;
-    fmt::print("the story, seventeen goals: {}, {} frames, whole frame 50% {:.1f} ms, 99% {:.1f} ms, worst "
-               "{:.1f} ms, "
-               "{} draws, {:.0f} MiB resident at most\n",
-               ended ? "ended" : "did not end", frames.size(), percentile(frames, 50), percentile(frames, 99),
-               percentile(frames, 100), draws, resident);
+    costs.stop();
+    fmt::print("the story, seventeen goals: {}, {}\n", ended ? "ended" : "did not end", costs.summary());
 
     pilot.render = false;
     enter(pilot, Difficulty::medium, true);
