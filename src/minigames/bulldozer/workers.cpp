@@ -8,6 +8,7 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
@@ -526,6 +527,15 @@ void obj_tractor_humans_with_beam::on_draw(Painter& painter) {
         {spr_tractor_worker_beam, 2},       {spr_tractor_worker_head_white, 1},
         {spr_tractor_worker_head_white, 0},
     };
+    // While they hop aside, each of the two casts its shadow on the ground below, as the others do when
+    // they leap, so that the hop reads as a hop up onto the plates and not as a slide across them.
+    constexpr double hop_top = 0.25;
+    constexpr double hop_shadow_radius = 22;
+    const double height = std::clamp((scale.x - 1) / hop_top, 0.0, 1.0);
+    if (height > 0)
+        for (const int head : {0, 1})
+            painter.circle(position + rotated(scaled(track(head), scale), angle) + leap_shadow * height,
+                           hop_shadow_radius, {.colour = rgb(0x3a2450), .alpha = 0.3 * height});
     for (const auto& [part, number] : parts)
         if (part == spr_tractor_worker_head_white)
             draw_head_part(painter, part, position, track(number), scale, angle);

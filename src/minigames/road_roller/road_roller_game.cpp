@@ -447,8 +447,8 @@ void obj_main_road_roller::bake_background() {
         for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level)) {
             const Vec2 at = cell_centre({house.column + 1, house.row + 1});
             painter.sprite(house.sprite, at, {.frame = double(house.frame), .angle = house.angle});
-            // Some middle homes of a terrace keep another garden, so that a long row is not one garden over
-            // and over; the picture of the piece itself stays the same wherever it stands.
+            // Some middle homes of a terrace keep another garden and door, so that a long row is not one home
+            // over and over; the picture of the piece itself stays the same wherever it stands.
             const auto set = std::ranges::find(terrace_sets, house.sprite) - terrace_sets.begin();
             if (house.frame == 0 && set < std::ssize(terrace_sets) && (house.column * 2 + house.row) % 3 == 1)
                 painter.sprite(spr_road_roller_yard, at, {.frame = double(set), .angle = house.angle});

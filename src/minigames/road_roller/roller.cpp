@@ -67,8 +67,8 @@ const ParticleType chips{
     .speed = {0.8, 1.6, -0.08},
     .life = {8, 14},
 };
-constexpr Vec2 drum_ends[] = {{30, -25}, {30, 25}};
-constexpr double rib_spacing = 2.3; ///< units rolled from one picture of the drum's ribs to the next
+constexpr Vec2 drum_ends[] = {{24, -22}, {24, 22}};
+constexpr double rib_spacing = 1.75; ///< units rolled from one picture of the drum's ribs to the next
 
 } // namespace
 
