@@ -504,6 +504,43 @@ TEST(TruckRide, AStandingTruckRespawnedOnARailRidesItWhereItLanded) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
+// The child lets go of the gas as the truck crosses from an arm's far end to the ramp beyond it, the
+// rear wheels on the arm and the front ones on the ramp. The arm must not swing back from under it, dragging
+// it off the ramp and dropping it into the gap.
+class TruckOnCourse0 : public Truck {
+protected:
+    TruckOnCourse0() : Truck({.services_file = example_services(), .seed = 5}) {}
+};
+
+TEST_F(TruckOnCourse0, AnArmWaitsAtItsEndWhileTheTruckStandsHalfOnIt) {
+    start(Difficulty::medium);
+    settle();
+    auto* arm = world().first<obj_truck_platform_rotated_static>();
+    ASSERT_NE(arm, nullptr);
+    ASSERT_TRUE(arm->next_platform);
+    const Body& part = arm->platform->body;
+    const Body& ramp = *arm->next_platform->standing_body();
+    truck().carry_to(arm->start_of_travel() - Vec2{0, 45});
+    ASSERT_TRUE(pilot.step_until([&] { return arm->move_pos > 0.9 && arm->sleep_counter > 0; }, seconds(10)));
+    ASSERT_TRUE(truck().all_wheels_on(part));
+    pilot.down(1, pilot.on_display(world().first<obj_truck_right_btn>()->box().centre()));
+    // Let go a little way along, so that the truck rolls to a stop with its front wheels on the ramp.
+    ASSERT_TRUE(pilot.step_until([&] { return truck().gear.hull.position().x > part.position().x + 20; },
+                                 seconds(3)));
+    pilot.up(1);
+    pilot.step(30);
+    ASSERT_TRUE(truck().straddles(part)) << truck().gear.hull.position().x - part.position().x;
+    const int respawns = truck().respawns;
+    pilot.step(seconds(20));
+    EXPECT_EQ(truck().respawns, respawns);
+    EXPECT_FALSE(truck().restore_with_ground);
+    EXPECT_TRUE(truck().any_wheel_on(ramp));
+    // Driven on, the truck leaves the arm, and the arm swings back.
+    pilot.down(1, pilot.on_display(world().first<obj_truck_right_btn>()->box().centre()));
+    EXPECT_TRUE(pilot.step_until([&] { return arm->move_pos < 0.9; }, seconds(5)));
+    pilot.up(1);
+}
+
 // A level that the predictor sends while a part carries the truck on the low level: the part's hold lets
 // go, and the child drives on, off the part that no longer stops at its far end.
 TEST_F(Truck, ALevelThatArrivesWhileAPartCarriesTheTruckLetsItDriveOn) {
