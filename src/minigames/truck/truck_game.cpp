@@ -169,6 +169,7 @@ void obj_truck_pltf_controller::lay_background_strip() {
     create<obj_truck_decor_object>({last_x_create_bg, strip_y}, 50).set_sprite(background_simple);
     create<obj_truck_hall_life>({last_x_create_bg, strip_y}, 45);
     create<obj_truck_hall_porter>({last_x_create_bg, strip_y}, 46);
+    create<obj_truck_hall_crane>({last_x_create_bg, strip_y}, 38);
     const double width = std::max(1.0, game().sprites().size(background_simple).x);
     create<obj_truck_decor_object>({last_x_create_bg - width / 2, fence_y}, 40).set_sprite(spr_fences);
     last_x_create_bg += width - 1;
