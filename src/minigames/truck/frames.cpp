@@ -84,11 +84,13 @@ constexpr double porter_hands = -40; ///< the grip's place before his feet, as h
 
 /// The overhead crane's runway hangs from the roof on rods, under the gallery; its hoist works over the
 /// right of the strip, clear of the clock and the door, and lowers its hook at each end of its run.
-constexpr double crane_rail_y = -360; ///< below the strip's middle
+constexpr double crane_rail_y = -440; ///< below the strip's middle
 constexpr double crane_rod_step = 360;
 constexpr double crane_middle = 435, crane_reach = 205;
 constexpr Frames crane_drive = 230, crane_lower = 70, crane_hold = 40;
-constexpr double crane_cable = 30, crane_drop = 50;
+constexpr double crane_cable = 24, crane_drop = 30;
+/// The hoist, its hook and the goods work further back than the course, and are drawn smaller.
+constexpr double crane_scale = 0.75;
 constexpr Vec2 crane_drum{0, 94}; ///< where the cables leave the hoist
 constexpr double crane_cable_apart = 14;
 constexpr Vec2 crane_lamp{-92, 28};
@@ -503,12 +505,12 @@ double obj_truck_hall_crane::cable(Frames at) const {
     at = (at + Frames(std::abs(position.x) / 4)) % crane_round();
     const Frames leg = at % (crane_round() / 2) - crane_drive;
     if (leg < 0)
-        return crane_cable;
+        return crane_cable * crane_scale;
     const double down = leg < crane_lower ? ease(double(leg) / crane_lower)
                         : leg < crane_lower + crane_hold
                             ? 1
                             : 1 - ease(double(leg - crane_lower - crane_hold) / crane_lower);
-    return crane_cable + crane_drop * down;
+    return (crane_cable + crane_drop * down) * crane_scale;
 }
 
 void obj_truck_hall_crane::on_step() {
@@ -529,18 +531,21 @@ void obj_truck_hall_crane::on_draw(Painter& painter) {
     painter.sprite(spr_truck_crane_beam, rail - Vec2{720, 0});
 
     const Vec2 hoist{hoist_x(clock), rail.y};
-    const Vec2 drum = hoist + crane_drum;
+    const Vec2 drum = hoist + crane_drum * crane_scale;
     const Vec2 hook = drum + rotated({0, cable(clock)}, swing);
-    for (double side : {-crane_cable_apart, crane_cable_apart})
-        painter.line(drum + Vec2{side, 0}, hook + rotated({side, 0}, swing), 4, {crane_wire});
-    painter.sprite(spr_truck_crane_hoist, hoist);
+    const double apart = crane_cable_apart * crane_scale;
+    for (double side : {-apart, apart})
+        painter.line(drum + Vec2{side, 0}, hook + rotated({side, 0}, swing), 4 * crane_scale, {crane_wire});
+    const Look small{.scale = {crane_scale, crane_scale}};
+    painter.sprite(spr_truck_crane_hoist, hoist, small);
     // Its beacon blinks while it runs.
     const bool running = std::abs(hoist_x(clock + 1) - hoist_x(clock)) > 0.05;
-    painter.sprite(spr_truck_crane_lamp, hoist + crane_lamp,
-                   {.frame = double(running && clock / 10 % 2 == 0)});
-    const Vec2 eye = hook + rotated({0, crane_hook_eye}, swing);
-    painter.sprite(spr_truck_crane_load, eye, {.angle = swing});
-    painter.sprite(spr_truck_crane_hook, hook, {.angle = swing});
+    painter.sprite(spr_truck_crane_lamp, hoist + crane_lamp * crane_scale,
+                   {.frame = double(running && clock / 10 % 2 == 0), .scale = small.scale});
+    const Look hanging{.scale = small.scale, .angle = swing};
+    const Vec2 eye = hook + rotated({0, crane_hook_eye * crane_scale}, swing);
+    painter.sprite(spr_truck_crane_load, eye, hanging);
+    painter.sprite(spr_truck_crane_hook, hook, hanging);
 }
 
 void obj_truck_hall_porter::on_create() {
