@@ -260,7 +260,7 @@ bool obj_truck_pltf_car::back_antiwheel_on(const Body& body) const {
 }
 
 bool obj_truck_pltf_car::straddles(const Body& part) const {
-    if (!any_wheel_on(part))
+    if (!any_wheel_on(part) || all_wheels_on(part))
         return false;
     for (const obj_platforms_parent& frame : world().all<obj_platforms_parent>())
         if (const Body* other = frame.standing_body(); other && other != &part && any_wheel_on(*other))
