@@ -82,6 +82,23 @@ constexpr double porter_scale = 0.32;
 constexpr Frames porter_rest = 75;
 constexpr double porter_hands = -40; ///< the grip's place before his feet, as he is drawn facing left
 
+/// The overhead crane's runway hangs from the roof on rods, under the gallery; its hoist works over the
+/// right of the strip, clear of the clock and the door, and lowers its hook at each end of its run.
+constexpr double crane_rail_y = -440; ///< below the strip's middle
+constexpr double crane_rod_step = 360;
+constexpr double crane_middle = 435, crane_reach = 205;
+constexpr Frames crane_drive = 230, crane_lower = 70, crane_hold = 40;
+constexpr double crane_cable = 24, crane_drop = 30;
+/// The hoist, its hook and the goods work further back than the course, and are drawn smaller.
+constexpr double crane_scale = 0.75;
+constexpr Vec2 crane_drum{0, 94}; ///< where the cables leave the hoist
+constexpr double crane_cable_apart = 14;
+constexpr Vec2 crane_lamp{-92, 28};
+constexpr double crane_hook_eye = 104; ///< the hook's point below its top
+/// The load swings as a pendulum of about three seconds, a little damped, kicked by the hoist's starts.
+constexpr double crane_stiffness = 0.0045, crane_damping = 0.012, crane_kick = 0.8;
+constexpr Colour crane_wire = rgb(0x55627f);
+
 double ease(double t) {
     return t * t * (3 - 2 * t);
 }
@@ -468,6 +485,67 @@ void obj_truck_hall_life::draw_clock(Painter& painter) const {
                    {.scale = {clock_scale, clock_scale}, .angle = start * 12 + seconds * 6});
     painter.sprite(spr_truck_clock_hand, middle,
                    {.scale = {clock_scale, 0.62 * clock_scale}, .angle = start + seconds / 10});
+}
+
+Frames crane_round() {
+    return 2 * (crane_drive + 2 * crane_lower + crane_hold);
+}
+
+double obj_truck_hall_crane::hoist_x(Frames at) const {
+    // Each strip's crane starts its round at another point of it.
+    at = (at + Frames(std::abs(position.x) / 4)) % crane_round();
+    const Frames leg = at % (crane_round() / 2);
+    const bool outwards = at < crane_round() / 2;
+    const double along = leg < crane_drive ? ease(double(leg) / crane_drive) : 1;
+    const double share = outwards ? along : 1 - along;
+    return position.x + crane_middle - crane_reach + 2 * crane_reach * share;
+}
+
+double obj_truck_hall_crane::cable(Frames at) const {
+    at = (at + Frames(std::abs(position.x) / 4)) % crane_round();
+    const Frames leg = at % (crane_round() / 2) - crane_drive;
+    if (leg < 0)
+        return crane_cable * crane_scale;
+    const double down = leg < crane_lower ? ease(double(leg) / crane_lower)
+                        : leg < crane_lower + crane_hold
+                            ? 1
+                            : 1 - ease(double(leg - crane_lower - crane_hold) / crane_lower);
+    return (crane_cable + crane_drop * down) * crane_scale;
+}
+
+void obj_truck_hall_crane::on_step() {
+    const auto* truck = world().first<obj_truck_pltf_car>();
+    if (truck && position.x + cull_distance < truck->position.x)
+        return remove();
+    ++clock;
+    // The load lags behind the hoist as it speeds up and runs on as it slows down.
+    const double push = hoist_x(clock + 1) - 2 * hoist_x(clock) + hoist_x(clock - 1);
+    swing_speed += -crane_stiffness * swing - crane_damping * swing_speed - crane_kick * push;
+    swing += swing_speed;
+}
+
+void obj_truck_hall_crane::on_draw(Painter& painter) {
+    const Vec2 rail{position.x, position.y + crane_rail_y};
+    for (double rod = -720 + crane_rod_step / 2; rod < 720; rod += crane_rod_step)
+        painter.sprite(spr_truck_crane_hanger, rail + Vec2{rod, 0});
+    painter.sprite(spr_truck_crane_beam, rail - Vec2{720, 0});
+
+    const Vec2 hoist{hoist_x(clock), rail.y};
+    const Vec2 drum = hoist + crane_drum * crane_scale;
+    const Vec2 hook = drum + rotated({0, cable(clock)}, swing);
+    const double apart = crane_cable_apart * crane_scale;
+    for (double side : {-apart, apart})
+        painter.line(drum + Vec2{side, 0}, hook + rotated({side, 0}, swing), 4 * crane_scale, {crane_wire});
+    const Look small{.scale = {crane_scale, crane_scale}};
+    painter.sprite(spr_truck_crane_hoist, hoist, small);
+    // Its beacon blinks while it runs.
+    const bool running = std::abs(hoist_x(clock + 1) - hoist_x(clock)) > 0.05;
+    painter.sprite(spr_truck_crane_lamp, hoist + crane_lamp * crane_scale,
+                   {.frame = double(running && clock / 10 % 2 == 0), .scale = small.scale});
+    const Look hanging{.scale = small.scale, .angle = swing};
+    const Vec2 eye = hook + rotated({0, crane_hook_eye * crane_scale}, swing);
+    painter.sprite(spr_truck_crane_load, eye, hanging);
+    painter.sprite(spr_truck_crane_hook, hook, hanging);
 }
 
 void obj_truck_hall_porter::on_create() {

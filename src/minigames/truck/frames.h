@@ -208,6 +208,25 @@ private:
     Frames clock = 0;
 };
 
+/// The overhead crane of one strip of the hall: its hoist runs along a runway under the roof, stops to
+/// lower its hook and raise it again, and the load on the hook swings as the hoist starts and stops. Its
+/// position is the strip's middle.
+class obj_truck_hall_crane final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_step() override;
+    void on_scene_end() override { remove(); }
+    void on_draw(Painter& painter) override;
+    double hoist_x(Frames at) const;
+    double cable(Frames at) const;
+
+    Frames clock = 0;
+    double swing = 0; ///< the load's angle, in degrees
+    double swing_speed = 0;
+};
+
 /// A storeman pushing a pallet truck of goods to and fro along the back of one strip of the hall.
 class obj_truck_hall_porter final : public Actor {
 public:

@@ -230,7 +230,11 @@ void obj_truck_moving_frame::move_part() {
             move_pos = move_pos < 0 ? 0 : 0.99;
         }
     } else {
-        --sleep_counter;
+        // A part waits at its end while the truck stands half on it: leaving, it would drag the truck off
+        // the frame beside it, or drop it into the gap between them.
+        const auto* truck = world().first<obj_truck_pltf_car>();
+        if (!truck || !truck->straddles(platform->body))
+            --sleep_counter;
         platform->sound_off();
     }
 }

@@ -259,6 +259,15 @@ bool obj_truck_pltf_car::back_antiwheel_on(const Body& body) const {
     return true;
 }
 
+bool obj_truck_pltf_car::straddles(const Body& part) const {
+    if (!any_wheel_on(part) || all_wheels_on(part))
+        return false;
+    for (const obj_platforms_parent& frame : world().all<obj_platforms_parent>())
+        if (const Body* other = frame.standing_body(); other && other != &part && any_wheel_on(*other))
+            return true;
+    return false;
+}
+
 void obj_truck_pltf_car::restore() {
     place_all(gear.hull.position() + Vec2{10, -150});
     gear.hull.set_rotation(0);

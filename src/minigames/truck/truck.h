@@ -128,6 +128,8 @@ public:
     bool any_wheel_on(const Body& body) const;
     bool an_antiwheel_on(const Body& body) const;
     bool back_antiwheel_on(const Body& body) const;
+    /// A wheel rests on the part and another on a frame or part beside it, not on the part.
+    bool straddles(const Body& part) const;
     /// Moves the body with its wheels.
     void carry_to(Vec2 point) override { place_all(point); }
     /// Every box of the bed leaves for the waiting truck.

@@ -14,6 +14,7 @@
 #include "platform/physics/physics.h"
 #include "platform/storage/package.h"
 
+#include <array>
 #include <functional>
 #include <map>
 
@@ -33,7 +34,9 @@ constexpr double strip_y = 320;
 constexpr double ground_y = 1035;
 constexpr double fence_y = -157;
 constexpr double lamp_y = 17;
-constexpr double lamp_spacing = 680;
+/// Two lamps to a strip, from its middle: one over the door, clear of the clock beside it, and one clear of
+/// the overhead crane's run.
+constexpr std::array lamp_places{-20.0, -620.0};
 constexpr double lamp_depth = -9.5;
 constexpr double final_bar = 0.99;
 constexpr double waiting_above_block = 50;
@@ -169,15 +172,14 @@ void obj_truck_pltf_controller::lay_background_strip() {
     create<obj_truck_decor_object>({last_x_create_bg, strip_y}, 50).set_sprite(background_simple);
     create<obj_truck_hall_life>({last_x_create_bg, strip_y}, 45);
     create<obj_truck_hall_porter>({last_x_create_bg, strip_y}, 46);
+    create<obj_truck_hall_crane>({last_x_create_bg, strip_y}, 38);
     const double width = std::max(1.0, game().sprites().size(background_simple).x);
     create<obj_truck_decor_object>({last_x_create_bg - width / 2, fence_y}, 40).set_sprite(spr_fences);
-    last_x_create_bg += width - 1;
     // The lamps hang at the buttons' depth but are made later, as the hall is laid ahead, so at that
     // depth they would be drawn over the home button as they scroll past it: they hang just behind.
-    while (prew_cood_create_lamp < last_x_create_bg) {
-        create<obj_truck_hall_lamp>({prew_cood_create_lamp, lamp_y}, lamp_depth);
-        prew_cood_create_lamp += lamp_spacing;
-    }
+    for (const double lamp : lamp_places)
+        create<obj_truck_hall_lamp>({last_x_create_bg + lamp, lamp_y}, lamp_depth);
+    last_x_create_bg += width - 1;
 }
 
 void obj_truck_pltf_controller::create_final_platform() {

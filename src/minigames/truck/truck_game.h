@@ -18,7 +18,7 @@ inline constexpr double y_genr_platforms = 420;
 inline constexpr std::string_view main_folder = "spr/truck_minigame/background";
 
 /// The warehouse's scene: tall enough that the course ahead of the truck shows above the pedals.
-inline constexpr Vec2 truck_scene_size{1024, 720};
+inline constexpr Vec2 truck_scene_size{1024, 920};
 
 /// The set-up of `rm_truck_minigame`.
 void set_up_truck_game(Game& game);
@@ -46,7 +46,6 @@ public:
     bool is_final = false;
     bool finish_created = false;
     double last_x_create_bg = 0;
-    double prew_cood_create_lamp = -1700;
     int help_counter = 0;
     Handle<obj_help_hand> help_obj;
     SoundInstance start_voice;

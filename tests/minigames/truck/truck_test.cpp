@@ -504,6 +504,43 @@ TEST(TruckRide, AStandingTruckRespawnedOnARailRidesItWhereItLanded) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
+// The child lets go of the gas as the truck crosses from an arm's far end to the ramp beyond it, the
+// rear wheels on the arm and the front ones on the ramp. The arm must not swing back from under it, dragging
+// it off the ramp and dropping it into the gap.
+class TruckOnCourse0 : public Truck {
+protected:
+    TruckOnCourse0() : Truck({.services_file = example_services(), .seed = 5}) {}
+};
+
+TEST_F(TruckOnCourse0, AnArmWaitsAtItsEndWhileTheTruckStandsHalfOnIt) {
+    start(Difficulty::medium);
+    settle();
+    auto* arm = world().first<obj_truck_platform_rotated_static>();
+    ASSERT_NE(arm, nullptr);
+    ASSERT_TRUE(arm->next_platform);
+    const Body& part = arm->platform->body;
+    const Body& ramp = *arm->next_platform->standing_body();
+    truck().carry_to(arm->start_of_travel() - Vec2{0, 45});
+    ASSERT_TRUE(pilot.step_until([&] { return arm->move_pos > 0.9 && arm->sleep_counter > 0; }, seconds(10)));
+    ASSERT_TRUE(truck().all_wheels_on(part));
+    pilot.down(1, pilot.on_display(world().first<obj_truck_right_btn>()->box().centre()));
+    // Let go a little way along, so that the truck rolls to a stop with its front wheels on the ramp.
+    ASSERT_TRUE(pilot.step_until([&] { return truck().gear.hull.position().x > part.position().x + 20; },
+                                 seconds(3)));
+    pilot.up(1);
+    pilot.step(30);
+    ASSERT_TRUE(truck().straddles(part)) << truck().gear.hull.position().x - part.position().x;
+    const int respawns = truck().respawns;
+    pilot.step(seconds(20));
+    EXPECT_EQ(truck().respawns, respawns);
+    EXPECT_FALSE(truck().restore_with_ground);
+    EXPECT_TRUE(truck().any_wheel_on(ramp));
+    // Driven on, the truck leaves the arm, and the arm swings back.
+    pilot.down(1, pilot.on_display(world().first<obj_truck_right_btn>()->box().centre()));
+    EXPECT_TRUE(pilot.step_until([&] { return arm->move_pos < 0.9; }, seconds(5)));
+    pilot.up(1);
+}
+
 // A level that the predictor sends while a part carries the truck on the low level: the part's hold lets
 // go, and the child drives on, off the part that no longer stops at its far end.
 TEST_F(Truck, ALevelThatArrivesWhileAPartCarriesTheTruckLetsItDriveOn) {
@@ -661,6 +698,57 @@ TEST_P(TruckRun, TheModelChildEndsTheStoryFromTheServiceAndTheMenuGoesOn) {
 }
 
 /// The courses that a level builds, and whether they come in endless mode.
+class TruckFraming : public testing::TestWithParam<Vec2> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryDisplay, TruckFraming,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
+
+// Jumping a chasm, the child sees where the truck will land all through the flight, and the pedals in the
+// corner do not cover it.
+TEST_P(TruckFraming, TheLandingBlockStaysInSightAndClearOfThePedalsThroughAChasmJump) {
+    Pilot pilot(RuntimeOptions{.display = GetParam(), .services_file = example_services(), .seed = 5});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    World& world = pilot.world();
+    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
+    auto& truck = *world.first<obj_truck_pltf_car>();
+    obj_truck_platform_static_angle* ramp = nullptr;
+    obj_truck_platform_static_angle* landing = nullptr;
+    for (auto& block : world.all<obj_truck_platform_static_angle>()) {
+        if (!ramp && block.type_chasm == 1)
+            ramp = &block;
+        else if (ramp && !landing && block.type_chasm == 2)
+            landing = &block;
+    }
+    ASSERT_TRUE(ramp && landing) << "the first course has no chasm with this seed";
+    pilot.step(seconds(2));
+    truck.carry_to(ramp->middle() - Vec2{0, 60});
+    pilot.step(seconds(1));
+    pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
+    const Vec2 edge = landing->position + Vec2{60, 10}; // just in from the landing block's near edge
+    const double take_off = ramp->get_right_top_position().x;
+    int flying = 0, hidden = 0;
+    const bool landed = pilot.step_until(
+        [&] {
+            if (truck.gear.hull.position().x > take_off) {
+                ++flying;
+                const bool covered = world.first<obj_truck_left_btn>()->box().contains(edge) ||
+                                     world.first<obj_truck_right_btn>()->box().contains(edge);
+                if (!world.camera.view().contains(edge) || covered)
+                    ++hidden;
+            }
+            return truck.any_wheel_on(landing->body);
+        },
+        seconds(6));
+    pilot.up(1);
+    EXPECT_TRUE(landed);
+    EXPECT_GT(flying, 5);
+    EXPECT_EQ(hidden, 0) << "of " << flying << " frames in the air";
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
 struct CourseRange {
     Difficulty difficulty;
     int first;
