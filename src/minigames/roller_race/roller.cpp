@@ -56,8 +56,8 @@ constexpr int dust_every = 4;
 constexpr Vec2 dust_from{-34, 44};
 // clang-format off
 constexpr ParticleType road_dust{
-    .sprite = particle_shapes::puff, .size = {0.6, 0.9, 0.015}, .colour = rgb(0xe2c9a0),
-    .alpha = {0.9, 0}, .speed = {1.2, 2.2, -0.03}, .direction = {150, 175, 0, 1}, .gravity = 0,
+    .sprite = particle_shapes::puff, .size = {0.6, 0.9, 0.015}, .colour = rgb(0xf1e8da),
+    .alpha = {0.6, 0}, .speed = {1.2, 2.2, -0.03}, .direction = {150, 175, 0, 1}, .gravity = 0,
     .orientation = {0, 359, 0, 3}, .life = {24, 34}};
 // clang-format on
 
