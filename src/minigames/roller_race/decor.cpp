@@ -121,13 +121,17 @@ void RaceFinish::line_straight(double length) {
     // each group of onlookers is a little further on in its cheering than the next, so that none move as one.
     int copy = 0;
     for (double back = first_pole + bunting_span; back <= length; back += bunting_span, ++copy) {
-        auto& onlookers = create<RaceOnlookers>(position - Vec2{back, 0}, depth);
+        auto& onlookers = create<RaceOnlookers>(position - Vec2{back, 0}, depth,
+                                                copy % 2 == 0 ? spr_race_bunting : spr_race_bunting_2);
         onlookers.skeleton().set_frame(std::fmod(copy * onlookers_apart, onlookers.skeleton().frame_count()));
     }
 }
 
+RaceOnlookers::RaceOnlookers(const Birth& birth, Sprite onlookers)
+    : RaceBackdrop(birth), onlookers(onlookers) {}
+
 void RaceOnlookers::on_create() {
-    set_sprite(spr_race_bunting);
+    set_sprite(onlookers);
     skeleton().play("cheer");
 }
 

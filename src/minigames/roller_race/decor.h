@@ -106,10 +106,13 @@ private:
 /// One more flag pole along the finish straight, with its bunting, balloons and onlookers.
 class RaceOnlookers final : public RaceBackdrop {
 public:
-    using RaceBackdrop::RaceBackdrop;
+    /// One of the two groups of onlookers, which take turns along the straight.
+    RaceOnlookers(const Birth& birth, Sprite onlookers);
 
 private:
     void on_create() override;
+
+    Sprite onlookers;
 };
 
 /// A road block; the runner passes it unharmed.
