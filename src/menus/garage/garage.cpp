@@ -168,8 +168,17 @@ void obj_bg_garage::on_create() {
     set_sprite(picture);
 }
 
+void obj_controller_garage::on_draw_beside_view(Painter& painter, const Rect&) {
+    if (const auto* backdrop = world().first<obj_bg_garage>())
+        backdrop->draw_tray(painter);
+}
+
 void obj_bg_garage::on_draw(Painter& painter) {
     draw_self(painter);
+    draw_tray(painter);
+}
+
+void obj_bg_garage::draw_tray(Painter& painter) const {
     if (!picture)
         return;
     const auto& garage = controller(world());

@@ -43,12 +43,17 @@ private:
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    /// A display wider than the scene shows the tray running on beside it, over the backdrop's sides.
+    void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 };
 
 /// The garage's picture, and the tray of the buttons over it.
 class obj_bg_garage final : public Actor {
 public:
     using Actor::Actor;
+
+    /// The tray that the buttons stand on, while the picture is there.
+    void draw_tray(Painter& painter) const;
 
 private:
     void on_create() override;

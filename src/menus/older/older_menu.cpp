@@ -14,6 +14,7 @@
 #include "menus/parents/gate.h"
 #include "platform/graphics/sprite_table.h"
 #include "platform/input/input.h"
+#include "platform/skeleton/skeleton.h"
 
 #include "assets/menus/older.h"
 #include "assets/voice/end_game.h"
@@ -27,6 +28,7 @@ constexpr double play_rise = 30;
 constexpr double side_button_spacing = 120;
 constexpr double sky_rise = 200;
 constexpr double sky_depth = 4;
+constexpr double meadow_life_depth = -0.5;
 constexpr double clouds_depth = -2;
 constexpr double buttons_depth = -1;
 constexpr double figures_depth = -1;
@@ -62,6 +64,18 @@ constexpr ByVehicle<std::optional<Cue>> end_voices{
     {voice::new_voices::mulcher_end, voice::new_voices::crusher_end, voice::new_voices::truck_end,
      voice::new_voices::platform_end}};
 
+/// The ducks, the rabbit and the birds of the meadow, in front of the town and behind the carousel.
+class MeadowLife final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_create() override {
+        set_sprite(spr_older_meadow_life);
+        skeleton().play("idle");
+    }
+};
+
 } // namespace
 
 void set_up_older_menu(Game& game) {
@@ -76,6 +90,7 @@ void create_menu(Game& game) {
     const Vec2 centre = world.scene_centre();
     const Vec2 play = centre - Vec2{0, play_rise};
     world.create<obj_menu_bg>(centre, 0);
+    world.create<MeadowLife>(centre, meadow_life_depth);
     world.create<obj_play_menu>(play).depth = buttons_depth;
     world.create<obj_direct_race>(play + Vec2{side_button_spacing, 0}).depth = buttons_depth;
     world.create<obj_minigame_btn>(play - Vec2{side_button_spacing, 0}).depth = buttons_depth;

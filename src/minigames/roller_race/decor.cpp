@@ -10,6 +10,8 @@
 #include "assets/minigames/roller_race.h"
 #include "assets/stages/drive.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double fill_speed = 0.05;
@@ -26,6 +28,7 @@ Vec2 camera_corner(const Actor& actor) {
 /// The picture's first flag pole stands this far before the road's end; each more pole 380 further back.
 constexpr double first_pole = 1140;
 constexpr double bunting_span = 380;
+constexpr double onlookers_apart = 43; ///< frames of their cheering
 
 } // namespace
 
@@ -113,11 +116,23 @@ void RaceFinish::on_create() {
     skeleton().play("cheer");
 }
 
-void RaceFinish::on_draw(Painter& painter) {
-    // The picture's own bunting starts at its first pole; more poles carry it back along the straight.
-    for (double back = first_pole + bunting_span; back <= length; back += bunting_span)
-        painter.sprite(spr_race_bunting, position - Vec2{back, 0});
-    draw_self(painter);
+void RaceFinish::line_straight(double length) {
+    // The picture's own bunting starts at its first pole; more poles carry it back along the straight, and
+    // each group of onlookers is a little further on in its cheering than the next, so that none move as one.
+    int copy = 0;
+    for (double back = first_pole + bunting_span; back <= length; back += bunting_span, ++copy) {
+        auto& onlookers = create<RaceOnlookers>(position - Vec2{back, 0}, depth,
+                                                copy % 2 == 0 ? spr_race_bunting : spr_race_bunting_2);
+        onlookers.skeleton().set_frame(std::fmod(copy * onlookers_apart, onlookers.skeleton().frame_count()));
+    }
+}
+
+RaceOnlookers::RaceOnlookers(const Birth& birth, Sprite onlookers)
+    : RaceBackdrop(birth), onlookers(onlookers) {}
+
+void RaceOnlookers::on_create() {
+    set_sprite(onlookers);
+    skeleton().play("cheer");
 }
 
 void obj_barrier::on_create() {

@@ -96,12 +96,23 @@ class RaceFinish final : public RaceBackdrop {
 public:
     using RaceBackdrop::RaceBackdrop;
 
-    /// How far back from the road's end the straight reaches: its bunting runs on that far.
-    double length = 0;
+    /// Lines the straight that far back from the road's end with flag poles, bunting and more onlookers.
+    void line_straight(double length);
 
 private:
     void on_create() override;
-    void on_draw(Painter& painter) override;
+};
+
+/// One more flag pole along the finish straight, with its bunting, balloons and onlookers.
+class RaceOnlookers final : public RaceBackdrop {
+public:
+    /// One of the two groups of onlookers, which take turns along the straight.
+    RaceOnlookers(const Birth& birth, Sprite onlookers);
+
+private:
+    void on_create() override;
+
+    Sprite onlookers;
 };
 
 /// A road block; the runner passes it unharmed.

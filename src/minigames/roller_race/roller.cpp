@@ -1,6 +1,7 @@
 #include "minigames/roller_race/roller.h"
 
 #include "minigames/roller_race/roller_race.h"
+#include "minigames/roller_race/runner.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 #include "vehicles/engines.h"
@@ -50,14 +51,15 @@ constexpr double streaks_length = 0.85;
 constexpr int streak_steps = 4;
 constexpr double streak_step = 6;
 constexpr double streak_alpha = 0.75;
+constexpr double streaks_fade = 40;
 /// Rolling, it raises a puff of dust every few frames where its back wheel meets the road, which drifts
 /// back and up and fades.
 constexpr int dust_every = 4;
 constexpr Vec2 dust_from{-34, 44};
 // clang-format off
 constexpr ParticleType road_dust{
-    .sprite = particle_shapes::puff, .size = {0.6, 0.9, 0.015}, .colour = rgb(0xe2c9a0),
-    .alpha = {0.9, 0}, .speed = {1.2, 2.2, -0.03}, .direction = {150, 175, 0, 1}, .gravity = 0,
+    .sprite = particle_shapes::puff, .size = {0.6, 0.9, 0.015}, .colour = rgb(0xf1e8da),
+    .alpha = {0.6, 0}, .speed = {1.2, 2.2, -0.03}, .direction = {150, 175, 0, 1}, .gravity = 0,
     .orientation = {0, 359, 0, 3}, .life = {24, 34}};
 // clang-format on
 
@@ -145,8 +147,17 @@ void obj_MGroller::on_draw(Painter& painter) {
     if (const double fast = std::clamp((body.speed() - streaking) / (top_speed - streaking), 0.0, 1.0);
         fast > 0) {
         const double shift = double(game().frame_number() % streak_steps) * streak_step;
-        painter.sprite(spr_race_speed_lines, placed.apply(streaks_at + Vec2{shift, 0}),
-                       {.scale = {streaks_length, 1}, .angle = angle, .alpha = streak_alpha * fast});
+        // They fade as a runner on its heels comes near their ends, so that they never cross him.
+        double clear = 1;
+        if (const auto* runner = world().first<obj_dumDrv>()) {
+            const double streaks_end =
+                streaks_at.x + shift + streaks_length * game().sprites().size(spr_race_speed_lines).x / 2;
+            clear = std::clamp((position.x - runner->box().right - streaks_end) / streaks_fade, 0.0, 1.0);
+        }
+        if (clear > 0)
+            painter.sprite(
+                spr_race_speed_lines, placed.apply(streaks_at + Vec2{shift, 0}),
+                {.scale = {streaks_length, 1}, .angle = angle, .alpha = streak_alpha * fast * clear});
     }
     painter.sprite(spr_MGroller_shadow, placed.apply(shadow_at), {.angle = angle});
     draw_self(painter);

@@ -314,8 +314,8 @@ void obj_MGRaceMain::close_road() {
     for (int i = 1; i <= flat_pieces; ++i)
         last = &lay_piece(closing->position.x + obj_roadPart::width * i, {rv, rv, rv}, 0);
     last->road_end = true;
-    create<RaceFinish>({last->position.x + obj_roadPart::width, rv}, road_depth - 1).length =
-        last->position.x + obj_roadPart::width - (closing->position.x + obj_roadPart::width);
+    create<RaceFinish>({last->position.x + obj_roadPart::width, rv}, road_depth - 1)
+        .line_straight(last->position.x - closing->position.x);
     // The last pieces would wait for a fifth that never comes: the road keeps its grass to its end.
     if (!last->bgReady) {
         last->bg.assign(obj_roadPart::backdrop_heights, rv);

@@ -21,7 +21,7 @@ constexpr double shadow_fade_height = 200;
 
 // clang-format off
 constexpr ParticleType particle1{
-    .sprite = particle_shapes::star, .size = {1}, .colour = rgb(0xffd84a),
+    .sprite = spr_race_burst_star, .size = {1},
     .alpha = {1, 0.2}, .speed = {10, 20, -0.1}, .direction = {0, 359, 0, 1}, .gravity = 0.9,
     .orientation = {0, 359, 0, 5}, .oriented_along_motion = true, .life = {15, 25}};
 constexpr ParticleType particle2{

@@ -10,6 +10,7 @@ constexpr Frames look_first = seconds(1);
 /// How far the runner goes before the road is closed.
 constexpr double run_before_closing = 40 * obj_roadPart::width;
 constexpr Frames between_jumps = seconds(2);
+constexpr Frames between_leaps = seconds(1);
 /// The second jump of a pair comes when the first has come down this low over the road.
 constexpr double low_over_road = 50;
 constexpr Frames look_ahead = 1;
@@ -94,10 +95,15 @@ void play_roller_race(Child& child) {
     if (race->finish) {
         const obj_roadPart* last = last_piece(child.world());
         if (!last || runner.position.x >= last->position.x + obj_roadPart::width / 2) {
+            // Once down from its last leap, a jump for joy, with the stars at its top.
             child.release_key(Key::right);
-            child.wait(seconds(1));
+            if (runner.state != obj_dumDrv::on_road)
+                return child.wait(look_ahead);
+            child.wait(seconds(0.4));
+            child.press_key(Key::space);
+            child.wait(seconds(0.2));
             child.press_key(Key::f);
-            child.wait(seconds(1));
+            child.wait(seconds(1.4));
             run.at_end = true;
             return;
         }
@@ -131,21 +137,24 @@ void play_roller_race(Child& child) {
     }
     if (runner.state == obj_dumDrv::on_road)
         run.second_jump = false;
-    // Near the end it only looks where it is going.
+    // While the roller slows before the end it only looks where it is going; alone on the finish straight it
+    // leaps along past the onlookers.
     const std::int64_t now = child.game().frame_number();
     if (run.next_jump == 0)
         run.next_jump = now + between_jumps;
-    if (race->finish || runner.state != obj_dumDrv::on_road || now < run.next_jump)
+    if ((race->finish && with_roller) || runner.state != obj_dumDrv::on_road || now < run.next_jump)
         return child.wait(look_ahead);
-    run.next_jump = now + between_jumps;
+    run.next_jump = now + (race->finish ? between_leaps : between_jumps);
     // Now and then a jump, but never where the road ahead falls away, and every other one with a second.
     const double lowest_ahead = road_ahead(child.world(), runner, 0, jump_reach).first;
     const double under_roller = road_ahead(child.world(), runner, under_roller_from, under_roller_to).first;
-    const double view_bottom = child.world().camera.view().bottom;
+    const Rect view = child.world().camera.view();
+    const bool roller_in_sight = roller && roller->box().right > view.left;
     if (lowest_ahead > runner.center + dip_for_a_jump ||
-        under_roller + single_jump_rise + roller_below_road + margin_below_roller > view_bottom)
+        (roller_in_sight &&
+         under_roller + single_jump_rise + roller_below_road + margin_below_roller > view.bottom))
         return child.wait(look_ahead);
     child.press_key(Key::space);
-    const double room_below = view_bottom - runner.center;
+    const double room_below = view.bottom - runner.center;
     run.second_jump = ++run.jumps % 2 == 0 && room_below > second_jump_rise + road_and_roller_below;
 }

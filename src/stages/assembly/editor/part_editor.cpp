@@ -70,6 +70,10 @@ public:
 private:
     void on_draw(Painter& painter) override {
         const Vec2 size = world().scene_size();
+        const Rect view = world().camera.view();
+        const double rail_width = game().sprites().size(spr_edit_toolbar).x;
+        painter.sprite(spr_edit_toolbar, {view.centre().x, name_y},
+                       {.scale = {view.width() / rail_width + 1, 1}});
         painter.sprite(spr_edit_label_part, {sprite_name_x, name_y});
         painter.sprite(spr_edit_label_name, {size.x / 2 + depth_from_centre / 2, name_y});
         painter.sprite(spr_edit_label_group, {size.x / 2, size.y - group_above_bottom});
