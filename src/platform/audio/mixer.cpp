@@ -38,7 +38,8 @@ struct Mixer::Device {
 };
 
 std::unique_ptr<Mixer> Mixer::on_sound_card() {
-    constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // Many sounds at once would clip: the limiter turns the whole mix down for as long as they last.
+    constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     std::unique_ptr<Mixer> mixer = with(std::make_unique<Device>(open_sound_card(), attributes));
     if (!mixer)
         std::fputs("There is no sound card, so the game is silent.\n", stderr);
@@ -54,6 +55,8 @@ std::unique_ptr<Mixer> Mixer::in_memory() {
                                      ALC_FLOAT_SOFT, //
                                      ALC_HRTF_SOFT,
                                      ALC_FALSE,
+                                     ALC_OUTPUT_LIMITER_SOFT,
+                                     ALC_TRUE,
                                      0};
     return with(std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), attributes));
 }
