@@ -48,7 +48,7 @@ private:
         const double* draw_depth() const override { return &depth; }
         void on_draw(Painter& painter) override { wall.draw_strain_crack(painter); }
 
-        double depth = -1.25; ///< in front of the pieces that stand, behind the loose ones
+        double depth = -1.25; ///< in front of the house's pieces, behind the machine
         obj_actWall& wall;
     };
 

@@ -10,6 +10,7 @@
 #include "pilot/pilot.h"
 #include "platform/audio/audio.h"
 #include "platform/device/window_events.h"
+#include "platform/graphics/image.h"
 
 #include <SDL2/SDL_events.h>
 
@@ -487,6 +488,68 @@ TEST_F(Demolition, StoreysOverABrokenFloorSagAsOneWhileTheirBlocksStay) {
     EXPECT_LT(hanging.front().first->angle, 0); // its front end down
     EXPECT_GE(pilot.count_logged(sound, "snd_mg_destroyer_wall_creak"), 2);
     EXPECT_GT(pilot.world().count<obj_demChip>(), 2 * broken);
+}
+
+// The bricks that a hit knocks off a wall that holds are seen as they fall and lie, before any piece of
+// the house is loose.
+TEST_F(Demolition, BricksKnockedOffByAHitTheWallHoldsAreSeenAtOnce) {
+    start(Difficulty::medium);
+    const auto& front = *pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.colum == 0; });
+    swing_from({330, -150});
+    ASSERT_TRUE(pilot.step_until([&] { return front.dem == 1; }, seconds(5)));
+    ball().help_counter = -1;
+    pilot.step(seconds(2));
+    ASSERT_TRUE(pilot.world().exists<obj_demChip>());
+    ASSERT_FALSE(pilot.world().first<obj_demPart>([](const obj_demPart& piece) { return piece.awake(); }));
+    const Image shown = pilot.shot();
+    for (obj_demChip& chip : pilot.world().all<obj_demChip>())
+        chip.visible = false;
+    const Image hidden = pilot.shot();
+    int seen = 0;
+    for (const obj_demChip& chip : pilot.world().all<obj_demChip>()) {
+        const Vec2 at = pilot.on_display(chip.position);
+        seen += shown.at(int(at.x), int(at.y)) == hidden.at(int(at.x), int(at.y)) ? 0 : 1;
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// The crack up a storey left hanging is drawn under the ball that swings in front of it, not over it.
+TEST_F(Demolition, AHangingStoreysCrackIsDrawnUnderTheBall) {
+    start(Difficulty::hard, false, 2);
+    ball().help_counter = -1;
+    pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.nmb == 0; })->remove();
+    pilot.step(seconds(2));
+    const obj_actWall& lowest =
+        *pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.nmb == 2; });
+    ASSERT_TRUE(lowest.hangs_lowest());
+    double back_end = 1e9, foot = -1e9;
+    for (const obj_demPart& piece : pilot.world().all<obj_demPart>())
+        if (piece.master.get() == &lowest) {
+            back_end = std::min(back_end, piece.box().left);
+            foot = std::max(foot, piece.box().bottom);
+        }
+    // Put there just before the frame is drawn, as the chain pulls it, with the crack across its middle.
+    const Vec2 crack{back_end + 10, foot - 30};
+    ball().physics().teleport(crack);
+    ball().physics().set_velocity({});
+    pilot.step();
+    const Vec2 drift = ball().position - crack;
+    ball().physics().teleport(crack - drift);
+    ball().physics().set_velocity({});
+    const Image picture = pilot.shot();
+    ASSERT_LT(std::abs(ball().position.x - crack.x), 12);
+    // The crack's dark brown, laid over the ball's dark steel, would show as a brown streak across it.
+    const Vec2 centre = pilot.on_display(ball().position);
+    const double scale = pilot.on_display({1, 0}).x - pilot.on_display({0, 0}).x;
+    int brown = 0;
+    for (int dy = -18; dy <= 18; ++dy)
+        for (int dx = -18; dx <= 18; ++dx) {
+            if (dx * dx + dy * dy > 18 * 18)
+                continue;
+            const Colour c = picture.at(int(centre.x + dx * scale), int(centre.y + dy * scale));
+            brown += c.red < 140 && c.red > c.blue + 12 && c.green < c.red * 0.85 ? 1 : 0;
+        }
+    EXPECT_LT(brown, 30);
 }
 
 TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPush) {
