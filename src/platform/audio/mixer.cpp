@@ -6,7 +6,9 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -38,8 +40,7 @@ struct Mixer::Device {
 };
 
 std::unique_ptr<Mixer> Mixer::on_sound_card() {
-    // Many sounds at once would clip: the limiter turns the whole mix down for as long as they last.
-    constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    constexpr ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
     std::unique_ptr<Mixer> mixer = with(std::make_unique<Device>(open_sound_card(), attributes));
     if (!mixer)
         std::fputs("There is no sound card, so the game is silent.\n", stderr);
@@ -55,8 +56,6 @@ std::unique_ptr<Mixer> Mixer::in_memory() {
                                      ALC_FLOAT_SOFT, //
                                      ALC_HRTF_SOFT,
                                      ALC_FALSE,
-                                     ALC_OUTPUT_LIMITER_SOFT,
-                                     ALC_TRUE,
                                      0};
     return with(std::make_unique<Device>(alcLoopbackOpenDeviceSOFT(nullptr), attributes));
 }
@@ -86,6 +85,11 @@ void Mixer::follow(std::span<const Playback> playbacks, Vec2 listener, double ma
     device->select();
     fading.clear();
     fading.swap(channels);
+    // The same sound played many times over at once, as rubble landing by the dozen, would clip: together
+    // they are only as loud as uncorrelated sounds add up to, each turned down by the root of their number.
+    std::map<const void*, int> at_once;
+    for (const Playback& playback : playbacks)
+        ++at_once[playback.data.get()];
     for (const Playback& playback : playbacks) {
         const auto own = std::ranges::find_if(fading, [&](const Channel& c) { return c.follows(playback); });
         if (own == fading.end())
@@ -93,7 +97,8 @@ void Mixer::follow(std::span<const Playback> playbacks, Vec2 listener, double ma
         else
             channels.splice(channels.end(), fading, own);
         const bool muted = heard && !heard(playback.data->name);
-        channels.back().update(playback, listener, muted ? 0 : master_gain);
+        const double shared = 1 / std::sqrt(double(at_once[playback.data.get()]));
+        channels.back().update(playback, listener, muted ? 0 : master_gain * shared);
     }
     for (Channel& channel : fading)
         channel.hush();
