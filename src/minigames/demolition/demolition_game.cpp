@@ -44,7 +44,6 @@ constexpr double column_gap = 200;
 constexpr Vec2 foreman_place{902, 548};
 constexpr Vec2 foreman_scale{-0.62, 0.62};
 constexpr double foreman_depth = -1.5;
-constexpr Frames foreman_cheers = 80;
 
 constexpr ByDifficulty<double> share_of_story{1, 0.5, 0.25};
 constexpr ByDifficulty<int> last_house{0, 1, 3};
@@ -282,14 +281,7 @@ void SiteForeman::on_create() {
 }
 
 void SiteForeman::on_step() {
-    const int walls = world().count<obj_actWall>();
-    if (walls_seen >= 0 && walls < walls_seen)
-        cheering = foreman_cheers;
-    walls_seen = walls;
     const obj_destrMG* machine = world().first<obj_destrMG>();
-    const bool driving_off = machine && machine->driving_off();
-    if (cheering > 0)
-        --cheering;
-    const bool waving = machine && (machine->intro || driving_off);
-    skeleton().keep_playing(cheering > 0 ? "cheer" : waving ? "wave" : "idle");
+    const bool waving = machine && (machine->intro || machine->driving_off());
+    skeleton().keep_playing(waving ? "wave" : "idle");
 }

@@ -18,10 +18,10 @@ void set_up_demolition(Game& game);
 void set_up_demolition_editor(Game& game);
 
 /// The physics world of this scene. The ball of radius 27 weighs under 8 kg in it, so that the release
-/// push of 100 times the drag sends it off at 20 to 45 px a frame, and the gravity swings it in about
-/// three and a half seconds. One update a frame until the ball comes, which asks for two.
+/// push of 100 times the drag, for a frame, sends it off at 21 to 44 px a frame, and the gravity swings
+/// it in about three seconds. One update a frame until the ball comes, which asks for two.
 inline constexpr PhysicsSettings demolition_physics{
-    .pixels_per_metre = 7.7, .gravity = {0, 65}, .sub_steps = 1};
+    .pixels_per_metre = 7.7, .gravity = {0, 95}, .sub_steps = 1};
 
 /// The heights of a house's placements are squeezed while the banner shows.
 double layout_factor(Game& game);
@@ -103,8 +103,8 @@ private:
     void on_draw(Painter& painter) override;
 };
 
-/// The foreman who watches from the right of the site: he waves the machine in, stands easy, cheers each
-/// wall that comes down and waves the machine off.
+/// The foreman who watches from the right of the site: he waves the machine in, stands easy and waves
+/// the machine off.
 class SiteForeman final : public Actor {
 public:
     using Actor::Actor;
@@ -112,7 +112,4 @@ public:
 private:
     void on_create() override;
     void on_step() override;
-
-    int walls_seen = -1;
-    Frames cheering = 0;
 };

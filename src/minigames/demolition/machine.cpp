@@ -30,12 +30,14 @@ constexpr double anchor_depth_in_front = 2;
 constexpr double ball_depth_in_front = 3;
 
 constexpr double link_radius = 3;
-/// Light links, as a wrecking ball's chain is light beside its ball: heavier ones, let go above the boom's
-/// tip, fell round it faster than the ball and whipped it back into the dinosaur's face.
-constexpr double link_density = 0.3;
-/// Light links on soft joints let the ball's weight stretch the chain past the length at which it is
-/// drawn straight and creaks, so a free ball is also held at most this far from the anchor, px.
-constexpr double chain_holds = 184;
+/// A soft joint is as stiff as the bodies it holds are heavy, so the links together weigh a little less
+/// than the ball: light ones let a hard swing stretch the chain to nearly twice its length and the ball
+/// dip far below the ground, and its weight stretch the hanging chain to where it is drawn straight and
+/// creaks; heavier ones, let go above the boom's tip, fall round it faster than the ball and whip it back
+/// into the dinosaur's face. The air holds them back a little: left free, they let
+/// a ball that has flown on past the anchor stretch the chain further as it came taut.
+constexpr double link_density = 1.1;
+constexpr double link_drag = 2;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 
@@ -47,18 +49,6 @@ constexpr double finger_below_top = 100;
 constexpr double below_top_of_view = 12;
 constexpr double wind_ends_left_of_anchor = 100;
 constexpr double rope_end_half = 8;
-/// A swinging ball stretches the links this far from the anchor at most: far enough that it reaches the
-/// ground floor of the back wall once the machine has moved up to it.
-constexpr double chain_stretched = 230;
-constexpr double keeps_along_wall = 0.3;
-constexpr double springs_back = 3; ///< px a frame
-constexpr double chain_length = obj_rope::link_gap * (obj_rope::count - 1);
-/// Let go beyond the chain's length, the ball comes back toward the anchor at most this fast, px a frame.
-constexpr double drops_back = 3;
-/// Let go far beyond the chain's stretch, the ball comes back this share of the way to it each frame, but
-/// no faster than this, px a frame, or it would be shot at the house.
-constexpr double pulls_back = 0.3;
-constexpr double comes_back = 12;
 
 constexpr double shadow_line = 525; ///< where the ground lies, before the banner's squeeze
 constexpr double shadow_fades_over = 260;
@@ -66,10 +56,6 @@ constexpr double shadow_under_ball = 6;
 
 constexpr Vec2 long_hint{300, -90};
 constexpr Vec2 short_hint{100, -20};
-
-double dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
 
 /// The ends of a strip `half` wide either side of the line from `from` to `to`, at `from`.
 std::pair<Vec2, Vec2> across(Vec2 from, Vec2 to, double half) {
@@ -289,16 +275,10 @@ void obj_ball::on_step() {
 
     if (drag)
         follow_finger();
-    else
-        keep_rope_taut();
-    // A finger may stretch the chain, and it holds again once the ball has come back within it.
-    if (!drag && !held && ancor && ancordist <= chain_holds)
-        held = Joint::rope(body, ancor->physics(), body.position(), ancor->position, chain_holds);
 
     if (wind) {
-        body.apply_force(held_by_chain({-push_factor * forcex, -push_factor * forcey}), body.position());
-        const bool slow = body.speed() < slow_speed && !drawn;
-        if (slow || body.position().x < anchor_point().x - wind_ends_left_of_anchor)
+        body.apply_force({-push_factor * forcex, -push_factor * forcey}, body.position());
+        if (body.speed() < slow_speed || body.position().x < anchor_point().x - wind_ends_left_of_anchor)
             wind = false;
     }
 
@@ -306,79 +286,6 @@ void obj_ball::on_step() {
     y1 = position.y;
     x2 = position.x + rope_end_half;
     y2 = position.y;
-}
-
-void obj_ball::thud(Vec2 point) {
-    // A wrecking ball gives its blow to the wall: it keeps a little of its swing along it and springs
-    // back off it, rather than sliding on into the house once the wall has let it through. The push is
-    // spent on the wall too: it would slow below its end only after one more frame into the house.
-    wind = false;
-    const Vec2 into = point - body.position();
-    const double reach = length(into);
-    if (reach <= 0)
-        return;
-    const Vec2 normal = into / reach;
-    const Vec2 velocity = body.velocity();
-    const Vec2 along = velocity - normal * dot(velocity, normal);
-    body.set_velocity(along * keeps_along_wall - normal * springs_back);
-    // Its chain would swing on and drag it in after all.
-    for (obj_rope& link : world().all<obj_rope>())
-        link.physics().set_velocity(link.physics().velocity() * keeps_along_wall);
-}
-
-Vec2 obj_ball::held_by_chain(Vec2 force) const {
-    // While the chain draws the ball back onto it, it takes the whole push, which would otherwise send
-    // the ball up over the boom; back on the chain, the ball takes it up.
-    if (drawn)
-        return {};
-    // Beyond the chain's length, the chain takes what of a push points at the anchor.
-    const Vec2 out = position - anchor_point();
-    const double reach = length(out);
-    if (reach <= chain_length)
-        return force;
-    const Vec2 along = out / reach;
-    const double inward = -dot(force, along);
-    return inward > 0 ? force + along * inward : force;
-}
-
-void obj_ball::keep_rope_taut() {
-    // A chain pulls but does not stretch. Let go beyond its length, the ball drops back onto it and
-    // swings down from there, rather than being shot back at the boom as by a catapult, and what of the
-    // release push points at the anchor is taken by the chain. Let go far beyond the length to which its
-    // weight stretches the links, it is drawn back to it within a moment, a share of the way each frame and
-    // less as it nears it, keeping its pace round the anchor: left to drop back on its own, it swung a
-    // whole arc on a chain stretched far past its length. Soft joints alone let it fly on in a straight
-    // line through the boom, and stop dead as they caught up.
-    const Vec2 out = body.position() - anchor_point();
-    const double reach = length(out);
-    if (!drawn && ancor && !held && reach > chain_stretched + 1) {
-        holds_at = reach;
-        drawn = Joint::rope(body, ancor->physics(), body.position(), ancor->position, holds_at);
-    }
-    if (drawn) {
-        const double was = holds_at;
-        holds_at = std::max(chain_stretched,
-                            holds_at - std::min((holds_at - chain_stretched) * pulls_back, comes_back));
-        drawn.set_length(holds_at);
-        if (reach > 0) {
-            const Vec2 along = out / reach;
-            const Vec2 velocity = body.velocity();
-            const double outward = dot(velocity, along);
-            body.set_velocity(along * outward + (velocity - along * outward) * (holds_at / was));
-        }
-        if (holds_at <= chain_stretched + 1)
-            drawn = {};
-        return;
-    }
-    if (reach <= chain_length)
-        return;
-    const Vec2 along = out / reach;
-    const Vec2 velocity = body.velocity();
-    const double outward = dot(velocity, along);
-    if (reach > chain_stretched && outward > 0)
-        body.set_velocity(velocity - along * outward);
-    else if (outward < -drops_back)
-        body.set_velocity(velocity - along * (outward + drops_back));
 }
 
 void obj_ball::show_hint() {
@@ -413,8 +320,6 @@ void obj_ball::on_touch_down() {
     help_counter = -1;
     touched = true;
     drag = true;
-    held = {};
-    drawn = {};
     body.set_spin(0);
     wake_blocks(world());
 }
@@ -436,8 +341,6 @@ void obj_ball::on_global_touch_up() {
 }
 
 void obj_ball::carry_to(Vec2 point) {
-    held = {};
-    drawn = {};
     body.teleport(point);
     body.set_velocity({});
 }
@@ -471,7 +374,7 @@ void obj_ball::draw_ball(Painter& painter) const {
 
 void obj_rope::on_create() {
     body.add({.shape = Circle{link_radius}, .density = link_density, .friction = 0.2, .restitution = 0});
-    body.set_damping(0.1, 0.1);
+    body.set_damping(link_drag, 0.1);
 }
 
 void obj_rope::on_step() {

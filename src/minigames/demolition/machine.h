@@ -70,8 +70,6 @@ public:
 
     Body& physics() { return body; }
     double radius() const;
-    /// Struck against a wall at `point`.
-    void thud(Vec2 point);
     Vec2 anchor_point() const;
     /// Where a drag towards `touch_point` puts the ball, from the anchor.
     Vec2 drag_offset(Vec2 touch_point) const;
@@ -89,14 +87,9 @@ private:
 
     void show_hint();
     void follow_finger();
-    void keep_rope_taut();
-    Vec2 held_by_chain(Vec2 force) const;
     void stop_tension();
 
     Body body{*this};
-    Joint held;          ///< the chain's hold on a free ball, which a finger lets go of
-    Joint drawn;         ///< let go far out, the chain drawing the ball back to its stretch
-    double holds_at = 0; ///< how far from the anchor `drawn` holds it, px
     SoundInstance rope_snd;
     bool touched = false; ///< a finger went down on it, and has not lifted yet
 };

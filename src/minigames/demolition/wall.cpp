@@ -23,33 +23,23 @@ constexpr int tremble_dust = 10;
 constexpr int tremble_reach = 2;
 constexpr int shiver_frames = 12;
 constexpr double shiver_reach = 3; ///< px either way at its start
-/// A house's pieces land by the dozen at once: as many falls heard together would clip the mix.
-constexpr std::size_t most_falls_heard = 2;
 constexpr ByDifficulty<int> hits_per_block{1, 3, 3};
 
 constexpr double sideways_push = 10;
 constexpr double upward_push = 5;
-// The pieces are light enough that the push flings a wall's worth of them out across the site, and so
-// heavy that none flies past the ends of the ground.
+// The push of a breaking block grows with a piece's distance from the ball, so the pieces weigh alike,
+// and enough that those far from the ball land within the site: at 46 kg, the back of houses 2 to 5
+// flew off the left of the screen and fell past the end of the ground, and at 200 kg some still did.
+// The air slows them a little more than it would bricks, so that they come down in a heap.
 constexpr double piece_density = 0.9;
-constexpr double piece_drag = 0.2;
+constexpr double piece_drag = 1;
 constexpr double piece_spin_drag = 1;
-/// A sliver would fly as far as a wall's worth of bricks flies slowly, and leave the ground.
-constexpr double lightest_piece = 46; ///< kilograms
+constexpr double lightest_piece = 300; ///< kilograms
 constexpr double piece_friction = 0.5;
 /// A piece that lands standing on a short side is tipped over, degrees a frame, onto a long one.
 constexpr double tipped = 5;
 constexpr double standing_within = 35; ///< degrees of upright
 constexpr double piece_bounce = 0.3;
-/// The pieces come to rest this far inside the ends of the site at most.
-constexpr double site_margin = 60;
-/// Every piece bursts up out of the wall at least this fast, px a frame, and off sideways at least this
-/// fast, as far as the site allows: the ground floor, level with the ball, is pushed little by it.
-constexpr double burst_up_least = 5, burst_up_most = 9;
-constexpr double burst_aside = 1.5;
-constexpr double burst_spin_least = 2, burst_spin_most = 7; ///< degrees a frame, the way it flies
-/// How far, px, a piece flies off sideways before it lands at most: each its own way, so that they heap.
-constexpr double heap_reach_least = 40, heap_reach_most = 230;
 constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels_per_metre /
                         (frame_rate * frame_rate); ///< px a frame, each frame
 
@@ -158,6 +148,8 @@ constexpr double chip_aside_least = 0.5, chip_aside_most = 4.5;
 constexpr double chip_spin = 14;
 /// They come to rest on the ground in front of the house, up to this far below its line.
 constexpr double chip_scatter = 36;
+/// They come to rest this far inside the ends of the screen at least.
+constexpr double site_margin = 60;
 constexpr double chip_bounce = 0.35, chip_bounce_from = 3;
 
 /// A storey left hanging settles this far, degrees, on a spring that lets it sway past and back.
@@ -215,9 +207,6 @@ constexpr Frames still_before_leaning = 8;
 constexpr double still_speed = 0.5;
 constexpr double tips_over = 0.25; ///< of the way left, a frame
 
-/// Flying and lying, the pieces of a broken wall are in front of the walls that still stand.
-constexpr double loose_in_front = 0.5;
-
 /// Nothing that bursts out of the house rises closer than this to the top of the screen, px.
 constexpr double below_top_of_view = 16;
 
@@ -270,7 +259,6 @@ int obj_actWall::hits_to_break() const {
 void obj_actWall::struck(obj_ball& ball, const Contact& contact) {
     ++dem;
     ball.drag = false;
-    ball.thud(contact.point);
     for (obj_actWall& block : world().all<obj_actWall>())
         block.set_active(false);
 
@@ -324,8 +312,8 @@ void obj_actWall::crack(Vec2 point) {
             mine.push_back(&piece);
     if (mine.empty())
         return;
-    // The cracks are kept as the pieces stood, before they were shaken or sagged.
-    const auto rest = [&](Vec2 at) { return (hanging ? hinge + rotated(at - hinge, sag) : at) - moved; };
+    // The cracks are kept as the pieces stood, before they sagged.
+    const auto rest = [&](Vec2 at) { return hanging ? hinge + rotated(at - hinge, sag) : at; };
     Rect box = mine.front()->box();
     for (obj_demPart* piece : mine) {
         piece->draws_cracks = false;
@@ -373,8 +361,7 @@ void obj_actWall::crack(Vec2 point) {
 
 void obj_actWall::draw_cracks(Painter& painter) const {
     const auto at = [&](Vec2 rest) {
-        const Vec2 now = rest + moved;
-        return hanging ? hinge + rotated(now - hinge, -sag) : now;
+        return (hanging ? hinge + rotated(rest - hinge, -sag) : rest) + shivering();
     };
     const Pen dark{crack_colour, crack_alpha + 0.25};
     const Pen lit{crack_lit, crack_lit_alpha};
@@ -391,38 +378,29 @@ void obj_actWall::draw_cracks(Painter& painter) const {
 }
 
 void obj_actWall::tremble() {
-    // The wall shakes as one: its pieces moved each its own way would split its windows and step its edges.
-    // It shivers to and fro, less and less, and comes to rest moved by the whole pixels drawn here.
-    shift_pieces(shaken_to - shaken_now);
-    shaken_now = {};
-    shaken_to = {double(random().whole(-tremble_reach, tremble_reach)),
-                 double(random().whole(-tremble_reach, tremble_reach))};
-    shiver = shiver_frames;
+    // Each piece is knocked its own way by a few whole pixels, and the wall is drawn shivering to and
+    // fro about where they now stand, less and less.
     for (obj_demPart& piece : world().all<obj_demPart>())
-        if (piece.master.get() == this)
+        if (piece.master.get() == this) {
+            if (!piece.awake())
+                piece.nudge({double(random().whole(-tremble_reach, tremble_reach)),
+                             double(random().whole(-tremble_reach, tremble_reach))});
             dust(world(), piece.position, tremble_dust_size, tremble_dust);
+        }
+    shiver = shiver_frames;
+}
+
+Vec2 obj_actWall::shivering() const {
+    if (shiver <= 0)
+        return {};
+    const double reach = std::ceil(shiver_reach * shiver / shiver_frames);
+    return {shiver % 2 == 0 ? reach : -reach, (shiver / 2) % 2 == 0 ? reach / 2 : -reach / 2};
 }
 
 void obj_actWall::on_step() {
     sag_step();
-    if (shiver <= 0)
-        return;
-    --shiver;
-    const double reach = std::ceil(shiver_reach * shiver / shiver_frames);
-    const Vec2 to = shiver == 0 ? shaken_to
-                                : shaken_to + Vec2{shiver % 2 == 0 ? reach : -reach,
-                                                   (shiver / 2) % 2 == 0 ? reach / 2 : -reach / 2};
-    shift_pieces(to - shaken_now);
-    shaken_now = to;
-}
-
-void obj_actWall::shift_pieces(Vec2 by) {
-    if (by == Vec2{})
-        return;
-    moved += by;
-    for (obj_demPart& piece : world().all<obj_demPart>())
-        if (piece.master.get() == this && !piece.awake())
-            piece.nudge(by);
+    if (shiver > 0)
+        --shiver;
 }
 
 bool obj_actWall::hangs() const {
@@ -595,8 +573,6 @@ obj_demPart::obj_demPart(const Birth& birth, Sprite picture) : Actor(birth) {
 }
 
 void obj_demPart::wake() {
-    if (!body.enabled())
-        depth -= loose_in_front;
     body.set_enabled(true);
 }
 
@@ -613,10 +589,10 @@ void obj_demPart::draw_asleep_or_loose(Painter& painter) {
             // Each at its own turn, or the rows that the squeeze slides over each other would cover the
             // wrong way round; they are few.
             const auto broken = painter.shader(shd_broken_side);
-            return draw_self(painter);
+            return draw_standing(painter);
         }
         if (!at_broken_foot())
-            return draw_self(painter);
+            return draw_standing(painter);
         // The first of the broken foot's pieces draws them all, under the one shader. Drawn before their
         // turns, they stay under the row above, which covers the top of theirs.
         const auto foot = [](const obj_demPart& piece) { return !piece.awake() && piece.at_broken_foot(); };
@@ -625,7 +601,7 @@ void obj_demPart::draw_asleep_or_loose(Painter& painter) {
         const auto broken = painter.shader(shd_broken_underside);
         for (const obj_demPart& piece : world().all<obj_demPart>())
             if (foot(piece) && piece.visible)
-                piece.draw_self(painter);
+                piece.draw_standing(painter);
         return;
     }
     // The loose pieces lie at one depth, and the first of them draws them all under one shader, so that
@@ -634,6 +610,11 @@ void obj_demPart::draw_asleep_or_loose(Painter& painter) {
     if (world().first<obj_demPart>(loose) != this)
         return;
     draw_rubble(world(), painter);
+}
+
+void obj_demPart::draw_standing(Painter& painter) const {
+    const obj_actWall* block = master.get();
+    painter.sprite(sprite(), position + (block ? block->shivering() : Vec2{}), look());
 }
 
 void obj_demChip::on_draw(Painter& painter) {
@@ -737,52 +718,7 @@ void obj_demPart::on_step() {
     if (const obj_ball* ball = world().first<obj_ball>()) {
         const Vec2 away = position - ball->position;
         body.apply_impulse({away.x * sideways_push, away.y * upward_push}, position);
-        burst(away.x < 0 ? -1 : 1);
     }
-}
-
-void obj_demPart::burst(double aside) {
-    // The push grows with the distance from the ball, so the ground floor, level with it, would hardly
-    // stir, and the far pieces of a wide house would sail past the end of the site and drop out of sight.
-    // Every piece bursts up and out, turning, and flies as far as the ground in sight lets it land.
-    Vec2 flung = body.velocity();
-    flung.y = std::min(flung.y, -random().real(burst_up_least, burst_up_most));
-    // It rises from where its middle is, and turns as it goes, so its half length reaches above that.
-    const Sprites& sprites = game().sprites();
-    const Vec2 middle =
-        position + rotated((sprites.size(sprite()) / 2 - sprites.origin(sprite())) * scale.x, angle);
-    const Vec2 size = sprites.size(sprite()) * scale.x;
-    flung.y = std::max(
-        flung.y, -std::max(burst_up_least, highest_rise(world(), middle.y, std::max(size.x, size.y) / 2)));
-    const double ground =
-        world().first<obj_floorDem>() ? world().first<obj_floorDem>()->position.y : position.y;
-    const double drop = std::max(0.0, ground - position.y);
-    const double airborne = (-flung.y + std::sqrt(flung.y * flung.y + 2 * fall * drop)) / fall; // frames
-    // Slowed by the air, it goes (1 - e^(-drag t)) / drag of the way that it would go without.
-    const double carried = (1 - std::exp(-piece_drag * airborne / frame_rate)) / (piece_drag / frame_rate);
-    const double room = aside < 0 ? position.x - site_left() : site_right() - position.x;
-    const double farthest = std::max(0.0, room) / carried;
-    // A wall's pieces come down in a heap about its foot, not spread in a row across the site.
-    const double heaped = random().real(heap_reach_least, heap_reach_most) / carried;
-    const double wanted = std::max(std::abs(flung.x), burst_aside);
-    flung.x = aside * std::min({wanted, farthest, heaped});
-    body.set_velocity(flung);
-    body.set_spin(aside * random().real(burst_spin_least, burst_spin_most));
-}
-
-double obj_demPart::site_left() const {
-    const obj_floorDem* floor = world().first<obj_floorDem>();
-    const double floor_end = floor ? floor->position.x - world().scene_size().x / 2 : 0;
-    // The progress bar stands over the left of the site: a piece that came to rest behind it would be lost.
-    const obj_progressBar* bar = world().first<obj_progressBar>();
-    const double bar_end = bar ? bar->box().right : world().camera.view().left;
-    return std::max({world().camera.view().left, floor_end, bar_end}) + site_margin;
-}
-
-double obj_demPart::site_right() const {
-    const obj_floorDem* floor = world().first<obj_floorDem>();
-    const double floor_end = floor ? floor->position.x + world().scene_size().x / 2 : world().scene_size().x;
-    return std::min(world().camera.view().right, floor_end) - site_margin;
 }
 
 void obj_demPart::landed(const Contact& contact) {
@@ -797,8 +733,7 @@ void obj_demPart::landed(const Contact& contact) {
         size.y > size.x ? off_upright < standing_within : off_upright > 90 - standing_within;
     if (on_short_side)
         body.set_spin(body.velocity().x < 0 ? -tipped : tipped);
-    if (game().audio().instances(snd_mg_destroyer_rocks_fall).size() < most_falls_heard)
-        snd_play(game(), snd_mg_destroyer_rocks_fall);
+    snd_play(game(), snd_mg_destroyer_rocks_fall);
     for (const Vec2 point : contact.points)
         if (point.x >= position.x - below_top_point && point.y >= position.y - below_top_point)
             dust(world(), point, blow_dust_size, blow_dust);

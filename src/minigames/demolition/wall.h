@@ -34,6 +34,8 @@ public:
     void draw_frame(Painter& painter) const;
     /// The cracks that the hits it has held have opened in its picture, over its pieces.
     void draw_cracks(Painter& painter) const;
+    /// Struck and holding, it is drawn shivering this far from where its pieces stand, for a moment.
+    Vec2 shivering() const;
 
 private:
     /// The crack that a storey hanging lowest opens where it strains from the back column. The block
@@ -46,7 +48,7 @@ private:
         const double* draw_depth() const override { return &depth; }
         void on_draw(Painter& painter) override { wall.draw_strain_crack(painter); }
 
-        double depth = -1.25; ///< in front of the pieces that stand, behind the loose ones
+        double depth = -1.25; ///< in front of the house's pieces, behind the machine
         obj_actWall& wall;
     };
 
@@ -58,7 +60,6 @@ private:
     /// A hit that it holds cracks its picture from where the ball struck, and knocks a few bricks off.
     void crack(Vec2 point);
     void tremble();
-    void shift_pieces(Vec2 by);
     /// A front storey with the front storey under it gone: it sags on the back column, creaks, shudders
     /// now and then and lets crumbs and dust fall from its broken underside.
     bool hangs() const;
@@ -66,12 +67,9 @@ private:
     void turn_pieces(double by);
     void crumble();
 
-    /// Each crack a line of points, as its pieces stood before they were shaken or sagged.
+    /// Each crack a line of points, as its pieces stood before they sagged.
     std::vector<std::vector<Vec2>> cracks;
-    Vec2 moved;      ///< how far its pieces have been shaken from where they stood
-    Vec2 shaken_to;  ///< where its pieces come to rest after a shiver, from where it began
-    Vec2 shaken_now; ///< where they are now, from there
-    int shiver = 0;  ///< frames left
+    int shiver = 0; ///< frames left
 
     bool hanging = false;
     Vec2 hinge;     ///< where it turns as it sags: the back end of the front wall's top
@@ -120,12 +118,9 @@ private:
     void on_step() override;
     void on_draw(Painter& painter) override;
     void draw_asleep_or_loose(Painter& painter);
-    /// Flies up and out of the wall, `aside` (-1 or 1) away from the ball.
-    void burst(double aside);
+    /// Standing in its wall, shivering with it when it is struck.
+    void draw_standing(Painter& painter) const;
     void landed(const Contact& contact);
-    /// The ends of the ground that is in sight, less a margin.
-    double site_left() const;
-    double site_right() const;
     /// A wide piece that comes to rest level, as it stood in the wall, would read as a panel of wall still
     /// standing among the rubble: it is drawn leaning on the heap instead, tipped about a bottom corner.
     void settle();

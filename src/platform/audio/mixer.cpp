@@ -6,7 +6,9 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -83,6 +85,11 @@ void Mixer::follow(std::span<const Playback> playbacks, Vec2 listener, double ma
     device->select();
     fading.clear();
     fading.swap(channels);
+    // The same sound played many times over at once, as rubble landing by the dozen, would clip: together
+    // they are only as loud as uncorrelated sounds add up to, each turned down by the root of their number.
+    std::map<const void*, int> at_once;
+    for (const Playback& playback : playbacks)
+        ++at_once[playback.data.get()];
     for (const Playback& playback : playbacks) {
         const auto own = std::ranges::find_if(fading, [&](const Channel& c) { return c.follows(playback); });
         if (own == fading.end())
@@ -90,7 +97,8 @@ void Mixer::follow(std::span<const Playback> playbacks, Vec2 listener, double ma
         else
             channels.splice(channels.end(), fading, own);
         const bool muted = heard && !heard(playback.data->name);
-        channels.back().update(playback, listener, muted ? 0 : master_gain);
+        const double shared = 1 / std::sqrt(double(at_once[playback.data.get()]));
+        channels.back().update(playback, listener, muted ? 0 : master_gain * shared);
     }
     for (Channel& channel : fading)
         channel.hush();
