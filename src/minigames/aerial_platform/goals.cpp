@@ -46,6 +46,8 @@ constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
 constexpr double dim_light = 0.3;
+constexpr double bulb_twist = 25, bulb_twists = 3; ///< degrees either way, as his wrist turns
+constexpr double bulb_out = 3;
 
 // The wire, and where its broken and joined pieces hang from its pole.
 constexpr int wire_spark_every = 30;
@@ -56,11 +58,21 @@ constexpr double wire_swing = 4;
 constexpr Frames hop_takes = 12;
 constexpr double hop_onto_lawn = 46, hop_height = 26;
 constexpr double pole_head_in_front = 0.5; ///< of the platform, whose basket comes up beside it
+constexpr double ends_taken_by = 0.2;      ///< of the wire job: he has both ends in his hands
+constexpr double shortest_end = 0.5;       ///< drawn to reach his hands, of the end's own length
+
+/// The turn, in degrees, that brings a picture drawn pointing along `from` to point along `to`.
+double turn_toward(Vec2 from, Vec2 to) {
+    const auto heading = [](Vec2 v) { return std::atan2(-v.y, v.x) * 180 / std::numbers::pi; };
+    return std::remainder(heading(to) - heading(from), 360);
+}
 
 // Balloons bob 2 px either way, once in 100 frames.
 constexpr double bob_speed = 0.01;
 constexpr double bob_reach = 2;
 constexpr double ground_figure_above_road = 45;
+constexpr double climbs_from = 0.55; ///< of the rescue job
+constexpr double climb_arc = 16;
 
 constexpr double street_above_road = 30; ///< where things stand on the pavement
 /// The ducks keep to the arch's near half, which a lift waiting before the bridge leaves in the middle of
@@ -84,6 +96,11 @@ obj_airPlatform* obj_goalAP::platform() const {
 
 obj_worker* obj_goalAP::worker() const {
     return world().first<obj_worker>();
+}
+
+double obj_goalAP::job_share() const {
+    const obj_worker* hands = worker();
+    return hands && hands->obj.get() == this ? hands->job_share() : 0;
 }
 
 void obj_goalAP::on_create() {
@@ -110,10 +127,11 @@ void obj_goalAP::on_step() {
 }
 
 void obj_goalAP::on_draw(Painter& painter) {
-    if (hopped_for > 0) {
+    if (hopped_for > 0 || drawn_shift != Vec2{0, 0}) {
         const double t = double(hopped_for) / hop_takes;
-        const Vec2 at = position + Vec2{0, hop_onto_lawn * crv_worker_move(t) -
-                                               hop_height * std::sin(std::numbers::pi * t)};
+        const Vec2 at =
+            position + drawn_shift +
+            Vec2{0, hop_onto_lawn * crv_worker_move(t) - hop_height * std::sin(std::numbers::pi * t)};
         if (has_skeleton())
             painter.skeleton(skeleton(), at, look());
         else
@@ -181,7 +199,11 @@ void obj_lampfix::Head::on_draw(Painter& painter) {
         return;
     const Vec2 at = lamp.position;
     const int lamp_frame = !lamp.complited ? 0 : lamp.light < dim_light ? 1 : 2;
-    painter.sprite(spr_lamp, at, {.frame = double(lamp_frame)});
+    // In the worker's hand the bulb comes out a little and is turned back in, twist by twist.
+    const double share = lamp.job_share();
+    const double twist = bulb_twist * std::sin(2 * std::numbers::pi * bulb_twists * share);
+    painter.sprite(spr_lamp, at + Vec2{0, bulb_out * std::sin(std::numbers::pi * share)},
+                   {.frame = double(lamp_frame), .angle = twist});
     if (!lamp.complited && lamp.crackle_left > 0)
         painter.sprite(spr_lamp_crackle, at,
                        {.frame = double(lamp.crackle_left / 2 % 2),
@@ -241,9 +263,23 @@ void obj_whireFix::Head::on_draw(Painter& painter) {
         return;
     }
     const double s = wire_swing * crv_wire_swing(wire.swing_position);
-    painter.sprite(spr_whireBr4, at(32, -198), {.angle = s});
+    // The two ends by the worker's side of the pole he takes in his hands and holds together there.
+    Look lower{.angle = s}, upper{.angle = -2 * s};
+    if (const double share = wire.job_share(); share > 0)
+        if (const obj_worker* hands = wire.worker()) {
+            const double hold = crv_worker_move(std::min(1.0, share / ends_taken_by));
+            const Vec2 join = (hands->hand(true) + hands->hand(false)) / 2;
+            const auto reach = [&](Look& end, Vec2 hook, Vec2 hangs) {
+                end.angle += hold * turn_toward(hangs, join - hook);
+                const double fit = std::clamp(length(join - hook) / length(hangs), shortest_end, 1.0);
+                end.scale = uniform(1 + hold * (fit - 1));
+            };
+            reach(lower, at(32, -198), {6, 50});
+            reach(upper, at(40, -215), {-6, 50});
+        }
+    painter.sprite(spr_whireBr4, at(32, -198), lower);
     painter.sprite(spr_whireBr3, at(-37, -198), {.angle = s});
-    painter.sprite(spr_whireBr3, at(40, -215), {.angle = -2 * s});
+    painter.sprite(spr_whireBr3, at(40, -215), upper);
     painter.sprite(spr_whireBr4, at(-43, -215), {.angle = -2 * s});
 }
 
@@ -367,6 +403,14 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
 }
 
 void obj_rescue::on_draw(Painter& painter) {
+    // Near the end of the job it climbs over to the worker, to where it rides in the basket.
+    drawn_shift = {0, 0};
+    if (const double share = job_share(); share > climbs_from && !grab)
+        if (const obj_worker* hands = worker()) {
+            const double t = (share - climbs_from) / (1 - climbs_from);
+            drawn_shift = (hands->position + Vec2{grabx, graby} - position) * crv_worker_move(t) -
+                          Vec2{0, climb_arc * std::sin(std::numbers::pi * t)};
+        }
     if (!traits.balloon) {
         draw_perch_behind(painter);
         obj_goalAP::on_draw(painter);
