@@ -41,6 +41,8 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 constexpr Frames lamp_spark_every = 60;
 constexpr Frames balloon_lift_off_after = 15;
 constexpr double balloon_rise_push = 0.12, balloon_rise_top = 4.5; ///< px a frame, each frame; at most
+constexpr Vec2 balloon_gives_way{40, -16};
+constexpr double give_way_speed = 0.05;
 constexpr double balloon_gone = 1400; ///< above its place: past the top of the tallest view
 constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
@@ -316,8 +318,10 @@ void obj_rescue::on_step() {
     // he does not hide its face; lifted out, it turns to him.
     if (traits.perch == Perch::pit)
         scale.x = grab || complited ? 1 : -1;
-    if (traits.balloon)
+    if (traits.balloon) {
         bob();
+        give_way();
+    }
     if (complited)
         return cheer();
     if (dis)
@@ -376,6 +380,15 @@ void obj_rescue::bob() {
     }
 }
 
+void obj_rescue::give_way() {
+    const obj_worker* hands = worker();
+    const bool coming = hands && hands->obj.get() == this &&
+                        (hands->act == obj_worker::reach || hands->act == obj_worker::arrive ||
+                         hands->act == obj_worker::work);
+    if (coming || complited)
+        nudged = std::min(1.0, nudged + give_way_speed);
+}
+
 void obj_rescue::draw_perch_behind(Painter& painter) const {
     const obj_platformRoad* road = world().first<obj_platformRoad>();
     const double street = (road ? road->position.y : start_position.y) - street_above_road;
@@ -403,13 +416,19 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
 }
 
 void obj_rescue::on_draw(Painter& painter) {
-    // Near the end of the job it climbs over to the worker, to where it rides in the basket.
-    drawn_shift = {0, 0};
+    // A balloon is nudged up and aside by the basket that comes up to it, so it floats beside it.
+    const Vec2 aside = traits.balloon ? balloon_gives_way * crv_worker_move(nudged) : Vec2{0, 0};
+    drawn_shift = grab || complited ? Vec2{0, 0} : aside;
+    // Near the end of the job it climbs over to the worker, to where it rides in the basket; half way,
+    // it is out over its own basket's rim.
+    bool out_of_basket = grab || complited;
     if (const double share = job_share(); share > climbs_from && !grab)
         if (const obj_worker* hands = worker()) {
             const double t = (share - climbs_from) / (1 - climbs_from);
-            drawn_shift = (hands->position + Vec2{grabx, graby} - position) * crv_worker_move(t) -
-                          Vec2{0, climb_arc * std::sin(std::numbers::pi * t)};
+            out_of_basket = t > 0.5;
+            const Vec2 rides = hands->position + Vec2{grabx, graby} - position;
+            drawn_shift += (rides - drawn_shift) * crv_worker_move(t) -
+                           Vec2{0, climb_arc * std::sin(std::numbers::pi * t)};
         }
     if (!traits.balloon) {
         draw_perch_behind(painter);
@@ -419,10 +438,13 @@ void obj_rescue::on_draw(Painter& painter) {
     }
     const Vec2 basket = start_position +
                         Vec2{std::sin(float_away / 90) * float_away / 20, traits.drop - float_away} +
-                        bob_offset;
+                        bob_offset + aside;
     painter.sprite(spr_baloon, basket);
+    if (out_of_basket)
+        painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});
     obj_goalAP::on_draw(painter);
-    painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});
+    if (!out_of_basket)
+        painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});
 }
 
 namespace {

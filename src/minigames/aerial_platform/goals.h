@@ -160,6 +160,7 @@ private:
     void cheer();
     void call_while_near();
     void bob();
+    void give_way();
     void draw_perch_behind(Painter& painter) const;
     void draw_perch_in_front(Painter& painter) const;
 
@@ -174,6 +175,7 @@ private:
     Frames emptied_for = 0; ///< frames since the one in the balloon was taken off it
     double float_away = 0;  ///< how far the emptied balloon has risen
     double float_speed = 0;
+    double nudged = 0; ///< 0 to 1: the balloon gives way to the basket that comes up to it
 };
 
 class obj_saveBall final : public obj_rescue {
