@@ -255,8 +255,11 @@ void obj_worker::on_animation_end() {
 }
 
 double obj_worker::job_share() const {
-    if (act != work || !obj || skeleton().animation() != obj->job())
+    if (act != work || !obj)
         return 0;
+    // Once its animation has ended, the job is all done until his next step sees to it.
+    if (skeleton().animation() != obj->job())
+        return 1;
     return std::clamp(skeleton().frame() / skeleton().frame_count(), 0.0, 1.0);
 }
 
