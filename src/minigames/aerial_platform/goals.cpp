@@ -41,7 +41,7 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 constexpr Frames lamp_spark_every = 60;
 constexpr Frames balloon_lift_off_after = 15;
 constexpr double balloon_rise_push = 0.12, balloon_rise_top = 4.5; ///< px a frame, each frame; at most
-constexpr Vec2 balloon_gives_way{40, -16};
+constexpr Vec2 balloon_gives_way{46, -4}; ///< not up, where a wide display cuts it off
 constexpr double give_way_speed = 0.05;
 constexpr double balloon_gone = 1400; ///< above its place: past the top of the tallest view
 constexpr int lamp_sparks = 3;
