@@ -49,7 +49,7 @@ constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
 constexpr double dim_light = 0.3;
 constexpr double bulb_twist = 25, bulb_twists = 3; ///< degrees either way, as his wrist turns
-constexpr double bulb_out = 3;
+constexpr Vec2 bulb_socket{0, -4};                 ///< from the middle of the bulb, which turns about it
 
 // The wire, and where its broken and joined pieces hang from its pole.
 constexpr int wire_spark_every = 30;
@@ -201,10 +201,9 @@ void obj_lampfix::Head::on_draw(Painter& painter) {
         return;
     const Vec2 at = lamp.position;
     const int lamp_frame = !lamp.complited ? 0 : lamp.light < dim_light ? 1 : 2;
-    // In the worker's hand the bulb comes out a little and is turned back in, twist by twist.
-    const double share = lamp.job_share();
-    const double twist = bulb_twist * std::sin(2 * std::numbers::pi * bulb_twists * share);
-    painter.sprite(spr_lamp, at + Vec2{0, bulb_out * std::sin(std::numbers::pi * share)},
+    // In the worker's hand the bulb is turned in its socket, twist by twist.
+    const double twist = bulb_twist * std::sin(2 * std::numbers::pi * bulb_twists * lamp.job_share());
+    painter.sprite(spr_lamp, at + bulb_socket - rotated(bulb_socket, twist),
                    {.frame = double(lamp_frame), .angle = twist});
     if (!lamp.complited && lamp.crackle_left > 0)
         painter.sprite(spr_lamp_crackle, at,
