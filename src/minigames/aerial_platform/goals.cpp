@@ -61,7 +61,7 @@ constexpr Frames hop_takes = 12;
 constexpr double hop_onto_lawn = 46, hop_height = 26;
 constexpr double pole_head_in_front = 0.5; ///< of the platform, whose basket comes up beside it
 constexpr double ends_taken_by = 0.2;      ///< of the wire job: he has both ends in his hands
-constexpr double shortest_end = 0.5;       ///< drawn to reach his hands, of the end's own length
+constexpr double shortest_end = 0.1;       ///< drawn to reach his hands, of the end's own length
 
 /// The turn, in degrees, that brings a picture drawn pointing along `from` to point along `to`.
 double turn_toward(Vec2 from, Vec2 to) {
@@ -264,12 +264,12 @@ void obj_whireFix::Head::on_draw(Painter& painter) {
         return;
     }
     const double s = wire_swing * crv_wire_swing(wire.swing_position);
-    // The two ends by the worker's side of the pole he takes in his hands and holds together there.
+    // The two ends by the worker's side of the pole he takes in his hand and holds together there.
     Look lower{.angle = s}, upper{.angle = -2 * s};
     if (const double share = wire.job_share(); share > 0)
         if (const obj_worker* hands = wire.worker()) {
             const double hold = crv_worker_move(std::min(1.0, share / ends_taken_by));
-            const Vec2 join = (hands->hand(true) + hands->hand(false)) / 2;
+            const Vec2 join = hands->hand(true);
             const auto reach = [&](Look& end, Vec2 hook, Vec2 hangs) {
                 end.angle += hold * turn_toward(hangs, join - hook);
                 const double fit = std::clamp(length(join - hook) / length(hangs), shortest_end, 1.0);
