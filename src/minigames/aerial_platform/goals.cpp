@@ -41,11 +41,15 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 constexpr Frames lamp_spark_every = 60;
 constexpr Frames balloon_lift_off_after = 15;
 constexpr double balloon_rise_push = 0.12, balloon_rise_top = 4.5; ///< px a frame, each frame; at most
+constexpr Vec2 balloon_gives_way{46, -4}; ///< not up, where a wide display cuts it off
+constexpr double give_way_speed = 0.05;
 constexpr double balloon_gone = 1400; ///< above its place: past the top of the tallest view
 constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
 constexpr double dim_light = 0.3;
+constexpr double bulb_twist = 25, bulb_twists = 3; ///< degrees either way, as his wrist turns
+constexpr Vec2 bulb_socket{0, -4};                 ///< from the middle of the bulb, which turns about it
 
 // The wire, and where its broken and joined pieces hang from its pole.
 constexpr int wire_spark_every = 30;
@@ -56,11 +60,21 @@ constexpr double wire_swing = 4;
 constexpr Frames hop_takes = 12;
 constexpr double hop_onto_lawn = 46, hop_height = 26;
 constexpr double pole_head_in_front = 0.5; ///< of the platform, whose basket comes up beside it
+constexpr double ends_taken_by = 0.2;      ///< of the wire job: he has both ends in his hands
+constexpr double shortest_end = 0.1;       ///< drawn to reach his hands, of the end's own length
+
+/// The turn, in degrees, that brings a picture drawn pointing along `from` to point along `to`.
+double turn_toward(Vec2 from, Vec2 to) {
+    const auto heading = [](Vec2 v) { return std::atan2(-v.y, v.x) * 180 / std::numbers::pi; };
+    return std::remainder(heading(to) - heading(from), 360);
+}
 
 // Balloons bob 2 px either way, once in 100 frames.
 constexpr double bob_speed = 0.01;
 constexpr double bob_reach = 2;
 constexpr double ground_figure_above_road = 45;
+constexpr double climbs_from = 0.55; ///< of the rescue job
+constexpr double climb_arc = 16;
 
 constexpr double street_above_road = 30; ///< where things stand on the pavement
 /// The ducks keep to the arch's near half, which a lift waiting before the bridge leaves in the middle of
@@ -84,6 +98,11 @@ obj_airPlatform* obj_goalAP::platform() const {
 
 obj_worker* obj_goalAP::worker() const {
     return world().first<obj_worker>();
+}
+
+double obj_goalAP::job_share() const {
+    const obj_worker* hands = worker();
+    return hands && hands->obj.get() == this ? hands->job_share() : 0;
 }
 
 void obj_goalAP::on_create() {
@@ -110,10 +129,11 @@ void obj_goalAP::on_step() {
 }
 
 void obj_goalAP::on_draw(Painter& painter) {
-    if (hopped_for > 0) {
+    if (hopped_for > 0 || drawn_shift != Vec2{0, 0}) {
         const double t = double(hopped_for) / hop_takes;
-        const Vec2 at = position + Vec2{0, hop_onto_lawn * crv_worker_move(t) -
-                                               hop_height * std::sin(std::numbers::pi * t)};
+        const Vec2 at =
+            position + drawn_shift +
+            Vec2{0, hop_onto_lawn * crv_worker_move(t) - hop_height * std::sin(std::numbers::pi * t)};
         if (has_skeleton())
             painter.skeleton(skeleton(), at, look());
         else
@@ -181,7 +201,10 @@ void obj_lampfix::Head::on_draw(Painter& painter) {
         return;
     const Vec2 at = lamp.position;
     const int lamp_frame = !lamp.complited ? 0 : lamp.light < dim_light ? 1 : 2;
-    painter.sprite(spr_lamp, at, {.frame = double(lamp_frame)});
+    // In the worker's hand the bulb is turned in its socket, twist by twist.
+    const double twist = bulb_twist * std::sin(2 * std::numbers::pi * bulb_twists * lamp.job_share());
+    painter.sprite(spr_lamp, at + bulb_socket - rotated(bulb_socket, twist),
+                   {.frame = double(lamp_frame), .angle = twist});
     if (!lamp.complited && lamp.crackle_left > 0)
         painter.sprite(spr_lamp_crackle, at,
                        {.frame = double(lamp.crackle_left / 2 % 2),
@@ -241,9 +264,23 @@ void obj_whireFix::Head::on_draw(Painter& painter) {
         return;
     }
     const double s = wire_swing * crv_wire_swing(wire.swing_position);
-    painter.sprite(spr_whireBr4, at(32, -198), {.angle = s});
+    // The two ends by the worker's side of the pole he takes in his hand and holds together there.
+    Look lower{.angle = s}, upper{.angle = -2 * s};
+    if (const double share = wire.job_share(); share > 0)
+        if (const obj_worker* hands = wire.worker()) {
+            const double hold = crv_worker_move(std::min(1.0, share / ends_taken_by));
+            const Vec2 join = hands->hand(true);
+            const auto reach = [&](Look& end, Vec2 hook, Vec2 hangs) {
+                end.angle += hold * turn_toward(hangs, join - hook);
+                const double fit = std::clamp(length(join - hook) / length(hangs), shortest_end, 1.0);
+                end.scale = uniform(1 + hold * (fit - 1));
+            };
+            reach(lower, at(32, -198), {6, 50});
+            reach(upper, at(40, -215), {-6, 50});
+        }
+    painter.sprite(spr_whireBr4, at(32, -198), lower);
     painter.sprite(spr_whireBr3, at(-37, -198), {.angle = s});
-    painter.sprite(spr_whireBr3, at(40, -215), {.angle = -2 * s});
+    painter.sprite(spr_whireBr3, at(40, -215), upper);
     painter.sprite(spr_whireBr4, at(-43, -215), {.angle = -2 * s});
 }
 
@@ -280,8 +317,10 @@ void obj_rescue::on_step() {
     // he does not hide its face; lifted out, it turns to him.
     if (traits.perch == Perch::pit)
         scale.x = grab || complited ? 1 : -1;
-    if (traits.balloon)
+    if (traits.balloon) {
         bob();
+        give_way();
+    }
     if (complited)
         return cheer();
     if (dis)
@@ -340,6 +379,15 @@ void obj_rescue::bob() {
     }
 }
 
+void obj_rescue::give_way() {
+    const obj_worker* hands = worker();
+    const bool coming = hands && hands->obj.get() == this &&
+                        (hands->act == obj_worker::reach || hands->act == obj_worker::arrive ||
+                         hands->act == obj_worker::work);
+    if (coming || complited)
+        nudged = std::min(1.0, nudged + give_way_speed);
+}
+
 void obj_rescue::draw_perch_behind(Painter& painter) const {
     const obj_platformRoad* road = world().first<obj_platformRoad>();
     const double street = (road ? road->position.y : start_position.y) - street_above_road;
@@ -367,6 +415,20 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
 }
 
 void obj_rescue::on_draw(Painter& painter) {
+    // A balloon is nudged up and aside by the basket that comes up to it, so it floats beside it.
+    const Vec2 aside = traits.balloon ? balloon_gives_way * crv_worker_move(nudged) : Vec2{0, 0};
+    drawn_shift = grab || complited ? Vec2{0, 0} : aside;
+    // Near the end of the job it climbs over to the worker, to where it rides in the basket; half way,
+    // it is out over its own basket's rim.
+    bool out_of_basket = grab || complited;
+    if (const double share = job_share(); share > climbs_from && !grab)
+        if (const obj_worker* hands = worker()) {
+            const double t = (share - climbs_from) / (1 - climbs_from);
+            out_of_basket = t > 0.5;
+            const Vec2 rides = hands->position + Vec2{grabx, graby} - position;
+            drawn_shift += (rides - drawn_shift) * crv_worker_move(t) -
+                           Vec2{0, climb_arc * std::sin(std::numbers::pi * t)};
+        }
     if (!traits.balloon) {
         draw_perch_behind(painter);
         obj_goalAP::on_draw(painter);
@@ -375,10 +437,13 @@ void obj_rescue::on_draw(Painter& painter) {
     }
     const Vec2 basket = start_position +
                         Vec2{std::sin(float_away / 90) * float_away / 20, traits.drop - float_away} +
-                        bob_offset;
+                        bob_offset + aside;
     painter.sprite(spr_baloon, basket);
+    if (out_of_basket)
+        painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});
     obj_goalAP::on_draw(painter);
-    painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});
+    if (!out_of_basket)
+        painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});
 }
 
 namespace {

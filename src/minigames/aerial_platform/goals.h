@@ -32,6 +32,8 @@ public:
     bool is_not_help_obj = false; ///< no search for the next goal finds it
 
     Vec2 goal_point() const { return position + Vec2{goalx, goaly}; }
+    /// The worker's animation for doing it, as long as his "action_1".
+    virtual std::string_view job() const { return "action_1"; }
 
 protected:
     void on_create() override;
@@ -41,6 +43,11 @@ protected:
 
     obj_airPlatform* platform() const;
     obj_worker* worker() const;
+    /// How far through this job the worker is, 0 to 1; 0 unless he is doing it.
+    double job_share() const;
+
+    /// Where it is drawn, from its place: a rescue climbing into the basket.
+    Vec2 drawn_shift{0, 0};
 
     Frames snd_delay = -1;
 };
@@ -49,6 +56,7 @@ protected:
 class obj_lampfix final : public obj_goalAP {
 public:
     using obj_goalAP::obj_goalAP;
+    std::string_view job() const override { return "action_lamp"; }
 
 private:
     void on_create() override;
@@ -82,6 +90,7 @@ private:
 class obj_whireFix final : public obj_goalAP {
 public:
     using obj_goalAP::obj_goalAP;
+    std::string_view job() const override { return "action_wire"; }
 
 private:
     void on_create() override;
@@ -139,6 +148,7 @@ struct RescueTraits {
 class obj_rescue : public obj_goalAP {
 public:
     obj_rescue(const Birth& birth, const RescueTraits& traits) : obj_goalAP(birth), traits(traits) {}
+    std::string_view job() const override { return "action_rescue"; }
 
 protected:
     void on_create() override;
@@ -150,6 +160,7 @@ private:
     void cheer();
     void call_while_near();
     void bob();
+    void give_way();
     void draw_perch_behind(Painter& painter) const;
     void draw_perch_in_front(Painter& painter) const;
 
@@ -164,6 +175,7 @@ private:
     Frames emptied_for = 0; ///< frames since the one in the balloon was taken off it
     double float_away = 0;  ///< how far the emptied balloon has risen
     double float_speed = 0;
+    double nudged = 0; ///< 0 to 1: the balloon gives way to the basket that comes up to it
 };
 
 class obj_saveBall final : public obj_rescue {

@@ -46,6 +46,7 @@ constexpr double tick_swell = 0.45;
 constexpr Frames hop_takes = 8;
 constexpr int hops = 2;
 constexpr double hop_height = 9;
+constexpr std::string_view cheer = "done"; ///< his arms thrown up as he hops
 
 } // namespace
 
@@ -133,7 +134,7 @@ void obj_worker::act_on_goal() {
     case arrive:
         if (move_to)
             break;
-        skeleton().play("action_1");
+        skeleton().play(obj->job());
         ++hlp_cnt;
         if (hlp_cnt == 1)
             send_story_step(game(), {"task", "man_first"});
@@ -151,6 +152,7 @@ void obj_worker::act_on_goal() {
             count_goal();
             obj->complited = true;
             snd_play(game(), snd_mg_aerialplatform_done);
+            skeleton().play(cheer);
             return_to_rest();
             act = back;
         } else {
@@ -168,6 +170,7 @@ void obj_worker::act_on_goal() {
         snd_play(game(), snd_mg_aerialplatform_done);
         obj->grab = false;
         obj->dChange = true;
+        skeleton().play(cheer);
         return_to_rest();
         act = back;
         break;
@@ -245,8 +248,23 @@ void obj_worker::move() {
 }
 
 void obj_worker::on_animation_end() {
-    if (skeleton().animation() == "action_1")
+    // Every job is as long as "action_1", the work time.
+    const std::string_view ended = skeleton().animation();
+    if (ended.starts_with("action_") || ended == cheer)
         skeleton().play("idle_0");
+}
+
+double obj_worker::job_share() const {
+    if (act != work || !obj)
+        return 0;
+    // Once its animation has ended, the job is all done until his next step sees to it.
+    if (skeleton().animation() != obj->job())
+        return 1;
+    return std::clamp(skeleton().frame() / skeleton().frame_count(), 0.0, 1.0);
+}
+
+Vec2 obj_worker::hand(bool front) const {
+    return bone_position(front ? "worker/hand_front" : "worker/hand_back");
 }
 
 void obj_worker::story_end() {

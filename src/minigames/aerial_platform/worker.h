@@ -29,6 +29,11 @@ public:
     /// Frames since the worker began the job on `obj`, while doing it or carrying down; else 0.
     Frames at_work = 0;
 
+    /// How far through the job on `obj` he is, 0 to 1; 0 unless he is doing it.
+    double job_share() const;
+    /// Where the front or back hand of his drawing is in the street.
+    Vec2 hand(bool front) const;
+
     /// A tapped goal whose help time is up: the platform goes and does it.
     void take_over(obj_goalAP& goal);
     /// The story's end at once, as the developers' End key gives it.

@@ -10,6 +10,7 @@
 #include "minigames/aerial_platform/street_map.h"
 #include "minigames/aerial_platform/worker.h"
 #include "pilot/pilot.h"
+#include "platform/skeleton/skeleton.h"
 #include "platform/world/type_name.h"
 
 #include <gmock/gmock.h>
@@ -423,6 +424,41 @@ TEST_F(AerialPlatform, ALevelThatArrivesDuringTheStreetMovesTheControlsToIt) {
 }
 
 // The hand shows the way to the goal point: to the wire up on its poles, not to the pole's foot.
+// Each kind of goal has a job of its own in the worker's drawing, which lasts as long as the work.
+TEST_F(AerialPlatform, TheWorkerActsOutEachKindOfJobInTheWorkTime) {
+    start(Difficulty::hard);
+    const obj_worker& worker = the<obj_worker>();
+    const double work_time = worker.skeleton().frame_count("action_1");
+    std::map<std::string, std::set<std::string>> played; // by goal type
+    std::map<std::string, Frames> longest;
+    std::set<std::string> done;
+    std::string doing;
+    Frames working = 0;
+    pilot.after_frame = [&] {
+        const obj_worker* hands = pilot.world().first<obj_worker>();
+        if (!hands || hands->act != obj_worker::work || !hands->obj) {
+            if (std::exchange(working, 0) > 0)
+                done.insert(doing);
+            return;
+        }
+        doing = type_name(*hands->obj);
+        played[doing].insert(std::string(hands->skeleton().animation()));
+        longest[doing] = std::max(longest[doing], ++working);
+    };
+    ASSERT_TRUE(pilot.play_until(
+        [&] { return done.contains("obj_lampfix") && done.contains("obj_whireFix") && done.size() >= 4; },
+        seconds(300)));
+    for (const auto& [kind, animations] : played) {
+        SCOPED_TRACE(kind);
+        const std::string job = kind == "obj_lampfix"    ? "action_lamp"
+                                : kind == "obj_whireFix" ? "action_wire"
+                                                         : "action_rescue";
+        // The frame that the job ends on already shows him at rest.
+        EXPECT_THAT(animations, testing::IsSupersetOf({job}));
+        EXPECT_NEAR(longest[kind], work_time, 2);
+    }
+}
+
 TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
     start(Difficulty::medium);
     obj_airPlatform& lift = the<obj_airPlatform>();
