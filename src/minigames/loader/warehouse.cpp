@@ -314,6 +314,8 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
             strip->draw_tiles(painter);
         else if (const auto* shelf = dynamic_cast<const obj_shelf*>(entity))
             shelf->draw_marked(painter);
+        else if (const auto* cat = dynamic_cast<const obj_whCat*>(entity))
+            cat->draw_with_tail(painter);
         else
             entity->draw_self(painter);
     // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
@@ -839,6 +841,10 @@ void obj_whCat::on_step() {
 }
 
 void obj_whCat::on_draw(Painter& painter) {
+    draw_with_tail(painter);
+}
+
+void obj_whCat::draw_with_tail(Painter& painter) const {
     const double wag = cat_swish * std::sin(2 * std::numbers::pi * swish);
     painter.sprite(spr_whCatTail, position + cat_tail_root * cat_scale, {.scale = scale, .angle = wag});
     draw_self(painter);

@@ -206,6 +206,8 @@ public:
     /// In front of the hall's wall and its conveyor.
     static constexpr double depth_by_wall = 13.5;
 
+    void draw_with_tail(Painter& painter) const;
+
 private:
     void on_create() override;
     void on_step() override;
