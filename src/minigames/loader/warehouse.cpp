@@ -774,7 +774,7 @@ void obj_whWorker::on_create() {
 }
 
 double obj_whWorker::place_beside(const obj_shelf& rack, const obj_carWH& car) const {
-    // Just right of the rack, but in front of the next box on the floor rather than behind it where the racks
+    // Just right of the rack, but short of the next box on the floor rather than behind it where the racks
     // stand close together.
     const double wanted = rack.position.x + worker_beside_rack;
     const auto* controller = world().first<obj_controlWH>();
