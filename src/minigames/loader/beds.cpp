@@ -22,7 +22,7 @@ constexpr Shape ground[] = {
 constexpr Shape beds[] = {
     {0, Rect::between({546, 390}, {846, 404})},     // the truck's low-sided bed
     {0, Rect::between({845, 266}, {864, 404})},     // its headboard, as tall as drawn
-    {0, Rect::between({540, 333}, {549, 404})},     // its tailgate's post, as tall as drawn
+    {0, Rect::between({540, 318}, {549, 404})},     // its tailgate's post, as tall as drawn
     {1, Rect::between({590, 390}, {792, 404})},     // the pickup's bed
     {1, Rect::between({583, 364}, {592, 404})},     // its tailgate
     {1, Rect::between({790, 330}, {802, 404})},     // the back of its cab
