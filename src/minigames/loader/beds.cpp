@@ -21,14 +21,14 @@ constexpr Shape ground[] = {
 };
 constexpr Shape beds[] = {
     {0, Rect::between({546, 390}, {846, 404})},     // the truck's low-sided bed
-    {0, Rect::between({845, 312}, {864, 404})},     // its headboard
-    {0, Rect::between({540, 378}, {549, 404})},     // its tailgate's lip
+    {0, Rect::between({845, 266}, {864, 404})},     // its headboard, as tall as drawn
+    {0, Rect::between({540, 318}, {549, 404})},     // its tailgate's post, as tall as drawn
     {1, Rect::between({590, 390}, {792, 404})},     // the pickup's bed
     {1, Rect::between({583, 364}, {592, 404})},     // its tailgate
     {1, Rect::between({790, 330}, {802, 404})},     // the back of its cab
     {2, Rect::between({626, 400}, {766, 412})},     // the walking tractor's trailer
     {2, Rect::between({620, 382}, {628, 412})},     // its back board
-    {2, Rect::between({764, 382}, {772, 412})},     // its front board
+    {2, Rect::between({764, 340}, {772, 412})},     // its front board, a post beside the driver
 };
 // clang-format on
 

@@ -36,6 +36,10 @@ constexpr double far_place_from = 700;
 constexpr double punch_gain_from = 0.6;
 constexpr double punch_gain_over_ms = 5000;
 
+// It works back on the gallery, behind the beds and their piles: paler and bluer, as the hall is there.
+constexpr Colour gallery_haze = rgb(0xdce8f4);
+constexpr double gallery_haze_alpha = 0.3;
+
 constexpr std::array box_kinds{spr_box_7, spr_box_8, spr_box_9, spr_box_10, spr_box_11};
 
 obj_loaderCar* loader_of(const World& world) {
@@ -249,6 +253,15 @@ void obj_loaderReloader::on_create() {
     skeleton().attach("cabin", spr_reloader_cabin);
     skeleton().play("idle_1");
     startx = position.x;
+}
+
+void obj_loaderReloader::on_draw(Painter& painter) {
+    draw_self(painter);
+    Look haze = look();
+    haze.paint = Paint::flat;
+    haze.tint = gallery_haze;
+    haze.alpha = gallery_haze_alpha;
+    painter.skeleton(skeleton(), position, haze);
 }
 
 Vec2 obj_loaderReloader::hand() const {

@@ -131,6 +131,7 @@ public:
 
 private:
     void on_create() override;
+    void on_draw(Painter& painter) override;
     void on_step() override;
     void on_key_up(Key key) override;
     void on_destroy() override;

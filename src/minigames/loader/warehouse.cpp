@@ -87,16 +87,6 @@ double belt_travel(std::int64_t frame) {
 bool cat_place(std::int64_t n) {
     return ((n % 5) + 5) % 5 == 3;
 }
-// The hall's other workers, far back by the wall and a little smaller than the storeman in front of them;
-// two for each length of the strip.
-constexpr double hall_worker_scale = 0.56;
-constexpr double hall_worker_y = 467;
-constexpr double hall_worker_pace = 260;
-constexpr double hall_worker_walk = 1.2;
-constexpr Colour hall_worker_tint = rgb(0xd3deeb);
-constexpr double hall_crate_ahead = 61;
-constexpr double hall_crate_scale = 0.67;
-constexpr Vec2 first_hall_worker{760, hall_worker_y};
 // The cats: small, riding the conveyor in its empty places, their tails' roots at their rumps; one for each
 // length of the strip.
 constexpr double cat_scale = 0.5;
@@ -232,9 +222,10 @@ constexpr Colour star_colours[] = {rgb(0xffd54a), rgb(0xff8fb8), rgb(0x7fd0ff), 
 constexpr int stars_of_each_colour = 4;
 
 // The storeman stands just right of the rack of the box being brought, clear of the forklift at the rack,
-// a little further back than the racks and the floor goods, so that he never hides a shelf or its slot.
+// a little further back than the racks and the boxes, so that he never hides a shelf or its slot.
 constexpr double worker_scale = 0.7;
 constexpr double worker_beside_rack = 370;
+constexpr double worker_half_width = 42;
 constexpr double worker_walk = 6;
 constexpr double worker_stride = 1.5;
 constexpr double worker_further_back = 16;
@@ -298,7 +289,6 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
             box[k] = one;
         }
     // The hall's life, once the racks are laid.
-    create<obj_whHallWorker>(first_hall_worker, obj_whHallWorker::depth_far_back);
     create<obj_whCat>(first_cat, obj_whCat::depth_by_wall);
     car->goal = box[0];
     car->goal_count = goal_count;
@@ -322,6 +312,10 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
     for (const Entity* entity : hall)
         if (const auto* strip = dynamic_cast<const obj_bg_WH*>(entity))
             strip->draw_tiles(painter);
+        else if (const auto* shelf = dynamic_cast<const obj_shelf*>(entity))
+            shelf->draw_marked(painter);
+        else if (const auto* cat = dynamic_cast<const obj_whCat*>(entity))
+            cat->draw_with_tail(painter);
         else
             entity->draw_self(painter);
     // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
@@ -350,13 +344,19 @@ void obj_controlWH::on_late_step() {
 // The shelves and boxes.
 
 void obj_shelf::on_draw(Painter& painter) {
-    draw_self(painter);
     polkay = level_line();
+    if (active) {
+        curv_pos += 0.01;
+        if (curv_pos >= 1)
+            curv_pos -= 1;
+    }
+    draw_marked(painter);
+}
+
+void obj_shelf::draw_marked(Painter& painter) const {
+    draw_self(painter);
     if (!active)
         return;
-    curv_pos += 0.01;
-    if (curv_pos >= 1)
-        curv_pos -= 1;
     const double f = crv_shelf_pulse.channels.front()(curv_pos) / 100;
     const Vec2 outline = game().sprites().size(stroke);
     const Vec2 at{position.x + 39 + outline.x / 2, polkay};
@@ -773,6 +773,19 @@ void obj_whWorker::on_create() {
     waving = wave_frames;
 }
 
+double obj_whWorker::place_beside(const obj_shelf& rack, const obj_carWH& car) const {
+    // Just right of the rack, but short of the next box on the floor rather than behind it where the racks
+    // stand close together.
+    const double wanted = rack.position.x + worker_beside_rack;
+    const auto* controller = world().first<obj_controlWH>();
+    const int next = car.goal_number + 1;
+    if (!controller || next >= obj_controlWH::goal_count || !controller->box[next])
+        return wanted;
+    const double clear_of_box = controller->box[next]->box().left - worker_half_width;
+    const double clear_of_rack = rack.Entity::box().right + worker_half_width;
+    return std::max(clear_of_rack, std::min(wanted, clear_of_box));
+}
+
 void obj_whWorker::on_step() {
     if (waving > 0) {
         --waving;
@@ -784,7 +797,7 @@ void obj_whWorker::on_step() {
         skeleton().keep_playing("idle");
         return;
     }
-    const double ahead = rack->position.x + worker_beside_rack - position.x;
+    const double ahead = place_beside(*rack, *car) - position.x;
     if (std::abs(ahead) > worker_walk) {
         position.x += std::copysign(worker_walk, ahead);
         scale.x = -std::copysign(worker_scale, ahead); // he is drawn facing left
@@ -828,47 +841,13 @@ void obj_whCat::on_step() {
 }
 
 void obj_whCat::on_draw(Painter& painter) {
+    draw_with_tail(painter);
+}
+
+void obj_whCat::draw_with_tail(Painter& painter) const {
     const double wag = cat_swish * std::sin(2 * std::numbers::pi * swish);
     painter.sprite(spr_whCatTail, position + cat_tail_root * cat_scale, {.scale = scale, .angle = wag});
     draw_self(painter);
-}
-
-void obj_whHallWorker::on_create() {
-    set_sprite(spr_worker);
-    Random& dice = random();
-    static constexpr std::string_view skins[] = {"woman", "mechanic", ""};
-    skeleton().set_skin(skins[dice.whole(0, 2)]);
-    scale = uniform(hall_worker_scale);
-    tint = hall_worker_tint;
-    pacing = dice.whole(0, 1) == 1;
-    from_x = position.x;
-    heading = dice.whole(0, 1) == 1 ? 1 : -1;
-    scale.x = -heading * hall_worker_scale; // drawn facing left
-    set_frame(dice.whole(0, 20));
-}
-
-void obj_whHallWorker::on_step() {
-    if (position.x < world().camera.view().left - 2 * world().scene_size().x) {
-        remove();
-        return;
-    }
-    if (!pacing) {
-        skeleton().keep_playing("work");
-        return;
-    }
-    position.x += heading * hall_worker_walk;
-    if ((heading > 0 && position.x > from_x + hall_worker_pace) || (heading < 0 && position.x < from_x))
-        heading = -heading;
-    scale.x = -heading * hall_worker_scale;
-    skeleton().keep_playing("walk");
-}
-
-void obj_whHallWorker::on_draw(Painter& painter) {
-    draw_self(painter);
-    // The one at work hammers at a crate in front of him.
-    if (!pacing)
-        painter.sprite(spr_whDecor, position + Vec2{hall_crate_ahead * heading, 0},
-                       {.scale = uniform(hall_crate_scale), .tint = hall_worker_tint});
 }
 
 void obj_bg_WH::on_create() {
@@ -889,10 +868,6 @@ void obj_bg_WH::on_step() {
     create<obj_whDecor>({x + w + 400 + dice.whole(0, 200), 450}, scenery_depth);
     create<obj_whDecor>({x + w + 200 + dice.whole(0, 100), 455}, scenery_depth);
     create<obj_whDecor>({x + w + dice.whole(0, 200), 450}, scenery_depth);
-    create<obj_whHallWorker>({x + w + 100 + dice.whole(0, 400), hall_worker_y},
-                             obj_whHallWorker::depth_far_back);
-    create<obj_whHallWorker>({x + w + 800 + dice.whole(0, 400), hall_worker_y},
-                             obj_whHallWorker::depth_far_back);
     create<obj_whCat>({x + w + 500 + dice.whole(0, 500), strip_place.y + parcel_belt_y},
                       obj_whCat::depth_by_wall);
     auto& front = create<obj_whDecorPar>({x + w + 300 + dice.whole(0, 300), 700}, front_depth);

@@ -76,6 +76,8 @@ public:
     double curv_pos = 0;
 
     double level_line() const { return position.y - first_level - level_gap * polka; }
+    /// The shelf and, until its box is set down, its marked level as it pulses now.
+    void draw_marked(Painter& painter) const;
 
 private:
     void on_create() override { polkay = level_line(); }
@@ -184,33 +186,15 @@ class obj_whWorker final : public Actor {
 public:
     using Actor::Actor;
 
-    /// Behind the racks, their slots and the floor goods, in front of the hall's wall.
-    static constexpr double depth_in_hall = 13;
+    /// Behind the racks, their slots and the boxes, in front of the crates and barrels by the hall's wall.
+    static constexpr double depth_in_hall = 11;
 
 private:
     void on_create() override;
     void on_step() override;
+    double place_beside(const obj_shelf& rack, const obj_carWH& car) const;
 
     int waving = 0;
-};
-
-/// Someone else at work far back in the hall, behind the racks: pacing along the back wall, or hammering
-/// at a crate.
-class obj_whHallWorker final : public Actor {
-public:
-    using Actor::Actor;
-
-    /// Behind the storeman and everything on the floor, in front of the hall's wall.
-    static constexpr double depth_far_back = 14;
-
-private:
-    void on_create() override;
-    void on_step() override;
-    void on_draw(Painter& painter) override;
-
-    bool pacing = false;
-    double from_x = 0;
-    double heading = 1;
 };
 
 /// The hall's cat, riding the conveyor under the windows in a place left between its parcels: it swishes its
@@ -221,6 +205,8 @@ public:
 
     /// In front of the hall's wall and its conveyor.
     static constexpr double depth_by_wall = 13.5;
+
+    void draw_with_tail(Painter& painter) const;
 
 private:
     void on_create() override;

@@ -304,8 +304,17 @@ TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
         SCOPED_TRACE(testing::Message() << by.x << ", " << by.y);
         ready();
         pilot.drag({400, 200}, Vec2{400, 200} + by, 12);
-        pilot.step(seconds(4));
-        // Whatever did not land on the truck's bed broke: nothing rests anywhere else.
+        pilot.step(seconds(2));
+        // Once every box has come to rest, whatever did not land on the truck's bed broke: nothing rests
+        // anywhere else. A box that slides along a tall pile and over the headboard takes a while.
+        EXPECT_TRUE(pilot.step_until(
+            [&] {
+                for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>())
+                    if (box.physics().speed() >= 0.05)
+                        return false;
+                return true;
+            },
+            seconds(8)));
         for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
             EXPECT_TRUE(in_rectangle(rectangle_for_check, box.position))
                 << box.position.x << ", " << box.position.y;
