@@ -1,5 +1,6 @@
 #include "frame/dialogs/home_button.h"
 #include "pilot/pilot.h"
+#include "platform/math/numbers.h"
 #include "platform/skeleton/skeleton.h"
 #include "quests/choice_arrow.h"
 #include "quests/electric/electric_quest.h"
@@ -125,6 +126,27 @@ TEST(ElectricQuestDisplays, TheHomeButtonHidesNoMarker) {
 
 // The source's halo waits on him; pressing him moves the halos onto the targets, and the two tried ones of
 // the bulb's last choice show red, until the ladder puts the bulb in and the marks are gone for good.
+TEST_F(ElectricQuest, EveryTryAtTheFanTakesItsBladeOnFromWhereTheWaitBeforeAndAfterHoldIt) {
+    start(Difficulty::hard);
+    Skeleton& skeleton = picture().skeleton();
+    const auto blade_at = [&](std::string_view animation, double frame) {
+        skeleton.play(animation);
+        skeleton.set_frame(frame);
+        return skeleton.bone_angle("blade_1", {});
+    };
+    const auto last = [&](std::string_view animation) { return skeleton.frame_count(animation); };
+    const double loose = blade_at("sc3_4_idle_ch", 0);
+    const double fixed = blade_at("sc3_6_idle", 0);
+    EXPECT_GT(std::abs(angle_between(loose, fixed)), 90);
+    for (const std::string_view attempt : {"sc3_5_lest_otv", "sc3_5_lest_glue", "sc3_5_lest_izol"}) {
+        SCOPED_TRACE(attempt);
+        EXPECT_NEAR(angle_between(loose, blade_at(attempt, 0)), 0, 5);
+    }
+    EXPECT_NEAR(angle_between(fixed, blade_at("sc3_5_lest_otv", last("sc3_5_lest_otv"))), 0, 5);
+    EXPECT_NEAR(angle_between(loose, blade_at("sc3_5_lest_glue", last("sc3_5_lest_glue"))), 0, 5);
+    EXPECT_NEAR(angle_between(loose, blade_at("sc3_5_lest_izol", last("sc3_5_lest_izol"))), 0, 5);
+}
+
 TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
     start(Difficulty::hard);
     EXPECT_EQ(lit_halos(), (std::vector<std::string_view>{"oreol"}));
