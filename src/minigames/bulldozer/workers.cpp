@@ -91,29 +91,86 @@ bool site_cheers(const World& world) {
     return truck && truck->cargo_alpha > 0;
 }
 
+/// How much larger than its place a worker is drawn, so that from above it reads as a person at a glance.
+constexpr double figure_size = 1.2;
+
+/// One worker from above: legs and boots under the shoulders, sleeves from the shoulders to the gloves, the
+/// hard hat and face over them. Offsets are the figure's own, facing down the screen at angle 0.
+struct Figure {
+    Sprite head = spr_tractor_worker_head;
+    Sprite arm = spr_tractor_worker_arm;
+    std::array<Vec2, 2> hands{Vec2{-22, 8}, Vec2{22, 8}};
+    double stride = 0; ///< from -1 to 1: the left boot steps ahead at 1, the right at -1
+    double spread = 0; ///< how far the boots stand apart beyond their rest, for a hop
+};
+
+constexpr std::array<Vec2, 2> shoulders{Vec2{-19, -1}, Vec2{19, -1}};
+constexpr std::array<Vec2, 2> hips{Vec2{-8, 6}, Vec2{8, 6}};
+constexpr double step_reach = 7;
+constexpr double sleeve_length = 16;
+
+void draw_figure(Painter& painter, Vec2 at, Vec2 scale, double angle, const Figure& figure) {
+    for (const int side : {0, 1}) {
+        const double sign = side == 0 ? 1 : -1;
+        const Vec2 hip = hips[std::size_t(side)] +
+                         Vec2{(side == 0 ? -1 : 1) * figure.spread, step_reach * sign * figure.stride};
+        draw_part(painter, spr_tractor_worker_leg, at, hip, scale, angle);
+    }
+    for (const int side : {0, 1}) {
+        const Vec2 shoulder = shoulders[std::size_t(side)];
+        const Vec2 hand = figure.hands[std::size_t(side)];
+        const double reach = std::max(distance(shoulder, hand), 1.0);
+        const double turn = direction(shoulder, hand) - 270;
+        painter.sprite(figure.arm, at + rotated(scaled(shoulder, scale), angle),
+                       {.scale = Vec2{scale.x, scale.y * reach / sleeve_length}, .angle = angle + turn});
+    }
+    draw_head(painter, figure.head, at, scale, angle);
+    draw_part(painter, spr_tractor_worker_hand_1, at, figure.hands[0], scale, angle);
+    draw_part(painter, spr_tractor_worker_hand_2, at, figure.hands[1], scale, angle);
+}
+
+/// The start a worker gives at the horn or at the bulldozer coming near: a little jump with both hands
+/// thrown up, from 1 at the start down to 0.
+double startle_share(const SiteWorker& worker) {
+    return worker.startle_share();
+}
+
+Vec2 startle_scale(const SiteWorker& worker) {
+    const double share = startle_share(worker);
+    return uniform(1 + 0.22 * std::sin(share * std::numbers::pi));
+}
+
+void throw_up_hands(Figure& figure, double startle) {
+    const double share = std::min(1.0, 3 * std::sin(startle * std::numbers::pi));
+    const std::array<Vec2, 2> raised{Vec2{-25, -17}, Vec2{25, -17}};
+    for (const int side : {0, 1})
+        figure.hands[std::size_t(side)] +=
+            (raised[std::size_t(side)] - figure.hands[std::size_t(side)]) * share;
+}
+
 /// A worker standing about shifts its weight and swings its hands a little, never quite still.
-void draw_idle(Painter& painter, const Entity& worker) {
+void draw_idle(Painter& painter, const SiteWorker& worker) {
     constexpr double pace = 0.09;
     const double t = double(worker.runtime().frame_number()) * pace + double(worker.id()) * 1.7;
-    const Vec2 breath = breathing(worker);
-    draw_head(painter, spr_tractor_worker_head,
-              worker.position + rotated({std::sin(t) * 1.2, 0}, worker.angle), breath, worker.angle);
-    draw_part(painter, spr_tractor_worker_hand_1, worker.position, {-22, 8 + 2.5 * std::sin(t)}, breath,
-              worker.angle);
-    draw_part(painter, spr_tractor_worker_hand_2, worker.position, {22, 8 - 2.5 * std::sin(t)}, breath,
-              worker.angle);
+    const Vec2 breath = breathing(worker) * figure_size;
+    Figure figure;
+    figure.hands = {Vec2{-22, 8 + 2.5 * std::sin(t)}, Vec2{22, 8 - 2.5 * std::sin(t)}};
+    figure.stride = 0.25 * std::sin(t * 0.5);
+    throw_up_hands(figure, startle_share(worker));
+    draw_figure(painter, worker.position + rotated({std::sin(t) * 1.2, 0}, worker.angle),
+                scaled(breath, startle_scale(worker)), worker.angle, figure);
 }
 
 void draw_cheering(Painter& painter, const Entity& worker, Sprite head) {
     constexpr double pace = 0.33;
     const double t = double(worker.runtime().frame_number()) * pace + double(worker.id());
-    const Vec2 hop = worker.scale * (1 + 0.16 * std::abs(std::sin(t * 0.5)));
+    const double up = std::abs(std::sin(t * 0.5));
+    const Vec2 hop = worker.scale * figure_size * (1 + 0.16 * up);
     const double wave = 7 * std::sin(t);
-    draw_head(painter, head, worker.position, hop, worker.angle);
-    draw_part(painter, spr_tractor_worker_hand_1, worker.position, {-32 + wave / 2, -14 + wave}, hop,
-              worker.angle);
-    draw_part(painter, spr_tractor_worker_hand_2, worker.position, {32 + wave / 2, -14 - wave}, hop,
-              worker.angle);
+    Figure figure{.head = head};
+    figure.hands = {Vec2{-32 + wave / 2, -14 + wave}, Vec2{32 + wave / 2, -14 - wave}};
+    figure.spread = 4 * up;
+    draw_figure(painter, worker.position, hop, worker.angle, figure);
 }
 
 } // namespace
@@ -155,6 +212,15 @@ Vec2 SiteWorker::drawn_place() const {
     const double across = dot(position - found->position, side);
     constexpr double clear = 1;
     return position + side * ((across < 0 ? -1 : 1) * (footprint_side - std::abs(across) + clear));
+}
+
+double SiteWorker::startle_share() const {
+    const double since = double(runtime().frame_number()) - startled_at;
+    return std::clamp(1 - since / startle_frames, 0.0, 1.0);
+}
+
+void SiteWorker::startle() {
+    startled_at = double(runtime().frame_number());
 }
 
 void SiteWorker::face(double direction) {
@@ -199,6 +265,7 @@ int obj_tractor_human_standard_stay::flight_point() const {
 void obj_tractor_human_standard_stay::on_horn() {
     if (state != State::nothing && state != State::come_back)
         return;
+    startle();
     on_first_flight();
     run_to_point = flight_point();
     const Path way = path_of(world(), position, points_to_run[std::size_t(run_to_point)]);
@@ -257,13 +324,16 @@ void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
         const std::size_t x = std::size_t(number - 2) * 2;
         return Vec2{limbs[x].current_value, limbs[x + 1].current_value};
     };
-    const Vec2 drawn = scale * leap();
+    const Vec2 drawn = scaled(scale * leap() * figure_size, startle_scale(*this));
     draw_leap_shadow(painter, 24);
-    draw_part(painter, spr_tractor_worker_hand_2, position, limb(4), drawn, angle);
-    draw_part(painter, spr_tractor_worker_hand_1, position, limb(5), drawn, angle);
-    draw_part(painter, spr_tractor_worker_hand_2, position, limb(3), drawn, angle);
-    draw_part(painter, spr_tractor_worker_hand_1, position, limb(2), drawn, angle);
-    draw_head(painter, spr_tractor_worker_head, position, drawn, angle);
+    // The boots step in time with the swing of the hands, each with the other side's hand.
+    constexpr double swing_middle = 8.5;
+    constexpr double swing_half = 6.5;
+    Figure figure;
+    figure.hands = {limb(3), limb(4)};
+    figure.stride = std::clamp((swing_middle - limb(3).y) / swing_half, -1.0, 1.0);
+    throw_up_hands(figure, startle_share());
+    draw_figure(painter, position, drawn, angle, figure);
 }
 
 // The cement worker.
@@ -347,6 +417,7 @@ void obj_tractor_human_with_wheelbarrow::on_horn() {
     const bool into_pipe = position.y >= pipe_line || !found || found->position.y + 20 >= position.y;
     state = into_pipe ? State::run_in_pipe : State::run_away;
     const Vec2 goal = into_pipe ? Vec2{390, 420} : Vec2{432, -52};
+    startle();
     flight = path_of(world(), position, goal);
     if (flight.length() == 0)
         flight = Path({position, goal}); // straight there, over whatever lies between
@@ -433,9 +504,10 @@ void obj_tractor_human_with_wheelbarrow::on_animation_end() {
 void obj_tractor_human_with_wheelbarrow::on_draw(Painter& painter) {
     const DrawnAside aside(*this);
     const Vec2 own = scale;
+    scale = scaled(own * figure_size, startle_scale(*this));
     if (state == State::run_away || state == State::run_in_pipe) {
         draw_leap_shadow(painter, 24);
-        scale = own * leap();
+        scale = scale * leap();
     }
     draw_self(painter);
     scale = own;
@@ -536,6 +608,25 @@ void obj_tractor_humans_with_beam::on_draw(Painter& painter) {
         for (const int head : {0, 1})
             painter.circle(position + rotated(scaled(track(head), scale), angle) + leap_shadow * height,
                            hop_shadow_radius, {.colour = rgb(0x3a2450), .alpha = 0.3 * height});
+    // Each of the two walks on its own legs, in step with the bob of its hands, and reaches its near arm
+    // down to them.
+    const std::pair<int, int> people[] = {{0, 5}, {1, 3}};
+    for (const auto& [head, hand] : people) {
+        const Vec2 at = track(head);
+        const double rest = beam_tracks[hand].y.front();
+        const double stride = std::clamp((track(hand).y - rest) / 4, -1.0, 1.0);
+        for (const int side : {0, 1}) {
+            const double sign = side == 0 ? 1 : -1;
+            draw_part(painter, spr_tractor_worker_leg, position,
+                      at + hips[std::size_t(side)] + Vec2{0, step_reach * sign * stride}, scale, angle);
+        }
+        const Vec2 shoulder = at + shoulders[0];
+        const Vec2 grip = (track(hand) + track(hand + 1)) / 2;
+        const double reach = std::max(distance(shoulder, grip), 1.0);
+        painter.sprite(spr_tractor_worker_arm_white, position + rotated(scaled(shoulder, scale), angle),
+                       {.scale = Vec2{scale.x, scale.y * reach / sleeve_length},
+                        .angle = angle + direction(shoulder, grip) - 270});
+    }
     for (const auto& [part, number] : parts)
         if (part == spr_tractor_worker_head_white)
             draw_head_part(painter, part, position, track(number), scale, angle);
@@ -552,8 +643,10 @@ obj_tractor_human_hatch::obj_tractor_human_hatch(const Birth& birth, obj_tractor
 }
 
 void obj_tractor_human_hatch::on_horn() {
-    if (state == State::nothing && !human_in_hatch)
+    if (state == State::nothing && !human_in_hatch) {
+        startle();
         state = State::move_down;
+    }
 }
 
 bool obj_tractor_human_hatch::bulldozer_near_exit() const {
@@ -668,8 +761,10 @@ void obj_tractor_human_on_cran::on_create() {
 }
 
 void obj_tractor_human_on_cran::on_horn() {
-    if (!running)
+    if (!running) {
+        startle();
         running = true;
+    }
 }
 
 void obj_tractor_human_on_cran::on_step() {
@@ -709,7 +804,7 @@ void obj_tractor_human_on_cran::on_late_step() {
         return;
     walker->position = drawn_place();
     walker->angle = upright(angle);
-    walker->scale = walker_scale * leap();
+    walker->scale = scaled(walker_scale * leap() * figure_size, startle_scale(*this));
 }
 
 void obj_tractor_human_on_cran::on_draw(Painter& painter) {

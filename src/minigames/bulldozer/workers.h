@@ -54,6 +54,18 @@ protected:
     };
 
     int particle_counter = 0;
+
+public:
+    /// How long a worker's start at the horn, or at the bulldozer coming near, lasts.
+    static constexpr double startle_frames = 14;
+    /// From 1 as the worker starts down to 0 once it is over.
+    double startle_share() const;
+
+protected:
+    void startle();
+
+private:
+    double startled_at = -1e9;
 };
 
 /// Flees along a grid path to one of two flight points, waits there, and walks home.

@@ -11,6 +11,7 @@
 #include "frame/scenes/scene_change.h"
 #include "minigames/road_roller/road_roller_game.h"
 #include "minigames/road_roller/town_life.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 
@@ -200,6 +201,39 @@ void obj_road_roller_restart_controller::level_wipe() {
     counter_restart = (seen.width() + cloud_reach) / wipe_speed;
     counter_destroy_clouds = 2 * counter_restart;
     next_lvl = following_level();
+    bake_wipe();
+}
+
+void obj_road_roller_restart_controller::bake_wipe() {
+    auto* first = world().first<obj_cloud_restart_level>();
+    if (!first)
+        return;
+    // Each cloud's whole picture, soft edge and all, unturned and at its own size.
+    const Sprites& sprites = game().graphics().sprites();
+    const auto drawn = [&](const obj_cloud_restart_level& cloud) {
+        return Rect::at(cloud.position - sprites.origin(cloud.sprite()), sprites.size(cloud.sprite()));
+    };
+    Rect reach = drawn(*first);
+    for (const obj_cloud_restart_level& cloud : world().all<obj_cloud_restart_level>())
+        reach = reach.joined(drawn(cloud));
+    Painter& painter = game().graphics().painter();
+    auto band = std::make_unique<Canvas>(game().graphics(), reach.size());
+    {
+        const auto into = painter.into(*band);
+        for (obj_cloud_restart_level& cloud : world().all<obj_cloud_restart_level>()) {
+            const Vec2 own = cloud.position;
+            cloud.position -= reach.corner();
+            cloud.draw_self(painter);
+            cloud.position = own;
+        }
+    }
+    // A wipe that starts over clouds still sailing takes them into its picture too.
+    for (obj_cloud_restart_level& cloud : world().all<obj_cloud_restart_level>()) {
+        cloud.in_band = true;
+        cloud.band.reset();
+    }
+    first->band = std::move(band);
+    first->band_offset = reach.corner() - first->position;
 }
 
 void obj_road_roller_restart_controller::on_step() {
@@ -252,6 +286,13 @@ void obj_road_roller_restart_controller::on_key_down(Key key) {
 void obj_road_roller_restart_controller::on_key_up(Key key) {
     if (game().device().is_desktop() && key == Key::backspace)
         world().go_to(rm_minigame_road_roller);
+}
+
+void obj_cloud_restart_level::on_draw(Painter& painter) {
+    if (band)
+        painter.canvas(*band, position + band_offset);
+    else if (!in_band)
+        draw_self(painter);
 }
 
 // ---------------------------------------------------------------- clouds over the town

@@ -4,8 +4,11 @@
 
 #include "frame/actor.h"
 #include "frame/audio/engine_sounds.h"
+#include "platform/graphics/canvas.h"
 #include "platform/motion/path.h"
 #include "platform/particles/particle_system.h"
+
+#include <memory>
 
 /// Drives the route at 5 units a frame once `go` is set, turning smoothly at the corners, puffing smoke
 /// and steam; at the route's end it rolls on a little, stops its engine and ends the level.
@@ -78,6 +81,9 @@ private:
 
     int following_level() const;
     void story_end();
+    /// The wipe's clouds all sail at one speed, so they are drawn once into one picture that the first of
+    /// them carries across the town: one sprite a frame in place of all of them, looking the same.
+    void bake_wipe();
 };
 
 /// One cloud of the wipe.
@@ -85,9 +91,14 @@ class obj_cloud_restart_level final : public Actor {
 public:
     using Actor::Actor;
     double hspeed = 0;
+    /// The picture of the whole wipe, drawn by its first cloud at this offset; the others draw nothing.
+    std::unique_ptr<Canvas> band;
+    Vec2 band_offset;
+    bool in_band = false;
 
 private:
     void on_step() override { position.x += hspeed; }
+    void on_draw(Painter& painter) override;
 };
 
 /// A light cloud drifting over the town.

@@ -369,6 +369,33 @@ TEST_F(BulldozerSite, TheHornReachesTheDetectorsWhoseHearingMeetsItsCircle) {
     EXPECT_LT(excavator.box().bottom, 40);
 }
 
+// Whoever hears the horn gives a start on the frame it sounds, before its flight has carried it anywhere;
+// the beam pair's answer is their hop aside. The bulldozer stands beyond every worker's fleeing distance.
+TEST_F(BulldozerSite, EveryWorkerThatHearsTheHornStartsAtOnce) {
+    for (const int layout : {0, 1}) {
+        start(layout);
+        const int workers = pilot.world().count<SiteWorker>();
+        ASSERT_GT(workers, 2);
+        for (int which = 0; which < workers; ++which) {
+            start(layout);
+            std::vector<SiteWorker*> all;
+            for (SiteWorker& worker : pilot.world().all<SiteWorker>())
+                all.push_back(&worker);
+            SiteWorker& worker = *all[std::size_t(which)];
+            if (dynamic_cast<obj_tractor_humans_with_beam*>(&worker))
+                continue;
+            const Vec2 inwards = Vec2{512, 287} - worker.position;
+            place(worker.position + inwards * (200 / std::max(length(inwards), 1.0)), 0);
+            pilot.step();
+            ASSERT_EQ(worker.startle_share(), 0) << layout << " " << which;
+            pilot.down(0, pilot.on_display(the<obj_tractor_horn_btn>().box().centre()));
+            pilot.step();
+            EXPECT_GT(worker.startle_share(), 0.8) << layout << " " << which;
+            pilot.up(0);
+        }
+    }
+}
+
 TEST_F(BulldozerSite, TheStandingWorkerFleesRoundThePropsAndWalksHomeOnceTheBulldozerIsFar) {
     start(0);
     auto& worker = the<obj_tractor_human_standard_stay>();
