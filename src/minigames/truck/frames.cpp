@@ -73,6 +73,8 @@ constexpr Frames hop_round = 110, hop_time = 12;
 constexpr double bird_scale = 0.75;
 constexpr double hop_length = 28, hop_height = 16;
 constexpr int hops_each_way = 3;
+/// How far a sparrow gets from its place, hopping, and half its size.
+constexpr double perch_reach = hop_length * hops_each_way / 2 + 30;
 
 /// The wall clock hangs under the gallery, above the sign by the door and clear of the trucks on the blocks
 /// of the final stretch, at four fifths of its drawn size. Where a rope lift's gantry and rods hang in
@@ -94,7 +96,7 @@ constexpr double porter_hands = -40; ///< the grip's place before his feet, as h
 
 /// The overhead crane's runway hangs from the roof on rods, under the gallery; its hoist works over the
 /// right of the strip, clear of the clock and the door, and lowers its hook at each end of its run.
-constexpr double crane_rail_y = -510; ///< below the strip's middle: its goods hang above a lift's gantry
+constexpr double crane_rail_y = -450; ///< below the strip's middle
 constexpr double crane_rod_step = 360;
 constexpr double crane_middle = 435, crane_reach = 205;
 /// The hoist and its swinging goods reach this far either side of the hoist's line; the run is shortened,
@@ -577,6 +579,16 @@ double obj_truck_hall_crane::cable(Frames at) const {
     return (crane_cable + crane_drop * down) * crane_scale;
 }
 
+bool obj_truck_hall_crane::perch_clear() const {
+    // The sparrows keep off a stretch of the runway that a rope lift's rods pass in front of.
+    const double left = position.x + perch_x.front() - perch_reach;
+    const double right = position.x + perch_x.back() + perch_reach;
+    for (const obj_truck_platform_up_down_static& lift : world().all<obj_truck_platform_up_down_static>())
+        if (lift.position.x + gantry_half_width > left && lift.position.x - gantry_half_width < right)
+            return false;
+    return true;
+}
+
 void obj_truck_hall_crane::on_step() {
     const auto* truck = world().first<obj_truck_pltf_car>();
     if (truck && position.x + cull_distance < truck->position.x)
@@ -594,7 +606,8 @@ void obj_truck_hall_crane::on_draw(Painter& painter) {
     for (double rod = -720 + crane_rod_step / 2; rod < 720; rod += crane_rod_step)
         painter.sprite(spr_truck_crane_hanger, rail + Vec2{rod, 0});
     painter.sprite(spr_truck_crane_beam, rail - Vec2{720, 0});
-    draw_sparrows(painter, rail - Vec2{0, perch_above_rail}, clock);
+    if (perch_clear())
+        draw_sparrows(painter, rail - Vec2{0, perch_above_rail}, clock);
     if (!runs)
         return;
 

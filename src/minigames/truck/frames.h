@@ -226,6 +226,8 @@ private:
     double cable(Frames at) const;
     /// Chooses the hoist's run along the runway clear of the course's tall parts, if there is room for one.
     void choose_run();
+    /// Whether the sparrows' stretch of the runway is clear of the rope lifts.
+    bool perch_clear() const;
 
     Frames clock = 0;
     bool runs = true;                     ///< false where the course's tall parts leave the hoist no room
