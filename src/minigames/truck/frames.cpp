@@ -42,6 +42,7 @@ constexpr double bevel = 6;
 constexpr double lamp_cable = 500;
 constexpr double lamp_swing = 2.5; ///< degrees either way
 constexpr Frames lamp_period = 170;
+constexpr double lamp_clear = 60; ///< half the shade and its glow, from a rod or a column
 
 /// The forklift's round: it drives across, stops to raise and lower its load, and drives back.
 constexpr Frames fork_drive = 260, fork_stop = 110;
@@ -428,6 +429,15 @@ void obj_truck_hall_lamp::on_step() {
 }
 
 void obj_truck_hall_lamp::on_draw(Painter& painter) {
+    // No lamp hangs where a lift's rod or a diagonal lift's column would pass behind its shade.
+    const auto near = [this](double x) { return std::abs(x - position.x) < lamp_clear; };
+    for (const obj_truck_platform_up_down_static& lift : world().all<obj_truck_platform_up_down_static>())
+        if (near(lift.position.x - lift.hanger_reach) || near(lift.position.x + lift.hanger_reach))
+            return;
+    for (const obj_truck_platform_diagonal_static& diagonal :
+         world().all<obj_truck_platform_diagonal_static>())
+        if (near(diagonal.position.x))
+            return;
     // Neighbours swing out of step, each by where it hangs.
     const double phase = position.x / 97;
     const double swing = lamp_swing * std::sin(2 * std::numbers::pi * clock / lamp_period + phase);
