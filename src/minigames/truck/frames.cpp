@@ -78,12 +78,13 @@ constexpr int hops_each_way = 3;
 constexpr double perch_reach = hop_length * hops_each_way / 2 + 30;
 
 /// The wall clock hangs under the gallery, above the sign by the door and clear of the trucks on the blocks
-/// of the final stretch, at four fifths of its drawn size. Where a rope lift's gantry and rods hang in
-/// front of it, it hangs at the first of the other places along the gallery clear of every gantry, and
-/// where there is none, the strip has no clock.
+/// of the final stretch, at four fifths of its drawn size. Where a rope lift's gantry and rods or a
+/// diagonal lift's column stand in front of it, it hangs at the first of the other places along the gallery
+/// clear of them all, and where there is none, the strip has no clock.
 constexpr Vec2 clock_place{-175, -225};
 constexpr std::array clock_other_x{-445.0, 95.0};
 constexpr double clock_clear = 250; ///< from the clock's middle to a lift's: half a gantry and the clock
+constexpr double clock_clear_of_column = 70; ///< from the clock's middle to a diagonal lift's column
 constexpr double clock_scale = 0.8;
 
 /// The storeman walks the floor in front of the goods along the wall's foot, behind the forklift's lane.
@@ -505,6 +506,10 @@ std::optional<double> obj_truck_hall_life::clock_x() const {
     const auto clear = [this](double x) {
         for (const obj_truck_platform_up_down_static& lift : world().all<obj_truck_platform_up_down_static>())
             if (std::abs(lift.position.x - x) < clock_clear)
+                return false;
+        for (const obj_truck_platform_diagonal_static& diagonal :
+             world().all<obj_truck_platform_diagonal_static>())
+            if (std::abs(diagonal.position.x - x) < clock_clear_of_column)
                 return false;
         return true;
     };
