@@ -82,6 +82,8 @@ void obj_progressBar_truck_game::on_key_down(Key key) {
 }
 
 void obj_progressBar_truck_game::on_draw_overlay(Painter& painter) {
+    // The bar lies on its own tab, over the course that passes behind it at the screen's left edge.
+    painter.sprite(spr_truck_bar_tab, position - Vec2{0, state().v_delta_h}, {.scale = {scale.y, scale.y}});
     draw_progress_bar(painter, *this, progress);
 }
 

@@ -1,8 +1,12 @@
 #include "minigames/truck/frames.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "assets/kit.h"
 #include "assets/minigames/truck.h"
@@ -10,6 +14,7 @@
 #include "frame/analytics/events.h"
 #include "minigames/truck/cargo.h"
 #include "minigames/truck/course.h"
+#include "minigames/truck/moving.h"
 #include "minigames/truck/truck.h"
 #include "minigames/truck/truck_game.h"
 #include "platform/graphics/painter.h"
@@ -37,6 +42,7 @@ constexpr double bevel = 6;
 constexpr double lamp_cable = 500;
 constexpr double lamp_swing = 2.5; ///< degrees either way
 constexpr Frames lamp_period = 170;
+constexpr double lamp_clear = 60; ///< half the shade and its glow, from a rod or a column
 
 /// The forklift's round: it drives across, stops to raise and lower its load, and drives back.
 constexpr Frames fork_drive = 260, fork_stop = 110;
@@ -60,17 +66,25 @@ constexpr double fork_wheel_y = -22; ///< the axles above the floor
 constexpr std::array fork_wheels{-34.0, 58.0};
 constexpr double fork_wheel_radius = 20;
 
-/// Two sparrows on the sill under the roller door's panes.
-constexpr std::array sill_x{-64.0, 66.0};
-constexpr double sill_y = 6;
+/// Two sparrows hop on the crane's runway, high above every truck, between two of its rods and clear of
+/// the lamps' cables, the clock and the hoist's run.
+constexpr std::array perch_x{-430.0, -300.0};
+constexpr double perch_above_rail = 21; ///< the runway's top, above the line the hoist runs on
 constexpr Frames hop_round = 110, hop_time = 12;
 constexpr double bird_scale = 0.75;
 constexpr double hop_length = 28, hop_height = 16;
 constexpr int hops_each_way = 3;
+/// How far a sparrow gets from its place, hopping, and half its size.
+constexpr double perch_reach = hop_length * hops_each_way / 2 + 30;
 
 /// The wall clock hangs under the gallery, above the sign by the door and clear of the trucks on the blocks
-/// of the final stretch, at four fifths of its drawn size.
+/// of the final stretch, at four fifths of its drawn size. Where a rope lift's gantry and rods or a
+/// diagonal lift's column stand in front of it, it hangs at the first of the other places along the gallery
+/// clear of them all, and where there is none, the strip has no clock.
 constexpr Vec2 clock_place{-175, -225};
+constexpr std::array clock_other_x{-445.0, 95.0};
+constexpr double clock_clear = 250; ///< from the clock's middle to a lift's: half a gantry and the clock
+constexpr double clock_clear_of_column = 70; ///< from the clock's middle to a diagonal lift's column
 constexpr double clock_scale = 0.8;
 
 /// The storeman walks the floor in front of the goods along the wall's foot, behind the forklift's lane.
@@ -84,9 +98,14 @@ constexpr double porter_hands = -40; ///< the grip's place before his feet, as h
 
 /// The overhead crane's runway hangs from the roof on rods, under the gallery; its hoist works over the
 /// right of the strip, clear of the clock and the door, and lowers its hook at each end of its run.
-constexpr double crane_rail_y = -440; ///< below the strip's middle
+constexpr double crane_rail_y = -450; ///< below the strip's middle
 constexpr double crane_rod_step = 360;
 constexpr double crane_middle = 435, crane_reach = 205;
+/// The hoist and its swinging goods reach this far either side of the hoist's line; the run is shortened,
+/// or the runway left bare, to keep them off a rope lift's gantry and the diagonal lifts' columns.
+constexpr double crane_half_width = 95;
+constexpr double crane_least_reach = 60;
+constexpr double gantry_half_width = 200, column_half_width = 12;
 constexpr Frames crane_drive = 230, crane_lower = 70, crane_hold = 40;
 constexpr double crane_cable = 24, crane_drop = 30;
 /// The hoist, its hook and the goods work further back than the course, and are drawn smaller.
@@ -110,6 +129,26 @@ void draw_far(Painter& painter, Sprite sprite, Vec2 at, Look look) {
     look.tint = hall_air;
     look.alpha = hall_air_share;
     painter.sprite(sprite, at, look);
+}
+
+void draw_sparrows(Painter& painter, Vec2 perch, Frames clock) {
+    for (std::size_t bird = 0; bird < perch_x.size(); ++bird) {
+        const Frames time = clock + Frames(bird) * 47;
+        const Frames hop = time / hop_round, into = time % hop_round;
+        const int leg = int(hop % (2 * hops_each_way));
+        const bool onwards = leg < hops_each_way;
+        const double done = onwards ? leg : 2 * hops_each_way - leg;
+        const double flight = std::min(1.0, double(into) / hop_time);
+        const double x = hop_length * (done + (onwards ? flight : -flight)) - hop_length * hops_each_way / 2;
+        const double rise = into < hop_time ? hop_height * std::sin(std::numbers::pi * flight) : 0;
+        const bool pecks = (into > 40 && into < 52) || (into > 70 && into < 80);
+        // Faces left as drawn; it looks the way it hops.
+        const double facing = onwards ? -1 : 1;
+        painter.sprite(spr_truck_bird, perch + Vec2{perch_x[bird] + x, -rise},
+                       {.frame = double(into < hop_time),
+                        .scale = {facing * bird_scale, bird_scale},
+                        .angle = pecks ? -22 * facing : 0});
+    }
 }
 
 } // namespace
@@ -391,6 +430,15 @@ void obj_truck_hall_lamp::on_step() {
 }
 
 void obj_truck_hall_lamp::on_draw(Painter& painter) {
+    // No lamp hangs where a lift's rod or a diagonal lift's column would pass behind its shade.
+    const auto near = [this](double x) { return std::abs(x - position.x) < lamp_clear; };
+    for (const obj_truck_platform_up_down_static& lift : world().all<obj_truck_platform_up_down_static>())
+        if (near(lift.position.x - lift.hanger_reach) || near(lift.position.x + lift.hanger_reach))
+            return;
+    for (const obj_truck_platform_diagonal_static& diagonal :
+         world().all<obj_truck_platform_diagonal_static>())
+        if (near(diagonal.position.x))
+            return;
     // Neighbours swing out of step, each by where it hangs.
     const double phase = position.x / 97;
     const double swing = lamp_swing * std::sin(2 * std::numbers::pi * clock / lamp_period + phase);
@@ -406,7 +454,6 @@ void obj_truck_hall_life::on_step() {
 
 void obj_truck_hall_life::on_draw(Painter& painter) {
     draw_clock(painter);
-    draw_birds(painter);
     draw_cat(painter);
     draw_forklift(painter);
 }
@@ -455,28 +502,30 @@ void obj_truck_hall_life::draw_forklift(Painter& painter) const {
                  {.scale = {fork_scale, fork_scale}, .angle = roll, .tint = fork_haze});
 }
 
-void obj_truck_hall_life::draw_birds(Painter& painter) const {
-    for (std::size_t bird = 0; bird < sill_x.size(); ++bird) {
-        const Frames time = clock + Frames(bird) * 47;
-        const Frames hop = time / hop_round, into = time % hop_round;
-        const int leg = int(hop % (2 * hops_each_way));
-        const bool onwards = leg < hops_each_way;
-        const double done = onwards ? leg : 2 * hops_each_way - leg;
-        const double flight = std::min(1.0, double(into) / hop_time);
-        const double x = hop_length * (done + (onwards ? flight : -flight)) - hop_length * hops_each_way / 2;
-        const double rise = into < hop_time ? hop_height * std::sin(std::numbers::pi * flight) : 0;
-        const bool pecks = (into > 40 && into < 52) || (into > 70 && into < 80);
-        // Faces left as drawn; it looks the way it hops.
-        const double facing = onwards ? -1 : 1;
-        painter.sprite(spr_truck_bird, position + Vec2{sill_x[bird] + x, sill_y - rise},
-                       {.frame = double(into < hop_time),
-                        .scale = {facing * bird_scale, bird_scale},
-                        .angle = pecks ? -22 * facing : 0});
-    }
+std::optional<double> obj_truck_hall_life::clock_x() const {
+    const auto clear = [this](double x) {
+        for (const obj_truck_platform_up_down_static& lift : world().all<obj_truck_platform_up_down_static>())
+            if (std::abs(lift.position.x - x) < clock_clear)
+                return false;
+        for (const obj_truck_platform_diagonal_static& diagonal :
+             world().all<obj_truck_platform_diagonal_static>())
+            if (std::abs(diagonal.position.x - x) < clock_clear_of_column)
+                return false;
+        return true;
+    };
+    if (clear(position.x + clock_place.x))
+        return position.x + clock_place.x;
+    for (const double other : clock_other_x)
+        if (clear(position.x + other))
+            return position.x + other;
+    return std::nullopt;
 }
 
 void obj_truck_hall_life::draw_clock(Painter& painter) const {
-    const Vec2 middle = position + clock_place;
+    const std::optional<double> x = clock_x();
+    if (!x)
+        return;
+    const Vec2 middle{*x, position.y + clock_place.y};
     painter.sprite(spr_truck_clock, middle, {.scale = {clock_scale, clock_scale}, .tint = fork_haze});
     // The long hand ticks round once a minute, the short one once an hour, from the hour the strip shows.
     const double start = std::fmod(std::abs(position.x) / 7, 360);
@@ -498,7 +547,39 @@ double obj_truck_hall_crane::hoist_x(Frames at) const {
     const bool outwards = at < crane_round() / 2;
     const double along = leg < crane_drive ? ease(double(leg) / crane_drive) : 1;
     const double share = outwards ? along : 1 - along;
-    return position.x + crane_middle - crane_reach + 2 * crane_reach * share;
+    return position.x + run_middle - run_reach + 2 * run_reach * share;
+}
+
+void obj_truck_hall_crane::choose_run() {
+    // The widest stretch of the run that no tall part stands in.
+    double left = position.x + crane_middle - crane_reach - crane_half_width;
+    double right = position.x + crane_middle + crane_reach + crane_half_width;
+    std::vector<std::pair<double, double>> taken;
+    for (const obj_truck_platform_up_down_static& lift : world().all<obj_truck_platform_up_down_static>())
+        taken.emplace_back(lift.position.x - gantry_half_width, lift.position.x + gantry_half_width);
+    for (const obj_truck_platform_diagonal_static& diagonal :
+         world().all<obj_truck_platform_diagonal_static>())
+        taken.emplace_back(diagonal.position.x - column_half_width, diagonal.position.x + column_half_width);
+    std::sort(taken.begin(), taken.end());
+    double best_left = 0, best_right = -1;
+    for (const auto& [from, to] : taken) {
+        const double gap_right = std::min(from, right);
+        if (gap_right - left > best_right - best_left)
+            best_left = left, best_right = gap_right;
+        left = std::max(left, to);
+    }
+    if (right - left > best_right - best_left)
+        best_left = left, best_right = right;
+    const double reach = (best_right - best_left) / 2 - crane_half_width;
+    const bool now_runs = reach >= crane_least_reach;
+    const double middle = (best_left + best_right) / 2 - position.x;
+    if (now_runs != runs || (now_runs && (middle != run_middle || reach != run_reach))) {
+        swing = swing_speed = 0;
+        clock = 0;
+    }
+    runs = now_runs;
+    run_middle = middle;
+    run_reach = std::max(0.0, reach);
 }
 
 double obj_truck_hall_crane::cable(Frames at) const {
@@ -513,10 +594,21 @@ double obj_truck_hall_crane::cable(Frames at) const {
     return (crane_cable + crane_drop * down) * crane_scale;
 }
 
+bool obj_truck_hall_crane::perch_clear() const {
+    // The sparrows keep off a stretch of the runway that a rope lift's rods pass in front of.
+    const double left = position.x + perch_x.front() - perch_reach;
+    const double right = position.x + perch_x.back() + perch_reach;
+    for (const obj_truck_platform_up_down_static& lift : world().all<obj_truck_platform_up_down_static>())
+        if (lift.position.x + gantry_half_width > left && lift.position.x - gantry_half_width < right)
+            return false;
+    return true;
+}
+
 void obj_truck_hall_crane::on_step() {
     const auto* truck = world().first<obj_truck_pltf_car>();
     if (truck && position.x + cull_distance < truck->position.x)
         return remove();
+    choose_run();
     ++clock;
     // The load lags behind the hoist as it speeds up and runs on as it slows down.
     const double push = hoist_x(clock + 1) - 2 * hoist_x(clock) + hoist_x(clock - 1);
@@ -529,6 +621,10 @@ void obj_truck_hall_crane::on_draw(Painter& painter) {
     for (double rod = -720 + crane_rod_step / 2; rod < 720; rod += crane_rod_step)
         painter.sprite(spr_truck_crane_hanger, rail + Vec2{rod, 0});
     painter.sprite(spr_truck_crane_beam, rail - Vec2{720, 0});
+    if (perch_clear())
+        draw_sparrows(painter, rail - Vec2{0, perch_above_rail}, clock);
+    if (!runs)
+        return;
 
     const Vec2 hoist{hoist_x(clock), rail.y};
     const Vec2 drum = hoist + crane_drum * crane_scale;

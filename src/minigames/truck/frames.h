@@ -2,6 +2,8 @@
 // borders and the decorations.
 #pragma once
 
+#include <optional>
+
 #include "frame/touch/receiver.h"
 #include "platform/physics/body.h"
 #include "platform/storage/value.h"
@@ -201,8 +203,9 @@ private:
     void on_scene_end() override { remove(); }
     void on_draw(Painter& painter) override;
     void draw_forklift(Painter& painter) const;
-    void draw_birds(Painter& painter) const;
     void draw_clock(Painter& painter) const;
+    /// Where the clock hangs, clear of the rope lifts' gantries, if anywhere.
+    std::optional<double> clock_x() const;
     void draw_cat(Painter& painter) const;
 
     Frames clock = 0;
@@ -221,9 +224,15 @@ private:
     void on_draw(Painter& painter) override;
     double hoist_x(Frames at) const;
     double cable(Frames at) const;
+    /// Chooses the hoist's run along the runway clear of the course's tall parts, if there is room for one.
+    void choose_run();
+    /// Whether the sparrows' stretch of the runway is clear of the rope lifts.
+    bool perch_clear() const;
 
     Frames clock = 0;
-    double swing = 0; ///< the load's angle, in degrees
+    bool runs = true;                     ///< false where the course's tall parts leave the hoist no room
+    double run_middle = 0, run_reach = 0; ///< from the strip's middle
+    double swing = 0;                     ///< the load's angle, in degrees
     double swing_speed = 0;
 };
 

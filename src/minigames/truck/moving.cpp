@@ -40,8 +40,7 @@ constexpr double left_column_drop = 202;
 constexpr double right_column_drop = 64;
 constexpr double left_column_shift = 339;
 constexpr double arm_start_look = 1000;
-// The gantry of a rope lift hangs from the roof on two rods, above the highest view.
-constexpr double hanger_reach = 165;
+// The gantry of a rope lift hangs from the roof on its rods, above the highest view.
 constexpr double gantry_top = 860;
 constexpr double roof_y = -520;
 // The diagonal lift's gear rolls on a track that runs past its lower end, over the left column, and up

@@ -125,6 +125,8 @@ public:
     double move_y_bottom = -300;
     double distance_move = 0;
     bool is_final = false;
+    /// The gantry hangs from the roof on two rods, this far either side of the lift's middle.
+    static constexpr double hanger_reach = 165;
 
     std::string_view name() const override { return "obj_truck_platform_up_down_static"; }
     void init_object(const Value& record, double last_x) override;
