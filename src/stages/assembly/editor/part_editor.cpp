@@ -34,9 +34,9 @@ constexpr double sprite_name_x = 150;
 constexpr double depth_from_centre = 200;
 constexpr double group_above_bottom = 12;
 
-constexpr double buttons_x = 80;
-constexpr double first_button_y = 74; ///< the board's top clear of the labels above it
-constexpr double button_spacing = 54;
+constexpr double buttons_x = 86;
+constexpr double first_button_y = 90; ///< the board's frame whole below the tool rail
+constexpr double button_spacing = 52;
 constexpr double button_scale = 0.8;
 constexpr double drop_on_button = 1.6;
 constexpr double board_depth = 15;
