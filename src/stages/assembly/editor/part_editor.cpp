@@ -37,7 +37,8 @@ constexpr double group_above_bottom = 12;
 constexpr double buttons_x = 86;
 constexpr double first_button_y = 90; ///< the board's frame whole below the tool rail
 constexpr double button_spacing = 52;
-constexpr double button_scale = 0.8;
+constexpr Vec2 button_scale{0.86,
+                            0.8}; ///< a little wider, so that the longer captions keep clear of the rims
 constexpr double drop_on_button = 1.6;
 constexpr double board_depth = 15;
 constexpr double labels_depth = 14;
@@ -94,7 +95,7 @@ bool flag_of(const World& world, bool fallback) {
 template <class... Buttons>
 void place_buttons(World& world) {
     double y = first_button_y;
-    ((world.create<Buttons>({buttons_x, y}).scale = uniform(button_scale), y += button_spacing), ...);
+    ((world.create<Buttons>({buttons_x, y}).scale = button_scale, y += button_spacing), ...);
 }
 
 } // namespace
@@ -422,7 +423,7 @@ std::string obj_btn_edit_draw_drop::caption() const {
 
 void obj_btn_edit_drop::on_draw(Painter& painter) {
     draw_self(painter);
-    painter.sprite(spr_water_drop, position, {.scale = scale * drop_on_button});
+    painter.sprite(spr_water_drop, position, {.scale = uniform(scale.y * drop_on_button)});
 }
 
 void obj_btn_edit_drop::on_tap() {
