@@ -35,7 +35,7 @@ constexpr double depth_from_centre = 200;
 constexpr double group_above_bottom = 12;
 
 constexpr double buttons_x = 86;
-constexpr double first_button_y = 90; ///< the board's frame whole below the tool rail
+constexpr double first_button_y = 84; ///< the board's frame whole below the tool rail
 constexpr double button_spacing = 52;
 constexpr Vec2 button_scale{0.86,
                             0.8}; ///< a little wider, so that the longer captions keep clear of the rims
