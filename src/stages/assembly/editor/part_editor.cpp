@@ -7,6 +7,7 @@
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "frame/word.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 #include "platform/skeleton/skeleton.h"
@@ -34,13 +35,18 @@ constexpr double sprite_name_x = 150;
 constexpr double depth_from_centre = 200;
 constexpr double group_above_bottom = 12;
 
-constexpr double buttons_x = 80;
-constexpr double first_button_y = 74; ///< the board's top clear of the labels above it
-constexpr double button_spacing = 54;
-constexpr double button_scale = 0.8;
+constexpr double buttons_x = 86;
+constexpr double first_button_y = 84; ///< the board's frame whole below the tool rail
+constexpr double button_spacing = 52;
+constexpr Vec2 button_scale{0.86,
+                            0.8}; ///< a little wider, so that the longer captions keep clear of the rims
 constexpr double drop_on_button = 1.6;
 constexpr double board_depth = 15;
 constexpr double labels_depth = 14;
+constexpr double label_end = 34;    ///< each end of the sprite's label, with its rivet, drawn unstretched
+constexpr double label_margin = 22; ///< cream to each side of a long sprite name
+constexpr double name_inset =
+    40; ///< from the screen's edge to a long sprite name: past its label's rivet and the frame-rate readout
 
 enum PartFrame { part_frame, waiting_frame };
 
@@ -61,6 +67,14 @@ private:
     void on_create() override { set_sprite(spr_edit_board); }
 };
 
+/// The sprite's name keeps its place; a long one shrinks so far that it stays on the screen, clear of its
+/// label's rivet.
+double sprite_name_scale(Game& game, std::string_view name, const Rect& view) {
+    const double width = game.graphics().measure_text(name, fnt_small2).x;
+    const double room = 2 * (sprite_name_x - view.left - name_inset);
+    return width > room ? room / width : 1;
+}
+
 /// The cream labels that the editor's captions stand on: two are riveted to the workshop's wall, one lies at
 /// the floor's front edge.
 class CaptionLabels final : public Actor {
@@ -68,17 +82,39 @@ public:
     using Actor::Actor;
 
 private:
+    void draw_part_label(Painter& painter, const Rect& view) const;
     void on_draw(Painter& painter) override {
         const Vec2 size = world().scene_size();
         const Rect view = world().camera.view();
         const double rail_width = game().sprites().size(spr_edit_toolbar).x;
         painter.sprite(spr_edit_toolbar, {view.centre().x, name_y},
                        {.scale = {view.width() / rail_width + 1, 1}});
-        painter.sprite(spr_edit_label_part, {sprite_name_x, name_y});
+        draw_part_label(painter, view);
         painter.sprite(spr_edit_label_name, {size.x / 2 + depth_from_centre / 2, name_y});
         painter.sprite(spr_edit_label_group, {size.x / 2, size.y - group_above_bottom});
     }
 };
+
+/// The sprite's label grows with a long name, its riveted ends drawn unstretched.
+void CaptionLabels::draw_part_label(Painter& painter, const Rect& view) const {
+    const obj_edit_main* editor = world().first<obj_edit_main>();
+    const Vec2 size = game().sprites().size(spr_edit_label_part);
+    double name_width = 0;
+    if (editor && editor->el) {
+        const std::string_view name = editor->el->sprite().name;
+        name_width =
+            game().graphics().measure_text(name, fnt_small2).x * sprite_name_scale(game(), name, view);
+    }
+    const double half = std::max(size.x / 2, name_width / 2 + label_margin);
+    const double left = sprite_name_x - half;
+    const double top = name_y - size.y / 2;
+    const double middle = size.x - 2 * label_end;
+    painter.sprite_part(spr_edit_label_part, Rect::at({}, {label_end, size.y}), {left, top});
+    painter.sprite_part(spr_edit_label_part, Rect::at({label_end, 0}, {middle, size.y}),
+                        {left + label_end, top}, {.scale = {(2 * half - 2 * label_end) / middle, 1}});
+    painter.sprite_part(spr_edit_label_part, Rect::at({size.x - label_end, 0}, {label_end, size.y}),
+                        {sprite_name_x + half - label_end, top});
+}
 
 /// In a window the mouse's right button also pins a finger where it is: that finger is no touch here.
 bool right_button_pressed(const Actor& actor) {
@@ -94,7 +130,7 @@ bool flag_of(const World& world, bool fallback) {
 template <class... Buttons>
 void place_buttons(World& world) {
     double y = first_button_y;
-    ((world.create<Buttons>({buttons_x, y}).scale = uniform(button_scale), y += button_spacing), ...);
+    ((world.create<Buttons>({buttons_x, y}).scale = button_scale, y += button_spacing), ...);
 }
 
 } // namespace
@@ -262,7 +298,10 @@ void obj_edit_main::on_draw(Painter& painter) {
     say(record_names[vehicle_at(sel_car)], {size.x / 2, name_y});
     if (!el)
         return;
-    say(el->sprite().name, {sprite_name_x, name_y});
+    const std::string_view sprite_name = el->sprite().name;
+    painter.text(sprite_name, {sprite_name_x, name_y}, fnt_small2,
+                 {.scale = uniform(sprite_name_scale(game(), sprite_name, world().camera.view())),
+                  .tint = editing_red});
     say(joined("depth=", el->depth), {size.x / 2 + depth_from_centre, name_y});
     say(joined("group=", el->group), {size.x / 2, size.y - group_above_bottom});
     if (welding)
@@ -422,7 +461,7 @@ std::string obj_btn_edit_draw_drop::caption() const {
 
 void obj_btn_edit_drop::on_draw(Painter& painter) {
     draw_self(painter);
-    painter.sprite(spr_water_drop, position, {.scale = scale * drop_on_button});
+    painter.sprite(spr_water_drop, position, {.scale = uniform(scale.y * drop_on_button)});
 }
 
 void obj_btn_edit_drop::on_tap() {
