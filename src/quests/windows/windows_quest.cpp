@@ -216,8 +216,13 @@ void obj_windows_anim::on_create() {
     skeleton().attach("bg", background, 0, {.position = background_offset});
     set_animation("scene_0_idle");
     glow_hook();
-    if (!scr_check_ad_enable(game()))
+    if (!scr_check_ad_enable(game())) {
         skeleton().after_posing = [this] { perch_in_full_layout(); };
+        // The full picture's near edge covers the lawn where the bird hops above the banner; at 4:3 its head
+        // would peep over the bottom of the screen.
+        for (const std::string_view slot : {"bird_shadow", "bird_body", "bird_wing"})
+            skeleton().empty_slot(slot);
+    }
     if (scr_check_ad_enable(game())) {
         scale = {banner_scale, banner_scale};
         position.y -= banner_lift;
