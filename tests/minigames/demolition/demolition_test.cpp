@@ -636,7 +636,7 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
                 farthest = std::max(farthest, ball().ancordist);
         }
         EXPECT_TRUE(caught);
-        EXPECT_LT(farthest, 265);
+        EXPECT_LT(farthest, 250);
         EXPECT_GT(reached.left, view.left);
         EXPECT_LT(reached.right, view.right);
         EXPECT_GT(reached.top, view.top);
