@@ -36,6 +36,8 @@ constexpr double fast_forward = 4;
 /// Below the smaller picture the banner has the strip to itself.
 constexpr double banner_strip = 50;
 constexpr double glow_scale = 1.9;
+/// The lowest edge of the tins and rolls by the rug, in the room's units.
+constexpr double floor_props_bottom = 500;
 /// Where each red glow's own origin is moved to, as it was drawn.
 constexpr Vec2 glow_offsets[] = {{-80, -110}, {0, 0}, {27, 28}, {0, 0}, {-235, -395}};
 
@@ -385,6 +387,9 @@ void obj_wallpaper_anim::on_draw(Painter& painter) {
     const Rect camera = view();
     const double s = scale.x;
     painter.sprite(spr_wallpaper_fin_bg, {position.x + 55 * s, position.y}, {.scale = scale});
+    // The tins and rolls by the rug come only where the view sees them whole.
+    if (banner_layout && camera.bottom >= position.y + floor_props_bottom * s)
+        painter.sprite(spr_wallpaper_floor_props, {position.x + 55 * s, position.y}, {.scale = scale});
     {
         const double bottom = world().scene_size().y - (banner_layout ? banner_strip : 0);
         const auto scope = painter.shader(shd_rectCutOut);
