@@ -74,10 +74,15 @@ bool SideFiller::mirrored(const Entity& entity) const {
 } // namespace
 
 void setup_view_uw(Game& game) {
+    setup_view_uw(game, 0);
+}
+
+void setup_view_uw(Game& game, double least_height) {
     const Vec2 display = usable_display(game.device());
     const Vec2 scene = game.world().scene_size();
     const double aspect = display.x / display.y;
-    const Vec2 size{std::max(scene.x, scene.y * aspect), std::max(scene.y, scene.x / aspect)};
+    const double height = std::max({scene.y, scene.x / aspect, least_height});
+    const Vec2 size{std::max(scene.x, height * aspect), height};
     const Rect view = centre_camera(game.world(), size);
 
     RunState& state = game.state();

@@ -31,6 +31,8 @@ struct SideFill {
 /// Grows the camera around the scene to the display's shape, so that the scene is never cropped. The
 /// overlay gets the camera's size, and `RunState::fitted_view` is the result.
 void setup_view_uw(Game& game);
+/// The same, seen from further off where need be, so that the view is at least `least_height` tall.
+void setup_view_uw(Game& game, double least_height);
 
 /// The older fit: a tall display shows more above and below, a wide one narrows the picture and shows
 /// `fill` at its sides.

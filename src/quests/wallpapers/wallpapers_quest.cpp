@@ -36,6 +36,11 @@ constexpr double fast_forward = 4;
 /// Below the smaller picture the banner has the strip to itself.
 constexpr double banner_strip = 50;
 constexpr double glow_scale = 1.9;
+/// The lowest edge of the tins and rolls by the rug, in the room's units.
+constexpr double floor_props_bottom = 500;
+/// Without the banner the room is seen from a little further off, so a wide display still sees boards and the
+/// rug in front of everyone's feet.
+constexpr double full_layout_view_height = 648;
 /// Where each red glow's own origin is moved to, as it was drawn.
 constexpr Vec2 glow_offsets[] = {{-80, -110}, {0, 0}, {27, 28}, {0, 0}, {-235, -395}};
 
@@ -160,7 +165,7 @@ std::vector<std::string> trimmed_slots() {
 } // namespace
 
 void set_up_wallpapers(Game& game) {
-    setup_view_uw(game);
+    setup_view_uw(game, scr_check_ad_enable(game) ? 0 : full_layout_view_height);
     game.world().create<obj_wallpaper_controller>({}, controller_depth);
     create_home_button(game).depth = home_button_depth;
 }
@@ -385,8 +390,11 @@ void obj_wallpaper_anim::on_draw(Painter& painter) {
     const Rect camera = view();
     const double s = scale.x;
     painter.sprite(spr_wallpaper_fin_bg, {position.x + 55 * s, position.y}, {.scale = scale});
+    // The tins and rolls by the rug come only where the view sees them whole.
+    if (banner_layout && camera.bottom >= position.y + floor_props_bottom * s)
+        painter.sprite(spr_wallpaper_floor_props, {position.x + 55 * s, position.y}, {.scale = scale});
     {
-        const double bottom = world().scene_size().y - (banner_layout ? banner_strip : 0);
+        const double bottom = banner_layout ? world().scene_size().y - banner_strip : camera.bottom;
         const auto scope = painter.shader(shd_rectCutOut);
         painter.set_uniform("v_rect", {camera.left, camera.top, camera.right, bottom});
         draw_self(painter);
