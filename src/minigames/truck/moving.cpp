@@ -693,6 +693,10 @@ void obj_truck_platform_diagonal_static::on_draw(Painter& painter) {
                    {.scale = {1, right_bottom_beam_height_scale}});
     painter.sprite(spr_platform_diagonal_column_top, {at.x, column_top_y},
                    {.scale = {1, right_top_beam_height_scale}});
+    // The hall is seen higher than the column reaches: it goes on up to the roof, as the rope lifts' rods do.
+    const double top_height = game().sprites().size(spr_platform_diagonal_column_top).y;
+    painter.sprite(spr_platform_diagonal_column_top, {at.x, roof_y},
+                   {.scale = {1, (column_top_y - roof_y) / top_height}});
     const Vec2 gear{gear_reach * move_index, gear_drop};
     const double along = direction(min_pos, max_pos);
     Vec2 under = polar(track_below_gear, along - 90);
