@@ -161,6 +161,9 @@ constexpr Frames first_shudder = 20; ///< as it sways back from its first drop
 constexpr double shudder_kick = 0.22;
 constexpr double crumble_dust_size = 60;
 constexpr int crumble_dust = 6;
+/// A storey hangs for as long as the child leaves it, so past this many its oldest crumb is taken away as
+/// it sheds the next: they never pile up without end.
+constexpr std::size_t crumbs_at_most = 40;
 /// Pieces whose feet lie this close to the lowest foot of their block are in its bottom row.
 constexpr double foot_row = 12;
 /// The hinge lies this far behind the front column's middle: where the two columns meet.
@@ -533,7 +536,12 @@ void obj_actWall::crumble() {
     const double underside = position.y + new_h / 2;
     for (int crumb = 0; crumb < 2; ++crumb) {
         obj_demPart& piece = *random().pick(mine);
-        chip_off(piece, 1, 0, {chip_least, chip_most});
+        crumbs.emplace_back(chip_off(piece, 1, 0, {chip_least, chip_most}));
+        if (crumbs.size() > crumbs_at_most) {
+            if (crumbs.front())
+                crumbs.front()->remove();
+            crumbs.erase(crumbs.begin());
+        }
         dust(world(), {piece.position.x, underside}, crumble_dust_size, crumble_dust);
     }
 }
@@ -739,12 +747,13 @@ void obj_demPart::landed(const Contact& contact) {
             dust(world(), point, blow_dust_size, blow_dust);
 }
 
-void chip_off(obj_demPart& piece, int count, double aside, ChipSizes sizes, double speed) {
+obj_demChip* chip_off(obj_demPart& piece, int count, double aside, ChipSizes sizes, double speed) {
     const Sprites& sprites = piece.game().sprites();
     const Vec2 size = sprites.size(piece.sprite());
     const Vec2 origin = sprites.origin(piece.sprite());
     Random& random = piece.random();
     const obj_floorDem* floor = piece.world().first<obj_floorDem>();
+    obj_demChip* made = nullptr;
     for (int k = 0; k < count; ++k) {
         const double w = std::min(random.real(sizes.least, sizes.most), size.x / 2);
         const double h = std::min(w * random.real(0.45, 1), size.y / 2);
@@ -762,7 +771,9 @@ void chip_off(obj_demPart& piece, int count, double aside, ChipSizes sizes, doub
                    random.real(-chip_spin, chip_spin));
         if (floor)
             chip.position.y = std::min(chip.position.y, floor->position.y);
+        made = &chip;
     }
+    return made;
 }
 
 obj_demChip::obj_demChip(const Birth& birth, Sprite picture, const Rect& part)

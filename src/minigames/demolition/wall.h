@@ -8,6 +8,7 @@
 #include "platform/physics/body.h"
 
 class obj_ball;
+class obj_demChip;
 
 /// One storey of one column. It draws nothing.
 class obj_actWall final : public Actor {
@@ -67,6 +68,8 @@ private:
     void turn_pieces(double by);
     void crumble();
 
+    /// The crumbs it has shed, the oldest first.
+    std::vector<Handle<obj_demChip>> crumbs;
     /// Each crack a line of points, as its pieces stood before they sagged.
     std::vector<std::vector<Vec2>> cracks;
     int shiver = 0; ///< frames left
@@ -163,5 +166,6 @@ void draw_rubble(const World& world, Painter& painter);
 struct ChipSizes {
     double least, most;
 };
-/// Chips of `piece`'s picture, from its middle, to be flung `speed` times as fast as a chip is.
-void chip_off(obj_demPart& piece, int count, double aside, ChipSizes sizes, double speed = 1);
+/// Chips of `piece`'s picture, from its middle, to be flung `speed` times as fast as a chip is; the last
+/// made.
+obj_demChip* chip_off(obj_demPart& piece, int count, double aside, ChipSizes sizes, double speed = 1);

@@ -488,6 +488,12 @@ TEST_F(Demolition, StoreysOverABrokenFloorSagAsOneWhileTheirBlocksStay) {
     EXPECT_LT(hanging.front().first->angle, 0); // its front end down
     EXPECT_GE(pilot.count_logged(sound, "snd_mg_destroyer_wall_creak"), 2);
     EXPECT_GT(pilot.world().count<obj_demChip>(), 2 * broken);
+
+    // Left hanging for as long as the child looks away, it sheds no more crumbs than a few dozen.
+    const int shed = pilot.world().count<obj_demChip>();
+    pilot.step(seconds(150));
+    EXPECT_LE(pilot.world().count<obj_demChip>(), shed + 40);
+    EXPECT_GE(pilot.count_logged(sound, "snd_mg_destroyer_wall_creak"), 20);
 }
 
 // The bricks that a hit knocks off a wall that holds are seen as they fall and lie, before any piece of
