@@ -45,11 +45,25 @@ bool over(const obj_truck_pltf_car& truck, const obj_platform_moving_parent& par
            part.position.y - at.y < hover_height;
 }
 
+/// What the child keeps in mind between looks.
+struct Minded {
+    int stuck = 0; ///< looks with the gas held and the truck still
+    int off_pedal[3] = {0, 0,
+                        0}; ///< by finger: looks in a row that a held finger has not been over its pedal
+};
+
+/// Looks in a row that a held finger must miss its pedal before the child takes it as slipped off: as the
+/// camera swoops after the truck the pedal is out from under a finger that stays put for a frame or two.
+constexpr int slipped_after = 3;
+
 void work(Child& child, int finger, const obj_truck_btn* pedal, bool wanted) {
     if (!pedal)
         return;
     // A finger that has slipped off the pedal, or came down before the pedal was in place, tries again.
-    if (child.is_holding(finger) && !pedal->mt_over) {
+    int& off = child.memory<Minded>().off_pedal[finger];
+    off = child.is_holding(finger) && !pedal->mt_over ? off + 1 : 0;
+    if (off >= slipped_after) {
+        off = 0;
         child.lift(finger);
         return;
     }
@@ -77,7 +91,7 @@ void play_truck_game(Child& child) {
     }
     // A truck wedged where the gas cannot move it, or that the child's stops and starts never get out of:
     // the child lets go and taps the retry button once it has popped up.
-    int& stuck = child.memory<int>();
+    int& stuck = child.memory<Minded>().stuck;
     stuck = child.is_holding(gas_finger) && truck->counter_stay_car > 0 ? stuck + 1 : 0;
     const auto* retry = world.first<obj_btn_truck_retry>();
     if ((stuck > stuck_for || truck->counter_stay_car > still_too_long) && retry && retry->move_pos >= 1 &&
