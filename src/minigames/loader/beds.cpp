@@ -1,5 +1,6 @@
 // Where the boxes can come to rest: the bed of each goal vehicle, the walking tractor's driver, and the
-// ground, which breaks them. The shapes follow the pictures of the vehicles as they stand at their stops.
+// ground, which breaks them, with the rack under the stack. The shapes follow the pictures of the vehicles as
+// they stand at their stops.
 #include "minigames/loader/loader_game.h"
 
 #include <span>
@@ -12,12 +13,16 @@ constexpr double bed_friction = 1;
 struct Shape {
     int layer; ///< a goal vehicle, or -1 for always
     Rect area;
+    /// A post with a round top, as drawn, that is slippery: a box that comes down on the top slides off it
+    /// rather than stay balanced there.
+    bool round_top = false;
 };
 
 // clang-format off
 constexpr Shape ground[] = {
     {-1, Rect::between({-800, 550}, {2400, 640})},  // the road
     {-1, Rect::between({-800, 383}, {505, 640})},   // the dock the loader stands on
+    {-1, Rect::between({402, 305}, {498, 317})},    // the top of the rack under the stack
 };
 constexpr Shape beds[] = {
     {0, Rect::between({546, 390}, {846, 404})},     // the truck's low-sided bed
@@ -28,9 +33,13 @@ constexpr Shape beds[] = {
     {1, Rect::between({790, 330}, {802, 404})},     // the back of its cab
     {2, Rect::between({626, 400}, {766, 412})},     // the walking tractor's trailer
     {2, Rect::between({620, 382}, {628, 412})},     // its back board
-    {2, Rect::between({764, 340}, {772, 412})},     // its front board, a post beside the driver
+    {2, Rect::between({764, 270}, {772, 412}), true}, // its front board, a post beside the driver
 };
 // clang-format on
+
+/// The sloping kerb at the dock's foot, as drawn: what falls between the dock and a goal vehicle slides off
+/// it onto the road, rather than stand on end against the dock's face.
+const Polygon kerb{{505, 514}, {505, 550}, {541, 550}};
 
 constexpr Circle driver_head{22, {801, 373}};
 constexpr int driver_layer = 2;
@@ -41,7 +50,19 @@ void place(Game& game, std::span<const Shape> shapes, double friction) {
         auto& collider = game.world().create<T>(shape.area.centre(), collider_depth);
         if (shape.layer >= 0)
             collider.layer = car_layer(shape.layer);
-        collider.body.add({.shape = Rect::around({}, shape.area.size()), .density = 0, .friction = friction});
+        if (!shape.round_top) {
+            collider.body.add(
+                {.shape = Rect::around({}, shape.area.size()), .density = 0, .friction = friction});
+            continue;
+        }
+        const double radius = shape.area.width() / 2;
+        const Rect post{shape.area.left, shape.area.top + radius, shape.area.right, shape.area.bottom};
+        collider.body.add({.shape = Rect::around(post.centre() - shape.area.centre(), post.size()),
+                           .density = 0,
+                           .friction = friction});
+        collider.body.add({.shape = Circle{radius, post.corner() + Vec2{radius, 0} - shape.area.centre()},
+                           .density = 0,
+                           .friction = 0});
     }
 }
 
@@ -49,6 +70,14 @@ void place(Game& game, std::span<const Shape> shapes, double friction) {
 
 void place_loader_colliders(Game& game) {
     place<obj_loader_groundStatic>(game, ground, bed_friction);
+    Vec2 kerb_centre;
+    for (Vec2 corner : kerb)
+        kerb_centre += corner / static_cast<double>(kerb.size());
+    auto& foot = game.world().create<obj_loader_groundStatic>(kerb_centre, collider_depth);
+    Polygon around_centre;
+    for (Vec2 corner : kerb)
+        around_centre.push_back(corner - kerb_centre);
+    foot.body.add({.shape = around_centre, .density = 0, .friction = 0});
     place<obj_loader_goalStatic>(game, beds, bed_friction);
     auto& head = game.world().create<obj_loader_moto_headStatic>(driver_head.centre, collider_depth);
     head.layer = car_layer(driver_layer);

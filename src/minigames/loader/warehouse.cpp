@@ -221,16 +221,15 @@ const ParticleType sink_puff{
 constexpr Colour star_colours[] = {rgb(0xffd54a), rgb(0xff8fb8), rgb(0x7fd0ff), rgb(0x8be08a)};
 constexpr int stars_of_each_colour = 4;
 
-// The storeman stands just right of the rack of the box being brought, clear of the forklift at the rack,
-// a little further back than the racks and the boxes, so that he never hides a shelf or its slot.
+// The storeman stands just right of the rack of the box being brought, clear of the forklift at the rack
+// and of the rack's slots. He walks along the racks' front, on the floor line of the racks and the boxes.
 constexpr double worker_scale = 0.7;
 constexpr double worker_beside_rack = 370;
 constexpr double worker_half_width = 42;
 constexpr double worker_walk = 6;
 constexpr double worker_stride = 1.5;
-constexpr double worker_further_back = 16;
 constexpr int wave_frames = 80;
-constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y - worker_further_back};
+constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y};
 
 double swing(double at) {
     return lamp_swing * std::sin(2 * std::numbers::pi * at);

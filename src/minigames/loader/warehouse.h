@@ -180,14 +180,15 @@ private:
     ParticleSystem dust{*this, 1};
 };
 
-/// The storeman, at the back of the hall: he walks on ahead to the rack of the box being brought, waves the
+/// The storeman, on the hall's floor: he walks on ahead to the rack of the box being brought, waves the
 /// forklift on while it drives up, and watches while the child lifts.
 class obj_whWorker final : public Actor {
 public:
     using Actor::Actor;
 
-    /// Behind the racks, their slots and the boxes, in front of the crates and barrels by the hall's wall.
-    static constexpr double depth_in_hall = 11;
+    /// In front of the racks and the goods on them, so that they never hide him, and behind the boxes that
+    /// wait on the floor or stand on the shelves, which the forklift brings.
+    static constexpr double depth_in_hall = 9.5;
 
 private:
     void on_create() override;

@@ -293,6 +293,30 @@ TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
     EXPECT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_loaderBoxPart>(); }, seconds(15)));
 }
 
+TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
+    start(Difficulty::hard);
+    // The weakest throws come down on the rack beside the loader: none passes through its top.
+    constexpr double rack_left = 402, rack_right = 498, rack_top = 305;
+    int on_the_rack = 0;
+    for (const double by : {20.0, 30.0, 40.0, 50.0, 60.0}) {
+        SCOPED_TRACE(by);
+        ready();
+        pull(by);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(2)));
+        Vec2 last;
+        while (pilot.world().exists<obj_loaderBox>()) {
+            const obj_loaderBox& box = *pilot.world().first<obj_loaderBox>();
+            last = box.position;
+            if (box.position.x > rack_left && box.position.x < rack_right) {
+                ASSERT_LT(box.box().bottom, rack_top + 12) << box.position.x << ", " << box.position.y;
+            }
+            pilot.step();
+        }
+        on_the_rack += last.x > rack_left && last.x < rack_right;
+    }
+    EXPECT_GT(on_the_rack, 0);
+}
+
 TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
     start(Difficulty::hard);
     // Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom,
