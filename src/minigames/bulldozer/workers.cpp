@@ -9,6 +9,7 @@
 #include "platform/skeleton/skeleton.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -23,11 +24,13 @@ constexpr double flee_boost = 10;
 constexpr double leap_reach = 95; ///< about the bulldozer's half diagonal
 constexpr double leap_height = 0.3;
 constexpr Vec2 leap_shadow{20, 28};
-/// The bulldozer's footprint about its centre, along its heading and across it, with a worker's breadth
-/// added all round: the body reaches back 80 and the blade forward 95, and it is 100 wide.
-constexpr double footprint_back = 100;
-constexpr double footprint_front = 115;
-constexpr double footprint_side = 72;
+/// The bulldozer's body about its centre, along its heading and across it: it reaches back 80 and the blade
+/// forward 95, and its tracks are 100 apart at their outer edges.
+constexpr double body_back = 80;
+constexpr double body_front = 95;
+constexpr double body_side = 50;
+/// How far a worker's drawn figure reaches from his place, hands and helmet included.
+constexpr double worker_reach = 50;
 
 double dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
@@ -196,11 +199,25 @@ void SiteWorker::draw_leap_shadow(Painter& painter, double radius) const {
                        {.colour = rgb(0x3a2450), .alpha = 0.3 * height});
 }
 
+namespace {
+
+/// How far from the bulldozer's middle line, across it, a worker at `along` must stand for his figure to
+/// clear the machine: beside the body that is its flank and his reach; beyond its ends, less, by as much
+/// as his figure's round edge lets him come round the corner; none once he is a reach away from the ends.
+double clearance_across(double along) {
+    const double beyond = std::max({0.0, -body_back - along, along - body_front});
+    if (beyond >= worker_reach)
+        return 0;
+    return body_side + std::sqrt(worker_reach * worker_reach - beyond * beyond);
+}
+
+} // namespace
+
 bool SiteWorker::under(const obj_tractor& bulldozer, Vec2 point) {
     const Vec2 offset = point - bulldozer.position;
     const double along = dot(offset, polar(1, bulldozer.angle));
     const double across = dot(offset, polar(1, bulldozer.angle + 90));
-    return along > -footprint_back && along < footprint_front && std::abs(across) < footprint_side;
+    return std::abs(across) < clearance_across(along);
 }
 
 Vec2 SiteWorker::drawn_place() const {
@@ -209,9 +226,11 @@ Vec2 SiteWorker::drawn_place() const {
         return position;
     // Out by the nearer flank, never ahead of the blade: a worker in front of it would be seen pushed along.
     const Vec2 side = polar(1, found->angle + 90);
-    const double across = dot(position - found->position, side);
+    const Vec2 offset = position - found->position;
+    const double along = dot(offset, polar(1, found->angle));
+    const double across = dot(offset, side);
     constexpr double clear = 1;
-    return position + side * ((across < 0 ? -1 : 1) * (footprint_side - std::abs(across) + clear));
+    return position + side * ((across < 0 ? -1 : 1) * (clearance_across(along) - std::abs(across) + clear));
 }
 
 double SiteWorker::startle_share() const {

@@ -68,7 +68,7 @@ const ParticleType chips{
     .speed = {0.8, 1.6, -0.08},
     .life = {8, 14},
 };
-constexpr Vec2 drum_ends[] = {{24, -22}, {24, 22}};
+constexpr Vec2 drum_ends[] = {{-5, -22}, {-5, 22}};
 constexpr double rib_spacing = 1.75; ///< units rolled from one picture of the drum's ribs to the next
 
 } // namespace
