@@ -39,11 +39,8 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 
 // The lamp.
 constexpr Frames lamp_spark_every = 60;
-constexpr Frames balloon_lift_off_after = 15;
-constexpr double balloon_rise_push = 0.12, balloon_rise_top = 4.5; ///< px a frame, each frame; at most
 constexpr Vec2 balloon_gives_way{46, -4}; ///< not up, where a wide display cuts it off
 constexpr double give_way_speed = 0.05;
-constexpr double balloon_gone = 1400; ///< above its place: past the top of the tallest view
 constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
@@ -371,12 +368,6 @@ void obj_rescue::bob() {
     bob_offset = Vec2{curve.channels[0](bob_position), curve.channels[1](bob_position)} * bob_reach;
     if (!complited && !grab && !world().exists<obj_decorChoose>())
         position = start_position + bob_offset;
-    // Rid of its load, the balloon lifts off, slowly at first, and sails up out of the street, so that
-    // the basket that fetched its passenger never meets an empty one on its way on.
-    if (complited && ++emptied_for > balloon_lift_off_after) {
-        float_speed = std::min(float_speed + balloon_rise_push, balloon_rise_top);
-        float_away = std::min(float_away + float_speed, balloon_gone);
-    }
 }
 
 void obj_rescue::give_way() {
@@ -414,8 +405,12 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
         painter.sprite(spr_perch_pit_rim, start_position);
 }
 
-void obj_rescue::on_draw(Painter& painter) {
+Vec2 obj_rescue::balloon_at() const {
     // A balloon is nudged up and aside by the basket that comes up to it, so it floats beside it.
+    return start_position + Vec2{0, traits.drop} + bob_offset + balloon_gives_way * crv_worker_move(nudged);
+}
+
+void obj_rescue::on_draw(Painter& painter) {
     const Vec2 aside = traits.balloon ? balloon_gives_way * crv_worker_move(nudged) : Vec2{0, 0};
     drawn_shift = grab || complited ? Vec2{0, 0} : aside;
     // Near the end of the job it climbs over to the worker, to where it rides in the basket; half way,
@@ -435,9 +430,7 @@ void obj_rescue::on_draw(Painter& painter) {
         draw_perch_in_front(painter);
         return;
     }
-    const Vec2 basket = start_position +
-                        Vec2{std::sin(float_away / 90) * float_away / 20, traits.drop - float_away} +
-                        bob_offset + aside;
+    const Vec2 basket = balloon_at();
     painter.sprite(spr_baloon, basket);
     if (out_of_basket)
         painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});

@@ -149,6 +149,8 @@ class obj_rescue : public obj_goalAP {
 public:
     obj_rescue(const Birth& birth, const RescueTraits& traits) : obj_goalAP(birth), traits(traits) {}
     std::string_view job() const override { return "action_rescue"; }
+    /// Where a balloon member's balloon and basket are drawn, with or without the one who rode in it.
+    Vec2 balloon_at() const;
 
 protected:
     void on_create() override;
@@ -172,9 +174,6 @@ private:
     bool cheered = false;
     double bob_position = 0;
     Vec2 bob_offset;
-    Frames emptied_for = 0; ///< frames since the one in the balloon was taken off it
-    double float_away = 0;  ///< how far the emptied balloon has risen
-    double float_speed = 0;
     double nudged = 0; ///< 0 to 1: the balloon gives way to the basket that comes up to it
 };
 
