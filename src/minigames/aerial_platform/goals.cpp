@@ -72,6 +72,7 @@ constexpr double bob_reach = 2;
 constexpr double ground_figure_above_road = 45;
 constexpr double climbs_from = 0.55; ///< of the rescue job
 constexpr double climb_arc = 16;
+constexpr double over_the_rim = 0.35; ///< of the climb
 
 constexpr double street_above_road = 30; ///< where things stand on the pavement
 /// The ducks keep to the arch's near half, which a lift waiting before the bridge leaves in the middle of
@@ -412,14 +413,14 @@ Vec2 obj_rescue::balloon_at() const {
 
 void obj_rescue::on_draw(Painter& painter) {
     const Vec2 aside = traits.balloon ? balloon_gives_way * crv_worker_move(nudged) : Vec2{0, 0};
-    drawn_shift = grab || complited ? Vec2{0, 0} : aside;
-    // Near the end of the job it climbs over to the worker, to where it rides in the basket; half way,
-    // it is out over its own basket's rim.
+    drawn_shift = grab || complited ? Vec2{0, 0} : aside - Vec2{0, traits.rides_up};
+    // Near the end of the job it climbs over to the worker, to where it rides in the basket; a third of
+    // the way, while its feet are still inside, it is out over its own basket's rim.
     bool out_of_basket = grab || complited;
     if (const double share = job_share(); share > climbs_from && !grab)
         if (const obj_worker* hands = worker()) {
             const double t = (share - climbs_from) / (1 - climbs_from);
-            out_of_basket = t > 0.5;
+            out_of_basket = t > over_the_rim;
             const Vec2 rides = hands->position + Vec2{grabx, graby} - position;
             drawn_shift += (rides - drawn_shift) * crv_worker_move(t) -
                            Vec2{0, climb_arc * std::sin(std::numbers::pi * t)};
@@ -505,7 +506,8 @@ const RescueTraits air_pig{.figure = spr_char4,
                            .figure_when_done = spr_char12,
                            .thanks_pitch = 1.5,
                            .balloon = true,
-                           .drop = 30};
+                           .drop = 30,
+                           .rides_up = 30};
 const RescueTraits extrim{.figure = spr_char8,
                           .grab = {36, -36},
                           .set_down = {36, 15},

@@ -139,6 +139,9 @@ struct RescueTraits {
     double thanks_pitch = 1;
     bool balloon = false;
     double drop = 45;
+    /// How far above its place the figure stands while it waits in the balloon's basket, so that a
+    /// small one shows over the rim rather than below the bottom.
+    double rides_up = 0;
     bool stays_in_front = false;
     bool only_ground_cheers = false;
     Perch perch = Perch::none;
