@@ -319,6 +319,8 @@ void obj_rescue::on_step() {
         bob();
         give_way();
     }
+    if (dChange)
+        ++down_for;
     if (complited)
         return cheer();
     if (dis)
@@ -413,7 +415,15 @@ Vec2 obj_rescue::balloon_at() const {
 
 void obj_rescue::on_draw(Painter& painter) {
     const Vec2 aside = traits.balloon ? balloon_gives_way * crv_worker_move(nudged) : Vec2{0, 0};
-    drawn_shift = grab || complited ? Vec2{0, 0} : aside - Vec2{0, traits.rides_up};
+    drawn_shift = aside - Vec2{0, traits.rides_up};
+    if (grab)
+        drawn_shift = traits.on_shoulder;
+    else if (complited) {
+        const double t = std::min(1.0, double(down_for) / hop_takes);
+        drawn_shift =
+            traits.on_shoulder * (1 - crv_worker_move(t)) -
+            Vec2{0, traits.on_shoulder == Vec2{0, 0} ? 0 : hop_height * std::sin(std::numbers::pi * t)};
+    }
     // Near the end of the job it climbs over to the worker, to where it rides in the basket; a third of
     // the way, while its feet are still inside, it is out over its own basket's rim.
     bool out_of_basket = grab || complited;
@@ -421,7 +431,7 @@ void obj_rescue::on_draw(Painter& painter) {
         if (const obj_worker* hands = worker()) {
             const double t = (share - climbs_from) / (1 - climbs_from);
             out_of_basket = t > over_the_rim;
-            const Vec2 rides = hands->position + Vec2{grabx, graby} - position;
+            const Vec2 rides = hands->position + Vec2{grabx, graby} + traits.on_shoulder - position;
             drawn_shift += (rides - drawn_shift) * crv_worker_move(t) -
                            Vec2{0, climb_arc * std::sin(std::numbers::pi * t)};
         }
@@ -458,6 +468,7 @@ const RescueTraits cat{.figure = spr_char3,
                        .set_down = {35, -20},
                        .ground_figure = spr_char2,
                        .call = snd_mg_aerialplatform_cat,
+                       .on_shoulder = {20, -28},
                        .perch = Perch::tree};
 const RescueTraits air{.figure = spr_char11,
                        .grab = {36, -36},

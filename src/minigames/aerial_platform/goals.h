@@ -142,6 +142,9 @@ struct RescueTraits {
     /// How far above its place the figure stands while it waits in the balloon's basket, so that a
     /// small one shows over the rim rather than below the bottom.
     double rides_up = 0;
+    /// Where the figure is drawn from its carried place while the worker carries it, so that one that
+    /// small rides up on his shoulder in sight rather than behind him; set down, it jumps off.
+    Vec2 on_shoulder{0, 0};
     bool stays_in_front = false;
     bool only_ground_cheers = false;
     Perch perch = Perch::none;
@@ -177,7 +180,8 @@ private:
     bool cheered = false;
     double bob_position = 0;
     Vec2 bob_offset;
-    double nudged = 0; ///< 0 to 1: the balloon gives way to the basket that comes up to it
+    double nudged = 0;   ///< 0 to 1: the balloon gives way to the basket that comes up to it
+    Frames down_for = 0; ///< frames since it was set down
 };
 
 class obj_saveBall final : public obj_rescue {
