@@ -177,6 +177,8 @@ void obj_lampfix::on_step() {
     }
     if (!std::exchange(lit_sound, true))
         snd_play(game(), snd_mg_aerialplatform_light_bulb);
+    // Mended, the lamp goes back behind the worker, so that its glow never lies over him as he cheers.
+    head.depth = depth;
     if (is_below(light_position, 1)) {
         light_position = std::min(1.0, light_position + light_speed);
         light = crv_lamp_light(light_position);
