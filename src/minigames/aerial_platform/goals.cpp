@@ -39,11 +39,8 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 
 // The lamp.
 constexpr Frames lamp_spark_every = 60;
-constexpr Frames balloon_lift_off_after = 15;
-constexpr double balloon_rise_push = 0.12, balloon_rise_top = 4.5; ///< px a frame, each frame; at most
 constexpr Vec2 balloon_gives_way{46, -4}; ///< not up, where a wide display cuts it off
 constexpr double give_way_speed = 0.05;
-constexpr double balloon_gone = 1400; ///< above its place: past the top of the tallest view
 constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
@@ -75,6 +72,7 @@ constexpr double bob_reach = 2;
 constexpr double ground_figure_above_road = 45;
 constexpr double climbs_from = 0.55; ///< of the rescue job
 constexpr double climb_arc = 16;
+constexpr double over_the_rim = 0.35; ///< of the climb
 
 constexpr double street_above_road = 30; ///< where things stand on the pavement
 /// The ducks keep to the arch's near half, which a lift waiting before the bridge leaves in the middle of
@@ -179,6 +177,8 @@ void obj_lampfix::on_step() {
     }
     if (!std::exchange(lit_sound, true))
         snd_play(game(), snd_mg_aerialplatform_light_bulb);
+    // Mended, the lamp goes back behind the worker, so that its glow never lies over him as he cheers.
+    head.depth = depth;
     if (is_below(light_position, 1)) {
         light_position = std::min(1.0, light_position + light_speed);
         light = crv_lamp_light(light_position);
@@ -321,6 +321,8 @@ void obj_rescue::on_step() {
         bob();
         give_way();
     }
+    if (dChange)
+        ++down_for;
     if (complited)
         return cheer();
     if (dis)
@@ -371,12 +373,6 @@ void obj_rescue::bob() {
     bob_offset = Vec2{curve.channels[0](bob_position), curve.channels[1](bob_position)} * bob_reach;
     if (!complited && !grab && !world().exists<obj_decorChoose>())
         position = start_position + bob_offset;
-    // Rid of its load, the balloon lifts off, slowly at first, and sails up out of the street, so that
-    // the basket that fetched its passenger never meets an empty one on its way on.
-    if (complited && ++emptied_for > balloon_lift_off_after) {
-        float_speed = std::min(float_speed + balloon_rise_push, balloon_rise_top);
-        float_away = std::min(float_away + float_speed, balloon_gone);
-    }
 }
 
 void obj_rescue::give_way() {
@@ -414,18 +410,30 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
         painter.sprite(spr_perch_pit_rim, start_position);
 }
 
-void obj_rescue::on_draw(Painter& painter) {
+Vec2 obj_rescue::balloon_at() const {
     // A balloon is nudged up and aside by the basket that comes up to it, so it floats beside it.
+    return start_position + Vec2{0, traits.drop} + bob_offset + balloon_gives_way * crv_worker_move(nudged);
+}
+
+void obj_rescue::on_draw(Painter& painter) {
     const Vec2 aside = traits.balloon ? balloon_gives_way * crv_worker_move(nudged) : Vec2{0, 0};
-    drawn_shift = grab || complited ? Vec2{0, 0} : aside;
-    // Near the end of the job it climbs over to the worker, to where it rides in the basket; half way,
-    // it is out over its own basket's rim.
+    drawn_shift = aside - Vec2{0, traits.rides_up};
+    if (grab)
+        drawn_shift = traits.on_shoulder;
+    else if (complited) {
+        const double t = std::min(1.0, double(down_for) / hop_takes);
+        drawn_shift =
+            traits.on_shoulder * (1 - crv_worker_move(t)) -
+            Vec2{0, traits.on_shoulder == Vec2{0, 0} ? 0 : hop_height * std::sin(std::numbers::pi * t)};
+    }
+    // Near the end of the job it climbs over to the worker, to where it rides in the basket; a third of
+    // the way, while its feet are still inside, it is out over its own basket's rim.
     bool out_of_basket = grab || complited;
     if (const double share = job_share(); share > climbs_from && !grab)
         if (const obj_worker* hands = worker()) {
             const double t = (share - climbs_from) / (1 - climbs_from);
-            out_of_basket = t > 0.5;
-            const Vec2 rides = hands->position + Vec2{grabx, graby} - position;
+            out_of_basket = t > over_the_rim;
+            const Vec2 rides = hands->position + Vec2{grabx, graby} + traits.on_shoulder - position;
             drawn_shift += (rides - drawn_shift) * crv_worker_move(t) -
                            Vec2{0, climb_arc * std::sin(std::numbers::pi * t)};
         }
@@ -435,9 +443,7 @@ void obj_rescue::on_draw(Painter& painter) {
         draw_perch_in_front(painter);
         return;
     }
-    const Vec2 basket = start_position +
-                        Vec2{std::sin(float_away / 90) * float_away / 20, traits.drop - float_away} +
-                        bob_offset + aside;
+    const Vec2 basket = balloon_at();
     painter.sprite(spr_baloon, basket);
     if (out_of_basket)
         painter.sprite(spr_airBuscket, basket + Vec2{-1, 0});
@@ -464,6 +470,7 @@ const RescueTraits cat{.figure = spr_char3,
                        .set_down = {35, -20},
                        .ground_figure = spr_char2,
                        .call = snd_mg_aerialplatform_cat,
+                       .on_shoulder = {20, -28},
                        .perch = Perch::tree};
 const RescueTraits air{.figure = spr_char11,
                        .grab = {36, -36},
@@ -512,7 +519,8 @@ const RescueTraits air_pig{.figure = spr_char4,
                            .figure_when_done = spr_char12,
                            .thanks_pitch = 1.5,
                            .balloon = true,
-                           .drop = 30};
+                           .drop = 30,
+                           .rides_up = 30};
 const RescueTraits extrim{.figure = spr_char8,
                           .grab = {36, -36},
                           .set_down = {36, 15},

@@ -139,6 +139,12 @@ struct RescueTraits {
     double thanks_pitch = 1;
     bool balloon = false;
     double drop = 45;
+    /// How far above its place the figure stands while it waits in the balloon's basket, so that a
+    /// small one shows over the rim rather than below the bottom.
+    double rides_up = 0;
+    /// Where the figure is drawn from its carried place while the worker carries it, so that one that
+    /// small rides up on his shoulder in sight rather than behind him; set down, it jumps off.
+    Vec2 on_shoulder{0, 0};
     bool stays_in_front = false;
     bool only_ground_cheers = false;
     Perch perch = Perch::none;
@@ -149,6 +155,8 @@ class obj_rescue : public obj_goalAP {
 public:
     obj_rescue(const Birth& birth, const RescueTraits& traits) : obj_goalAP(birth), traits(traits) {}
     std::string_view job() const override { return "action_rescue"; }
+    /// Where a balloon member's balloon and basket are drawn, with or without the one who rode in it.
+    Vec2 balloon_at() const;
 
 protected:
     void on_create() override;
@@ -172,10 +180,8 @@ private:
     bool cheered = false;
     double bob_position = 0;
     Vec2 bob_offset;
-    Frames emptied_for = 0; ///< frames since the one in the balloon was taken off it
-    double float_away = 0;  ///< how far the emptied balloon has risen
-    double float_speed = 0;
-    double nudged = 0; ///< 0 to 1: the balloon gives way to the basket that comes up to it
+    double nudged = 0;   ///< 0 to 1: the balloon gives way to the basket that comes up to it
+    Frames down_for = 0; ///< frames since it was set down
 };
 
 class obj_saveBall final : public obj_rescue {

@@ -39,9 +39,6 @@ constexpr double key_step = 10;
 constexpr Frames developer_celebration_wait = 10;
 constexpr Vec2 cloud_from_goal{-30, -50};
 constexpr double cloud_scale = 0.5;
-/// Once the job is begun, the goal's cloud pops into a tick: it swells and settles back.
-constexpr Frames tick_pops_over = 9;
-constexpr double tick_swell = 0.45;
 /// A job done, the worker hops twice for joy inside the basket.
 constexpr Frames hop_takes = 8;
 constexpr int hops = 2;
@@ -78,7 +75,6 @@ void obj_worker::on_step() {
         home->depth = street_depth - home_button_in_front;
     count_down_to_celebration();
     act_on_goal();
-    at_work = act == work || act == carry ? at_work + 1 : 0;
     cheered_for = act == back ? cheered_for + 1 : 0;
     check_take_over();
     move();
@@ -305,18 +301,8 @@ void obj_worker::on_draw(Painter& painter) {
 }
 
 void obj_sight::on_draw(Painter& painter) {
-    const obj_worker* worker = world().first<obj_worker>();
-    for (const obj_goalAP& goal : world().all<obj_goalAP>()) {
-        if (goal.complited)
-            continue;
-        if (worker && worker->at_work > 0 && worker->obj.get() == &goal) {
-            const double t = std::min(1.0, double(worker->at_work) / tick_pops_over);
-            const double swell = 1 + tick_swell * std::sin(std::numbers::pi * t) * (1 - 0.4 * t);
-            painter.sprite(spr_help_tick, goal.goal_point() + cloud_from_goal,
-                           {.scale = uniform(cloud_scale * swell)});
-        } else {
+    for (const obj_goalAP& goal : world().all<obj_goalAP>())
+        if (!goal.complited)
             painter.sprite(spr_help_cloud, goal.goal_point() + cloud_from_goal,
                            {.scale = uniform(cloud_scale)});
-        }
-    }
 }

@@ -26,8 +26,6 @@ public:
     int goal_cnt = 0;
     Frames ending = -1;
     int hlp_cnt = 0;
-    /// Frames since the worker began the job on `obj`, while doing it or carrying down; else 0.
-    Frames at_work = 0;
 
     /// How far through the job on `obj` he is, 0 to 1; 0 unless he is doing it.
     double job_share() const;

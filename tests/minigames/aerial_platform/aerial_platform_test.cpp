@@ -472,6 +472,21 @@ TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
     EXPECT_NEAR(the<obj_help_hand>().position.x - pilot.world().camera.view().left, 100, 1);
 }
 
+// Its passenger carried down, the balloon stays over the street, bobbing where it was.
+TEST_F(AerialPlatform, AnEmptiedBalloonGoesOnBobbingWhereItWas) {
+    start(Difficulty::medium);
+    const obj_saveAir& balloon = the<obj_saveAir>();
+    ASSERT_TRUE(pilot.play_until([&] { return balloon.complited; }, seconds(300)));
+    const Vec2 emptied = balloon.balloon_at();
+    double farthest = 0;
+    pilot.after_frame = [&] { farthest = std::max(farthest, length(balloon.balloon_at() - emptied)); };
+    pilot.play_until([&] { return the<obj_airPlatform>().position.x > balloon.start_position.x + 900; },
+                     seconds(60));
+    pilot.after_frame = nullptr;
+    EXPECT_GT(farthest, 0.5); // it bobs
+    EXPECT_LT(farthest, 8);
+}
+
 TEST_F(AerialPlatform, GoingHomeDuringTheBalloonsStillEndsTheStoryOnce) {
     start(Difficulty::medium);
     obj_worker& worker = the<obj_worker>();
