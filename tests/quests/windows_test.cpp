@@ -293,6 +293,30 @@ TEST_F(WindowsQuest, EveryAnimationReachesItsCues) {
               17);
 }
 
+// A gag hands over to the idle that fades in after it: the props that nobody touches then must already stand
+// as that idle has them, or they jump in a single frame.
+TEST_F(WindowsQuest, EachGagLeavesTheDoorAndTheLadderAsTheIdleFindsThem) {
+    start(Difficulty::medium);
+    Skeleton& picture = pilot.world().first<obj_windows_anim>()->skeleton();
+    const auto pose_at = [&](std::string_view animation, double frame, std::string_view bone) {
+        picture.play(animation);
+        picture.set_frame(frame);
+        return picture.local(bone);
+    };
+    for (const std::string_view bone : {"balcony_door", "ladder"}) {
+        const BoneLocal idle = pose_at("scene_2_idle_fade_in", 0, bone);
+        for (const std::string_view gag :
+             {"scene_2_wrong_1", "scene_2_wrong_2", "scene_2_wrong_3", "scene_2_wrong_4"}) {
+            SCOPED_TRACE(std::string(gag) + " " + std::string(bone));
+            const BoneLocal end = pose_at(gag, picture.frame_count(gag), bone);
+            EXPECT_NEAR(end.angle, idle.angle, 1);
+            EXPECT_NEAR(end.scale.x, idle.scale.x, 0.02);
+            EXPECT_NEAR(end.position.x, idle.position.x, 1);
+            EXPECT_NEAR(end.position.y, idle.position.y, 1);
+        }
+    }
+}
+
 // What the quest reports: its entry, each choice, a drag's start and its mistake under their own scene
 // numbers, and at the end the funnel's event before the quest's own. The last picture then holds still while
 // it leaves.
