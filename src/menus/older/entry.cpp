@@ -27,6 +27,9 @@ constexpr double fall_turn = 60;
 constexpr Vec2 fall_reach{60, 300};
 constexpr double short_fall = 0.4; ///< of the fall, before an entry that opens by itself
 constexpr double windows_frame_speed = 0.3;
+/// On this menu the destroyer carries its jib a little lower, so that the hook head stays clear of the
+/// play button above it.
+constexpr double jib_lowered = 15;
 
 } // namespace
 
@@ -38,6 +41,12 @@ void obj_menu_slk::on_create() {
     set_sprite(older_entries[select].figure);
     scale = uniform(obj_menu_ctrl::min_scale);
     skeleton().play("idle_0");
+    if (older_entries[select].figure == carArrayAnim[Vehicle::destroyer])
+        skeleton().after_posing = [this] {
+            BoneLocal jib = skeleton().local("jib");
+            jib.angle += jib_lowered;
+            skeleton().set_local("jib", jib);
+        };
     start_x = position.x;
     img_pos_x = position.x;
 }
