@@ -346,6 +346,7 @@ obj_menu_car::obj_menu_car(const Birth& birth, int numb) : Actor(birth), numb(nu
 
 void obj_menu_car::on_create() {
     skeleton().play("idle_0");
+    keep_jib_under_play(*this);
     move_from = position.x;
     img_pos_x = position.x;
 }
