@@ -346,6 +346,7 @@ obj_menu_car::obj_menu_car(const Birth& birth, int numb) : Actor(birth), numb(nu
 
 void obj_menu_car::on_create() {
     skeleton().play("idle_0");
+    keep_jib_under_play(*this);
     move_from = position.x;
     img_pos_x = position.x;
 }
@@ -460,17 +461,21 @@ double obj_menu_car::lock_y() const {
     return box().bottom - lock_lift * img_sc;
 }
 
+Vec2 obj_menu_car::lock_place() const {
+    // While it drives in to be opened, the padlock still sits on it; its fall starts from there.
+    if (to_unlock && lock_fall)
+        return {img_pos_x, img_pos_y};
+    return {img_pos_x, lock_y()};
+}
+
 void obj_menu_car::on_draw(Painter& painter) {
     const bool grey = locked() || to_unlock;
     Look look = this->look();
     look.paint = grey ? shd_desaturate : Paint::normal;
     painter.skeleton(skeleton(), position, look);
-    if (to_unlock)
-        painter.sprite(spr_menu_lock, {img_pos_x, img_pos_y},
-                       {.scale = uniform(img_sc), .angle = img_an_2, .alpha = alpha});
-    else if (grey)
-        painter.sprite(spr_menu_lock, {img_pos_x, lock_y()},
-                       {.scale = uniform(img_sc), .angle = img_an, .alpha = alpha});
+    if (grey)
+        painter.sprite(spr_menu_lock, lock_place(),
+                       {.scale = uniform(img_sc), .angle = lock_fall ? img_an_2 : img_an, .alpha = alpha});
 }
 
 void obj_menu_car::on_scene_end() {

@@ -82,6 +82,8 @@ public:
     Frames goto_timer = -1;
 
     bool locked() const;
+    /// Where the padlock is drawn: on the vehicle, until it falls off it.
+    Vec2 lock_place() const;
     /// Moves by `distance` along the curve of its kind of move.
     void shift_by(double distance);
     void start_wiggle();

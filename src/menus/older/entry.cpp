@@ -27,8 +27,19 @@ constexpr double fall_turn = 60;
 constexpr Vec2 fall_reach{60, 300};
 constexpr double short_fall = 0.4; ///< of the fall, before an entry that opens by itself
 constexpr double windows_frame_speed = 0.3;
+constexpr double jib_lowered = 15;
 
 } // namespace
+
+void keep_jib_under_play(Actor& vehicle) {
+    if (vehicle.sprite() != carArrayAnim[Vehicle::destroyer])
+        return;
+    vehicle.skeleton().after_posing = [&vehicle] {
+        BoneLocal jib = vehicle.skeleton().local("jib");
+        jib.angle += jib_lowered;
+        vehicle.skeleton().set_local("jib", jib);
+    };
+}
 
 obj_menu_slk::obj_menu_slk(const Birth& birth, obj_menu_ctrl& menu, int select)
     : mtObj(birth), select(select), rms(older_entries[select].scene), car(older_entries[select].car),
@@ -38,6 +49,7 @@ void obj_menu_slk::on_create() {
     set_sprite(older_entries[select].figure);
     scale = uniform(obj_menu_ctrl::min_scale);
     skeleton().play("idle_0");
+    keep_jib_under_play(*this);
     start_x = position.x;
     img_pos_x = position.x;
 }

@@ -5,6 +5,10 @@
 
 class obj_menu_ctrl;
 
+/// Under the play button of the older menu and its carousel the destroyer carries its jib a little lower,
+/// so that its hook head stays clear of the button; other vehicles are left as they are.
+void keep_jib_under_play(Actor& vehicle);
+
 class obj_menu_slk final : public mtObj {
 public:
     obj_menu_slk(const Birth& birth, obj_menu_ctrl& menu, int select);

@@ -48,7 +48,7 @@ constexpr int cloud_left = -1440;
 constexpr int cloud_right = 1000;
 constexpr int cloud_above = -350;
 
-constexpr double road_block_inset = 10; ///< its right foot stands on the bank's top
+constexpr double road_block_inset = 64; ///< both its feet stand on the asphalt, short of the bank
 constexpr double road_block_drop = 22;
 constexpr double road_block_blink = 15; ///< frames each lamp stays lit
 

@@ -298,6 +298,14 @@ obj_truckGoal::obj_truckGoal(const Birth& birth) : Actor(birth), dust(*this, dep
 
 void obj_truckGoal::on_create() {
     show_random_frame(*this, spt_truckGoal);
+    road_depth = depth;
+}
+
+/// A box the truck is about to take up comes over the front of the cab on its way to the bed, in sight.
+void obj_truckGoal::ride_over_cab(const obj_truckMG& truck) {
+    const bool taking_up = act < 0 && !drop_move && std::abs(position.x - truck.position.x) < load_reach_x &&
+                           position.y > truck.box().top - box().height() / 2 && position.y < truck.position.y;
+    depth = taking_up ? truck.cargoDepth : road_depth;
 }
 
 void obj_truckGoal::DropEvent() {
@@ -392,6 +400,8 @@ void obj_truckGoal::fall() {
 
 void obj_truckGoal::on_step() {
     obj_truckMG* truck = the_truck(world());
+    if (truck && act < 0)
+        ride_over_cab(*truck);
     if (truck && can_load(*truck))
         load(*truck);
     if (truck && act >= 0 && act < 2)

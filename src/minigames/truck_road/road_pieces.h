@@ -89,7 +89,10 @@ private:
     void ride(obj_truckMG& truck);
     void fall();
     void tumble();
+    void ride_over_cab(const obj_truckMG& truck);
 
+    /// Where it lies on the road until it is taken up.
+    double road_depth = 0;
     /// The dust and chips a lost box throws up where it hits the road, just behind it.
     ParticleSystem dust;
     double fell_at_angle = 0;

@@ -186,6 +186,17 @@ TEST_F(Carousel, TheOlderMenusArrowsAndPlayButtonDriveItWithoutTheirOwnControlle
 TEST_F(Carousel, AfterAStoryTheNextVehicleDropsItsPadlockAndStartsByItself) {
     progress().set(saved::tran_progress, 4);
     open(3, true);
+    // While the next vehicle drives in, its padlock rides on it, never above it.
+    const obj_menu_car& coming =
+        *world().first<obj_menu_car>([](const obj_menu_car& car) { return car.to_unlock; });
+    for (int frame = 0; frame < seconds(1) && !coming.lock_fall; ++frame) {
+        const Rect body = coming.box();
+        EXPECT_GT(coming.lock_place().y, body.top) << "frame " << frame;
+        EXPECT_LT(coming.lock_place().y, body.bottom) << "frame " << frame;
+        EXPECT_NEAR(coming.lock_place().x, coming.position.x, 1) << "frame " << frame;
+        pilot.step();
+    }
+    EXPECT_TRUE(coming.lock_fall);
     EXPECT_TRUE(settled());
     EXPECT_EQ(carousel().central_car, 4);
     EXPECT_TRUE(centre().lock_fall);

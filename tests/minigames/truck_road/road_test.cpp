@@ -180,6 +180,24 @@ TEST_F(TruckRoad, ThreeKnocksAfterALoadThrowTheTopBoxOffAndEachLaterKnockTheNext
     EXPECT_EQ(sent("progress_0"), 0);
 }
 
+TEST_F(TruckRoad, ABoxBeingTakenUpComesOverTheCabInSightAndOneInTheNextLaneStaysOnTheRoad) {
+    start();
+    auto& taken = pilot.world().create<obj_truckGoal>(truck().position - Vec2{0, 300}, 9);
+    auto& passed = pilot.world().create<obj_truckGoal>(truck().position - Vec2{lane, 300}, 9);
+    int over_the_truck = 0;
+    while (taken.act < 0 && over_the_truck < seconds(3)) {
+        pilot.step();
+        if (taken.act < 0 && taken.position.y > truck().box().top) {
+            ++over_the_truck;
+            EXPECT_LT(taken.depth, truck().depth) << "hidden under the cab at y " << taken.position.y;
+        }
+        EXPECT_GT(passed.depth, truck().depth);
+    }
+    EXPECT_GT(over_the_truck, 0);
+    EXPECT_GE(taken.act, 0);
+    EXPECT_LT(taken.depth, truck().depth);
+}
+
 TEST_F(TruckRoad, AFallenBoxStaysOnTheRoadAndIsNotLoadedAgain) {
     start();
     auto& box = pilot.world().create<obj_truckGoal>(truck().position, 9);

@@ -51,6 +51,7 @@ struct Run {
     int jumps = 0;
     bool second_jump = false;
     bool hopped_roller = false;
+    bool cheered_roller = false;
     std::int64_t next_jump = 0;
 };
 
@@ -117,6 +118,24 @@ void play_roller_race(Child& child) {
     const bool with_roller = roller && roller->position.x > runner.position.x - roller_lost &&
                              roller->position.y < runner.center + roller_fallen &&
                              !(race->finish && roller->body.speed() < roller_at_rest);
+    // The roller has come to rest on the closed road: behind it, before running on, stars for it, with a
+    // jump for joy under them where the picture keeps the roller in sight below the rise.
+    if (roller && race->finish && !with_roller && !run.cheered_roller &&
+        roller->box().left > runner.position.x) {
+        child.release_key(Key::right);
+        if (runner.state != obj_dumDrv::on_road)
+            return child.wait(look_ahead);
+        run.cheered_roller = true;
+        child.wait(seconds(0.3));
+        if (roller->box().bottom + single_jump_rise + margin_below_roller <=
+            child.world().camera.view().bottom) {
+            child.press_key(Key::space);
+            child.wait(seconds(0.2));
+        }
+        child.press_key(Key::f);
+        child.wait(seconds(1.2));
+        return;
+    }
     if (!with_roller || runner.position.x < roller->position.x - behind_roller)
         child.hold_key(Key::right);
     else

@@ -153,6 +153,28 @@ TEST(PartEditor, AFailedSaveLeavesTheFileBeforeItAndSaysSo) {
     EXPECT_EQ(pilot.count_logged(Log::Kind::debug, joined("could not save ", layout_table_file)), 2);
 }
 
+TEST(PartEditor, APartDraggedOffTheScreenStaysAtItsEdgeAndCanBeTakenUpAgain) {
+    for (const Vec2 display : displays) {
+        Editor pilot(display);
+        pilot.open(Vehicle::truck);
+        obj_partAss& part = pilot.active();
+        pilot.down(0, pilot.on_display(part.position));
+        pilot.step(2);
+        pilot.move(0, {-300, -300});
+        pilot.step(2);
+        pilot.up(0);
+        pilot.step(2);
+        const Rect seen = pilot.world().camera.view();
+        EXPECT_DOUBLE_EQ(part.position.x, seen.left) << display.x;
+        EXPECT_DOUBLE_EQ(part.position.y, seen.top) << display.x;
+
+        const Vec2 corner = part.position + Vec2{20, 20};
+        pilot.drag(corner, corner + Vec2{300, 250});
+        EXPECT_NEAR(part.position.x, corner.x + 300, 1) << display.x;
+        EXPECT_NEAR(part.position.y, corner.y + 250, 1) << display.x;
+    }
+}
+
 TEST(PartEditor, AnotherVehicleIsLaidOutAsLoadedAndOnlyTheOneShownIsRebuilt) {
     Editor pilot;
     pilot.open(Vehicle::mulcher);

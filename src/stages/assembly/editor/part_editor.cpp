@@ -13,6 +13,8 @@
 #include "platform/skeleton/skeleton.h"
 #include "platform/storage/storage.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double backdrop_depth = 20;
@@ -373,8 +375,12 @@ void obj_partAss::on_global_touch_up() {
 }
 
 void obj_partAss::on_step() {
-    if (drag)
-        position = touch();
+    // A finger that runs off the screen leaves the part at the edge, where it can still be taken up again.
+    if (drag) {
+        const Rect seen = world().camera.view();
+        position = {std::clamp(touch().x, seen.left, seen.right),
+                    std::clamp(touch().y, seen.top, seen.bottom)};
+    }
 }
 
 void obj_partAss::on_draw(Painter& painter) {
