@@ -42,14 +42,12 @@ bool step_help_hand(Game& game, Frames& help_counter, const QuestTips& tips, boo
                     Vec2 target) {
     if (!tips.tip || help_counter < 0)
         return false;
-    const bool now = help_counter == 0;
-    if (now) {
-        if (tap_mode)
-            set_help(game, target);
-        else
-            set_help(game, std::vector{source, target});
-        help_counter = help_repeat;
-    }
-    --help_counter;
-    return now;
+    if (--help_counter != 0)
+        return false;
+    if (tap_mode)
+        set_help(game, target);
+    else
+        set_help(game, std::vector{source, target});
+    help_counter = help_repeat;
+    return true;
 }

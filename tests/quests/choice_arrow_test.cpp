@@ -290,9 +290,9 @@ TEST_F(ChoiceArrowTest, TheHelpHandShowsTheFirstChoiceAndGoesWhileTheChildPresse
     EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
     up();
 
-    // The count falls once a frame, and the frame that finds it at 0 shows the hand.
+    // The count falls once a frame, and the frame in which it falls to 0 shows the hand.
     quest().help_counter = 3;
-    pilot.step(3);
+    pilot.step(2);
     EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
     pilot.step();
     EXPECT_TRUE(pilot.world().exists<obj_help_hand>());
