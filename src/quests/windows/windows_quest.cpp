@@ -198,9 +198,7 @@ void obj_windows_controller::on_key_down(Key key) {
 
 obj_windows_anim::obj_windows_anim(const Birth& birth)
     : Actor(birth), skeleton_sprite(loadSprite(game(), mg_windows_window_v_json)),
-      background(loadSprite(game(), mg_windows_spr_windows_bg_png)) {
-    half_size = game().sprites().size(background) / 2;
-}
+      background(loadSprite(game(), mg_windows_spr_windows_bg_png)) {}
 
 obj_windows_controller* obj_windows_anim::controller() const {
     return world().first<obj_windows_controller>();

@@ -79,7 +79,6 @@ private:
 
     OwnedSprite skeleton_sprite;
     OwnedSprite background;
-    Vec2 half_size;
 };
 
 class obj_windows_arrow final : public QuestArrow {
