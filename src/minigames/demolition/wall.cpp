@@ -34,7 +34,7 @@ constexpr double upward_push = 5;
 constexpr double piece_density = 0.9;
 constexpr double piece_drag = 1;
 constexpr double piece_spin_drag = 1;
-constexpr double lightest_piece = 300; ///< kilograms
+constexpr double lightest_piece = 430; ///< kilograms; 300 at 7.7 px a metre moved them as far
 constexpr double piece_friction = 0.5;
 /// A piece that lands standing on a short side is tipped over, degrees a frame, onto a long one.
 constexpr double tipped = 5;

@@ -599,10 +599,23 @@ TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPu
     EXPECT_FALSE(ball().wind && (ball().forcex != 0 || ball().forcey != 0));
     EXPECT_EQ(ball().forcex, 0);
     EXPECT_EQ(ball().forcey, 0);
-    ASSERT_TRUE(settle());
-    swing_from({380, -50});
-    EXPECT_GT(ball().forcex, 190);
-    EXPECT_EQ(ball().forcey, 0);
+    // A long drag pushes: toward the house at 21 to 44 px a frame, the faster the longer the drag.
+    const auto speed_after_push = [&](Vec2 offset) {
+        EXPECT_TRUE(settle());
+        swing_from(offset);
+        EXPECT_GT(ball().forcex, 190) << offset.x;
+        EXPECT_EQ(ball().forcey, 0) << offset.x;
+        pilot.step(4);
+        EXPECT_LT(ball().physics().velocity().x, 0) << offset.x;
+        return ball().physics().speed();
+    };
+    const double shortest = speed_after_push({180, -10});
+    const double longer = speed_after_push({220, -10});
+    const double longest = speed_after_push({380, -50});
+    EXPECT_GT(shortest, 18);
+    EXPECT_GT(longer, shortest + 2);
+    EXPECT_GT(longest, longer + 8);
+    EXPECT_LT(longest, 46);
 }
 
 // However the ball is handled, it ends up hanging on its rope: it never sticks, tunnels or strands.
@@ -650,9 +663,9 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
         return reached;
     };
     swing_from({400, -10}, 2);
-    // The push sends it off toward the house at 21 to 44 px a frame, as a push that slows under 10 stops.
+    // The push sends it off toward the house, as a push that slows under 10 stops.
     EXPECT_GT(ball().physics().speed(), 30);
-    EXPECT_LT(ball().physics().speed(), 60);
+    EXPECT_LT(ball().physics().speed(), 46);
     EXPECT_LT(ball().physics().velocity().x, 0);
     const Rect reached = swings_on_its_chain(seconds(6));
     EXPECT_EQ(front.dem, 2);
