@@ -519,6 +519,39 @@ TEST_F(Demolition, BricksKnockedOffByAHitTheWallHoldsAreSeenAtOnce) {
     EXPECT_GT(seen, 0);
 }
 
+// A piece fallen from the front column stays in front of the back column's standing wall.
+TEST_F(Demolition, ALoosePieceInFrontOfAStandingWallIsSeen) {
+    start(Difficulty::hard, false, 2);
+    ball().help_counter = -1;
+    pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.nmb == 0; })->remove();
+    pilot.step(seconds(2));
+    std::vector<obj_demPart*> loose, standing;
+    for (obj_demPart& piece : pilot.world().all<obj_demPart>()) {
+        const obj_actWall* block = piece.master.get();
+        if (piece.awake())
+            loose.push_back(&piece);
+        else if (block && block->colum == 1 && piece.box().width() > 40 && piece.box().height() > 40)
+            standing.push_back(&piece);
+    }
+    ASSERT_GE(loose.size(), 4u);
+    ASSERT_GE(standing.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        loose[k]->physics().teleport(standing[k]->box().centre());
+        loose[k]->physics().set_velocity({});
+    }
+    pilot.step();
+    const Image shown = pilot.shot();
+    for (std::size_t k = 0; k < 4; ++k)
+        loose[k]->visible = false;
+    const Image hidden = pilot.shot();
+    int seen = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Vec2 at = pilot.on_display(loose[k]->position);
+        seen += shown.at(int(at.x), int(at.y)) == hidden.at(int(at.x), int(at.y)) ? 0 : 1;
+    }
+    EXPECT_EQ(seen, 4);
+}
+
 // The crack up a storey left hanging is drawn under the ball that swings in front of it, not over it.
 TEST_F(Demolition, AHangingStoreysCrackIsDrawnUnderTheBall) {
     start(Difficulty::hard, false, 2);
