@@ -17,11 +17,15 @@ void set_up_demolition(Game& game);
 /// The developers' empty scene `rm_destroy_ed1`.
 void set_up_demolition_editor(Game& game);
 
-/// The physics world of this scene. The ball of radius 27 weighs under 8 kg in it, so that the release
-/// push of 100 times the drag, for a frame, sends it off at 21 to 44 px a frame, and the gravity swings
-/// it in about three seconds. One update a frame until the ball comes, which asks for two.
+/// The physics world of this scene. The engine moves a body at most 2 m an update, so at 11 px a metre
+/// and two updates a frame the ball flies at 44 px a frame at most. The ball of radius 27 then weighs
+/// under 4 kg, and the release push, which acts until the ball is past the anchor, sends it off faster the
+/// longer the drag: at about 21 px a frame from a drag just long enough to push, at 44 from one of 260 px
+/// or more. At a scale of 7.7 every push left at the one speed of 31 px a frame, and at 16 already the
+/// shortest push flew at over 60, out past the chain's length. The gravity swings the hanging ball in
+/// about three seconds. One update a frame until the ball comes, which asks for two.
 inline constexpr PhysicsSettings demolition_physics{
-    .pixels_per_metre = 7.7, .gravity = {0, 95}, .sub_steps = 1};
+    .pixels_per_metre = 11, .gravity = {0, 66.5}, .sub_steps = 1};
 
 /// The heights of a house's placements are squeezed while the banner shows.
 double layout_factor(Game& game);

@@ -30,15 +30,14 @@ constexpr double anchor_depth_in_front = 2;
 constexpr double ball_depth_in_front = 3;
 
 constexpr double link_radius = 3;
-/// A soft joint is as stiff as the bodies it holds are heavy, so the links together weigh a third more
-/// than the ball: light ones let a hard swing stretch the chain to nearly half as long again and the ball
-/// dip far below the ground, and its weight stretch the hanging chain to where it is drawn straight and
-/// creaks; heavier ones, let go far out, spring back along the chain and shoot the ball straight at the
-/// boom's tip, and let go above it, fall round it faster than the ball and whip it back into the
+/// A soft joint is as stiff as the bodies it holds are heavy, so the links together weigh about as much
+/// as the ball: light ones let a hard swing stretch the chain to nearly half as long again, and heavier
+/// ones, let go above the boom's tip, fall round it faster than the ball and whip it back into the
 /// dinosaur's face. The air holds them back: left free, they let a ball that has flown on past the
-/// anchor stretch the chain further as it came taut, and heavier links whip harder.
-constexpr double link_density = 2;
-constexpr double link_drag = 4.5;
+/// anchor stretch the chain further as it came taut; held back harder, they slow a short push to a
+/// crawl and keep a low swing from reaching the back of the house.
+constexpr double link_density = 1.5;
+constexpr double link_drag = 5;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 

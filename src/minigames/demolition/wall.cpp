@@ -34,7 +34,7 @@ constexpr double upward_push = 5;
 constexpr double piece_density = 0.9;
 constexpr double piece_drag = 1;
 constexpr double piece_spin_drag = 1;
-constexpr double lightest_piece = 300; ///< kilograms
+constexpr double lightest_piece = 430; ///< kilograms; 300 at 7.7 px a metre moved them as far
 constexpr double piece_friction = 0.5;
 /// A piece that lands standing on a short side is tipped over, degrees a frame, onto a long one.
 constexpr double tipped = 5;
@@ -589,6 +589,17 @@ void obj_demPart::on_draw(Painter& painter) {
     if (draws_cracks && !awake())
         if (const obj_actWall* block = master.get())
             block->draw_cracks(painter);
+    // The loose pieces lie at one depth with the standing ones, and go to the screen together under one
+    // shader, after the last piece: fallen in front of a standing wall, they stay in front of it.
+    const obj_demPart* last = nullptr;
+    bool any_loose = false;
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        if (piece.visible) {
+            last = &piece;
+            any_loose = any_loose || piece.awake();
+        }
+    if (last == this && any_loose)
+        draw_rubble(world(), painter);
 }
 
 void obj_demPart::draw_asleep_or_loose(Painter& painter) {
@@ -612,12 +623,6 @@ void obj_demPart::draw_asleep_or_loose(Painter& painter) {
                 piece.draw_standing(painter);
         return;
     }
-    // The loose pieces lie at one depth, and the first of them draws them all under one shader, so that
-    // they go to the screen together rather than each on its own.
-    const auto loose = [](const obj_demPart& piece) { return piece.awake() && piece.visible; };
-    if (world().first<obj_demPart>(loose) != this)
-        return;
-    draw_rubble(world(), painter);
 }
 
 void obj_demPart::draw_standing(Painter& painter) const {

@@ -107,6 +107,7 @@ public:
 
     void wake();
     bool awake() const { return body.enabled(); }
+    Body& physics() { return body; }
     void nudge(Vec2 by);
     /// In the bottom row of a storey left hanging, whose foot shows where it broke.
     bool at_broken_foot() const;

@@ -519,6 +519,39 @@ TEST_F(Demolition, BricksKnockedOffByAHitTheWallHoldsAreSeenAtOnce) {
     EXPECT_GT(seen, 0);
 }
 
+// A piece fallen from the front column stays in front of the back column's standing wall.
+TEST_F(Demolition, ALoosePieceInFrontOfAStandingWallIsSeen) {
+    start(Difficulty::hard, false, 2);
+    ball().help_counter = -1;
+    pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.nmb == 0; })->remove();
+    pilot.step(seconds(2));
+    std::vector<obj_demPart*> loose, standing;
+    for (obj_demPart& piece : pilot.world().all<obj_demPart>()) {
+        const obj_actWall* block = piece.master.get();
+        if (piece.awake())
+            loose.push_back(&piece);
+        else if (block && block->colum == 1 && piece.box().width() > 40 && piece.box().height() > 40)
+            standing.push_back(&piece);
+    }
+    ASSERT_GE(loose.size(), 4u);
+    ASSERT_GE(standing.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        loose[k]->physics().teleport(standing[k]->box().centre());
+        loose[k]->physics().set_velocity({});
+    }
+    pilot.step();
+    const Image shown = pilot.shot();
+    for (std::size_t k = 0; k < 4; ++k)
+        loose[k]->visible = false;
+    const Image hidden = pilot.shot();
+    int seen = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Vec2 at = pilot.on_display(loose[k]->position);
+        seen += shown.at(int(at.x), int(at.y)) == hidden.at(int(at.x), int(at.y)) ? 0 : 1;
+    }
+    EXPECT_EQ(seen, 4);
+}
+
 // The crack up a storey left hanging is drawn under the ball that swings in front of it, not over it.
 TEST_F(Demolition, AHangingStoreysCrackIsDrawnUnderTheBall) {
     start(Difficulty::hard, false, 2);
@@ -599,10 +632,23 @@ TEST_F(Demolition, TheDragIsHeldWithinReachWaitsOutPopupsAndOnlyALongOneGivesAPu
     EXPECT_FALSE(ball().wind && (ball().forcex != 0 || ball().forcey != 0));
     EXPECT_EQ(ball().forcex, 0);
     EXPECT_EQ(ball().forcey, 0);
-    ASSERT_TRUE(settle());
-    swing_from({380, -50});
-    EXPECT_GT(ball().forcex, 190);
-    EXPECT_EQ(ball().forcey, 0);
+    // A long drag pushes: toward the house at 21 to 44 px a frame, the faster the longer the drag.
+    const auto speed_after_push = [&](Vec2 offset) {
+        EXPECT_TRUE(settle());
+        swing_from(offset);
+        EXPECT_GT(ball().forcex, 190) << offset.x;
+        EXPECT_EQ(ball().forcey, 0) << offset.x;
+        pilot.step(4);
+        EXPECT_LT(ball().physics().velocity().x, 0) << offset.x;
+        return ball().physics().speed();
+    };
+    const double shortest = speed_after_push({180, -10});
+    const double longer = speed_after_push({220, -10});
+    const double longest = speed_after_push({380, -50});
+    EXPECT_GT(shortest, 18);
+    EXPECT_GT(longer, shortest + 2);
+    EXPECT_GT(longest, longer + 8);
+    EXPECT_LT(longest, 46);
 }
 
 // However the ball is handled, it ends up hanging on its rope: it never sticks, tunnels or strands.
@@ -650,9 +696,9 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
         return reached;
     };
     swing_from({400, -10}, 2);
-    // The push sends it off toward the house at 21 to 44 px a frame, as a push that slows under 10 stops.
+    // The push sends it off toward the house, as a push that slows under 10 stops.
     EXPECT_GT(ball().physics().speed(), 30);
-    EXPECT_LT(ball().physics().speed(), 60);
+    EXPECT_LT(ball().physics().speed(), 46);
     EXPECT_LT(ball().physics().velocity().x, 0);
     const Rect reached = swings_on_its_chain(seconds(6));
     EXPECT_EQ(front.dem, 2);
