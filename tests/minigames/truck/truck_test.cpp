@@ -883,8 +883,30 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
     EXPECT_EQ(lines[1], "[obj_truck_platdorm_static,324.5,393,spr_platform_full_static_1],");
     EXPECT_EQ(lines[2], "[obj_truck_platform_static_angle,649,393,0],");
     EXPECT_THAT(lines[3], testing::StartsWith("[obj_truck_platform_up_down_static,"));
+    // The lift stands half its frame's width (400) right of the ramp's end.
+    const Vec2 ramp_end = editor->list_objects[1]->get_right_top_position();
+    EXPECT_NEAR(editor->list_objects[2]->position.x, ramp_end.x + 200, 0.01);
     editor->press("delete_prew");
     EXPECT_EQ(editor->list_objects.size(), 2u);
+
+    // Dragged up with Shift, an arm re-aims at the point it was chained from: its start angle follows the
+    // higher pivot, and the arm moves so that its part starts where it did.
+    editor->press("rotated");
+    pilot.step(1);
+    auto& arm = dynamic_cast<obj_truck_platform_rotated_static&>(*editor->list_objects.back());
+    const double start_x = arm.start_of_travel().x;
+    const double first_angle = arm.min_angle;
+    pilot.key(Key::left_shift, true);
+    arm.drag = true;
+    pilot.down(1, pilot.on_display(Vec2{arm.position.x, arm.pivot().y - 150}));
+    pilot.step(1);
+    pilot.up(1);
+    pilot.key(Key::left_shift, false);
+    EXPECT_LT(arm.pivot().y, ramp_end.y - 100);
+    EXPECT_NEAR(arm.min_angle, direction(Vec2{ramp_end.x + 1000, arm.pivot().y}, ramp_end), 1e-6);
+    EXPECT_GT(std::abs(arm.min_angle - first_angle), 1);
+    EXPECT_NEAR(arm.start_of_travel().x, start_x, 1);
+    editor->press("delete_prew");
 
     // The wheel zooms: a notch down widens the camera by a tenth, and however far it is turned up,
     // a camera is left.
