@@ -273,12 +273,19 @@ TEST_F(Truck, TheHallsLampsHangBehindTheHomeButtonAsTheyScrollPastIt) {
         controller->lay_background_strip();
     const auto* home = world().first<obj_home_btn>();
     ASSERT_NE(home, nullptr);
-    int lamps = 0;
+    // They hang every 680 from -1700, one for every step of the hall that has been laid.
+    std::vector<double> lamps;
     for (const auto& lamp : world().all<obj_truck_hall_lamp>()) {
         EXPECT_GT(lamp.depth, home->depth);
-        ++lamps;
+        EXPECT_DOUBLE_EQ(lamp.position.y, 17);
+        lamps.push_back(lamp.position.x);
     }
-    EXPECT_GT(lamps, 4);
+    std::ranges::sort(lamps);
+    ASSERT_GT(lamps.size(), 4u);
+    for (std::size_t i = 0; i < lamps.size(); ++i)
+        EXPECT_DOUBLE_EQ(lamps[i], -1700 + 680.0 * double(i));
+    EXPECT_GE(lamps.back(), controller->last_x_create_bg - 680);
+    EXPECT_LT(lamps.back(), controller->last_x_create_bg);
 }
 
 TEST_F(Truck, CoursesFollowOneAnotherByDifficultyAndNeverRepeatOnMedium) {
