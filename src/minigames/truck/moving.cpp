@@ -231,11 +231,7 @@ void obj_truck_moving_frame::move_part() {
     }
     // The pause runs down from the frame an end is reached in.
     if (sleep_counter > 0) {
-        // A part waits at its end while the truck stands half on it: leaving, it would drag the truck off
-        // the frame beside it, or drop it into the gap between them.
-        const auto* truck = world().first<obj_truck_pltf_car>();
-        if (!truck || !truck->straddles(platform->body))
-            --sleep_counter;
+        --sleep_counter;
         platform->sound_off();
     }
 }
