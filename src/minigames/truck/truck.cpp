@@ -33,6 +33,11 @@ constexpr double wh = -10;
 constexpr double wheel_height = 40;
 constexpr double wheel_inset = 50;
 
+/// The fastest the motors drive the truck, in units a frame. The chasm's standing jump needs about 17.
+constexpr double top_speed = 19;
+/// A wheel turns this much faster than the top speed needs, so that it can grip.
+constexpr double wheel_slip = 1.15;
+
 constexpr double fling_speed = 150;
 constexpr double box_reach = 150;
 constexpr double respawn_height = 100;
@@ -652,6 +657,16 @@ void obj_truck_pltf_car::carry() {
         prev_addeded_speed = 0;
         temp_save_speed = 0;
         speed_addeded_inst = {};
+    }
+    // The motors know no top speed of their own, as in the drive: the truck is held to one here, and its
+    // wheels may spin no faster than that needs.
+    if (const double own = speed_x() - temp_save_speed; std::abs(own) > top_speed)
+        add_speed_x(std::clamp(own, -top_speed, top_speed) - own);
+    for (obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()}) {
+        if (!wheel)
+            continue;
+        const double most = to_degrees(top_speed * wheel_slip / whRad);
+        wheel->body.set_spin(std::clamp(wheel->body.spin(), -most, most));
     }
 }
 
