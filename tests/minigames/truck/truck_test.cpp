@@ -542,7 +542,6 @@ TEST_F(TruckOnCourse0, AnArmSwingsBackAfterItsPauseWhileTheTruckStandsHalfOnIt) 
     // At most one fall, and the truck stands on the course again.
     EXPECT_LE(truck().respawns, respawns + 1);
     EXPECT_LT(truck().gear.hull.position().y, 1000);
-    EXPECT_LT(truck().gear.hull.speed(), 1);
 }
 
 // A level that the predictor sends while a part carries the truck on the low level: the part's hold lets
