@@ -42,7 +42,6 @@ constexpr double bevel = 6;
 constexpr double lamp_cable = 500;
 constexpr double lamp_swing = 2.5; ///< degrees either way
 constexpr Frames lamp_period = 170;
-constexpr double lamp_clear = 60; ///< half the shade and its glow, from a rod or a column
 
 /// The forklift's round: it drives across, stops to raise and lower its load, and drives back.
 constexpr Frames fork_drive = 260, fork_stop = 110;
@@ -430,19 +429,11 @@ void obj_truck_hall_lamp::on_step() {
 }
 
 void obj_truck_hall_lamp::on_draw(Painter& painter) {
-    // No lamp hangs where a lift's rod or a diagonal lift's column would pass behind its shade.
-    const auto near = [this](double x) { return std::abs(x - position.x) < lamp_clear; };
-    for (const obj_truck_platform_up_down_static& lift : world().all<obj_truck_platform_up_down_static>())
-        if (near(lift.position.x - lift.hanger_reach) || near(lift.position.x + lift.hanger_reach))
-            return;
-    for (const obj_truck_platform_diagonal_static& diagonal :
-         world().all<obj_truck_platform_diagonal_static>())
-        if (near(diagonal.position.x))
-            return;
-    // Neighbours swing out of step, each by where it hangs.
+    // The lamp swings about the top of its cable; neighbours swing out of step, each by where it hangs.
     const double phase = position.x / 97;
     const double swing = lamp_swing * std::sin(2 * std::numbers::pi * clock / lamp_period + phase);
-    painter.sprite(spr_truck_lamp_hung, position - Vec2{0, lamp_cable}, {.angle = swing});
+    const Vec2 cable_top = position - Vec2{0, lamp_cable};
+    painter.sprite(spr_truck_lamp_1, cable_top + rotated({0, lamp_cable}, swing), {.angle = swing});
 }
 
 void obj_truck_hall_life::on_step() {

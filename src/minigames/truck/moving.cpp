@@ -228,12 +228,10 @@ void obj_truck_moving_frame::move_part() {
             sleep_counter = sleep_time;
             move_pos = move_pos < 0 ? 0 : 0.99;
         }
-    } else {
-        // A part waits at its end while the truck stands half on it: leaving, it would drag the truck off
-        // the frame beside it, or drop it into the gap between them.
-        const auto* truck = world().first<obj_truck_pltf_car>();
-        if (!truck || !truck->straddles(platform->body))
-            --sleep_counter;
+    }
+    // The pause runs down from the frame an end is reached in.
+    if (sleep_counter > 0) {
+        --sleep_counter;
         platform->sound_off();
     }
 }
@@ -276,7 +274,7 @@ void obj_truck_platform_up_down_static::on_create() {
 }
 
 void obj_truck_platform_up_down_static::stand_from(Vec2 chaining) {
-    position = {chaining.x + game().sprites().size(spr_platform_up_down_move).x / 2, floor_line};
+    position = {chaining.x + game().sprites().size(spr_platform_up_down).x / 2, floor_line};
     move_y_top = -(floor_line - chaining.y);
     move_y_bottom = final_low_stop;
     set_up_part();
@@ -492,11 +490,16 @@ void obj_truck_platform_rotated_static::stand_from(Vec2 chaining) {
     position.y = floor_line;
     max_angle = 320;
     scale.y = (floor_line - (chaining.y + 5 - post_top)) / height + 4 / height;
-    center_y = -height * scale.y + post_top;
+    temp_last_xy = chaining;
+    aim_from(chaining);
+    set_up_part();
+}
+
+void obj_truck_platform_rotated_static::aim_from(Vec2 chaining) {
+    center_y = -post_height() * scale.y + post_top;
     min_angle = direction(Vec2{chaining.x + arm_start_look, position.y + center_y}, chaining);
     const double half_part = game().sprites().size(spr_circle_platform_move).x / 2;
     position.x = chaining.x + std::abs(radius * std::cos(to_radians(min_angle))) + half_part;
-    set_up_part();
 }
 
 void obj_truck_platform_rotated_static::set_up_part() {
@@ -564,14 +567,14 @@ void obj_truck_platform_rotated_static::edit() {
     sleep_counter = 0;
     move_pos = 0;
     if (game().input().shift()) {
-        const double height = post_height();
-        scale.y = (floor_line - pointer.y) / height;
-        center_y = -height * scale.y + post_top;
+        scale.y = (floor_line - pointer.y) / post_height();
+        aim_from(temp_last_xy);
         if (platform)
             platform->body.teleport(start_of_travel());
         return;
     }
     max_angle = direction(pivot(), pointer);
+    dist_angle = max_angle - min_angle;
     move_speed = std::abs(move_speed);
 }
 

@@ -184,9 +184,10 @@ public:
     static constexpr double post_top = 131; ///< the pivot lies this far below the post's top
 
     double center_y = -300;
-    // The editor-only heigth, temp_last_xy and dist_angle are not needed: the editor places frames itself.
     double min_angle = 179;
     double max_angle = 0;
+    Vec2 temp_last_xy;     ///< the editor's chaining point, kept for re-aiming the arm
+    double dist_angle = 0; ///< the editor's sweep from `min_angle` to `max_angle`
 
     std::string_view name() const override { return "obj_truck_platform_rotated_static"; }
     void init_object(const Value& record, double last_x) override;
@@ -206,6 +207,7 @@ private:
     void edit() override;
     void on_draw(Painter& painter) override;
     double post_height() const;
+    void aim_from(Vec2 chaining);
 };
 
 class obj_truck_platform_diagonal_static final : public obj_truck_moving_frame {

@@ -41,6 +41,7 @@ constexpr double wheel_slip = 1.15;
 constexpr double fling_speed = 150;
 constexpr double box_reach = 150;
 constexpr double respawn_height = 100;
+constexpr double respawn_wheel_drop = 10; ///< the wheels' point at a respawn, below the body
 constexpr double still_speed = 2;
 constexpr double moving_speed = 4;
 constexpr Frames still_for_retry = 120;
@@ -456,11 +457,14 @@ void obj_truck_pltf_car::respawn() {
             list_progress.erase(list_progress.begin());
         }
     }
-    // Stacked on one point, the wheels would meet one another and the solver would fling the truck away:
-    // each goes onto its own seat instead.
-    seat_wheels_at_rest();
-    // Joined afresh, so that no push that the joints had stored from before the fall carries over.
-    join_wheels();
+    // Every wheel and antiwheel goes onto one point under the body; the springs draw them to their seats.
+    const Vec2 wheels_at = at + Vec2{0, respawn_wheel_drop};
+    for (obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()})
+        if (wheel)
+            wheel->body.teleport(wheels_at);
+    for (obj_truck_antiwheel* wheel : {gear.afrontWheel.get(), gear.abackWheel.get()})
+        if (wheel)
+            wheel->body.teleport(wheels_at);
     if (restore_box) {
         restore_box->body.teleport(gear.hull.position());
         restore_box->body.set_rotation(0);
@@ -664,23 +668,6 @@ void obj_truck_pltf_car::carry() {
         const double most = to_degrees(top_speed * wheel_slip / whRad);
         wheel->body.set_spin(std::clamp(wheel->body.spin(), -most, most));
     }
-}
-
-void obj_truck_pltf_car::seat_wheels_at_rest() {
-    const Vec2 at = gear.hull.position();
-    const double drawn = -gear.hull.rotation();
-    const auto seat = [&](Body* wheel, Seat where) {
-        if (!wheel)
-            return;
-        wheel->teleport(at + polar(where.reach, drawn + where.turn));
-        wheel->set_velocity({});
-        wheel->set_spin(0);
-    };
-    seat(gear.frontWheel ? &gear.frontWheel->body : nullptr, front_seat);
-    seat(gear.backWheel ? &gear.backWheel->body : nullptr, back_seat);
-    seat(gear.centerWheel ? &gear.centerWheel->body : nullptr, centre_seat);
-    seat(gear.afrontWheel ? &gear.afrontWheel->body : nullptr, front_seat);
-    seat(gear.abackWheel ? &gear.abackWheel->body : nullptr, back_seat);
 }
 
 void obj_truck_pltf_car::reseat_wheels() {

@@ -165,7 +165,6 @@ private:
     /// would fall behind, and landing it would take the part's whole speed once more on top of what it kept.
     obj_platform_moving_parent* bouncing_over(obj_platform_moving_parent* part) const;
     void reseat_wheels();
-    void seat_wheels_at_rest();
     void join_wheels();
     void boxes_on_bed();
     void boxes_to_other_car();

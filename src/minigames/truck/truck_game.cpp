@@ -34,9 +34,8 @@ constexpr double strip_y = 320;
 constexpr double ground_y = 1035;
 constexpr double fence_y = -157;
 constexpr double lamp_y = 17;
-/// Two lamps to a strip, from its middle: one over the door, clear of the clock beside it, and one clear of
-/// the overhead crane's run.
-constexpr std::array lamp_places{-20.0, -620.0};
+constexpr double first_lamp_x = -1700;
+constexpr double lamp_step = 680;
 constexpr double lamp_depth = -9.5;
 constexpr double final_bar = 0.99;
 constexpr double waiting_above_block = 50;
@@ -108,6 +107,7 @@ obj_truck_pltf_controller::obj_truck_pltf_controller(const Birth& birth) : Actor
         create<obj_truck_platform_left_border>({}, -150);
     }
     last_x_create_bg = world().camera.corner.x - background_width;
+    prew_cood_create_lamp = first_lamp_x;
     background_simple = loadSprite(game(), std::string(main_folder) + "/spr_backgrond.png");
     for (int strip = 0; strip < 3; ++strip)
         lay_background_strip();
@@ -175,11 +175,11 @@ void obj_truck_pltf_controller::lay_background_strip() {
     create<obj_truck_hall_crane>({last_x_create_bg, strip_y}, 38);
     const double width = std::max(1.0, game().sprites().size(background_simple).x);
     create<obj_truck_decor_object>({last_x_create_bg - width / 2, fence_y}, 40).set_sprite(spr_fences);
+    last_x_create_bg += width - 1;
     // The lamps hang at the buttons' depth but are made later, as the hall is laid ahead, so at that
     // depth they would be drawn over the home button as they scroll past it: they hang just behind.
-    for (const double lamp : lamp_places)
-        create<obj_truck_hall_lamp>({last_x_create_bg + lamp, lamp_y}, lamp_depth);
-    last_x_create_bg += width - 1;
+    for (; prew_cood_create_lamp < last_x_create_bg; prew_cood_create_lamp += lamp_step)
+        create<obj_truck_hall_lamp>({prew_cood_create_lamp, lamp_y}, lamp_depth);
 }
 
 void obj_truck_pltf_controller::create_final_platform() {

@@ -46,6 +46,7 @@ public:
     bool is_final = false;
     bool finish_created = false;
     double last_x_create_bg = 0;
+    double prew_cood_create_lamp = 0;
     int help_counter = 0;
     Handle<obj_help_hand> help_obj;
     SoundInstance start_voice;
