@@ -196,19 +196,19 @@ void obj_lampfix::on_draw(Painter& painter) {
     obj_goalAP::on_draw(painter);
 }
 
-void obj_lampfix::Head::on_draw(Painter& painter) {
-    if (!lamp.visible)
+void obj_lampfix::draw_head(Painter& painter) const {
+    if (!visible)
         return;
-    const Vec2 at = lamp.position;
-    const int lamp_frame = !lamp.complited ? 0 : lamp.light < dim_light ? 1 : 2;
+    const Vec2 at = position;
+    const int lamp_frame = !complited ? 0 : light < dim_light ? 1 : 2;
     // In the worker's hand the bulb is turned in its socket, twist by twist.
-    const double twist = bulb_twist * std::sin(2 * std::numbers::pi * bulb_twists * lamp.job_share());
+    const double twist = bulb_twist * std::sin(2 * std::numbers::pi * bulb_twists * job_share());
     painter.sprite(spr_lamp, at + bulb_socket - rotated(bulb_socket, twist),
                    {.frame = double(lamp_frame), .angle = twist});
-    if (!lamp.complited && lamp.crackle_left > 0)
+    if (!complited && crackle_left > 0)
         painter.sprite(spr_lamp_crackle, at,
-                       {.frame = double(lamp.crackle_left / 2 % 2),
-                        .alpha = std::min(1.0, 3.0 * lamp.crackle_left / crackle_frames)});
+                       {.frame = double(crackle_left / 2 % 2),
+                        .alpha = std::min(1.0, 3.0 * crackle_left / crackle_frames)});
 }
 
 void obj_whireFix::on_create() {
@@ -252,22 +252,22 @@ void obj_whireFix::on_draw(Painter& painter) {
     wrap_position(swing_position, wire_swing_speed);
 }
 
-void obj_whireFix::Head::on_draw(Painter& painter) {
-    if (!wire.visible)
+void obj_whireFix::draw_head(Painter& painter) const {
+    if (!visible)
         return;
-    const auto at = [this](double x, double y) { return wire.position + Vec2{x, y}; };
-    painter.sprite(spr_ap_pole_head, wire.position);
-    if (wire.complited) {
+    const auto at = [this](double x, double y) { return position + Vec2{x, y}; };
+    painter.sprite(spr_ap_pole_head, position);
+    if (complited) {
         painter.sprite(spr_whire, at(37, -218));
         painter.sprite(spr_whire, at(36, -195));
         painter.sprite(spr_whireLong2, at(-29, -196));
         return;
     }
-    const double s = wire_swing * crv_wire_swing(wire.swing_position);
+    const double s = wire_swing * crv_wire_swing(swing_position);
     // The two ends by the worker's side of the pole he takes in his hand and holds together there.
     Look lower{.angle = s}, upper{.angle = -2 * s};
-    if (const double share = wire.job_share(); share > 0)
-        if (const obj_worker* hands = wire.worker()) {
+    if (const double share = job_share(); share > 0)
+        if (const obj_worker* hands = worker()) {
             const double hold = crv_worker_move(std::min(1.0, share / ends_taken_by));
             const Vec2 join = hands->hand(true);
             const auto reach = [&](Look& end, Vec2 hook, Vec2 hangs) {

@@ -9,7 +9,22 @@
 class obj_airPlatform;
 class obj_worker;
 
-/// The worker finishes a goal when the basket comes near its goal point (Part of the worker's rules).
+/// A part of a goal's picture drawn at a depth of its own, so that it stands in front of the basket that
+/// comes up beside it; the goal draws it in its `draw_head`.
+template <class Goal>
+class GoalHead final : public Component {
+public:
+    explicit GoalHead(Goal& goal) : Component(goal), goal(goal) {}
+    double depth = 0;
+
+private:
+    const double* draw_depth() const override { return &depth; }
+    void on_draw(Painter& painter) override { goal.draw_head(painter); }
+
+    Goal& goal;
+};
+
+/// The worker finishes a goal when the basket comes near its goal point, by the worker's rules.
 class obj_goalAP : public obj_streetPiece {
 public:
     using obj_streetPiece::obj_streetPiece;
@@ -72,18 +87,9 @@ private:
 
     /// The lamp's bulb and its flash, drawn in front of the basket that comes up beside it, so that the
     /// worker is seen mending it at his hands rather than hiding it; the shade stays behind his face.
-    class Head final : public Component {
-    public:
-        explicit Head(obj_lampfix& lamp) : Component(lamp), lamp(lamp) {}
-        double depth = 0;
-
-    private:
-        const double* draw_depth() const override { return &depth; }
-        void on_draw(Painter& painter) override;
-
-        obj_lampfix& lamp;
-    };
-    Head head{*this};
+    void draw_head(Painter& painter) const;
+    friend class GoalHead<obj_lampfix>;
+    GoalHead<obj_lampfix> head{*this};
 };
 
 /// A wire between two poles that has come apart and sparks.
@@ -105,18 +111,9 @@ private:
 
     /// The near pole's hooks and the wire's ends on them, drawn in front of the basket that comes up
     /// beside them, so that the worker is seen working at them; the crossarms stay behind his face.
-    class Head final : public Component {
-    public:
-        explicit Head(obj_whireFix& wire) : Component(wire), wire(wire) {}
-        double depth = 0;
-
-    private:
-        const double* draw_depth() const override { return &depth; }
-        void on_draw(Painter& painter) override;
-
-        obj_whireFix& wire;
-    };
-    Head head{*this};
+    void draw_head(Painter& painter) const;
+    friend class GoalHead<obj_whireFix>;
+    GoalHead<obj_whireFix> head{*this};
 };
 
 /// What a rescue waits on, which stays when it is carried away.
