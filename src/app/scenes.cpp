@@ -71,7 +71,7 @@ constexpr SceneRow scenes[] = {
     {rm_tractor_minigame, set_up_bulldozer_site},
     {rm_minigame_road_roller, set_up_road_roller},
     {rm_loader, set_up_loader},
-    {rm_warehouse, set_up_warehouse},
+    {rm_warehouse, set_up_warehouse, warehouse_scene_size},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
     {rm_windows, set_up_windows},

@@ -12,6 +12,10 @@
 class obj_boxWH;
 class obj_carWH;
 
+/// The hall as authored: as tall as a tablet's picture, so that every display frames the forklift alike and
+/// a wide one shows more of the hall at its sides.
+inline constexpr Vec2 warehouse_scene_size{1024, 672};
+
 /// The set-up of `rm_warehouse`.
 void set_up_warehouse(Game& game);
 

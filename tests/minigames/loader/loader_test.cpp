@@ -458,6 +458,24 @@ TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
     }
 }
 
+// A wide display narrows the picture, but must not blow the forklift up past what a tablet shows: it stands
+// about as tall against the display's height everywhere, with the wider displays showing more hall at the
+// sides.
+TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
+    const auto share_of_height = [](Vec2 display) {
+        Pilot pilot({.device = DeviceKind::desktop, .display = display});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        pilot.step(seconds(1));
+        const Rect box = pilot.world().first<obj_carWH>()->box();
+        return (pilot.on_display({box.left, box.bottom}).y - pilot.on_display(box.corner()).y) / display.y;
+    };
+    const double tablet = share_of_height({1024, 768});
+    for (const Vec2 display : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        EXPECT_LE(share_of_height(display), 1.15 * tablet);
+    }
+}
+
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
     pilot.go_to(rm_warehouse, Vehicle::loader);
