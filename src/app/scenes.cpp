@@ -70,7 +70,7 @@ constexpr SceneRow scenes[] = {
     {rm_destroy_ed1, set_up_demolition_editor},
     {rm_tractor_minigame, set_up_bulldozer_site},
     {rm_minigame_road_roller, set_up_road_roller},
-    {rm_loader, set_up_loader},
+    {rm_loader, set_up_loader, loader_scene_size},
     {rm_warehouse, set_up_warehouse, warehouse_scene_size},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},

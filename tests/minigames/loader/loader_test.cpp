@@ -189,6 +189,32 @@ TEST_F(Loader, TheFullBarStaysFullOnceTheLastVehicleHasGone) {
     }
 }
 
+// The parked truck is where the child throws: it stands whole on every display, and on the wide ones with
+// road showing beyond its front and below its wheels.
+TEST(LoaderFraming, TheParkedTruckStandsClearOfTheDisplaysEdges) {
+    struct Case {
+        Vec2 display;
+        double least_share; // of the display's width at the right, and of its height below
+    };
+    for (const Case c : {Case{{1024, 768}, 0}, Case{{1280, 720}, 0.03}, Case{{2400, 1080}, 0.03}}) {
+        SCOPED_TRACE(testing::Message() << c.display.x << "x" << c.display.y);
+        Pilot pilot({.display = c.display});
+        pilot.go_to(rm_loader, Vehicle::loader);
+        const auto parked = [&] {
+            const auto* car = pilot.world().first<obj_goalCar>();
+            return car && !car->start ? car : nullptr;
+        };
+        ASSERT_TRUE(pilot.step_until([&] { return parked() != nullptr; }, seconds(20)));
+        const Rect box = parked()->box();
+        const Vec2 top_left = pilot.on_display(box.corner());
+        const Vec2 bottom_right = pilot.on_display({box.right, box.bottom});
+        EXPECT_GE(top_left.x, 0);
+        EXPECT_GE(top_left.y, 0);
+        EXPECT_LE(bottom_right.x, c.display.x * (1 - c.least_share));
+        EXPECT_LE(bottom_right.y, c.display.y * (1 - 2 * c.least_share));
+    }
+}
+
 TEST_F(Loader, TheTruckLeavesOnlyAfterItsTargetIsHeldFiftyOneStepsInARow) {
     start(Difficulty::medium);
     ready();
