@@ -1,5 +1,6 @@
 #include "assets/vehicles/props.h"
 #include "frame/ads/ad_curtain.h"
+#include "frame/dialogs/home_button.h"
 #include "frame/help/progress_bar.h"
 #include "minigames/loader/boxes.h"
 #include "minigames/loader/figures.h"
@@ -500,6 +501,33 @@ TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
         EXPECT_LE(share_of_height(display), 1.15 * tablet);
     }
+}
+
+// While the forks wait for taps the child's eyes are on the box and its marked slot: that slot stays well
+// clear of the home button, so a finger aimed at it cannot leave the job.
+TEST(Warehouse, WhileTheForksWaitTheMarkedSlotStandsClearOfTheHomeButton) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}})
+        for (const std::uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " seed " << seed);
+            Pilot pilot({.device = DeviceKind::desktop, .display = display, .seed = seed});
+            pilot.go_to(rm_warehouse, Vehicle::loader);
+            double closest = 1e9;
+            int waits = 0;
+            pilot.after_frame = [&] {
+                const auto* car = pilot.world().first<obj_carWH>();
+                const auto* home = pilot.world().first<obj_home_btn>();
+                if (!car || !home || !car->upp || !car->goal || !car->goal->shelf)
+                    return;
+                const obj_shelf& shelf = *car->goal->shelf;
+                const Vec2 outline = pilot.game().sprites().size(shelf.stroke);
+                const Rect slot = Rect::at({shelf.position.x + 39, shelf.polkay - outline.y}, outline);
+                closest = std::min(closest, distance(slot, home->box()));
+                ++waits;
+            };
+            ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+            EXPECT_GT(waits, 0);
+            EXPECT_GE(closest, 200) << closest;
+        }
 }
 
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
