@@ -40,6 +40,12 @@ constexpr double punch_gain_over_ms = 5000;
 constexpr Colour gallery_haze = rgb(0xdce8f4);
 constexpr double gallery_haze_alpha = 0.3;
 
+// A box carried off in the air drops as it would under the scene's gravity, per frame squared.
+constexpr double drop_gravity = 10.0 * 32 / (30 * 30);
+constexpr double drop_reach = 320;
+constexpr double drop_probe = 3;
+constexpr double drop_fade_over = 60;
+
 constexpr std::array box_kinds{spr_box_7, spr_box_8, spr_box_9, spr_box_10, spr_box_11};
 
 obj_loaderCar* loader_of(const World& world) {
@@ -126,7 +132,58 @@ void obj_loaderBox::break_up(bool on_head) {
     remove();
 }
 
+void obj_loaderBox::drop_as_carried_off() {
+    if (dropping || played_box_landing || !body.enabled())
+        return;
+    dropping = true;
+    drop_from_angle = angle;
+    drop_to_angle = 90 * std::round(angle / 90);
+    // Upright, as it will come to rest; probed a few units below its foot at a time, against the bed of the
+    // vehicle and the boxes already riding on it.
+    const Rect upright = Rect::around(position, size());
+    drop_to = drop_reach;
+    for (double down = 0; down <= drop_reach && !drop_lands; down += drop_probe) {
+        const Rect foot{upright.left + 4, upright.bottom + down - drop_probe, upright.right - 4,
+                        upright.bottom + down};
+        for (const obj_loader_goalStatic& bed : world().all<obj_loader_goalStatic>())
+            drop_lands = drop_lands || (bed.body.enabled() && bed.body.overlaps(foot));
+        for (const obj_loaderBox& other : world().all<obj_loaderBox>())
+            drop_lands = drop_lands ||
+                         (&other != this && other.is_pulled && !other.dropping && other.box().overlaps(foot));
+        if (drop_lands)
+            drop_to = std::max(0.0, down - drop_probe);
+    }
+}
+
+void obj_loaderBox::step_drop() {
+    if (!dropping || drop >= drop_to)
+        return;
+    drop_speed += drop_gravity;
+    drop = std::min(drop + drop_speed, drop_to);
+    if (!drop_lands) {
+        alpha = std::max(0.0, 1 - drop / drop_fade_over);
+        return;
+    }
+    if (drop < drop_to)
+        return;
+    snd_play(game(), snd_loader_box_landing);
+    if (auto* dust = world().first<obj_loader_dust>())
+        dust->burst(Rect::around(position + Vec2{0, drop + size().y / 2}, {size().x, 6}), landing_puffs);
+}
+
+void obj_loaderBox::on_draw(Painter& painter) {
+    if (!dropping) {
+        draw_self(painter);
+        return;
+    }
+    Look look = this->look();
+    const double fallen = drop_to > 0 ? std::min(drop / drop_to, 1.0) : 1;
+    look.angle = drop_from_angle + (drop_to_angle - drop_from_angle) * (drop_lands ? fallen : 0);
+    painter.sprite(sprite(), position + Vec2{0, drop}, look);
+}
+
 void obj_loaderBox::on_step() {
+    step_drop();
     const auto* main = world().first<obj_loaderMain>();
     if (!prorab_say && main && ::in_rectangle(obj_loaderMain::rectangle_for_check, position)) {
         if (auto* foreman = world().first<obj_Loader_prorab>())

@@ -243,6 +243,33 @@ TEST_F(Loader, TheTruckLeavesOnlyAfterItsTargetIsHeldFiftyOneStepsInARow) {
     EXPECT_EQ(main()->fin_counter, obj_loaderMain::hold_steps + 1);
 }
 
+// A leaving truck stops every thrown box where it is; one still in the air keeps its place, yet its picture
+// comes down onto the pile under it and rides off there rather than hang in the air.
+TEST_F(Loader, ABoxStillInTheAirWhenTheTruckLeavesComesDownOntoThePileAndRidesOff) {
+    start(Difficulty::low);
+    ready();
+    const std::vector<obj_loaderBox*> laid = lay_ten_boxes_on_the_truck();
+    const auto main = [&] { return pilot.world().first<obj_loaderMain>(); };
+    ASSERT_TRUE(
+        pilot.step_until([&] { return main()->fin_counter >= obj_loaderMain::hold_steps - 4; }, seconds(5)));
+    double pile_top = 1e9;
+    for (const obj_loaderBox* box : laid)
+        pile_top = std::min(pile_top, box->box().top);
+    auto& late = pilot.world().create<obj_loaderBox>({705, 180}, -5);
+    late.set_sprite(spr_box_8);
+    late.scale = uniform(obj_loaderBox::scl);
+    late.is_pulled = true;
+    late.set_up();
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().first<obj_goalCar>()->finish; }, 10));
+    pilot.step(2);
+    const double frozen_at = late.position.y;
+    ASSERT_LT(frozen_at + late.size().y / 2, pile_top - 60) << "still well above the pile";
+    pilot.step(seconds(1));
+    EXPECT_EQ(late.position.y, frozen_at);
+    EXPECT_NEAR(late.position.y + late.drawn_drop() + late.size().y / 2, pile_top, 6);
+    EXPECT_EQ(late.alpha, 1);
+}
+
 TEST_F(Loader, AParkedTruckKeepsItsAnimationStoppedYetBreathesAndBlinks) {
     start(Difficulty::low);
     ready();
