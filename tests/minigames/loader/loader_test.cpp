@@ -184,10 +184,14 @@ TEST_F(Loader, TheFullBarStaysFullOnceTheLastVehicleHasGone) {
     ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_goalCar>(); }, seconds(600)));
     const auto* bar = pilot.world().first<obj_progressBar>();
     ASSERT_NE(bar, nullptr);
-    pilot.step(2);
-    if (const auto* still = pilot.world().first<obj_progressBar>()) {
+    // Full from then on, until the curtain takes the scene away.
+    int frames = 0;
+    for (pilot.step(); pilot.scene() == rm_loader && frames < seconds(20); pilot.step(), ++frames) {
+        const auto* still = pilot.world().first<obj_progressBar>();
+        ASSERT_NE(still, nullptr) << frames;
         EXPECT_NEAR(still->progress + still->progressAdd, 1, 1e-6);
     }
+    EXPECT_GT(frames, 10);
 }
 
 // The parked truck is where the child throws: it stands whole on every display, and on the wide ones with
