@@ -99,8 +99,13 @@ protected:
 
     /// Waits for a goal vehicle to stand, and for a box on the platform.
     void ready() {
-        ASSERT_TRUE(
-            pilot.step_until([&] { return loader().check_all() && loader().held_box(); }, seconds(20)));
+        ASSERT_TRUE(pilot.step_until(
+            [&] {
+                const auto* loader = pilot.world().first<obj_loaderCar>();
+                return !loader || (loader->check_all() && loader->held_box());
+            },
+            seconds(20)));
+        ASSERT_EQ(pilot.scene(), rm_loader);
     }
 
     /// Pulls the fork down from a point on the loader by `pull` scene units, and lets go.
@@ -114,6 +119,10 @@ protected:
         pilot.step(2);
         ASSERT_TRUE(loader().aim);
     }
+
+    /// Pulls of every length, angle and release in turn, each once the loader is ready, and once every box
+    /// has come to rest, none lies outside the counting rectangle.
+    void pull_every_way_and_check_no_box_is_in_the_way();
 
     /// Ten boxes at rest on the truck's bed, in two rows.
     std::vector<obj_loaderBox*> lay_ten_boxes_on_the_truck() {
@@ -375,16 +384,16 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
     EXPECT_GT(on_the_rack, 0);
 }
 
-TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
-    start(Difficulty::hard);
-    // Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom,
-    // the left and the right before they lift.
-    const Vec2 pulls[] = {{0, 0},     {0, 20},    {0, 90},     {0, 130},    {0, 170},
-                          {0, 208},   {0, 400},   {-60, 150},  {70, 180},   {160, 110},
-                          {-170, 90}, {-120, 30}, {-700, 120}, {1000, 160}, {-600, 500}};
-    for (const Vec2 by : pulls) {
+// Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom, the
+// left and the right before they lift.
+constexpr Vec2 every_kind_of_pull[] = {{0, 0},     {0, 20},    {0, 90},     {0, 130},    {0, 170},
+                                       {0, 208},   {0, 400},   {-60, 150},  {70, 180},   {160, 110},
+                                       {-170, 90}, {-120, 30}, {-700, 120}, {1000, 160}, {-600, 500}};
+
+void Loader::pull_every_way_and_check_no_box_is_in_the_way() {
+    for (const Vec2 by : every_kind_of_pull) {
         SCOPED_TRACE(testing::Message() << by.x << ", " << by.y);
-        ready();
+        ASSERT_NO_FATAL_FAILURE(ready());
         pilot.drag({400, 200}, Vec2{400, 200} + by, 12);
         pilot.step(seconds(2));
         // Once every box has come to rest, whatever did not land on the truck's bed broke: nothing rests
@@ -397,11 +406,40 @@ TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
                 return true;
             },
             seconds(8)));
+        ASSERT_EQ(pilot.scene(), rm_loader);
         for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
             EXPECT_TRUE(in_rectangle(rectangle_for_check, box.position))
                 << box.position.x << ", " << box.position.y;
         }
         EXPECT_EQ(loader().platform_offset(), obj_loaderCar::rest_offset);
+    }
+}
+
+TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
+    start(Difficulty::hard);
+    pull_every_way_and_check_no_box_is_in_the_way();
+}
+
+class LoaderOnDesktop : public Loader {
+protected:
+    LoaderOnDesktop() : Loader({.device = DeviceKind::desktop}) {}
+};
+
+// The pickup's cab and the walking tractor's post and driver stand where boxes come down too. Endless, so
+// that a vehicle filled by the pulls makes way for the next rather than end the story, and with no
+// advertising break after the pickup.
+TEST_F(LoaderOnDesktop, EveryPullLeavesNoBoxInTheWayOfThePickupOrTheWalkingTractor) {
+    for (const int goal : {1, 2}) {
+        SCOPED_TRACE(goal == 1 ? "pickup" : "walking tractor");
+        start(Difficulty::hard, true);
+        pilot.set("loyal_inter", 0);
+        for (int sent = 0; sent < goal; ++sent) {
+            ASSERT_NO_FATAL_FAILURE(ready());
+            pilot.key(Key::x, true);
+            pilot.key(Key::x, false);
+            ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
+        }
+        ASSERT_NO_FATAL_FAILURE(pull_every_way_and_check_no_box_is_in_the_way());
     }
 }
 
