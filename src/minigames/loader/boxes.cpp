@@ -39,6 +39,7 @@ constexpr double punch_gain_over_ms = 5000;
 // It works back on the gallery, behind the beds and their piles: paler and bluer, as the hall is there.
 constexpr Colour gallery_haze = rgb(0xdce8f4);
 constexpr double gallery_haze_alpha = 0.3;
+constexpr double haze_clears_by = 1.0 / 12; ///< a step, once the stack stands on the table
 
 // A box carried off in the air drops as it would under the scene's gravity, per frame squared.
 constexpr double drop_gravity = 10.0 * 32 / (30 * 30);
@@ -290,8 +291,17 @@ void obj_loaderAmmo_control::on_draw(Painter& painter) {
             position = reloader->hand() - Vec2{obj_loaderReloader::stack_left_of_hand, 0};
             start_y = position.y;
         }
-    for (const Entry& entry : ammo)
-        painter.sprite(entry.sprite, {position.x, position.y + entry.offset}, {.scale = uniform(box_scale)});
+    hazed = reload ? 1 : std::max(0.0, hazed - haze_clears_by);
+    for (const Entry& entry : ammo) {
+        const Vec2 at{position.x, position.y + entry.offset};
+        painter.sprite(entry.sprite, at, {.scale = uniform(box_scale)});
+        if (hazed > 0)
+            painter.sprite(entry.sprite, at,
+                           {.scale = uniform(box_scale),
+                            .tint = gallery_haze,
+                            .alpha = gallery_haze_alpha * hazed,
+                            .paint = Paint::flat});
+    }
 }
 
 void obj_loaderAmmo_control::on_key_down(Key key) {

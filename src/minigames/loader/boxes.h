@@ -111,6 +111,9 @@ public:
     bool fall = false;
     bool reload = false;
     double start_y = 0;
+    /// As hazed as the second loader while it rides its fork on the gallery, clearing once it stands on the
+    /// table; 0 to 1.
+    double hazed = 0;
 
     /// The bottom box, or no sprite once the stack is empty.
     Sprite get_box();
