@@ -41,8 +41,9 @@ constexpr Colour gallery_haze = rgb(0xdce8f4);
 constexpr double gallery_haze_alpha = 0.3;
 constexpr double haze_clears_by = 1.0 / 12; ///< a step, once the stack stands on the table
 
-// A box carried off in the air drops as it would under the scene's gravity, per frame squared.
-constexpr double drop_gravity = 10.0 * 32 / (30 * 30);
+// A box carried off in the air drops as it would under the scene's gravity, in units a step, a step.
+constexpr double drop_gravity =
+    loader_physics.gravity.y * loader_physics.pixels_per_metre / (double(seconds(1)) * double(seconds(1)));
 constexpr double drop_reach = 320;
 constexpr double drop_probe = 3;
 constexpr double drop_fade_over = 60;
