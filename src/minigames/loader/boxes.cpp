@@ -39,6 +39,14 @@ constexpr double punch_gain_over_ms = 5000;
 // It works back on the gallery, behind the beds and their piles: paler and bluer, as the hall is there.
 constexpr Colour gallery_haze = rgb(0xdce8f4);
 constexpr double gallery_haze_alpha = 0.3;
+constexpr double haze_clears_by = 1.0 / 12; ///< a step, once the stack stands on the table
+
+// A box carried off in the air drops as it would under the scene's gravity, in units a step, a step.
+constexpr double drop_gravity =
+    loader_physics.gravity.y * loader_physics.pixels_per_metre / (double(seconds(1)) * double(seconds(1)));
+constexpr double drop_reach = 320;
+constexpr double drop_probe = 3;
+constexpr double drop_fade_over = 60;
 
 constexpr std::array box_kinds{spr_box_7, spr_box_8, spr_box_9, spr_box_10, spr_box_11};
 
@@ -126,7 +134,58 @@ void obj_loaderBox::break_up(bool on_head) {
     remove();
 }
 
+void obj_loaderBox::drop_as_carried_off() {
+    if (dropping || played_box_landing || !body.enabled())
+        return;
+    dropping = true;
+    drop_from_angle = angle;
+    drop_to_angle = 90 * std::round(angle / 90);
+    // Upright, as it will come to rest; probed a few units below its foot at a time, against the bed of the
+    // vehicle and the boxes already riding on it.
+    const Rect upright = Rect::around(position, size());
+    drop_to = drop_reach;
+    for (double down = 0; down <= drop_reach && !drop_lands; down += drop_probe) {
+        const Rect foot{upright.left + 4, upright.bottom + down - drop_probe, upright.right - 4,
+                        upright.bottom + down};
+        for (const obj_loader_goalStatic& bed : world().all<obj_loader_goalStatic>())
+            drop_lands = drop_lands || (bed.body.enabled() && bed.body.overlaps(foot));
+        for (const obj_loaderBox& other : world().all<obj_loaderBox>())
+            drop_lands = drop_lands ||
+                         (&other != this && other.is_pulled && !other.dropping && other.box().overlaps(foot));
+        if (drop_lands)
+            drop_to = std::max(0.0, down - drop_probe);
+    }
+}
+
+void obj_loaderBox::step_drop() {
+    if (!dropping || drop >= drop_to)
+        return;
+    drop_speed += drop_gravity;
+    drop = std::min(drop + drop_speed, drop_to);
+    if (!drop_lands) {
+        alpha = std::max(0.0, 1 - drop / drop_fade_over);
+        return;
+    }
+    if (drop < drop_to)
+        return;
+    snd_play(game(), snd_loader_box_landing);
+    if (auto* dust = world().first<obj_loader_dust>())
+        dust->burst(Rect::around(position + Vec2{0, drop + size().y / 2}, {size().x, 6}), landing_puffs);
+}
+
+void obj_loaderBox::on_draw(Painter& painter) {
+    if (!dropping) {
+        draw_self(painter);
+        return;
+    }
+    Look look = this->look();
+    const double fallen = drop_to > 0 ? std::min(drop / drop_to, 1.0) : 1;
+    look.angle = drop_from_angle + (drop_to_angle - drop_from_angle) * (drop_lands ? fallen : 0);
+    painter.sprite(sprite(), position + Vec2{0, drop}, look);
+}
+
 void obj_loaderBox::on_step() {
+    step_drop();
     const auto* main = world().first<obj_loaderMain>();
     if (!prorab_say && main && ::in_rectangle(obj_loaderMain::rectangle_for_check, position)) {
         if (auto* foreman = world().first<obj_Loader_prorab>())
@@ -233,8 +292,17 @@ void obj_loaderAmmo_control::on_draw(Painter& painter) {
             position = reloader->hand() - Vec2{obj_loaderReloader::stack_left_of_hand, 0};
             start_y = position.y;
         }
-    for (const Entry& entry : ammo)
-        painter.sprite(entry.sprite, {position.x, position.y + entry.offset}, {.scale = uniform(box_scale)});
+    hazed = reload ? 1 : std::max(0.0, hazed - haze_clears_by);
+    for (const Entry& entry : ammo) {
+        const Vec2 at{position.x, position.y + entry.offset};
+        painter.sprite(entry.sprite, at, {.scale = uniform(box_scale)});
+        if (hazed > 0)
+            painter.sprite(entry.sprite, at,
+                           {.scale = uniform(box_scale),
+                            .tint = gallery_haze,
+                            .alpha = gallery_haze_alpha * hazed,
+                            .paint = Paint::flat});
+    }
 }
 
 void obj_loaderAmmo_control::on_key_down(Key key) {

@@ -43,8 +43,17 @@ public:
     void set_up();
     Body& physics() { return body; }
 
+    /// Its leaving vehicle carries it off while it is still in the air, its body switched off where it is:
+    /// its picture drops, settling, onto what stands below it on the vehicle and rides off there, or fades
+    /// out as it falls where nothing is.
+    void drop_as_carried_off();
+    /// How far below its place its picture has dropped so far.
+    double drawn_drop() const { return drop; }
+
 private:
     void on_step() override;
+    void on_draw(Painter& painter) override;
+    void step_drop();
     void on_scene_end() override { remove(); }
 
     void land();
@@ -52,6 +61,13 @@ private:
     void report();
 
     Body body{*this};
+    bool dropping = false;
+    double drop = 0;
+    double drop_speed = 0;
+    double drop_to = 0; ///< where it comes to rest, or below which it has faded out
+    bool drop_lands = false;
+    double drop_from_angle = 0;
+    double drop_to_angle = 0;
 };
 
 /// A piece of a broken box. It lies a while, then fades.
@@ -95,6 +111,9 @@ public:
     bool fall = false;
     bool reload = false;
     double start_y = 0;
+    /// As hazed as the second loader while it rides its fork on the gallery, clearing once it stands on the
+    /// table; 0 to 1.
+    double hazed = 0;
 
     /// The bottom box, or no sprite once the stack is empty.
     Sprite get_box();

@@ -14,6 +14,10 @@ class obj_loaderCar;
 /// The set-up of `rm_loader`.
 void set_up_loader(Game& game);
 
+/// The hall as authored, taller than a wide display's picture, so that a wide display shows the road beyond
+/// the parked goal vehicle's front and below its wheels.
+inline constexpr Vec2 loader_scene_size{1024, 620};
+
 /// The loader's physics world: 32 units a metre and a gravity of 10, so that the powers of each goal
 /// vehicle's landing window drop the box onto its bed.
 inline constexpr PhysicsSettings loader_physics{.pixels_per_metre = 32, .gravity = {0, 10}, .sub_steps = 2};

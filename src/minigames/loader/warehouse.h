@@ -12,6 +12,10 @@
 class obj_boxWH;
 class obj_carWH;
 
+/// The hall as authored: taller than a wide display's picture, so that a wide display frames the forklift
+/// nearly as a tablet does, showing more of the hall at its sides, and no display blows it up.
+inline constexpr Vec2 warehouse_scene_size{1024, 672};
+
 /// The set-up of `rm_warehouse`.
 void set_up_warehouse(Game& game);
 

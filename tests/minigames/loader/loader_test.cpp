@@ -1,5 +1,6 @@
 #include "assets/vehicles/props.h"
 #include "frame/ads/ad_curtain.h"
+#include "frame/dialogs/home_button.h"
 #include "frame/help/progress_bar.h"
 #include "minigames/loader/boxes.h"
 #include "minigames/loader/figures.h"
@@ -98,8 +99,13 @@ protected:
 
     /// Waits for a goal vehicle to stand, and for a box on the platform.
     void ready() {
-        ASSERT_TRUE(
-            pilot.step_until([&] { return loader().check_all() && loader().held_box(); }, seconds(20)));
+        ASSERT_TRUE(pilot.step_until(
+            [&] {
+                const auto* loader = pilot.world().first<obj_loaderCar>();
+                return !loader || (loader->check_all() && loader->held_box());
+            },
+            seconds(20)));
+        ASSERT_EQ(pilot.scene(), rm_loader);
     }
 
     /// Pulls the fork down from a point on the loader by `pull` scene units, and lets go.
@@ -113,6 +119,10 @@ protected:
         pilot.step(2);
         ASSERT_TRUE(loader().aim);
     }
+
+    /// Pulls of every length, angle and release in turn, each once the loader is ready, and once every box
+    /// has come to rest, none lies outside the counting rectangle.
+    void pull_every_way_and_check_no_box_is_in_the_way();
 
     /// Ten boxes at rest on the truck's bed, in two rows.
     std::vector<obj_loaderBox*> lay_ten_boxes_on_the_truck() {
@@ -183,9 +193,39 @@ TEST_F(Loader, TheFullBarStaysFullOnceTheLastVehicleHasGone) {
     ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_goalCar>(); }, seconds(600)));
     const auto* bar = pilot.world().first<obj_progressBar>();
     ASSERT_NE(bar, nullptr);
-    pilot.step(2);
-    if (const auto* still = pilot.world().first<obj_progressBar>()) {
+    // Full from then on, until the curtain takes the scene away.
+    int frames = 0;
+    for (pilot.step(); pilot.scene() == rm_loader && frames < seconds(20); pilot.step(), ++frames) {
+        const auto* still = pilot.world().first<obj_progressBar>();
+        ASSERT_NE(still, nullptr) << frames;
         EXPECT_NEAR(still->progress + still->progressAdd, 1, 1e-6);
+    }
+    EXPECT_GT(frames, 10);
+}
+
+// The parked truck is where the child throws: it stands whole on every display, and on the wide ones with
+// road showing beyond its front and below its wheels.
+TEST(LoaderFraming, TheParkedTruckStandsClearOfTheDisplaysEdges) {
+    struct Case {
+        Vec2 display;
+        double least_share; // of the display's width at the right, and of its height below
+    };
+    for (const Case c : {Case{{1024, 768}, 0}, Case{{1280, 720}, 0.03}, Case{{2400, 1080}, 0.03}}) {
+        SCOPED_TRACE(testing::Message() << c.display.x << "x" << c.display.y);
+        Pilot pilot({.display = c.display});
+        pilot.go_to(rm_loader, Vehicle::loader);
+        const auto parked = [&] {
+            const auto* car = pilot.world().first<obj_goalCar>();
+            return car && !car->start ? car : nullptr;
+        };
+        ASSERT_TRUE(pilot.step_until([&] { return parked() != nullptr; }, seconds(20)));
+        const Rect box = parked()->box();
+        const Vec2 top_left = pilot.on_display(box.corner());
+        const Vec2 bottom_right = pilot.on_display({box.right, box.bottom});
+        EXPECT_GE(top_left.x, 0);
+        EXPECT_GE(top_left.y, 0);
+        EXPECT_LE(bottom_right.x, c.display.x * (1 - c.least_share));
+        EXPECT_LE(bottom_right.y, c.display.y * (1 - 2 * c.least_share));
     }
 }
 
@@ -214,6 +254,33 @@ TEST_F(Loader, TheTruckLeavesOnlyAfterItsTargetIsHeldFiftyOneStepsInARow) {
     pilot.step();
     EXPECT_TRUE(car()->finish);
     EXPECT_EQ(main()->fin_counter, obj_loaderMain::hold_steps + 1);
+}
+
+// A leaving truck stops every thrown box where it is; one still in the air keeps its place, yet its picture
+// comes down onto the pile under it and rides off there rather than hang in the air.
+TEST_F(Loader, ABoxStillInTheAirWhenTheTruckLeavesComesDownOntoThePileAndRidesOff) {
+    start(Difficulty::low);
+    ready();
+    const std::vector<obj_loaderBox*> laid = lay_ten_boxes_on_the_truck();
+    const auto main = [&] { return pilot.world().first<obj_loaderMain>(); };
+    ASSERT_TRUE(
+        pilot.step_until([&] { return main()->fin_counter >= obj_loaderMain::hold_steps - 4; }, seconds(5)));
+    double pile_top = 1e9;
+    for (const obj_loaderBox* box : laid)
+        pile_top = std::min(pile_top, box->box().top);
+    auto& late = pilot.world().create<obj_loaderBox>({705, 180}, -5);
+    late.set_sprite(spr_box_8);
+    late.scale = uniform(obj_loaderBox::scl);
+    late.is_pulled = true;
+    late.set_up();
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().first<obj_goalCar>()->finish; }, 10));
+    pilot.step(2);
+    const double frozen_at = late.position.y;
+    ASSERT_LT(frozen_at + late.size().y / 2, pile_top - 60) << "still well above the pile";
+    pilot.step(seconds(1));
+    EXPECT_EQ(late.position.y, frozen_at);
+    EXPECT_NEAR(late.position.y + late.drawn_drop() + late.size().y / 2, pile_top, 6);
+    EXPECT_EQ(late.alpha, 1);
 }
 
 TEST_F(Loader, AParkedTruckKeepsItsAnimationStoppedYetBreathesAndBlinks) {
@@ -317,16 +384,16 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
     EXPECT_GT(on_the_rack, 0);
 }
 
-TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
-    start(Difficulty::hard);
-    // Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom,
-    // the left and the right before they lift.
-    const Vec2 pulls[] = {{0, 0},     {0, 20},    {0, 90},     {0, 130},    {0, 170},
-                          {0, 208},   {0, 400},   {-60, 150},  {70, 180},   {160, 110},
-                          {-170, 90}, {-120, 30}, {-700, 120}, {1000, 160}, {-600, 500}};
-    for (const Vec2 by : pulls) {
+// Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom, the
+// left and the right before they lift.
+constexpr Vec2 every_kind_of_pull[] = {{0, 0},     {0, 20},    {0, 90},     {0, 130},    {0, 170},
+                                       {0, 208},   {0, 400},   {-60, 150},  {70, 180},   {160, 110},
+                                       {-170, 90}, {-120, 30}, {-700, 120}, {1000, 160}, {-600, 500}};
+
+void Loader::pull_every_way_and_check_no_box_is_in_the_way() {
+    for (const Vec2 by : every_kind_of_pull) {
         SCOPED_TRACE(testing::Message() << by.x << ", " << by.y);
-        ready();
+        ASSERT_NO_FATAL_FAILURE(ready());
         pilot.drag({400, 200}, Vec2{400, 200} + by, 12);
         pilot.step(seconds(2));
         // Once every box has come to rest, whatever did not land on the truck's bed broke: nothing rests
@@ -339,11 +406,40 @@ TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
                 return true;
             },
             seconds(8)));
+        ASSERT_EQ(pilot.scene(), rm_loader);
         for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
             EXPECT_TRUE(in_rectangle(rectangle_for_check, box.position))
                 << box.position.x << ", " << box.position.y;
         }
         EXPECT_EQ(loader().platform_offset(), obj_loaderCar::rest_offset);
+    }
+}
+
+TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
+    start(Difficulty::hard);
+    pull_every_way_and_check_no_box_is_in_the_way();
+}
+
+class LoaderOnDesktop : public Loader {
+protected:
+    LoaderOnDesktop() : Loader({.device = DeviceKind::desktop}) {}
+};
+
+// The pickup's cab and the walking tractor's post and driver stand where boxes come down too. Endless, so
+// that a vehicle filled by the pulls makes way for the next rather than end the story, and with no
+// advertising break after the pickup.
+TEST_F(LoaderOnDesktop, EveryPullLeavesNoBoxInTheWayOfThePickupOrTheWalkingTractor) {
+    for (const int goal : {1, 2}) {
+        SCOPED_TRACE(goal == 1 ? "pickup" : "walking tractor");
+        start(Difficulty::hard, true);
+        pilot.set("loyal_inter", 0);
+        for (int sent = 0; sent < goal; ++sent) {
+            ASSERT_NO_FATAL_FAILURE(ready());
+            pilot.key(Key::x, true);
+            pilot.key(Key::x, false);
+            ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
+        }
+        ASSERT_NO_FATAL_FAILURE(pull_every_way_and_check_no_box_is_in_the_way());
     }
 }
 
@@ -456,6 +552,51 @@ TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
             EXPECT_EQ(levels[pair + 1], levels[pair] + 1);
         }
     }
+}
+
+// A wide display narrows the picture, but must not blow the forklift up past what a tablet shows: it stands
+// about as tall against the display's height everywhere, with the wider displays showing more hall at the
+// sides.
+TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
+    const auto share_of_height = [](Vec2 display) {
+        Pilot pilot({.device = DeviceKind::desktop, .display = display});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        pilot.step(seconds(1));
+        const Rect box = pilot.world().first<obj_carWH>()->box();
+        return (pilot.on_display({box.left, box.bottom}).y - pilot.on_display(box.corner()).y) / display.y;
+    };
+    const double tablet = share_of_height({1024, 768});
+    for (const Vec2 display : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        EXPECT_LE(share_of_height(display), 1.15 * tablet);
+    }
+}
+
+// While the forks wait for taps the child's eyes are on the box and its marked slot: that slot stays well
+// clear of the home button, so a finger aimed at it cannot leave the job.
+TEST(Warehouse, WhileTheForksWaitTheMarkedSlotStandsClearOfTheHomeButton) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}})
+        for (const std::uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " seed " << seed);
+            Pilot pilot({.device = DeviceKind::desktop, .display = display, .seed = seed});
+            pilot.go_to(rm_warehouse, Vehicle::loader);
+            double closest = 1e9;
+            int waits = 0;
+            pilot.after_frame = [&] {
+                const auto* car = pilot.world().first<obj_carWH>();
+                const auto* home = pilot.world().first<obj_home_btn>();
+                if (!car || !home || !car->upp || !car->goal || !car->goal->shelf)
+                    return;
+                const obj_shelf& shelf = *car->goal->shelf;
+                const Vec2 outline = pilot.game().sprites().size(shelf.stroke);
+                const Rect slot = Rect::at({shelf.position.x + 39, shelf.polkay - outline.y}, outline);
+                closest = std::min(closest, distance(slot, home->box()));
+                ++waits;
+            };
+            ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+            EXPECT_GT(waits, 0);
+            EXPECT_GE(closest, 200) << closest;
+        }
 }
 
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
