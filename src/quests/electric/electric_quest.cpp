@@ -25,6 +25,8 @@ constexpr double home_button_depth = -10;
 constexpr Vec2 picture_place{512, 288};
 constexpr Frames first_help = seconds(8);
 constexpr double fast_forward = 5;
+/// A wide display sees the room from a little further off, so the fan above and the rug below stay whole.
+constexpr double least_view_height = 690;
 
 constexpr QuestEnd electric_end{.word = "electricity", .pass = saved::electric_pass};
 
@@ -174,7 +176,7 @@ constexpr SourceHalo source_halos[] = {
 } // namespace
 
 void set_up_electric(Game& game) {
-    setup_view_uw(game);
+    setup_view_uw(game, least_view_height);
     game.state().help_gui = false;
     game.world().create<obj_electric_controller>({}, controller_depth);
     obj_home_btn& home = create_home_button(game);
