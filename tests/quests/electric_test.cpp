@@ -103,8 +103,8 @@ TEST(ElectricQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
     }
 }
 
-// The room fills every display to its edges, and a wide one still sees the fan's whole cage by the ceiling
-// and the rug's near rim, under his feet.
+// The room fills every display to its edges: a wide one still sees the fan's whole cage by the ceiling and
+// the rug's near rim under his feet, and a squarer one the whole chair by the left wall, which is a target.
 TEST(ElectricQuestDisplays, TheRoomFillsTheScreenWithTheFanAndTheRugWhole) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
@@ -117,6 +117,8 @@ TEST(ElectricQuestDisplays, TheRoomFillsTheScreenWithTheFanAndTheRugWhole) {
         EXPECT_GT(fan.y - 100 - 20, view.top) << "the cage's top, with room to spare";
         const Vec2 rug = picture.skeleton().bone_position("room", picture.placement()) + Vec2{0, 356};
         EXPECT_LT(rug.y, view.bottom) << "the rug's near rim";
+        const Vec2 chair = picture.skeleton().bone_position("chair", picture.placement());
+        EXPECT_GT(chair.x - 60, view.left) << "the chair's back, by the left wall";
         const Image shot = pilot.shot();
         int black = 0;
         for (int x = 0; x < shot.width; ++x)
