@@ -1,5 +1,6 @@
 #include "frame/dialogs/home_button.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/image.h"
 #include "platform/math/numbers.h"
 #include "platform/skeleton/skeleton.h"
 #include "quests/choice_arrow.h"
@@ -99,6 +100,34 @@ TEST(ElectricQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
             enter_electric(pilot, difficulty);
             finish_it(pilot);
         }
+    }
+}
+
+// The room fills every display to its edges: a wide one still sees the fan's whole cage by the ceiling and
+// the rug's near rim under his feet, and a squarer one the whole chair by the left wall, which is a target.
+TEST(ElectricQuestDisplays, TheRoomFillsTheScreenWithTheFanAndTheRugWhole) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        enter_electric(pilot, Difficulty::medium);
+        pilot.step(seconds(1));
+        const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
+        const Rect view = pilot.world().camera.view();
+        const Vec2 fan = picture.skeleton().bone_position("fan_rotor", picture.placement());
+        EXPECT_GT(fan.y - 100 - 20, view.top) << "the cage's top, with room to spare";
+        const Vec2 rug = picture.skeleton().bone_position("room", picture.placement()) + Vec2{0, 356};
+        EXPECT_LT(rug.y, view.bottom) << "the rug's near rim";
+        const Vec2 chair = picture.skeleton().bone_position("chair", picture.placement());
+        EXPECT_GT(chair.x - 60, view.left) << "the chair's back, by the left wall";
+        const Image shot = pilot.shot();
+        int black = 0;
+        for (int x = 0; x < shot.width; ++x)
+            for (const int y : {0, shot.height - 1})
+                black += shot.at(x, y) == rgb(0x000000);
+        for (int y = 0; y < shot.height; ++y)
+            for (const int x : {0, shot.width - 1})
+                black += shot.at(x, y) == rgb(0x000000);
+        EXPECT_EQ(black, 0);
     }
 }
 

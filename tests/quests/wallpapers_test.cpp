@@ -178,6 +178,37 @@ TEST(WallpapersQuestDisplays, TheIrisClosesOnTheTwoWhoFell) {
     }
 }
 
+// At the last stage the strip's loose corner, which the glue, the hammer and the tape are for, is seen at
+// every display and in both layouts: while the two wait, its lifting edge stays on the screen and clear of
+// both of them, and it visibly lifts and falls.
+TEST(WallpapersQuestDisplays, TheLooseCornerIsSeenBesideTheTwo) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        for (const bool advertising : {true, false}) {
+            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " " << advertising);
+            enter_wallpapers(pilot, Difficulty::hard, advertising);
+            const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+            const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+            ASSERT_TRUE(pilot.play_until(
+                [&] { return quest.stage == 3 && picture.skeleton().animation() == "scene_2_idle_1"; },
+                seconds(120)));
+            const Rect view = pilot.world().camera.view().grown(-8);
+            double least = view.right;
+            double most = view.left;
+            for (int frame = 0; frame < 90; frame += 6) {
+                const Vec2 heel = picture.skeleton().bone_position("corner_heel", picture.placement());
+                EXPECT_TRUE(view.contains(heel)) << heel.x << "," << heel.y;
+                for (const QuestRect& decorator : quest.sources())
+                    EXPECT_FALSE(decorator.holds(heel)) << heel.x << "," << heel.y;
+                least = std::min(least, heel.x);
+                most = std::max(most, heel.x);
+                pilot.step(6);
+            }
+            EXPECT_GT(most - least, 25 * picture.scale.x);
+        }
+    }
+}
+
 // Once the glue has been tried by her, its red stays off while he holds the glue's place as his right one.
 TEST_F(WallpapersQuest, TheGluesRedNeverShowsOnTheFirstSourcesRightPlace) {
     start(Difficulty::hard);
