@@ -236,12 +236,12 @@ void obj_airPlatform::on_draw(Painter& painter) {
     const Vec2 p = pivot();
     painter.sprite(spr_ap_shadow, position + shadow_from_origin, {.angle = angle});
     draw_basket_shadow(painter, p + Vec2{xshift2, yshift2});
-    // The boom works on the far side of the cab: a basket let down in front would otherwise draw the boom
-    // across the face. The basket stays in front of everything, a bridge's face too, so the worker is
-    // never lost from sight.
+    // The boom is drawn over the body from its turntable on the deck, so that it is seen to stand on the
+    // vehicle at every angle, down to a basket let down below the road. The basket stays in front of
+    // everything, a bridge's face too, so the worker is never lost from sight.
+    painter.skeleton(skeleton(), position + rig_from_origin, look());
     draw_boom(painter);
     painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
-    painter.skeleton(skeleton(), position + rig_from_origin, look());
     draw_basket(painter);
 }
 
