@@ -21,6 +21,9 @@ constexpr double crDir = 141.5;
 constexpr Vec2 worker_from_platform{160, -85};
 constexpr Vec2 reach_from_worker{-10, -15};
 constexpr double shortest_boom = 200, longest_boom = 500, closed_boom = 273;
+/// The front bumper's lower corner lies this many degrees below the deck's line, seen from the boom's
+/// pivot.
+constexpr double bumper_below_deck = 14;
 
 constexpr double camera_behind = 250;
 constexpr double camera_above = 0.57; ///< of the view's height
@@ -236,13 +239,23 @@ void obj_airPlatform::on_draw(Painter& painter) {
     const Vec2 p = pivot();
     painter.sprite(spr_ap_shadow, position + shadow_from_origin, {.angle = angle});
     draw_basket_shadow(painter, p + Vec2{xshift2, yshift2});
-    // The boom is drawn over the body from its turntable on the deck, so that it is seen to stand on the
-    // vehicle at every angle, down to a basket let down below the road. The basket stays in front of
+    // The boom works on the far side of the cab, so that it never crosses the face; but once it reaches
+    // down past the front bumper, it is drawn over the body from its turntable, so that it is still seen
+    // to stand on the vehicle rather than come out from under it. The basket stays in front of
     // everything, a bridge's face too, so the worker is never lost from sight.
+    const bool over_the_body = boom_below_bumper();
+    if (!over_the_body)
+        draw_boom(painter);
     painter.skeleton(skeleton(), position + rig_from_origin, look());
-    draw_boom(painter);
+    if (over_the_body)
+        draw_boom(painter);
     painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
     draw_basket(painter);
+}
+
+bool obj_airPlatform::boom_below_bumper() const {
+    const double below_deck = -std::remainder(dir - angle, 360.0);
+    return below_deck > bumper_below_deck;
 }
 
 void obj_airPlatform::draw_boom(Painter& painter) const {

@@ -53,6 +53,8 @@ private:
     void ride_over_bridge();
     void draw_basket_shadow(Painter& painter, Vec2 basket) const;
     void draw_boom(Painter& painter) const;
+    /// The boom reaches down past the front bumper: drawn behind the body, it would come out from under it.
+    bool boom_below_bumper() const;
     void draw_basket(Painter& painter) const;
 
     double decay_rate() const;
