@@ -23,7 +23,7 @@ constexpr Vec2 reach_from_worker{-10, -15};
 constexpr double shortest_boom = 200, longest_boom = 500, closed_boom = 273;
 /// The front bumper's lower corner lies this many degrees below the deck's line, seen from the boom's
 /// pivot.
-constexpr double bumper_below_deck = 14;
+constexpr double bumper_below_deck = 21.8, bumper_margin = 0.4;
 
 constexpr double camera_behind = 250;
 constexpr double camera_above = 0.57; ///< of the view's height
@@ -191,6 +191,7 @@ void obj_airPlatform::on_late_step() {
     // After the worker's step, so that the basket is where the worker stands in this frame.
     turn_pivot();
     reach_for_worker();
+    reach_past_bumper();
 }
 
 void obj_airPlatform::reach_for_worker() {
@@ -243,19 +244,21 @@ void obj_airPlatform::on_draw(Painter& painter) {
     // down past the front bumper, it is drawn over the body from its turntable, so that it is still seen
     // to stand on the vehicle rather than come out from under it. The basket stays in front of
     // everything, a bridge's face too, so the worker is never lost from sight.
-    const bool over_the_body = boom_below_bumper();
-    if (!over_the_body)
+    if (!boom_over_body)
         draw_boom(painter);
     painter.skeleton(skeleton(), position + rig_from_origin, look());
-    if (over_the_body)
+    if (boom_over_body)
         draw_boom(painter);
     painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
     draw_basket(painter);
 }
 
-bool obj_airPlatform::boom_below_bumper() const {
+void obj_airPlatform::reach_past_bumper() {
     const double below_deck = -std::remainder(dir - angle, 360.0);
-    return below_deck > bumper_below_deck;
+    if (below_deck > bumper_below_deck + bumper_margin)
+        boom_over_body = true;
+    else if (below_deck < bumper_below_deck - bumper_margin)
+        boom_over_body = false;
 }
 
 void obj_airPlatform::draw_boom(Painter& painter) const {
