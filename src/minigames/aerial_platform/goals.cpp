@@ -45,6 +45,8 @@ constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
 constexpr double dim_light = 0.3;
+/// The warm light that a mended lamp throws down, pale enough to show what it falls on.
+constexpr Colour lamp_light = rgb(0xfff3b0);
 constexpr double bulb_twist = 25, bulb_twists = 3; ///< degrees either way, as his wrist turns
 constexpr Vec2 bulb_socket{0, -4};                 ///< from the middle of the bulb, which turns about it
 
@@ -187,10 +189,10 @@ void obj_lampfix::on_step() {
 
 void obj_lampfix::on_draw(Painter& painter) {
     const Vertex cone[] = {
-        {.position = position + Vec2{-18, 4}, .colour = colours::white, .alpha = light},
-        {.position = position + Vec2{18, 4}, .colour = colours::white, .alpha = light},
-        {.position = position + Vec2{-24, 100}, .colour = colours::white, .alpha = 0},
-        {.position = position + Vec2{24, 100}, .colour = colours::white, .alpha = 0},
+        {.position = position + Vec2{-18, 4}, .colour = lamp_light, .alpha = light},
+        {.position = position + Vec2{18, 4}, .colour = lamp_light, .alpha = light},
+        {.position = position + Vec2{-24, 100}, .colour = lamp_light, .alpha = 0},
+        {.position = position + Vec2{24, 100}, .colour = lamp_light, .alpha = 0},
     };
     painter.strip(cone);
     obj_goalAP::on_draw(painter);
