@@ -23,7 +23,7 @@ constexpr Vec2 reach_from_worker{-10, -15};
 constexpr double shortest_boom = 200, longest_boom = 500, closed_boom = 273;
 /// The front bumper's lower corner lies this many degrees below the deck's line, seen from the boom's
 /// pivot.
-constexpr double bumper_below_deck = 21.8, bumper_margin = 0.4;
+constexpr double bumper_below_deck = 20.2, bumper_margin = 0.4;
 
 constexpr double camera_behind = 250;
 constexpr double camera_above = 0.57; ///< of the view's height
