@@ -24,10 +24,18 @@ protected:
 
     /// The finger is still on what it presses; otherwise the control lets go.
     bool keep_held(const Rect& area);
+    /// Counts the frames since it stopped taking touches; every control's step starts with it.
+    void count_switched_off();
+    /// Where it is drawn: where it stands, until it stops taking touches for the celebration; then it
+    /// sinks out of sight below the screen, so that nothing dead is left there to be pressed.
+    Vec2 drawn_place() const;
 
     obj_airPlatform* platform() const;
     obj_worker* worker() const;
     obj_mainAirPlatform* street() const;
+
+private:
+    Frames switched_off_for = 0;
 };
 
 class obj_pedal : public obj_GUIbtn {
@@ -68,6 +76,7 @@ public:
 private:
     void on_destroy() override;
     void on_step() override;
+    void on_draw(Painter& painter) override;
 
     double step; ///< of the worker's yy
     SoundInstance lift_snd;

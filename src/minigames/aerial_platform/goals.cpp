@@ -45,6 +45,8 @@ constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
 constexpr double dim_light = 0.3;
+/// The warm light that a mended lamp throws down, pale enough to show what it falls on.
+constexpr Colour lamp_light = rgb(0xfff3b0);
 constexpr double bulb_twist = 25, bulb_twists = 3; ///< degrees either way, as his wrist turns
 constexpr Vec2 bulb_socket{0, -4};                 ///< from the middle of the bulb, which turns about it
 
@@ -187,10 +189,10 @@ void obj_lampfix::on_step() {
 
 void obj_lampfix::on_draw(Painter& painter) {
     const Vertex cone[] = {
-        {.position = position + Vec2{-18, 4}, .colour = colours::white, .alpha = light},
-        {.position = position + Vec2{18, 4}, .colour = colours::white, .alpha = light},
-        {.position = position + Vec2{-24, 100}, .colour = colours::white, .alpha = 0},
-        {.position = position + Vec2{24, 100}, .colour = colours::white, .alpha = 0},
+        {.position = position + Vec2{-18, 4}, .colour = lamp_light, .alpha = light},
+        {.position = position + Vec2{18, 4}, .colour = lamp_light, .alpha = light},
+        {.position = position + Vec2{-24, 100}, .colour = lamp_light, .alpha = 0},
+        {.position = position + Vec2{24, 100}, .colour = lamp_light, .alpha = 0},
     };
     painter.strip(cone);
     obj_goalAP::on_draw(painter);
@@ -317,6 +319,8 @@ void obj_rescue::on_step() {
     // he does not hide its face; lifted out, it turns to him.
     if (traits.perch == Perch::pit)
         scale.x = grab || complited ? 1 : -1;
+    if ((grab || complited) && traits.looks_out_when_carried)
+        scale.x = -1;
     if (traits.balloon) {
         bob();
         give_way();
@@ -423,7 +427,7 @@ void obj_rescue::on_draw(Painter& painter) {
     else if (complited) {
         const double t = std::min(1.0, double(down_for) / hop_takes);
         drawn_shift =
-            traits.on_shoulder * (1 - crv_worker_move(t)) -
+            traits.on_shoulder * (1 - crv_worker_move(t)) + traits.lands_aside * crv_worker_move(t) -
             Vec2{0, traits.on_shoulder == Vec2{0, 0} ? 0 : hop_height * std::sin(std::numbers::pi * t)};
     }
     // Near the end of the job it climbs over to the worker, to where it rides in the basket; a third of
@@ -455,6 +459,13 @@ void obj_rescue::on_draw(Painter& painter) {
 namespace {
 
 using namespace std::string_view_literals;
+
+/// A carried pig sits in the basket beside the worker, its legs behind the basket's front and its head
+/// over the rim, rather than hanging in the air beside it.
+constexpr Vec2 pig_in_basket{28, 31};
+/// Turned to look out, a pig stands this far left of where it stood facing in: set down, it keeps clear
+/// of the pit and the basket as before.
+constexpr Vec2 pig_lands_aside{54, 0};
 
 const RescueTraits ball{.figure = spr_ball,
                         .animated = false,
@@ -520,7 +531,10 @@ const RescueTraits air_pig{.figure = spr_char4,
                            .thanks_pitch = 1.5,
                            .balloon = true,
                            .drop = 30,
-                           .rides_up = 30};
+                           .rides_up = 30,
+                           .on_shoulder = pig_in_basket,
+                           .looks_out_when_carried = true,
+                           .lands_aside = pig_lands_aside};
 const RescueTraits extrim{.figure = spr_char8,
                           .grab = {36, -36},
                           .set_down = {36, 15},
@@ -536,6 +550,9 @@ const RescueTraits extrim_pig{.figure = spr_char5,
                               .thanks = snd_mg_aerialplatform_pig,
                               .figure_when_done = spr_char12,
                               .thanks_pitch = 1.5,
+                              .on_shoulder = pig_in_basket,
+                              .looks_out_when_carried = true,
+                              .lands_aside = pig_lands_aside,
                               .stays_in_front = true,
                               .perch = Perch::pit};
 

@@ -142,6 +142,10 @@ struct RescueTraits {
     /// Where the figure is drawn from its carried place while the worker carries it, so that one that
     /// small rides up on his shoulder in sight rather than behind him; set down, it jumps off.
     Vec2 on_shoulder{0, 0};
+    /// Carried, it looks out past the worker, so that its face shows beside his rather than behind it; set
+    /// down, it goes on looking that way, and lands `lands_aside` from its place, where it stood facing in.
+    bool looks_out_when_carried = false;
+    Vec2 lands_aside{0, 0};
     bool stays_in_front = false;
     bool only_ground_cheers = false;
     Perch perch = Perch::none;

@@ -65,6 +65,9 @@ constexpr double town_left_behind = 1024;
 constexpr double bush_left_behind = 1024;
 constexpr double bush_spacing = 4; ///< scene widths
 
+/// Half a depth nearer than its own: in front of what shares its depth, behind what is nearer.
+constexpr double kerb_in_front = 0.5;
+
 constexpr double cloud_left_behind = 512;
 constexpr double cloud_jump = 1536;
 constexpr int cloud_jump_least = 100, cloud_jump_most = 200;
@@ -179,7 +182,19 @@ void obj_clodBG::on_step() {
         start_position.x += cloud_jump + random().whole(cloud_jump_least, cloud_jump_most);
 }
 
+bool obj_platformDec::at_the_kerb() const {
+    return sprite() == spr_townLamp;
+}
+
+const double* obj_platformDec::AtTheKerb::draw_depth() const {
+    if (!piece.at_the_kerb() || !piece.visible)
+        return nullptr;
+    depth = piece.depth - kerb_in_front;
+    return &depth;
+}
+
 void obj_platformDec::on_draw(Painter& painter) {
-    draw_self(painter);
+    if (!at_the_kerb())
+        draw_self(painter);
     draw_selection(painter);
 }

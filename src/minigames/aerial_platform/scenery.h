@@ -67,7 +67,24 @@ class obj_platformDec final : public obj_streetPiece {
 public:
     using obj_streetPiece::obj_streetPiece;
 
+    /// A street lamp stands at the kerb: it is drawn in front of the houses and trees of its own depth,
+    /// which would otherwise hide all of it but a head floating over their roofs.
+    bool at_the_kerb() const;
+
 private:
     void on_step() override { follow_drag(); }
     void on_draw(Painter& painter) override;
+
+    class AtTheKerb final : public Component {
+    public:
+        explicit AtTheKerb(obj_platformDec& piece) : Component(piece), piece(piece) {}
+
+    private:
+        const double* draw_depth() const override;
+        void on_draw(Painter& painter) override { piece.draw_self(painter); }
+
+        obj_platformDec& piece;
+        mutable double depth = 0;
+    };
+    AtTheKerb kerb{*this};
 };
