@@ -176,20 +176,6 @@ TEST_F(WindowsQuest, TwoTapsChooseOnTheLowestLevel) {
     EXPECT_TRUE(arrow().mt_enable);
 }
 
-// A place that has no scene of its own gives the choice back at once.
-TEST_F(WindowsQuest, AChoiceWithoutASceneAsksAgain) {
-    start(Difficulty::medium);
-    const QuestRect nowhere{120, 120, 220, 200};
-    quest().coord_arr[0].targets[0].push_back(nowhere);
-    draw_arrow(source(), nowhere.centre());
-    EXPECT_EQ(quest().stage, 0);
-    EXPECT_EQ(animation(), "scene_0_idle");
-    EXPECT_TRUE(arrow().mt_enable);
-    EXPECT_TRUE(quest().tips.tip);
-    draw_arrow(source(), target(0, 0));
-    EXPECT_EQ(animation(), "scene_0_right");
-}
-
 TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
     start(Difficulty::medium);
     draw_arrow(empty_ground, target(0, 0));

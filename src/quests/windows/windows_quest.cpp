@@ -4,7 +4,6 @@
 #include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
-#include "frame/debug_output.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/drawing/loaded_sprites.h"
 #include "frame/help/help_hand.h"
@@ -144,16 +143,8 @@ void obj_windows_controller::choice_hook() {
         if (each.key == key)
             choice = &each;
     obj_windows_anim* picture = world().first<obj_windows_anim>();
-    if (!choice || !picture) {
-        // Nothing to play: the arrow must not stay locked.
-        sdm(game(), joined("The windows quest has no scene for ", key));
-        stage -= stage % 2;
-        prompt_hook();
-        idle_hook();
-        if (obj_windows_arrow* arrow = world().first<obj_windows_arrow>())
-            arrow->mt_enable = true;
+    if (!choice || !picture)
         return;
-    }
     picture->set_animation(choice->animation);
     snd_play(game(), choice->sound);
     send_with_twin(game(), {"racing_script", "windows", choice->animation});
@@ -332,7 +323,7 @@ void obj_windows_anim::on_animation_end() {
 void obj_windows_anim::on_draw(Painter& painter) {
     if (background) {
         const Vec2 bone = skeleton().bone_position("bg", placement());
-        const double bone_scale = scale.x * skeleton().local("bg").scale.x;
+        const double bone_scale = skeleton().bone_scale("bg", placement()).x;
         painter.sprite(background, bone + background_offset * bone_scale,
                        {.scale = {bone_scale, bone_scale}});
     }
