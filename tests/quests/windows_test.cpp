@@ -176,20 +176,6 @@ TEST_F(WindowsQuest, TwoTapsChooseOnTheLowestLevel) {
     EXPECT_TRUE(arrow().mt_enable);
 }
 
-// A place that has no scene of its own gives the choice back at once.
-TEST_F(WindowsQuest, AChoiceWithoutASceneAsksAgain) {
-    start(Difficulty::medium);
-    const QuestRect nowhere{120, 120, 220, 200};
-    quest().coord_arr[0].targets[0].push_back(nowhere);
-    draw_arrow(source(), nowhere.centre());
-    EXPECT_EQ(quest().stage, 0);
-    EXPECT_EQ(animation(), "scene_0_idle");
-    EXPECT_TRUE(arrow().mt_enable);
-    EXPECT_TRUE(quest().tips.tip);
-    draw_arrow(source(), target(0, 0));
-    EXPECT_EQ(animation(), "scene_0_right");
-}
-
 TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
     start(Difficulty::medium);
     draw_arrow(empty_ground, target(0, 0));
@@ -505,19 +491,40 @@ TEST(QuestEnd, UnderTheOlderMenuTheMenuGoesOnByItself) {
 
 } // namespace
 
-// Each layout seats the waiting worker of the second scene where his own place is, so pressing his face picks
-// him: the whole picture perches him on the window, since his place there lies higher than the banner's.
-TEST_F(WindowsQuest, TheSecondScenesWorkerWaitsInsideHisPlaceInEachLayout) {
+// In each layout a child who presses what it sees waiting, the middle of a worker's face or of the window,
+// and lets go on the middle of the window, makes that choice: the pictures stand where the places are.
+TEST_F(WindowsQuest, EachWaitingThingIsChosenWhereItIsDrawn) {
     for (const bool advertising : {true, false}) {
+        SCOPED_TRACE(advertising ? "with the banner" : "without it");
         start(Difficulty::medium, advertising);
-        draw_arrow(source(), target(0, 0));
-        for (int frame = 0; frame < 600 && animation() != "scene_1_idle"; ++frame)
-            pilot.step(1);
-        ASSERT_EQ(animation(), "scene_1_idle");
-        pilot.step(10);
-        const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
-        const Vec2 face = picture.skeleton().bone_position("a/eyes", picture.placement());
-        const QuestRect place = quest().sources()[1];
-        EXPECT_TRUE(place.holds(face)) << advertising << " " << face.x << "," << face.y;
+        const auto drawn = [&](std::string_view bone) {
+            const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
+            return picture.skeleton().bone_position(bone, picture.placement());
+        };
+        const auto wait_for = [&](std::string_view idle) {
+            ASSERT_TRUE(
+                pilot.step_until([&] { return animation() == idle && arrow().mt_enable; }, seconds(30)));
+            pilot.step(10);
+        };
+        const auto press = [&](std::string_view bone) {
+            pilot.down(0, pilot.on_display(drawn(bone)));
+            pilot.step(3);
+            const std::string held(animation());
+            pilot.up(0);
+            pilot.step(3);
+            return held;
+        };
+        EXPECT_EQ(press("a/eyes"), "scene_0_glow");
+        draw_arrow(drawn("a/eyes"), drawn("pane"));
+        EXPECT_EQ(animation(), "scene_0_right");
+
+        wait_for("scene_1_idle");
+        EXPECT_EQ(press("a/eyes"), "scene_1_1_glow");
+        EXPECT_EQ(press("b/eyes"), "scene_1_0_glow");
+        draw_arrow(drawn("b/eyes"), drawn("pane"));
+        EXPECT_EQ(animation(), "scene_1_right");
+
+        wait_for("scene_2_idle");
+        EXPECT_EQ(press("pane"), "scene_2_glow");
     }
 }

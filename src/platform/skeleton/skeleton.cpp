@@ -254,6 +254,17 @@ double Skeleton::bone_up_angle(std::string_view bone, const Placement& placement
     return state->axis_angle(bone, 90, placement);
 }
 
+Vec2 Skeleton::bone_scale(std::string_view bone, const Placement& placement) const {
+    const auto index = state->bone(bone);
+    if (!index)
+        return {};
+    const Transform& to_skeleton = state->placed(*index).to_skeleton;
+    const double angle = state->data->bones[*index].angle;
+    const Transform world = Transform::of(placement);
+    return {length(world.along(to_skeleton.along(polar(1, angle)))),
+            length(world.along(to_skeleton.along(polar(1, angle + 90))))};
+}
+
 BoneLocal Skeleton::local(std::string_view bone) const {
     const auto index = state->bone(bone);
     if (!index)

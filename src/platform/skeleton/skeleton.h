@@ -83,6 +83,8 @@ public:
     double bone_angle(std::string_view bone, const Placement& placement) const;
     /// Where its y axis points (up, for an unturned bone of an unturned skeleton: 90).
     double bone_up_angle(std::string_view bone, const Placement& placement) const;
+    /// How long a unit along its x axis and along its y axis is drawn, every parent's scale included.
+    Vec2 bone_scale(std::string_view bone, const Placement& placement) const;
     BoneLocal local(std::string_view bone) const;
     /// Holds until the next posing, so it belongs in `after_posing`.
     void set_local(std::string_view bone, const BoneLocal& local);

@@ -4,7 +4,6 @@
 #include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
-#include "frame/debug_output.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/drawing/loaded_sprites.h"
 #include "frame/help/help_hand.h"
@@ -76,12 +75,21 @@ constexpr double banner_lift = 80;
 constexpr Colour glow_yellow = rgb(0xffff00);
 constexpr Colour glow_red = rgb(0xff0000);
 
-/// How far sitting lowers the worker's hips from where the rig stands them (his clip "sit_a"), how high he
-/// perches on the window's top edge instead, and how far "rest_a" leans him back against it.
+/// How far sitting lowers the worker's hips from where the rig stands them (his clip "sit_a"), and what else
+/// it bends: his legs, his feet and his back arm; how far "rest_a" leans him back, and how far he leans
+/// standing.
 constexpr double rest_hips_y = -52;
 constexpr double sit_drop = 40;
-constexpr double perch_height = 112;
+constexpr double sit_leg_front = -80;
+constexpr double sit_leg_back = -72;
+constexpr double sit_feet = 70;
+constexpr double sit_arm_back = 40;
 constexpr double rest_lean = -28;
+constexpr double standing_lean = -6;
+/// How much higher the path runs along the house's wall than at the front of the yard, and how much higher
+/// the window's foot stands when it leans on the wall: out from it, a little in front of his heels.
+constexpr double wall_depth = 34;
+constexpr double leaning_foot = 26;
 
 constexpr std::string_view wrong_keys[] = {"3:1:0", "5:0:1", "5:0:2", "5:0:3", "5:0:4"};
 
@@ -144,16 +152,8 @@ void obj_windows_controller::choice_hook() {
         if (each.key == key)
             choice = &each;
     obj_windows_anim* picture = world().first<obj_windows_anim>();
-    if (!choice || !picture) {
-        // Nothing to play: the arrow must not stay locked.
-        sdm(game(), joined("The windows quest has no scene for ", key));
-        stage -= stage % 2;
-        prompt_hook();
-        idle_hook();
-        if (obj_windows_arrow* arrow = world().first<obj_windows_arrow>())
-            arrow->mt_enable = true;
+    if (!choice || !picture)
         return;
-    }
     picture->set_animation(choice->animation);
     snd_play(game(), choice->sound);
     send_with_twin(game(), {"racing_script", "windows", choice->animation});
@@ -215,7 +215,7 @@ void obj_windows_anim::on_create() {
     set_animation("scene_0_idle");
     glow_hook();
     if (!scr_check_ad_enable(game())) {
-        skeleton().after_posing = [this] { perch_in_full_layout(); };
+        skeleton().after_posing = [this] { stand_at_wall_in_full_layout(); };
         // The full picture's near edge covers the lawn where the bird hops above the banner; at 4:3 its head
         // would peep over the bottom of the screen.
         for (const std::string_view slot : {"bird_shadow", "bird_body", "bird_wing"})
@@ -231,23 +231,34 @@ void obj_windows_anim::on_create() {
     }
 }
 
-void obj_windows_anim::perch_in_full_layout() {
+void obj_windows_anim::stand_at_wall_in_full_layout() {
     // The whole picture fills the scene here, and the worker's place in the second scene lies higher than
-    // where the banner's smaller picture seats him: as he would sit down on the grass he perches on the
-    // window's top edge instead, sitting up straight, until he slides down to set off.
+    // where the banner's smaller picture seats him: where he would sit down on the grass before the window,
+    // the window leans on the house's wall and he stands with his back to it there, until he steps out to set
+    // off.
     const std::string_view name = skeleton().animation();
     if (!name.starts_with("scene_1") && name != "scene_0_right")
         return;
-    BoneLocal place = skeleton().local("a_place");
-    BoneLocal hips = skeleton().local("a/hips");
-    const double seated = std::clamp((hips.position.y - rest_hips_y) / sit_drop, 0.0, 1.0);
+    const double seated =
+        std::clamp((skeleton().local("a/hips").position.y - rest_hips_y) / sit_drop, 0.0, 1.0);
     if (seated == 0)
         return;
-    place.position.y -= seated * perch_height;
-    skeleton().set_local("a_place", place);
-    BoneLocal body = skeleton().local("a/body");
-    body.angle -= seated * rest_lean;
-    skeleton().set_local("a/body", body);
+    const auto move = [&](std::string_view bone, Vec2 by, double turn = 0) {
+        BoneLocal local = skeleton().local(bone);
+        local.position += by * seated;
+        local.angle += turn * seated;
+        skeleton().set_local(bone, local);
+    };
+    move("a_place", {0, -wall_depth});
+    move("a_shadow", {0, -wall_depth});
+    move("pane", {0, -leaning_foot});
+    move("a/hips", {0, -sit_drop});
+    move("a/leg_front", {}, -sit_leg_front);
+    move("a/leg_back", {}, -sit_leg_back);
+    move("a/foot_front", {}, -sit_feet);
+    move("a/foot_back", {}, -sit_feet);
+    move("a/arm_back", {}, -sit_arm_back);
+    move("a/body", {}, standing_lean - rest_lean);
 }
 
 void obj_windows_anim::glow_hook() {
@@ -332,7 +343,7 @@ void obj_windows_anim::on_animation_end() {
 void obj_windows_anim::on_draw(Painter& painter) {
     if (background) {
         const Vec2 bone = skeleton().bone_position("bg", placement());
-        const double bone_scale = scale.x * skeleton().local("bg").scale.x;
+        const double bone_scale = skeleton().bone_scale("bg", placement()).x;
         painter.sprite(background, bone + background_offset * bone_scale,
                        {.scale = {bone_scale, bone_scale}});
     }

@@ -75,7 +75,7 @@ private:
 
     obj_windows_controller* controller() const;
     void give_touches_back(bool prompt);
-    void perch_in_full_layout();
+    void stand_at_wall_in_full_layout();
 
     OwnedSprite skeleton_sprite;
     OwnedSprite background;

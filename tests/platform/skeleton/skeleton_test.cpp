@@ -95,6 +95,20 @@ TEST_F(SkeletonTest, BonesAreReadUnderScaleMirroringAndRotation) {
     EXPECT_TRUE(near(boom.origin + boom.x_axis * 110, {10, -100}));
 }
 
+// The tip is turned a quarter against its arm, so the arm's stretch along y is the tip's along x.
+TEST_F(SkeletonTest, ABonesScaleTakesInItsParentsAndThePlacements) {
+    skeleton.after_posing = [&] {
+        BoneLocal arm = skeleton.local("arm");
+        arm.scale = {2, 3};
+        skeleton.set_local("arm", arm);
+    };
+    const Vec2 tip = skeleton.bone_scale("tip", {.scale = {-2, 2}});
+    EXPECT_NEAR(tip.x, 6, 1e-6);
+    EXPECT_NEAR(tip.y, 4, 1e-6);
+    EXPECT_NEAR(skeleton.local("tip").scale.x, 1, 1e-6);
+    EXPECT_TRUE(near(skeleton.bone_scale("nothing", {}), {0, 0}));
+}
+
 TEST_F(SkeletonTest, TheHookMovesBonesOncePerPosingEvenAtAStandstill) {
     double turn = 90;
     skeleton.after_posing = [&] {
