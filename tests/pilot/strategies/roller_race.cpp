@@ -115,7 +115,8 @@ void play_roller_race(Child& child) {
                              !(race->finish && roller->body.speed() < roller_at_rest);
     // The roller has come to rest on the closed road: behind it, stars for it, with a jump for joy under
     // them where the picture keeps the roller in sight below the rise.
-    if (roller && race->finish && !with_roller && roller->box().left > runner.position.x) {
+    if (race->finish && roller && roller->body.speed() < roller_at_rest &&
+        roller->position.y < runner.center + roller_fallen && roller->box().left > runner.position.x) {
         child.release_key(Key::right);
         if (runner.state != obj_dumDrv::on_road)
             return child.wait(look_ahead);
