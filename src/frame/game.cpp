@@ -3,6 +3,7 @@
 #include "frame/audio/sound_manager.h"
 #include "frame/drawing/loaded_sprites.h"
 #include "frame/hooks.h"
+#include "frame/touch/dispatcher.h"
 
 Game::Game(const RuntimeOptions& options)
     : Runtime(options), run_state(std::make_unique<RunState>()),
@@ -12,4 +13,9 @@ Game::Game(const RuntimeOptions& options)
 Game::~Game() {
     // Entities' members may reach for the services, which go before the world does.
     world().clear();
+}
+
+void Game::draw_on_top(Painter& painter) {
+    if (const obj_mtPool* dispatcher = world().first<obj_mtPool>())
+        dispatcher->draw_readout(painter);
 }

@@ -21,6 +21,8 @@ public:
     SpriteCache& loaded_resources() const { return *sprite_cache; }
 
 private:
+    void draw_on_top(Painter& painter) override;
+
     std::unique_ptr<RunState> run_state;
     std::unique_ptr<Progress> gameProgress;
     std::unique_ptr<Hooks> scene_hooks;

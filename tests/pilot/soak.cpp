@@ -10,6 +10,7 @@
 #include "minigames/loader/loader_car.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/road_roller/road_roller_game.h"
+#include "minigames/roller_race/roller.h"
 #include "minigames/roller_race/roller_race.h"
 #include "minigames/roller_race/runner.h"
 #include "minigames/truck/truck.h"
@@ -246,20 +247,26 @@ Goal goal_from_here(const Pilot& pilot) {
         // Its play button, or the vehicle on its stage, starts the endless drive.
         return {"drive off from the garage", [scene_is] { return scene_is(rm_game); }, {here, rm_transition}};
     if (here == rm_RollerGame) {
-        // The developer runs to the end of the closed road, and goes back to the developers' menu.
+        // The developer races the roller on the closed road to where it comes to rest, or without it runs to
+        // the road's end, and goes back to the developers' menu.
         auto at_end = std::make_shared<bool>(false);
-        return {"run to the end of the closed road of rm_RollerGame, and leave for rm_menu",
-                [&pilot, at_end] {
-                    const auto* race = pilot.world().first<obj_MGRaceMain>();
-                    if (race && race->finish && race->dum) {
-                        double last = race->dum->position.x;
-                        for (const obj_roadPart& piece : pilot.world().all<obj_roadPart>())
-                            last = std::max(last, piece.position.x);
-                        *at_end |= race->dum->position.x >= last;
-                    }
-                    return *at_end && pilot.scene() == rm_menu;
-                },
-                {here}};
+        return {
+            "race the roller to its rest on the closed road of rm_RollerGame, or run to its end without it, "
+            "and leave for rm_menu",
+            [&pilot, at_end] {
+                const auto* race = pilot.world().first<obj_MGRaceMain>();
+                if (race && race->finish && race->dum) {
+                    double last = race->dum->position.x;
+                    for (const obj_roadPart& piece : pilot.world().all<obj_roadPart>())
+                        last = std::max(last, piece.position.x);
+                    const obj_MGroller* roller = race->roller.get();
+                    const bool beside_roller_at_rest =
+                        roller && roller->body.speed() < 0.5 && roller->box().left > race->dum->position.x;
+                    *at_end |= race->dum->position.x >= last || beside_roller_at_rest;
+                }
+                return *at_end && pilot.scene() == rm_menu;
+            },
+            {here}};
     }
     if (here == rm_menu)
         // The developers' menu is where the developer's scene ends, and where its back key leads.

@@ -3,6 +3,7 @@
 #include "frame/debug_output.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
+#include "platform/world/camera.h"
 
 // Any handler may remove its receiver, so each call of one is guarded by `active()`.
 
@@ -111,7 +112,11 @@ void obj_mtPool::on_key_down(Key key) {
         sd(game(), "pause");
 }
 
-void obj_mtPool::on_draw_overlay(Painter& painter) {
-    painter.text(joined(std::round(game().device().measured_frame_rate)), {2, 2}, {.size = 14},
-                 {.tint = colours::red});
+void obj_mtPool::draw_readout(Painter& painter) const {
+    if (!active() || !visible)
+        return;
+    const Camera& camera = world().camera;
+    const double scale = camera.viewport(game().device().display).width() / camera.overlay_size.x;
+    painter.text(joined(std::round(game().device().measured_frame_rate)), Vec2{2, 2} * scale,
+                 {.size = 14 * scale}, {.tint = colours::red});
 }

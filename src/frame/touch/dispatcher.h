@@ -13,12 +13,14 @@ public:
 
     /// How many fingers are down.
     int push_tracker() const;
+    /// The frame-rate readout, at the display's own top-left corner, drawn over everything in display
+    /// pixels: a scene that keeps its shape leaves bands beside its view, and the corner lies in one.
+    void draw_readout(Painter& painter) const;
 
 private:
     void on_create() override;
     void on_early_step() override;
     void on_key_down(Key key) override;
-    void on_draw_overlay(Painter& painter) override;
 
     void dispatch_single();
     void dispatch_multi();

@@ -24,8 +24,8 @@ constexpr double bar_depth = -15;
 constexpr double mulcher_depth = -4;
 constexpr double piece_depth = -3;
 constexpr double bar_x = 30;
-/// A short bar, whose star stays below the lane along which the mulcher drives in.
-constexpr double bar_scale = 0.55;
+/// A short bar, whose star stays well below the lane along which the mulcher drives in.
+constexpr double bar_scale = 0.45;
 constexpr double home_inset = 64;
 constexpr Frames story_end_wait = seconds(0.5);
 

@@ -51,6 +51,8 @@ private:
     void on_global_touch_up() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    /// Driving in from the left and off to the right, it is seen in the bands of a wide display too.
+    void on_draw_beside_view(Painter& painter, const Rect&) override { on_draw(painter); }
 
     void drive_off();
     void emit_grinding();

@@ -1,6 +1,7 @@
 #include "minigames/roller_race/decor.h"
 
 #include "frame/drawing/loaded_sprites.h"
+#include "minigames/roller_race/roller_race.h"
 #include "minigames/roller_race/runner.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
@@ -121,7 +122,11 @@ void RaceFinish::line_straight(double length) {
     // each group of onlookers is a little further on in its cheering than the next, so that none move as one.
     int copy = 0;
     for (double back = first_pole + bunting_span; back <= length; back += bunting_span, ++copy) {
-        auto& onlookers = create<RaceOnlookers>(position - Vec2{back, 0}, depth,
+        const double x = position.x - back;
+        const obj_roadPart* under = world().first<obj_roadPart>([x](const obj_roadPart& piece) {
+            return piece.position.x <= x && x < piece.position.x + obj_roadPart::width;
+        });
+        auto& onlookers = create<RaceOnlookers>({x, under ? under->surface_at(x) : position.y}, depth,
                                                 copy % 2 == 0 ? spr_race_bunting : spr_race_bunting_2);
         onlookers.skeleton().set_frame(std::fmod(copy * onlookers_apart, onlookers.skeleton().frame_count()));
     }

@@ -96,7 +96,8 @@ class RaceFinish final : public RaceBackdrop {
 public:
     using RaceBackdrop::RaceBackdrop;
 
-    /// Lines the straight that far back from the road's end with flag poles, bunting and more onlookers.
+    /// Lines the road that far back from its end with flag poles, bunting and more onlookers, each standing
+    /// on the road's top where it is.
     void line_straight(double length);
 
 private:

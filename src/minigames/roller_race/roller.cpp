@@ -24,9 +24,7 @@ constexpr double hull_turn_damping = 4;
 /// The motors know no top speed of their own: the roller is held to this, in units a frame, a little below
 /// the runner's run, so that a developer running beside it keeps up with it.
 constexpr double top_speed = 14;
-/// On a closed road it stops with its middle this far before the piece without ground, and slows to it
-/// by this share of the way left, in units a frame.
-constexpr double stop_before_gap = 320;
+/// On a closed road it slows to its stop by this share of the way left, in units a frame.
 constexpr double braking = 0.06;
 /// Less this, so that it comes to rest rather than creeping on.
 constexpr double creep = 0.5;

@@ -22,6 +22,9 @@ class obj_MGroller final : public Actor {
 public:
     explicit obj_MGroller(const Birth& birth);
 
+    /// On a closed road it stops with its middle this far before the piece without ground.
+    static constexpr double stop_before_gap = 320;
+
     double wheel_height = 40;
     double whRad = 50;
     double torque = 2000;

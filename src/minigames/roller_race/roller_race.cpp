@@ -48,6 +48,9 @@ constexpr int cloud_left = -1440;
 constexpr int cloud_right = 1000;
 constexpr int cloud_above = -350;
 
+/// The onlookers stand this far back past the middle of the roller at rest, so that it stops among them.
+constexpr double onlookers_behind_roller = 500;
+
 constexpr double road_block_inset = 64; ///< both its feet stand on the asphalt, short of the bank
 constexpr double road_block_drop = 22;
 constexpr double road_block_blink = 15; ///< frames each lamp stays lit
@@ -314,8 +317,12 @@ void obj_MGRaceMain::close_road() {
     for (int i = 1; i <= flat_pieces; ++i)
         last = &lay_piece(closing->position.x + obj_roadPart::width * i, {rv, rv, rv}, 0);
     last->road_end = true;
-    create<RaceFinish>({last->position.x + obj_roadPart::width, rv}, road_depth - 1)
-        .line_straight(last->position.x - closing->position.x);
+    // The onlookers line the road back past where the roller comes to rest before the piece without ground,
+    // so that it ends its race among them.
+    const double road_end = last->position.x + obj_roadPart::width;
+    create<RaceFinish>({road_end, rv}, road_depth - 1)
+        .line_straight(road_end - closing->position.x + obj_MGroller::stop_before_gap +
+                       onlookers_behind_roller);
     // The last pieces would wait for a fifth that never comes: the road keeps its grass to its end.
     if (!last->bgReady) {
         last->bg.assign(obj_roadPart::backdrop_heights, rv);

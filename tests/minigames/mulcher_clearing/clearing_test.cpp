@@ -95,8 +95,19 @@ TEST(ClearingStory, IsPlayedToItsEndFromTheDevelopersMenuAtEveryDisplay) {
         const JumpButton* jump = played.world().first<JumpButton>(
             [](const JumpButton& button) { return button.row().type == "obj_btn_mulcherMG"; });
         ASSERT_TRUE(jump);
+        // The mulcher drives in along the top, with air between it and the star at the bar's top.
+        constexpr double air_over_star = 20;
+        int over_bar = 0;
+        played.after_frame = [&] {
+            const auto* mulcher = played.world().first<obj_mulcherMG>();
+            const auto* bar = played.world().first<obj_progressBar>();
+            over_bar += mulcher && bar && mulcher->box().left < bar->box().right &&
+                        mulcher->box().bottom + air_over_star > bar->box().top;
+        };
         played.tap(*jump);
         ASSERT_TRUE(played.settle_in(rm_mulcher, seconds(2)));
+        played.after_frame = nullptr;
+        EXPECT_EQ(over_bar, 0);
         const int goals = played.world().count<obj_mulcherGoal>();
         EXPECT_GT(goals, 0);
         EXPECT_TRUE(played.world().first<obj_progressBar>()->visible);

@@ -483,7 +483,7 @@ protected:
     RollerRaceOnEveryDisplay() : RollerRace(GetParam()) {}
 };
 
-TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevelopersMenu) {
+TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlookersFromTheDevelopersMenu) {
     pilot.go_to(rm_menu);
     const JumpButton* button = pilot.world().first<JumpButton>(
         [](const JumpButton& it) { return it.row().type == "obj_btn_roller"; });
@@ -499,6 +499,7 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
     int most_pieces = 0;
     int roller_off_road = 0;
     int roller_cut = 0;
+    bool together_at_the_end = false;
     // The road under the roller keeps this much of itself in the picture.
     constexpr double road_in_sight = 40;
     pilot.after_frame = [&] {
@@ -526,6 +527,17 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
                     return it.position.x <= x && x < it.position.x + obj_roadPart::width;
                 });
         closed |= race->finish;
+        // The last picture of the race shows the runner, the roller and the onlookers around it.
+        const Rect view = pilot.world().camera.view();
+        together_at_the_end =
+            race->finish && race->roller && race->roller->box().overlaps(view) &&
+            race->dum->box().overlaps(view) &&
+            pilot.world().first<RaceOnlookers>([&](const RaceOnlookers& it) {
+                return it.position.x > race->roller->box().left && it.position.x < view.right;
+            }) &&
+            pilot.world().first<RaceOnlookers>([&](const RaceOnlookers& it) {
+                return it.position.x < race->roller->box().right && it.position.x > view.left;
+            });
         double_jumped |= race->dum->state == obj_dumDrv::double_jumping;
         most_pieces = std::max(most_pieces, pilot.world().count<obj_roadPart>());
         if (race->finish)
@@ -542,6 +554,7 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRunsToTheEndOfTheClosedRoadFromTheDevel
     EXPECT_EQ(double_jumped, GetParam().y / GetParam().x > 0.7);
     EXPECT_LT(most_pieces, 70);
     EXPECT_GE(furthest_beyond_end, 0);
+    EXPECT_TRUE(together_at_the_end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, RollerRaceOnEveryDisplay,

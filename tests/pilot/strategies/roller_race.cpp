@@ -10,7 +10,6 @@ constexpr Frames look_first = seconds(1);
 /// How far the runner goes before the road is closed.
 constexpr double run_before_closing = 40 * obj_roadPart::width;
 constexpr Frames between_jumps = seconds(2);
-constexpr Frames between_leaps = seconds(1);
 /// The second jump of a pair comes when the first has come down this low over the road.
 constexpr double low_over_road = 50;
 constexpr Frames look_ahead = 1;
@@ -18,7 +17,7 @@ constexpr Frames look_ahead = 1;
 /// picture.
 constexpr double behind_roller = 330;
 /// Further behind than this, or this far below the road, where it has driven off the end of the road
-/// laid so far while the runner stood, the roller is lost, and it runs on alone.
+/// laid so far while the runner stood, the roller is lost, and it runs on alone to the road's end.
 constexpr double roller_lost = 400;
 constexpr double roller_fallen = 400;
 /// Slower than this, in units a frame, the roller has stopped at the end of the closed road.
@@ -40,9 +39,6 @@ constexpr double roller_below_road = 10;
 constexpr double margin_below_roller = 40;
 constexpr double under_roller_from = 200;
 constexpr double under_roller_to = 500;
-/// Running on past the roller at rest, it leaps over it, taking off this close behind it, where the picture
-/// keeps the roller in sight below the rise.
-constexpr double take_off_behind_roller = 140;
 
 struct Run {
     bool looked = false;
@@ -50,8 +46,6 @@ struct Run {
     bool at_end = false;
     int jumps = 0;
     bool second_jump = false;
-    bool hopped_roller = false;
-    bool cheered_roller = false;
     std::int64_t next_jump = 0;
 };
 
@@ -90,13 +84,14 @@ void play_roller_race(Child& child) {
         run.start_x = runner.position.x;
         return child.wait(look_first);
     }
-    // At the end of the closed road, a burst of stars, and back to the developers' menu.
+    // At the end of the race, back to the developers' menu.
     if (run.at_end)
         return child.press_key(Key::back);
     if (race->finish) {
+        // Without the roller, it runs on to the end of the closed road.
         const obj_roadPart* last = last_piece(child.world());
         if (!last || runner.position.x >= last->position.x + obj_roadPart::width / 2) {
-            // Once down from its last leap, a jump for joy, with the stars at its top.
+            // Once down from its last jump, a jump for joy, with the stars at its top.
             child.release_key(Key::right);
             if (runner.state != obj_dumDrv::on_road)
                 return child.wait(look_ahead);
@@ -112,20 +107,20 @@ void play_roller_race(Child& child) {
         return child.press_key(Key::d);
     }
 
-    // It keeps on the roller's heels while the roller is with it, on the closed road too; once the roller
-    // has come to rest before the barrier it runs on to the end.
+    // It keeps on the roller's heels while the roller is with it, on the closed road too, until the roller
+    // comes to rest among the onlookers: there the race ends.
     const obj_MGroller* roller = race->roller.get();
     const bool with_roller = roller && roller->position.x > runner.position.x - roller_lost &&
                              roller->position.y < runner.center + roller_fallen &&
                              !(race->finish && roller->body.speed() < roller_at_rest);
-    // The roller has come to rest on the closed road: behind it, before running on, stars for it, with a
-    // jump for joy under them where the picture keeps the roller in sight below the rise.
-    if (roller && race->finish && !with_roller && !run.cheered_roller &&
-        roller->box().left > runner.position.x) {
+    // The roller has come to rest on the closed road: behind it, stars for it, with a jump for joy under
+    // them where the picture keeps the roller in sight below the rise.
+    if (race->finish && roller && roller->body.speed() < roller_at_rest &&
+        roller->position.y < runner.center + roller_fallen && roller->box().left > runner.position.x) {
         child.release_key(Key::right);
         if (runner.state != obj_dumDrv::on_road)
             return child.wait(look_ahead);
-        run.cheered_roller = true;
+        run.at_end = true;
         child.wait(seconds(0.3));
         if (roller->box().bottom + single_jump_rise + margin_below_roller <=
             child.world().camera.view().bottom) {
@@ -140,13 +135,6 @@ void play_roller_race(Child& child) {
         child.hold_key(Key::right);
     else
         child.release_key(Key::right);
-    if (roller && !with_roller && race->finish && !run.hopped_roller && runner.state == obj_dumDrv::on_road &&
-        roller->box().left - runner.position.x < take_off_behind_roller &&
-        roller->box().left > runner.position.x &&
-        roller->box().bottom + single_jump_rise + margin_below_roller <= child.world().camera.view().bottom) {
-        run.hopped_roller = true;
-        return child.press_key(Key::space);
-    }
     // The second jump of a pair comes as the first comes down, low over the road: the camera follows the
     // runner up, and from the top of the first a second would lift the road out of the picture.
     if (run.second_jump && runner.state == obj_dumDrv::jumping && runner.imp > 0 &&
@@ -156,14 +144,13 @@ void play_roller_race(Child& child) {
     }
     if (runner.state == obj_dumDrv::on_road)
         run.second_jump = false;
-    // While the roller slows before the end it only looks where it is going; alone on the finish straight it
-    // leaps along past the onlookers.
+    // While the roller slows before the end it only looks where it is going.
     const std::int64_t now = child.game().frame_number();
     if (run.next_jump == 0)
         run.next_jump = now + between_jumps;
     if ((race->finish && with_roller) || runner.state != obj_dumDrv::on_road || now < run.next_jump)
         return child.wait(look_ahead);
-    run.next_jump = now + (race->finish ? between_leaps : between_jumps);
+    run.next_jump = now + between_jumps;
     // Now and then a jump, but never where the road ahead falls away, and every other one with a second.
     const double lowest_ahead = road_ahead(child.world(), runner, 0, jump_reach).first;
     const double under_roller = road_ahead(child.world(), runner, under_roller_from, under_roller_to).first;
