@@ -294,6 +294,13 @@ bool obj_truck_pltf_car::check_collision_first_block() const {
     return true;
 }
 
+bool obj_truck_pltf_car::past_first_block() const {
+    for (const obj_truck_platdorm_static& block : world().all<obj_truck_platdorm_static>())
+        if (block.for_final_id == 1 && gear.hull.position().x > block.box().right)
+            return true;
+    return false;
+}
+
 void obj_truck_pltf_car::lock_buttons() {
     for (obj_truck_btn& pedal : world().all<obj_truck_btn>())
         pedal.lock_btn = true;
@@ -755,7 +762,9 @@ void obj_truck_pltf_car::final_approach() {
     const auto* controller = world().first<obj_truck_pltf_controller>();
     if (!controller || !controller->is_final || final_prew_collision)
         return;
-    if (!check_collision_first_block()) {
+    // A truck thrown over the first block, or bounced off it too soon, would otherwise drive off the end of
+    // the stretch and come back there after every fall, with the waiting truck behind it.
+    if (!check_collision_first_block() && !past_first_block()) {
         prew_auto_taxiing_counter = 10;
         return;
     }
