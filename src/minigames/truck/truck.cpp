@@ -432,11 +432,6 @@ void obj_truck_pltf_car::respawn() {
     for (obj_platforms_parent& each : world().all<obj_platforms_parent>())
         if (auto* moving = as_moving(&each))
             moving->set_start_position();
-    // A part sent back to its start has not moved under the truck: its jump is no speed to carry.
-    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
-        part.x_prew = part.position.x;
-    prev_addeded_speed = 0;
-    temp_save_speed = 0;
     // Above where the part waits to be started, so that the truck lands on it and not beside it.
     if (auto* moving = as_moving(frame))
         at = moving->start_of_travel() - Vec2{0, respawn_height};

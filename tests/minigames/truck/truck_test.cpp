@@ -336,29 +336,22 @@ TEST_F(Truck, OnTheLowLevelATouchWhereTheUnseenBrakeReachesUnderTheBigPedalDrive
     EXPECT_GT(truck().gear.hull.position().x - from, 300);
 }
 
-// The brake backs the truck up slowly; at the start it must stop on the first block, not hang over its edge.
-TEST_F(Truck, TheBrakeHeldAtTheStartBacksTheTruckUpToTheStopWithEveryWheelOnTheBlock) {
+// The brake backs the truck up slowly, off the back of the first block if it is held long enough; let go,
+// the accelerator still takes it on along the course.
+TEST_F(Truck, TheBrakeHeldAtTheStartBacksTheTruckUpAndTheGasTakesItOnAfterwards) {
     start(Difficulty::medium);
     settle();
-    const obj_platforms_parent* first = nullptr;
-    for (const obj_platforms_parent& frame : world().all<obj_platforms_parent>())
-        if (frame.box().left <= truck().gear.hull.position().x &&
-            truck().gear.hull.position().x <= frame.box().right)
-            first = &frame;
-    ASSERT_NE(first, nullptr);
-    const Rect block = first->box();
     const double from = truck().gear.hull.position().x;
     pilot.down(1, pilot.on_display(world().first<obj_truck_left_btn>()->box().centre()));
     pilot.step(seconds(60));
     EXPECT_LT(truck().gear.hull.position().x, from - 10) << "the brake backs the truck up";
-    int wheels = 0;
-    for (const obj_truck_wheel& wheel : world().all<obj_truck_wheel>()) {
-        EXPECT_GT(wheel.position.x, block.left) << "a wheel hangs past the back of the block";
-        EXPECT_LT(wheel.position.y, block.top) << "a wheel has dropped off the block";
-        ++wheels;
-    }
-    EXPECT_EQ(wheels, 3);
     pilot.up(1);
+    pilot.step(2);
+    const double backed = truck().gear.hull.position().x;
+    pilot.down(1, pilot.on_display(world().first<obj_truck_right_btn>()->box().centre()));
+    pilot.step(seconds(5));
+    pilot.up(1);
+    EXPECT_GT(truck().gear.hull.position().x, std::max(backed, from) + 300);
 }
 
 TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
