@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int priority = 10;
 constexpr Frames stall_limit = 10;
 constexpr Frames end_time = seconds(2);
 
@@ -20,7 +19,7 @@ void SoundRegistry::Entry::count_towards_end() {
 
 SoundInstance SoundRegistry::play(Sound sound, const SoundRequest& request) {
     const SoundInstance instance =
-        audio.play(sound, {.priority = priority, .loop = request.loop, .ducked = !request.its_music});
+        audio.play(sound, {.priority = request.priority, .loop = request.loop, .ducked = !request.its_music});
     if (instance)
         entries.push_back({instance, sound, request});
     return instance;

@@ -14,6 +14,7 @@ struct SoundRequest {
     /// Runs two seconds after the sound has ended, if `call_back_object` is still there.
     Handle<Entity> call_back_object;
     std::function<void()> call_back_event;
+    int priority = 10; ///< when every channel is busy, the lowest gives way
 };
 
 /// Empty while a switch refuses the sound. An empty instance is accepted everywhere, and is not playing.

@@ -33,8 +33,6 @@ constexpr double chasm_passed = 100;
 constexpr double border_height = 400;
 constexpr double border_width = 20;
 // The wheel stop's kerb and pad, from its foot on the deck.
-constexpr double start_stop_width = 40;
-constexpr double start_stop_height = 34;
 constexpr Vec2 ground_size{1440, 70};
 
 constexpr double bevel = 6;
@@ -392,15 +390,6 @@ void obj_truck_platform_border::hold(Vec2 foot, bool active) {
 void obj_truck_platform_border::on_draw(Painter& painter) {
     if (state().debug)
         body.draw_shapes(painter);
-}
-
-void obj_truck_start_stop::on_create() {
-    set_sprite(spr_truck_start_stop);
-    body.add({.shape = Rect{0, -start_stop_height, start_stop_width, 0},
-              .density = 0,
-              .friction = 0,
-              .restitution = 0,
-              .group = road_group});
 }
 
 // Decorations.

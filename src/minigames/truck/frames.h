@@ -153,19 +153,6 @@ class obj_truck_platform_left_border final : public obj_truck_platform_border {
     using obj_truck_platform_border::obj_truck_platform_border;
 };
 
-/// The wheel stop at the back of the first block: the truck backs up against it and stays on the deck
-/// rather than hanging its back wheels over the drop behind the course.
-class obj_truck_start_stop final : public Actor {
-public:
-    using Actor::Actor;
-    Body body{*this};
-
-private:
-    void on_create() override;
-    void on_scene_end() override { remove(); }
-    void on_draw(Painter& painter) override { draw_self(painter); }
-};
-
 /// A picture of the warehouse: a shelf, a stack, the backdrop, a fence or a lamp.
 class obj_truck_decor_object final : public Actor {
 public:

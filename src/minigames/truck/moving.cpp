@@ -113,7 +113,7 @@ void obj_platform_moving_parent::sound_on() {
     if (!static_pl_id || static_pl_id->move_speed == 0)
         return;
     if (!audio_started) {
-        audio_emmiter = snd_play(game(), sound_id, {.loop = true});
+        audio_emmiter = snd_play(game(), sound_id, {.loop = true, .priority = 1});
         if (!audio_emmiter)
             return;
         audio_started = true;
@@ -498,7 +498,7 @@ void obj_truck_platform_rotated_static::stand_from(Vec2 chaining) {
 void obj_truck_platform_rotated_static::aim_from(Vec2 chaining) {
     center_y = -post_height() * scale.y + post_top;
     min_angle = direction(Vec2{chaining.x + arm_start_look, position.y + center_y}, chaining);
-    const double half_part = game().sprites().size(spr_circle_platform_move).x / 2;
+    const double half_part = game().sprites().size(spr_circle_platform_1).x / 2;
     position.x = chaining.x + std::abs(radius * std::cos(to_radians(min_angle))) + half_part;
 }
 

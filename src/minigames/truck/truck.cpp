@@ -294,6 +294,13 @@ bool obj_truck_pltf_car::check_collision_first_block() const {
     return true;
 }
 
+bool obj_truck_pltf_car::past_first_block() const {
+    for (const obj_truck_platdorm_static& block : world().all<obj_truck_platdorm_static>())
+        if (block.for_final_id == 1 && gear.hull.position().x > block.box().right)
+            return true;
+    return false;
+}
+
 void obj_truck_pltf_car::lock_buttons() {
     for (obj_truck_btn& pedal : world().all<obj_truck_btn>())
         pedal.lock_btn = true;
@@ -425,11 +432,6 @@ void obj_truck_pltf_car::respawn() {
     for (obj_platforms_parent& each : world().all<obj_platforms_parent>())
         if (auto* moving = as_moving(&each))
             moving->set_start_position();
-    // A part sent back to its start has not moved under the truck: its jump is no speed to carry.
-    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
-        part.x_prew = part.position.x;
-    prev_addeded_speed = 0;
-    temp_save_speed = 0;
     // Above where the part waits to be started, so that the truck lands on it and not beside it.
     if (auto* moving = as_moving(frame))
         at = moving->start_of_travel() - Vec2{0, respawn_height};
@@ -755,7 +757,9 @@ void obj_truck_pltf_car::final_approach() {
     const auto* controller = world().first<obj_truck_pltf_controller>();
     if (!controller || !controller->is_final || final_prew_collision)
         return;
-    if (!check_collision_first_block()) {
+    // A truck thrown over the first block, or bounced off it too soon, would otherwise drive off the end of
+    // the stretch and come back there after every fall, with the waiting truck behind it.
+    if (!check_collision_first_block() && !past_first_block()) {
         prew_auto_taxiing_counter = 10;
         return;
     }

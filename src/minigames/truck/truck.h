@@ -113,6 +113,8 @@ public:
 
     void restore();
     bool check_collision_first_block() const;
+    /// The truck has gone beyond the first block of the final stretch, over it or past it.
+    bool past_first_block() const;
     void lock_buttons();
     /// The accelerator's motors: back wheel, back antiwheel and centre wheel.
     void drive_motors(bool on);

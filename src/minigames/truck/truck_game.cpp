@@ -24,7 +24,6 @@ namespace {
 constexpr PhysicsSettings truck_physics{.pixels_per_metre = 50, .gravity = {0, 10}, .sub_steps = 3};
 
 constexpr Vec2 truck_start{200, 200};
-constexpr double start_stop_inset = 6; ///< from the back of the first frame to the wheel stop's foot
 constexpr double build_ahead = 2024;
 constexpr double editor_strips_ahead = 10000;
 constexpr double reach_of_final = 2000;
@@ -95,14 +94,6 @@ obj_truck_pltf_controller::obj_truck_pltf_controller(const Birth& birth) : Actor
                 {35, scr_check_ad_enable(game()) ? middle - 50 : middle}, 0);
         }
         create_game_platforms();
-        // The wheel stop stands at the back of the frame that the truck starts over.
-        for (const obj_platforms_parent& frame : world().all<obj_platforms_parent>()) {
-            const Rect edge = frame.box();
-            if (edge.left <= truck_start.x && truck_start.x <= edge.right) {
-                create<obj_truck_start_stop>({edge.left + start_stop_inset, edge.top}, 2);
-                break;
-            }
-        }
         create<obj_truck_pltf_car>(truck_start, -2);
         create<obj_truck_platform_left_border>({}, -150);
     }
@@ -288,9 +279,8 @@ void obj_truck_pltf_controller::on_key_down(Key key) {
     case Key::c: lay_background_strip(); break;
     case Key::d: state().debug = !state().debug; break;
     case Key::y:
-        if (world().exists<obj_truck_pltf_car>() && !is_final) {
+        if (world().exists<obj_truck_pltf_car>()) {
             is_final = true;
-            finish_created = true;
             create_final_platform();
         }
         break;

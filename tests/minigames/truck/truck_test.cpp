@@ -336,29 +336,22 @@ TEST_F(Truck, OnTheLowLevelATouchWhereTheUnseenBrakeReachesUnderTheBigPedalDrive
     EXPECT_GT(truck().gear.hull.position().x - from, 300);
 }
 
-// The brake backs the truck up slowly; at the start it must stop on the first block, not hang over its edge.
-TEST_F(Truck, TheBrakeHeldAtTheStartBacksTheTruckUpToTheStopWithEveryWheelOnTheBlock) {
+// The brake backs the truck up slowly, off the back of the first block if it is held long enough; let go,
+// the accelerator still takes it on along the course.
+TEST_F(Truck, TheBrakeHeldAtTheStartBacksTheTruckUpAndTheGasTakesItOnAfterwards) {
     start(Difficulty::medium);
     settle();
-    const obj_platforms_parent* first = nullptr;
-    for (const obj_platforms_parent& frame : world().all<obj_platforms_parent>())
-        if (frame.box().left <= truck().gear.hull.position().x &&
-            truck().gear.hull.position().x <= frame.box().right)
-            first = &frame;
-    ASSERT_NE(first, nullptr);
-    const Rect block = first->box();
     const double from = truck().gear.hull.position().x;
     pilot.down(1, pilot.on_display(world().first<obj_truck_left_btn>()->box().centre()));
     pilot.step(seconds(60));
     EXPECT_LT(truck().gear.hull.position().x, from - 10) << "the brake backs the truck up";
-    int wheels = 0;
-    for (const obj_truck_wheel& wheel : world().all<obj_truck_wheel>()) {
-        EXPECT_GT(wheel.position.x, block.left) << "a wheel hangs past the back of the block";
-        EXPECT_LT(wheel.position.y, block.top) << "a wheel has dropped off the block";
-        ++wheels;
-    }
-    EXPECT_EQ(wheels, 3);
     pilot.up(1);
+    pilot.step(2);
+    const double backed = truck().gear.hull.position().x;
+    pilot.down(1, pilot.on_display(world().first<obj_truck_right_btn>()->box().centre()));
+    pilot.step(seconds(5));
+    pilot.up(1);
+    EXPECT_GT(truck().gear.hull.position().x, std::max(backed, from) + 300);
 }
 
 TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
@@ -921,4 +914,49 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
     pilot.step(60);
     EXPECT_GT(pilot.world().camera.size.x, 50);
     EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+// A truck that comes onto the final stretch in a bounce, over its first block, must still be taken to the
+// waiting truck: otherwise it drives off the stretch's end and respawns there for ever.
+TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck) {
+    Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 5});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    World& world = pilot.world();
+    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
+    pilot.play(seconds(10));
+    // The bar fills where the final lift rises to the blocks as the held accelerator reaches it, and the
+    // step throws the truck over the first block.
+    pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
+    ASSERT_TRUE(pilot.step_until(
+        [&] {
+            world.first<obj_truck_pltf_controller>()->progress_bar->progress = 0.99;
+            return world.exists<obj_truck_final_platforms>();
+        },
+        seconds(2)));
+    auto& truck = *world.first<obj_truck_pltf_car>();
+    const auto* first = [&]() -> const obj_truck_platdorm_static* {
+        for (const obj_truck_platdorm_static& block : world.all<obj_truck_platdorm_static>())
+            if (block.for_final_id == 1)
+                return &block;
+        return nullptr;
+    }();
+    ASSERT_NE(first, nullptr);
+    int frames_on_it = 0;
+    int longest = 0;
+    const bool taken = pilot.step_until(
+        [&] {
+            frames_on_it = truck.any_wheel_on(first->body) ? frames_on_it + 1 : 0;
+            longest = std::max(longest, frames_on_it);
+            return truck.final_prew_collision;
+        },
+        seconds(30));
+    ASSERT_LT(longest, 10) << "the truck stood on the first block: this run no longer shows the bounce";
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(truck.respawns, 0);
+    pilot.up(1);
+    EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() != rm_truck_minigame; }, seconds(60)));
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
 }
