@@ -18,7 +18,7 @@ inline constexpr double y_genr_platforms = 420;
 inline constexpr std::string_view main_folder = "spr/truck_minigame/background";
 
 /// The warehouse's scene: tall enough that the course ahead of the truck shows above the pedals.
-inline constexpr Vec2 truck_scene_size{1024, 920};
+inline constexpr Vec2 truck_scene_size{1380, 920};
 
 /// The set-up of `rm_truck_minigame`.
 void set_up_truck_game(Game& game);

@@ -730,25 +730,43 @@ TEST_P(TruckFraming, TheLandingBlockStaysInSightAndClearOfThePedalsThroughAChasm
     truck.carry_to(ramp->middle() - Vec2{0, 60});
     pilot.step(seconds(1));
     pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
-    const Vec2 edge = landing->position + Vec2{60, 10}; // just in from the landing block's near edge
+    // Along the landing block's top, just under its surface: in each frame of the flight, how far in from
+    // the near edge the top is seen whole, in sight and clear of both pedals.
+    const Vec2 near_edge = landing->position;
+    const Vec2 along =
+        (landing->get_right_top_position() - near_edge) / obj_truck_platform_static_angle::width;
+    const auto seen_in = [&] {
+        double seen = 0;
+        for (; seen < obj_truck_platform_static_angle::width; seen += 10) {
+            const Vec2 top = near_edge + along * seen + Vec2{0, 10};
+            if (!world.camera.view().contains(top) ||
+                world.first<obj_truck_left_btn>()->box().contains(top) ||
+                world.first<obj_truck_right_btn>()->box().contains(top))
+                break;
+        }
+        return seen;
+    };
     const double take_off = ramp->get_right_top_position().x;
-    int flying = 0, hidden = 0;
+    std::vector<double> seen_while_flying;
     const bool landed = pilot.step_until(
         [&] {
-            if (truck.gear.hull.position().x > take_off) {
-                ++flying;
-                const bool covered = world.first<obj_truck_left_btn>()->box().contains(edge) ||
-                                     world.first<obj_truck_right_btn>()->box().contains(edge);
-                if (!world.camera.view().contains(edge) || covered)
-                    ++hidden;
-            }
+            if (truck.gear.hull.position().x > take_off)
+                seen_while_flying.push_back(seen_in());
             return truck.any_wheel_on(landing->body);
         },
         seconds(6));
     pilot.up(1);
-    EXPECT_TRUE(landed);
-    EXPECT_GT(flying, 5);
-    EXPECT_EQ(hidden, 0) << "of " << flying << " frames in the air";
+    ASSERT_TRUE(landed);
+    EXPECT_GT(seen_while_flying.size(), 5u);
+    // The child sees the block's top from its edge to a wheel's breadth past where the truck came down.
+    const double touched =
+        std::max(truck.gear.frontWheel->body.position().x, truck.gear.backWheel->body.position().x);
+    const double wanted = std::min(touched - near_edge.x + 120, obj_truck_platform_static_angle::width);
+    int short_frames = 0;
+    for (const double seen : seen_while_flying)
+        short_frames += seen < wanted;
+    EXPECT_EQ(short_frames, 0) << "of " << seen_while_flying.size() << " frames in the air, seen "
+                               << testing::PrintToString(seen_while_flying) << ", wanted " << wanted;
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
