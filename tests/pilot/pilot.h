@@ -56,6 +56,9 @@ public:
     /// From now on, and after restarts, the fingers below are a mouse's, as a window would hear it: the
     /// left button is one, a right click pins a second, and a third borrows the left button.
     void use_mouse_alone();
+    /// From now on, and after restarts, the truck's course opens as its editor on the desktop, as the game's
+    /// launch option makes it.
+    void open_truck_editor();
 
     // Through the input queue, in display pixels. None of these runs a frame.
     void down(int finger, Vec2 pixel);
@@ -106,6 +109,7 @@ private:
     std::unique_ptr<Child> child;
     std::unique_ptr<Toddler> toddler;
     bool mouse_alone = false;
+    bool truck_editor = false;
     std::unique_ptr<MouseHand> mouse;
     int scenes_entered = 0;
 };

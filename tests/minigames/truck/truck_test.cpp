@@ -882,6 +882,20 @@ TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
 }
 
+// The launch option opens the editor on the desktop alone; a phone keeps the game.
+TEST(TruckEditor, TheLaunchOptionOpensItOnTheDesktopAlone) {
+    for (const DeviceKind device : {DeviceKind::desktop, DeviceKind::android}) {
+        Pilot pilot(RuntimeOptions{.device = device});
+        pilot.open_truck_editor();
+        pilot.restart();
+        pilot.go_to(rm_truck_minigame, Vehicle::truck);
+        pilot.step(2);
+        const bool desktop = device == DeviceKind::desktop;
+        EXPECT_EQ(pilot.world().exists<obj_truck_patterns_creator_v2>(), desktop);
+        EXPECT_EQ(pilot.world().exists<obj_truck_pltf_car>(), !desktop);
+    }
+}
+
 TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
     Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
     pilot.game().state().truck_course_editor = true;
