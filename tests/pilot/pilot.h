@@ -45,6 +45,9 @@ public:
     std::function<void()> after_frame;
     /// The toddler keeps off the home button and the back key, and so stays in the scene.
     bool toddler_stays = false;
+    /// How often, from 0 to 1, the model child drives on where a scene asks it to wait, and so falls now and
+    /// then: in the truck's course, at a moving part. Never, by default.
+    double model_child_haste = 0;
 
     /// Frames stop passing once the game has quit.
     void step(int frames = 1);
