@@ -350,9 +350,9 @@ double obj_truck_platform_up_down_static::rod_reach() const {
     const double lamp = std::abs(nearest_lamp_x(position.x) - position.x);
     if (lamp + lamp_clearance <= hanger_reach || lamp - lamp_clearance >= hanger_reach)
         return hanger_reach;
-    if (lamp + lamp_clearance <= rod_outmost)
-        return lamp + lamp_clearance;
-    return std::max(rod_inmost, lamp - lamp_clearance);
+    const double out = std::min(rod_outmost, lamp + lamp_clearance);
+    const double in = std::max(rod_inmost, lamp - lamp_clearance);
+    return out - lamp >= lamp - in ? out : in;
 }
 
 void obj_truck_platform_up_down_static::on_draw(Painter& painter) {

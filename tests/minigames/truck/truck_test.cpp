@@ -209,6 +209,27 @@ TEST_F(Truck, TheCatalogueHoldsTheTwelveCoursesInTheirOrderAndShape) {
     EXPECT_EQ(depths, (std::map<int, int>{{-10, 141}, {0, 21}, {8, 111}, {10, 325}}));
 }
 
+// Wherever a rope lift stands along the hall, its gantry's rods hang clear of the nearest ceiling lamp,
+// beside its shade rather than behind it, and on the gantry's bar.
+TEST_F(Truck, ARopeLiftsRodsHangClearOfTheCeilingLamps) {
+    start(Difficulty::medium);
+    auto& lift = world().create<obj_truck_platform_up_down_static>({0, 0}, 3);
+    constexpr double shade_and_rod = 50 + 12 + 8; // half the shade, half a rod, and a gap between
+    constexpr double bar_end = 194 - 12;
+    const double lamp = nearest_lamp_x(5000);
+    EXPECT_EQ(std::fmod(lamp + 1700, 680), 0);
+    for (double offset = -300; offset <= 300; offset += 3) {
+        lift.position.x = lamp + offset;
+        const double reach = lift.rod_reach();
+        ASSERT_LE(reach, bar_end) << "at " << offset;
+        ASSERT_GT(reach, 0) << "at " << offset;
+        for (const double rod : {lift.position.x - reach, lift.position.x + reach})
+            ASSERT_GE(std::abs(rod - lamp), shade_and_rod) << "a rod at " << rod - lamp << " from the lamp";
+    }
+    lift.position.x = lamp + 340; // halfway between two lamps
+    EXPECT_EQ(lift.rod_reach(), obj_truck_platform_up_down_static::hanger_reach);
+}
+
 TEST_F(Truck, FramesPrintTheirRecordsAndChainTheNextFrameToTheirEnd) {
     start(Difficulty::medium);
     const double last_x = controller().last_x;
