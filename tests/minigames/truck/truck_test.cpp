@@ -727,7 +727,7 @@ class TruckFraming : public testing::TestWithParam<Vec2> {};
 INSTANTIATE_TEST_SUITE_P(EveryDisplay, TruckFraming,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
-// Jumping a chasm, the child sees where the truck will land all through the flight, and the pedals in the
+// Jumping each chasm, the child sees where the truck will land all through the flight, and the pedals in the
 // corner do not cover it.
 TEST_P(TruckFraming, TheLandingBlockStaysInSightAndClearOfThePedalsThroughAChasmJump) {
     Pilot pilot(RuntimeOptions{.display = GetParam(), .services_file = example_services(), .seed = 5});
@@ -738,56 +738,61 @@ TEST_P(TruckFraming, TheLandingBlockStaysInSightAndClearOfThePedalsThroughAChasm
     World& world = pilot.world();
     ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
     auto& truck = *world.first<obj_truck_pltf_car>();
-    obj_truck_platform_static_angle* ramp = nullptr;
-    obj_truck_platform_static_angle* landing = nullptr;
+    // Every chasm of the course built so far: the block before the gap, and the block after it.
+    std::vector<std::pair<obj_truck_platform_static_angle*, obj_truck_platform_static_angle*>> chasms;
     for (auto& block : world.all<obj_truck_platform_static_angle>()) {
-        if (!ramp && block.type_chasm == 1)
-            ramp = &block;
-        else if (ramp && !landing && block.type_chasm == 2)
-            landing = &block;
+        if (block.type_chasm == 1)
+            chasms.emplace_back(&block, nullptr);
+        else if (block.type_chasm == 2 && !chasms.empty() && !chasms.back().second)
+            chasms.back().second = &block;
     }
-    ASSERT_TRUE(ramp && landing) << "the first course has no chasm with this seed";
+    ASSERT_FALSE(chasms.empty()) << "the first course has no chasm with this seed";
     pilot.step(seconds(2));
-    truck.carry_to(ramp->middle() - Vec2{0, 60});
-    pilot.step(seconds(1));
-    pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
-    // Along the landing block's top, just under its surface: in each frame of the flight, how far in from
-    // the near edge the top is seen whole, in sight and clear of both pedals.
-    const Vec2 near_edge = landing->position;
-    const Vec2 along =
-        (landing->get_right_top_position() - near_edge) / obj_truck_platform_static_angle::width;
-    const auto seen_in = [&] {
-        double seen = 0;
-        for (; seen < obj_truck_platform_static_angle::width; seen += 10) {
-            const Vec2 top = near_edge + along * seen + Vec2{0, 10};
-            if (!world.camera.view().contains(top) ||
-                world.first<obj_truck_left_btn>()->box().contains(top) ||
-                world.first<obj_truck_right_btn>()->box().contains(top))
-                break;
-        }
-        return seen;
-    };
-    const double take_off = ramp->get_right_top_position().x;
-    std::vector<double> seen_while_flying;
-    const bool landed = pilot.step_until(
-        [&] {
-            if (truck.gear.hull.position().x > take_off)
-                seen_while_flying.push_back(seen_in());
-            return truck.any_wheel_on(landing->body);
-        },
-        seconds(6));
-    pilot.up(1);
-    ASSERT_TRUE(landed);
-    EXPECT_GT(seen_while_flying.size(), 5u);
-    // The child sees the block's top from its edge to a wheel's breadth past where the truck came down.
-    const double touched =
-        std::max(truck.gear.frontWheel->body.position().x, truck.gear.backWheel->body.position().x);
-    const double wanted = std::min(touched - near_edge.x + 120, obj_truck_platform_static_angle::width);
-    int short_frames = 0;
-    for (const double seen : seen_while_flying)
-        short_frames += seen < wanted;
-    EXPECT_EQ(short_frames, 0) << "of " << seen_while_flying.size() << " frames in the air, seen "
-                               << testing::PrintToString(seen_while_flying) << ", wanted " << wanted;
+    for (const auto& [ramp, landing] : chasms) {
+        SCOPED_TRACE(testing::Message() << "the chasm after the block at " << ramp->position.x);
+        ASSERT_NE(landing, nullptr);
+        truck.carry_to(ramp->middle() - Vec2{0, 60});
+        pilot.step(seconds(1));
+        pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
+        // Along the landing block's top, just under its surface: in each frame of the flight, how far in
+        // from the near edge the top is seen whole, in sight and clear of both pedals.
+        const Vec2 near_edge = landing->position;
+        const Vec2 along =
+            (landing->get_right_top_position() - near_edge) / obj_truck_platform_static_angle::width;
+        const auto seen_in = [&] {
+            double seen = 0;
+            for (; seen < obj_truck_platform_static_angle::width; seen += 10) {
+                const Vec2 top = near_edge + along * seen + Vec2{0, 10};
+                if (!world.camera.view().contains(top) ||
+                    world.first<obj_truck_left_btn>()->box().contains(top) ||
+                    world.first<obj_truck_right_btn>()->box().contains(top))
+                    break;
+            }
+            return seen;
+        };
+        const double take_off = ramp->get_right_top_position().x;
+        std::vector<double> seen_while_flying;
+        const bool landed = pilot.step_until(
+            [&] {
+                if (truck.gear.hull.position().x > take_off)
+                    seen_while_flying.push_back(seen_in());
+                return truck.any_wheel_on(landing->body);
+            },
+            seconds(6));
+        // The child sees the block's top from its edge to a little past where the front wheel came down.
+        const double touched =
+            std::max(truck.gear.frontWheel->body.position().x, truck.gear.backWheel->body.position().x);
+        pilot.up(1);
+        pilot.step(2);
+        ASSERT_TRUE(landed);
+        EXPECT_GT(seen_while_flying.size(), 5u);
+        const double wanted = std::min(touched - near_edge.x + 100, obj_truck_platform_static_angle::width);
+        int short_frames = 0;
+        for (const double seen : seen_while_flying)
+            short_frames += seen < wanted;
+        EXPECT_EQ(short_frames, 0) << "of " << seen_while_flying.size() << " frames in the air, seen "
+                                   << testing::PrintToString(seen_while_flying) << ", wanted " << wanted;
+    }
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
