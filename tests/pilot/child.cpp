@@ -14,6 +14,10 @@ constexpr Frames rest_after_gesture = 10;
 
 Child::Child(Pilot& pilot) : pilot(pilot), dice(pilot.options().seed + 1) {}
 
+double Child::haste() const {
+    return pilot.model_child_haste;
+}
+
 Game& Child::game() const {
     return pilot.game();
 }

@@ -22,6 +22,8 @@ public:
     /// For looking only.
     Game& game() const;
     World& world() const { return game().world(); }
+    /// How often, from 0 to 1, it does not wait where it should (`Pilot::model_child_haste`).
+    double haste() const;
     /// The child's own dice, which leave the game's alone.
     Random& random() { return dice; }
     /// What the strategy keeps in mind; it starts afresh with each scene.

@@ -11,6 +11,8 @@ int main(int count, char** arguments) {
         if (!line)
             return 0;
         Pilot pilot(line->runtime);
+        if (line->truck_editor)
+            pilot.open_truck_editor();
         Commands commands(pilot);
         for (std::string command; std::getline(std::cin, command);)
             std::cout << commands.run(command).json() << std::endl;

@@ -2,6 +2,7 @@
 
 #include "app/scenes.h"
 #include "frame/run/progress.h"
+#include "frame/run/run_state.h"
 #include "frame/scenes/scene_change.h"
 #include "menus/garage/carousel.h"
 #include "pilot/child.h"
@@ -41,6 +42,7 @@ void Pilot::start() {
         log.push_back({game.frame_number(), kind, std::string(name), std::string(value)});
         scenes_entered += kind == Log::Kind::scene;
     };
+    game().state().truck_course_editor = truck_editor && game().device().is_desktop();
     define_scenes(game());
 }
 
@@ -71,6 +73,11 @@ bool Pilot::settle_in(Scene wanted, int limit) {
 void Pilot::use_mouse_alone() {
     mouse_alone = true;
     mouse = std::make_unique<MouseHand>(game().input(), game().device());
+}
+
+void Pilot::open_truck_editor() {
+    truck_editor = true;
+    game().state().truck_course_editor = game().device().is_desktop();
 }
 
 void Pilot::down(int finger, Vec2 pixel) {

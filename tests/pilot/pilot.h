@@ -45,6 +45,9 @@ public:
     std::function<void()> after_frame;
     /// The toddler keeps off the home button and the back key, and so stays in the scene.
     bool toddler_stays = false;
+    /// How often, from 0 to 1, the model child drives on where a scene asks it to wait, and so falls now and
+    /// then: in the truck's course, at a moving part. Never, by default.
+    double model_child_haste = 0;
 
     /// Frames stop passing once the game has quit.
     void step(int frames = 1);
@@ -56,6 +59,9 @@ public:
     /// From now on, and after restarts, the fingers below are a mouse's, as a window would hear it: the
     /// left button is one, a right click pins a second, and a third borrows the left button.
     void use_mouse_alone();
+    /// From now on, and after restarts, the truck's course opens as its editor on the desktop, as the game's
+    /// launch option makes it.
+    void open_truck_editor();
 
     // Through the input queue, in display pixels. None of these runs a frame.
     void down(int finger, Vec2 pixel);
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<Child> child;
     std::unique_ptr<Toddler> toddler;
     bool mouse_alone = false;
+    bool truck_editor = false;
     std::unique_ptr<MouseHand> mouse;
     int scenes_entered = 0;
 };

@@ -99,8 +99,10 @@ constexpr double crane_rail_y = -450; ///< below the strip's middle
 constexpr double crane_rod_step = 360;
 constexpr double crane_middle = 435, crane_reach = 205;
 /// The hoist and its swinging goods reach this far either side of the hoist's line; the run is shortened,
-/// or the runway left bare, to keep them off a rope lift's gantry and the diagonal lifts' columns.
+/// or the runway left bare, to keep them off a rope lift's gantry, the diagonal lifts' columns and the
+/// ceiling lamps, whose cords come down across the runway.
 constexpr double crane_half_width = 95;
+constexpr double lamp_half_width = 56; ///< the shade and its glow
 constexpr double crane_least_reach = 60;
 constexpr double gantry_half_width = 200, column_half_width = 12;
 constexpr Frames crane_drive = 230, crane_lower = 70, crane_hold = 40;
@@ -540,6 +542,8 @@ void obj_truck_hall_crane::choose_run() {
     for (const obj_truck_platform_diagonal_static& diagonal :
          world().all<obj_truck_platform_diagonal_static>())
         taken.emplace_back(diagonal.position.x - column_half_width, diagonal.position.x + column_half_width);
+    for (double lamp = nearest_lamp_x(left) - lamp_step; lamp <= right + lamp_step; lamp += lamp_step)
+        taken.emplace_back(lamp - lamp_half_width, lamp + lamp_half_width);
     std::sort(taken.begin(), taken.end());
     double best_left = 0, best_right = -1;
     for (const auto& [from, to] : taken) {

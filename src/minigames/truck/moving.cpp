@@ -43,6 +43,11 @@ constexpr double arm_start_look = 1000;
 // The gantry of a rope lift hangs from the roof on its rods, above the highest view.
 constexpr double gantry_top = 860;
 constexpr double roof_y = -520;
+// A rod keeps this far from a lamp's cord, beyond the shade's half width and its own; on the bar it
+// hangs no farther out than its end, and keeps some way apart from the other rod.
+constexpr double lamp_clearance = 78;
+constexpr double rod_outmost = 182;
+constexpr double rod_inmost = 40;
 // The diagonal lift's gear rolls on a track that runs past its lower end, over the left column, and up
 // into the motor at the ledge.
 constexpr double track_below_gear = 37;
@@ -341,10 +346,20 @@ void obj_truck_platform_up_down_static::edit() {
     move_pos = 0;
 }
 
+double obj_truck_platform_up_down_static::rod_reach() const {
+    const double lamp = std::abs(nearest_lamp_x(position.x) - position.x);
+    if (lamp + lamp_clearance <= hanger_reach || lamp - lamp_clearance >= hanger_reach)
+        return hanger_reach;
+    const double out = std::min(rod_outmost, lamp + lamp_clearance);
+    const double in = std::max(rod_inmost, lamp - lamp_clearance);
+    return out - lamp >= lamp - in ? out : in;
+}
+
 void obj_truck_platform_up_down_static::on_draw(Painter& painter) {
     const double rod_height = game().sprites().size(spr_platform_diagonal_column_top).y;
     const double rod_length = position.y - gantry_top - roof_y;
-    for (const double side : {-hanger_reach, hanger_reach})
+    const double reach = rod_reach();
+    for (const double side : {-reach, reach})
         painter.sprite(spr_platform_diagonal_column_top, {position.x + side, roof_y},
                        {.scale = {1, rod_length / rod_height}});
     draw_self(painter);

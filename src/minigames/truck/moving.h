@@ -125,8 +125,12 @@ public:
     double move_y_bottom = -300;
     double distance_move = 0;
     bool is_final = false;
-    /// The gantry hangs from the roof on two rods, this far either side of the lift's middle.
+    /// The gantry hangs from the roof on two rods, this far either side of the lift's middle, unless a
+    /// ceiling lamp hangs in the way (`rod_reach`).
     static constexpr double hanger_reach = 165;
+    /// How far either side of the middle the rods hang: where a lamp would hang on a rod, or touch it,
+    /// both rods come in past it or go out to the ends of the bar, so the lamp hangs clear beside them.
+    double rod_reach() const;
 
     std::string_view name() const override { return "obj_truck_platform_up_down_static"; }
     void init_object(const Value& record, double last_x) override;

@@ -33,8 +33,6 @@ constexpr double strip_y = 320;
 constexpr double ground_y = 1035;
 constexpr double fence_y = -157;
 constexpr double lamp_y = 17;
-constexpr double first_lamp_x = -1700;
-constexpr double lamp_step = 680;
 constexpr double lamp_depth = -9.5;
 constexpr double final_bar = 0.99;
 constexpr double waiting_above_block = 50;
@@ -61,6 +59,10 @@ const std::map<std::string, Maker, std::less<>>& makers() {
 }
 
 } // namespace
+
+double nearest_lamp_x(double x) {
+    return first_lamp_x + std::round((x - first_lamp_x) / lamp_step) * lamp_step;
+}
 
 void send_course_event(Game& game, const EventPath& step) {
     if (game.state().endless)

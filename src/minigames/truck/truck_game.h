@@ -17,8 +17,15 @@ inline constexpr double y_genr_platforms = 420;
 /// Where the warehouse's background picture lies in the package.
 inline constexpr std::string_view main_folder = "spr/truck_minigame/background";
 
-/// The warehouse's scene: tall enough that the course ahead of the truck shows above the pedals.
-inline constexpr Vec2 truck_scene_size{1024, 920};
+/// The warehouse's scene: tall enough that the course ahead of the truck shows above the pedals, and wide
+/// enough that a narrow display sees it higher still, so a chasm's far block stays clear of them in a jump.
+inline constexpr Vec2 truck_scene_size{1380, 920};
+
+/// The ceiling lamps hang every so far along the hall, one of them at `first_lamp_x`.
+inline constexpr double first_lamp_x = -1700;
+inline constexpr double lamp_step = 680;
+/// The x of the ceiling lamp nearest to x.
+double nearest_lamp_x(double x);
 
 /// The set-up of `rm_truck_minigame`.
 void set_up_truck_game(Game& game);

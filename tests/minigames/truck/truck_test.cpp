@@ -209,6 +209,27 @@ TEST_F(Truck, TheCatalogueHoldsTheTwelveCoursesInTheirOrderAndShape) {
     EXPECT_EQ(depths, (std::map<int, int>{{-10, 141}, {0, 21}, {8, 111}, {10, 325}}));
 }
 
+// Wherever a rope lift stands along the hall, its gantry's rods hang clear of the nearest ceiling lamp,
+// beside its shade rather than behind it, and on the gantry's bar.
+TEST_F(Truck, ARopeLiftsRodsHangClearOfTheCeilingLamps) {
+    start(Difficulty::medium);
+    auto& lift = world().create<obj_truck_platform_up_down_static>({0, 0}, 3);
+    constexpr double shade_and_rod = 50 + 12 + 8; // half the shade, half a rod, and a gap between
+    constexpr double bar_end = 194 - 12;
+    const double lamp = nearest_lamp_x(5000);
+    EXPECT_EQ(std::fmod(lamp + 1700, 680), 0);
+    for (double offset = -300; offset <= 300; offset += 3) {
+        lift.position.x = lamp + offset;
+        const double reach = lift.rod_reach();
+        ASSERT_LE(reach, bar_end) << "at " << offset;
+        ASSERT_GT(reach, 0) << "at " << offset;
+        for (const double rod : {lift.position.x - reach, lift.position.x + reach})
+            ASSERT_GE(std::abs(rod - lamp), shade_and_rod) << "a rod at " << rod - lamp << " from the lamp";
+    }
+    lift.position.x = lamp + 340; // halfway between two lamps
+    EXPECT_EQ(lift.rod_reach(), obj_truck_platform_up_down_static::hanger_reach);
+}
+
 TEST_F(Truck, FramesPrintTheirRecordsAndChainTheNextFrameToTheirEnd) {
     start(Difficulty::medium);
     const double last_x = controller().last_x;
@@ -699,7 +720,7 @@ class TruckFraming : public testing::TestWithParam<Vec2> {};
 INSTANTIATE_TEST_SUITE_P(EveryDisplay, TruckFraming,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
-// Jumping a chasm, the child sees where the truck will land all through the flight, and the pedals in the
+// Jumping each chasm, the child sees where the truck will land all through the flight, and the pedals in the
 // corner do not cover it.
 TEST_P(TruckFraming, TheLandingBlockStaysInSightAndClearOfThePedalsThroughAChasmJump) {
     Pilot pilot(RuntimeOptions{.display = GetParam(), .services_file = example_services(), .seed = 5});
@@ -710,38 +731,61 @@ TEST_P(TruckFraming, TheLandingBlockStaysInSightAndClearOfThePedalsThroughAChasm
     World& world = pilot.world();
     ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
     auto& truck = *world.first<obj_truck_pltf_car>();
-    obj_truck_platform_static_angle* ramp = nullptr;
-    obj_truck_platform_static_angle* landing = nullptr;
+    // Every chasm of the course built so far: the block before the gap, and the block after it.
+    std::vector<std::pair<obj_truck_platform_static_angle*, obj_truck_platform_static_angle*>> chasms;
     for (auto& block : world.all<obj_truck_platform_static_angle>()) {
-        if (!ramp && block.type_chasm == 1)
-            ramp = &block;
-        else if (ramp && !landing && block.type_chasm == 2)
-            landing = &block;
+        if (block.type_chasm == 1)
+            chasms.emplace_back(&block, nullptr);
+        else if (block.type_chasm == 2 && !chasms.empty() && !chasms.back().second)
+            chasms.back().second = &block;
     }
-    ASSERT_TRUE(ramp && landing) << "the first course has no chasm with this seed";
+    ASSERT_FALSE(chasms.empty()) << "the first course has no chasm with this seed";
     pilot.step(seconds(2));
-    truck.carry_to(ramp->middle() - Vec2{0, 60});
-    pilot.step(seconds(1));
-    pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
-    const Vec2 edge = landing->position + Vec2{60, 10}; // just in from the landing block's near edge
-    const double take_off = ramp->get_right_top_position().x;
-    int flying = 0, hidden = 0;
-    const bool landed = pilot.step_until(
-        [&] {
-            if (truck.gear.hull.position().x > take_off) {
-                ++flying;
-                const bool covered = world.first<obj_truck_left_btn>()->box().contains(edge) ||
-                                     world.first<obj_truck_right_btn>()->box().contains(edge);
-                if (!world.camera.view().contains(edge) || covered)
-                    ++hidden;
+    for (const auto& [ramp, landing] : chasms) {
+        SCOPED_TRACE(testing::Message() << "the chasm after the block at " << ramp->position.x);
+        ASSERT_NE(landing, nullptr);
+        truck.carry_to(ramp->middle() - Vec2{0, 60});
+        pilot.step(seconds(1));
+        pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
+        // Along the landing block's top, just under its surface: in each frame of the flight, how far in
+        // from the near edge the top is seen whole, in sight and clear of both pedals.
+        const Vec2 near_edge = landing->position;
+        const Vec2 along =
+            (landing->get_right_top_position() - near_edge) / obj_truck_platform_static_angle::width;
+        const auto seen_in = [&] {
+            double seen = 0;
+            for (; seen < obj_truck_platform_static_angle::width; seen += 10) {
+                const Vec2 top = near_edge + along * seen + Vec2{0, 10};
+                if (!world.camera.view().contains(top) ||
+                    world.first<obj_truck_left_btn>()->box().contains(top) ||
+                    world.first<obj_truck_right_btn>()->box().contains(top))
+                    break;
             }
-            return truck.any_wheel_on(landing->body);
-        },
-        seconds(6));
-    pilot.up(1);
-    EXPECT_TRUE(landed);
-    EXPECT_GT(flying, 5);
-    EXPECT_EQ(hidden, 0) << "of " << flying << " frames in the air";
+            return seen;
+        };
+        const double take_off = ramp->get_right_top_position().x;
+        std::vector<double> seen_while_flying;
+        const bool landed = pilot.step_until(
+            [&] {
+                if (truck.gear.hull.position().x > take_off)
+                    seen_while_flying.push_back(seen_in());
+                return truck.any_wheel_on(landing->body);
+            },
+            seconds(6));
+        // The child sees the block's top from its edge to a little past where the front wheel came down.
+        const double touched =
+            std::max(truck.gear.frontWheel->body.position().x, truck.gear.backWheel->body.position().x);
+        pilot.up(1);
+        pilot.step(2);
+        ASSERT_TRUE(landed);
+        EXPECT_GT(seen_while_flying.size(), 5u);
+        const double wanted = std::min(touched - near_edge.x + 100, obj_truck_platform_static_angle::width);
+        int short_frames = 0;
+        for (const double seen : seen_while_flying)
+            short_frames += seen < wanted;
+        EXPECT_EQ(short_frames, 0) << "of " << seen_while_flying.size() << " frames in the air, seen "
+                                   << testing::PrintToString(seen_while_flying) << ", wanted " << wanted;
+    }
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
@@ -855,6 +899,20 @@ TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
         EXPECT_TRUE(pilot.play(seconds(600), rm_new_menu));
     }
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+}
+
+// The launch option opens the editor on the desktop alone; a phone keeps the game.
+TEST(TruckEditor, TheLaunchOptionOpensItOnTheDesktopAlone) {
+    for (const DeviceKind device : {DeviceKind::desktop, DeviceKind::android}) {
+        Pilot pilot(RuntimeOptions{.device = device});
+        pilot.open_truck_editor();
+        pilot.restart();
+        pilot.go_to(rm_truck_minigame, Vehicle::truck);
+        pilot.step(2);
+        const bool desktop = device == DeviceKind::desktop;
+        EXPECT_EQ(pilot.world().exists<obj_truck_patterns_creator_v2>(), desktop);
+        EXPECT_EQ(pilot.world().exists<obj_truck_pltf_car>(), !desktop);
+    }
 }
 
 TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {

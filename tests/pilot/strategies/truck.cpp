@@ -5,6 +5,8 @@
 #include "pilot/child.h"
 #include "pilot/strategies/strategies.h"
 
+#include <set>
+
 namespace {
 
 constexpr int gas_finger = 1;
@@ -50,7 +52,33 @@ struct Minded {
     int stuck = 0; ///< looks with the gas held and the truck still
     int off_pedal[3] = {0, 0,
                         0}; ///< by finger: looks in a row that a held finger has not been over its pedal
+    // A hasty child makes up its mind once at each moving part whether to wait for it.
+    std::uint64_t weighed = 0;      ///< the frame of the part it last made up its mind at
+    bool hurrying = false;          ///< it drives on at that part, whatever the part does
+    int respawns = 0;               ///< the truck's respawns, as last seen
+    std::set<std::uint64_t> learnt; ///< parts it fell at by hurrying: there it waits from now on
 };
+
+/// Whether the child drives straight on at this part: at a haste above 0, now and then, once per part,
+/// until a fall there teaches it to wait.
+bool hurries_at(Child& child, const obj_truck_pltf_car& truck, const obj_truck_moving_frame* frame) {
+    if (child.haste() <= 0)
+        return false;
+    Minded& mind = child.memory<Minded>();
+    if (truck.respawns != mind.respawns) {
+        mind.respawns = truck.respawns;
+        if (mind.hurrying)
+            mind.learnt.insert(mind.weighed);
+        mind.hurrying = false;
+    }
+    if (!frame)
+        return false;
+    if (frame->id() != mind.weighed) {
+        mind.weighed = frame->id();
+        mind.hurrying = !mind.learnt.contains(frame->id()) && child.random().real() < child.haste();
+    }
+    return mind.hurrying;
+}
 
 /// Looks in a row that a held finger must miss its pedal before the child takes it as slipped off: as the
 /// camera swoops after the truck the pedal is out from under a finger that stays put for a frame or two.
@@ -133,7 +161,9 @@ void play_truck_game(Child& child) {
 
     bool go = false;
     bool stop = false;
-    if (riding) {
+    if (hurries_at(child, *truck, riding ? riding : waiting)) {
+        go = speed < cruise + 6;
+    } else if (riding) {
         go = at_far_end(*riding);
         // On the way, the child keeps the truck near the middle of the part.
         const double off_middle = x - riding->platform->position.x;
