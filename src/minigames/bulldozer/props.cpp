@@ -79,8 +79,18 @@ void obj_tractor_target_rocks::on_create() {
 }
 
 void obj_tractor_target_rocks::on_draw(Painter& painter) {
-    if (alpha > 0)
-        painter.sprite(sprite(), position, heap_look(alpha, angle));
+    if (alpha <= 0)
+        return;
+    // The blade eats into the pile from its own side: what is left stays solid rock, smaller and farther from
+    // the blade, and only its last few stones thin away.
+    constexpr double retreat = 30;
+    constexpr double solid_until = 1.0 / 3;
+    Look look = heap_look(alpha, angle);
+    look.alpha = std::min(1.0, alpha / solid_until);
+    Vec2 at = position;
+    if (const auto* bulldozer = the_bulldozer(world()); bulldozer && bulldozer->position != position)
+        at += polar(retreat * (1 - alpha), direction(bulldozer->position, position));
+    painter.sprite(sprite(), at, look);
 }
 
 obj_tractor_truck::obj_tractor_truck(const Birth& birth)
