@@ -79,8 +79,18 @@ void obj_tractor_target_rocks::on_create() {
 }
 
 void obj_tractor_target_rocks::on_draw(Painter& painter) {
-    if (alpha > 0)
-        painter.sprite(sprite(), position, heap_look(alpha, angle));
+    if (alpha <= 0)
+        return;
+    // The blade eats into the pile from its own side: what is left stays solid rock, smaller and farther from
+    // the blade, and only its last few stones thin away.
+    constexpr double retreat = 30;
+    constexpr double solid_until = 1.0 / 3;
+    Look look = heap_look(alpha, angle);
+    look.alpha = std::min(1.0, alpha / solid_until);
+    Vec2 at = position;
+    if (const auto* bulldozer = the_bulldozer(world()); bulldozer && bulldozer->position != position)
+        at += polar(retreat * (1 - alpha), direction(bulldozer->position, position));
+    painter.sprite(sprite(), at, look);
 }
 
 obj_tractor_truck::obj_tractor_truck(const Birth& birth)
@@ -329,8 +339,18 @@ void obj_tractor_wheelbarrow::on_step() {
 
 void obj_tractor_wheelbarrow::on_draw(Painter& painter) {
     draw_self(painter);
-    painter.sprite(spr_tractor_wheelbarrow_sand, position,
-                   {.scale = scale, .angle = angle, .alpha = sand_alpha});
+    if (sand_alpha <= 0)
+        return;
+    // The sand heaps up in the tub as it is shovelled in: it grows about the tub's middle, solid from the
+    // first shovelful on, and does not fade in.
+    constexpr Vec2 tub_middle{0, 21};
+    constexpr double first_shovelful = 0.45;
+    constexpr double solid_from = 1.0 / 3;
+    const double heaped = first_shovelful + (1 - first_shovelful) * std::min(1.0, sand_alpha);
+    const Vec2 at = position + rotated(scaled(tub_middle, scale * (1 - heaped)), angle);
+    painter.sprite(
+        spr_tractor_wheelbarrow_sand, at,
+        {.scale = scale * heaped, .angle = angle, .alpha = std::min(1.0, sand_alpha / solid_from)});
 }
 
 obj_tractor_decore_sand::obj_tractor_decore_sand(const Birth& birth)

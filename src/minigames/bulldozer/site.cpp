@@ -29,6 +29,7 @@ constexpr double bulldozer_depth = -100;
 constexpr Vec2 backdrop_place{512, 287.5};
 constexpr double backdrop_depth = 500;
 constexpr double prop_depth = -50;
+constexpr double over_workers_depth = -160; ///< a roof the workers walk under
 constexpr double tip_rise = 30;
 constexpr double tip_bob_step = 0.04;
 constexpr Colour tip_tint = rgb(0xff2c2c);
@@ -69,6 +70,7 @@ const Row layout_1[] = {
     {spr_tractor_fence, {723, 552}, true, 0},
     {spr_tractor_crane_base, {434, 462}, true, 0},
     {spr_tractor_sand_3, {409, 603}, false, 0},
+    {spr_tractor_walkway, {868, -21}, false, 0},
 };
 
 /// The walls of each layout enclose the site, with lanes well over the bulldozer's width from its start
@@ -204,7 +206,8 @@ void obj_tractor_creation_controll::build_layout() {
             create<obj_tractor_tower_crane>(row.at, -200);
             continue;
         } else {
-            auto& prop = create<obj_tractor_decor>(row.at, prop_depth, row.sprite);
+            auto& prop = create<obj_tractor_decor>(
+                row.at, row.sprite == spr_tractor_walkway ? over_workers_depth : prop_depth, row.sprite);
             if (row.solid)
                 create_fixture(prop, prop.body, FixtureKind::sprite_box, 1, 0, 0, 1);
             made = &prop;

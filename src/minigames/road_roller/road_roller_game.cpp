@@ -37,7 +37,10 @@ constexpr int story_levels = 3;
 constexpr int first_background_clouds = 6;
 constexpr double reach = 48;             ///< how near the finger must come to a tile's centre
 constexpr double sweep_step = reach / 2; ///< the finger's way is tested at least this often
-constexpr int frames_to_let_go = 8;      ///< after the last tile, before the trace ends by itself
+/// The most a finger slides in one frame, three tiles and a little more in a thirtieth of a second: one that
+/// is farther off has leapt there, and passed nothing on its way.
+constexpr double longest_slide = 3.25 * tile_call_size;
+constexpr int frames_to_let_go = 8; ///< after the last tile, before the trace ends by itself
 constexpr double bip_low = 0.7;
 constexpr double bip_rise = 0.5;
 constexpr double fade_step = 0.2;
@@ -276,8 +279,9 @@ void obj_main_road_roller::on_step() {
         if (hand) {
             trace(pointer);
         } else {
-            // The finger passed every point between its last place and this one, however fast it moved.
-            const int samples = std::max(1, int(std::ceil(distance(last_pointer, pointer) / sweep_step)));
+            // A sliding finger passed every point between its last place and this one, however fast it moved.
+            const double slid = distance(last_pointer, pointer);
+            const int samples = slid > longest_slide ? 1 : std::max(1, int(std::ceil(slid / sweep_step)));
             for (int sample = 1; sample <= samples; ++sample)
                 trace(mix(last_pointer, pointer, double(sample) / samples));
         }

@@ -69,7 +69,9 @@ const ParticleType chips{
     .life = {8, 14},
 };
 constexpr Vec2 drum_ends[] = {{-5, -22}, {-5, 22}};
-constexpr double rib_spacing = 1.75; ///< units rolled from one picture of the drum's ribs to the next
+constexpr double rib_spacing = 1.75;   ///< units rolled from one picture of the drum's ribs to the next
+constexpr Vec2 hinge_offset{-22.8, 0}; ///< where the body hangs on the front, as the picture draws it
+constexpr double body_length = 30;     ///< from the hinge to the body's rear axle
 
 } // namespace
 
@@ -88,6 +90,7 @@ obj_road_roller_machine::obj_road_roller_machine(const Birth& birth)
 
 void obj_road_roller_machine::on_create() {
     set_sprite(spr_roller_up);
+    body_back = hinge() - polar(body_length, direction_move);
     if (auto* home = world().first<obj_home_btn>())
         home->depth = home_over_clouds;
 }
@@ -98,6 +101,17 @@ void obj_road_roller_machine::set_up() {
     max_speed_move = speed / path_move.length();
     next_pos_move = path_move.at(now_path_pos + max_speed_move);
     direction_move = direction(position, next_pos_move);
+    body_back = hinge() - polar(body_length, direction_move);
+}
+
+Vec2 obj_road_roller_machine::hinge() const {
+    return position + rotated(hinge_offset, direction_move);
+}
+
+void obj_road_roller_machine::pull_body() {
+    const Vec2 at = hinge();
+    if (distance(at, body_back) > 0)
+        body_back = at - polar(body_length, direction(body_back, at));
 }
 
 void obj_road_roller_machine::on_step() {
@@ -110,6 +124,7 @@ void obj_road_roller_machine::on_step() {
         drive();
     else if (go)
         roll_out();
+    pull_body();
 }
 
 void obj_road_roller_machine::drive() {
@@ -152,7 +167,12 @@ void obj_road_roller_machine::on_draw(Painter& painter) {
     // The engine shakes the whole roller a little, more while it works; now and then it blinks.
     const double shake = go && timer_to_finish <= engine_off_at ? working_shake : idle_shake;
     const Vec2 shaken = position + Vec2{random().real(-shake, shake), random().real(-shake, shake)};
+    const Vec2 body_at = hinge() + (shaken - position);
+    const double body_heading =
+        distance(hinge(), body_back) > 0 ? direction(body_back, hinge()) : direction_move;
     painter.sprite(spr_roller_rim, shaken, {.angle = direction_move});
+    painter.sprite(spr_roller_rear, body_at, {.frame = 1, .angle = body_heading});
+    painter.sprite(spr_roller_rear, body_at, {.angle = body_heading});
     painter.sprite(sprite(), shaken, {.angle = direction_move});
     painter.sprite(spr_roller_drum, shaken,
                    {.frame = std::floor(rolled / rib_spacing), .angle = direction_move});

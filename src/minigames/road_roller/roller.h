@@ -46,10 +46,14 @@ private:
     void drive();
     void roll_out();
     void end_level();
+    /// The body behind the hinge follows the hinge as a trailer follows its hitch.
+    void pull_body();
+    Vec2 hinge() const;
 
     ParticleSystem smoke;
     int blink_clock = 0;
     double rolled = 0; ///< units, for the drum's ribs
+    Vec2 body_back;    ///< a point on the body's middle line, behind the hinge
 };
 
 /// One a visit: the wipe of clouds, the switch to the next level behind them, and the story's end.

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -119,6 +120,25 @@ TEST_F(RoadRoller, AQuickFlickReachesTheTilesItPassesBetweenTwoFrames) {
     pilot.up(0);
     pilot.step();
     EXPECT_TRUE(roller().go);
+}
+
+TEST_F(RoadRoller, AFingerThatLeapsAboutTheTownTracesNothing) {
+    start(0);
+    ASSERT_TRUE(pilot.step_until([&] { return !is_voice_play(pilot.game()); }, seconds(10)));
+    // Held down on the first tile, then somewhere else in the town every frame, for twenty seconds: no finger
+    // slides like that, and the lines between its places would cross the route's tiles in order often enough
+    // to trace it whole.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> across(0, 1);
+    const Rect view = pilot.world().camera.view();
+    pilot.down(0, pixel(tile(0)));
+    pilot.step();
+    for (int frame = 0; frame < 600 && !roller().go; ++frame) {
+        pilot.move(0, pixel({mix(view.left, view.right, across(random)),
+                             mix(view.top, view.bottom, across(random))}));
+        pilot.step();
+    }
+    EXPECT_FALSE(roller().go);
 }
 
 TEST_F(RoadRoller, KeepsTheFirstFingerAndLetsGoByItselfAtTheEnd) {
