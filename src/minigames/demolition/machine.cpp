@@ -13,6 +13,7 @@
 #include "minigames/demolition/wall.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
+#include "vehicles/smoke.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,25 @@ constexpr double link_drag_speed = 30; ///< px a frame at which the drag is at i
 constexpr double link_drag_most = 12;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
+
+/// Its engine, standing or moving: a small puff from the pipe behind its cab now and then, which rises,
+/// swells and fades, and a tremble of its drawn picture, a fraction of a pixel up and down. Neither is
+/// near the ball, nor brighter than the machine.
+constexpr Vec2 pipe_of_machine{124, -18};
+constexpr Frames puff_every_standing = 34;
+constexpr Frames puff_every_moving = 12;
+constexpr Frames tremble_period = 6;
+constexpr double tremble = 0.5;
+const ParticleType engine_puff{.sprite = particle_shapes::puff,
+                               .size = {0.16, 0.22, 0.012},
+                               .colour = {smoke::fresh, smoke::spent},
+                               .alpha = {0.75, 0.55, 0},
+                               .speed = {0.7, 1.1, -0.008},
+                               .direction = {35, 60},
+                               .gravity = 0.012,
+                               .gravity_direction = 90,
+                               .orientation = {0, 359},
+                               .life = {45, 60}};
 
 constexpr double reach_factor = 1.1;
 constexpr double reach_right = 400;
@@ -104,6 +124,8 @@ std::pair<Vec2, Vec2> cross_now(const Actor& link) {
 
 // The machine.
 
+obj_destrMG::obj_destrMG(const Birth& birth) : Actor(birth), exhaust(*this, depth + 0.5) {}
+
 void obj_destrMG::on_create() {
     set_sprite(spr_destroyerAnim);
     scale = uniform(drawn_scale);
@@ -122,6 +144,7 @@ void obj_destrMG::move_by(double length) {
 }
 
 void obj_destrMG::on_step() {
+    run_engine();
     if (move_to == 0) {
         stop_move_sound();
         return;
@@ -183,8 +206,11 @@ void obj_destrMG::on_draw(Painter& painter) {
         skeleton().empty_slot("strela_1");
         skeleton().empty_slot("strela_2");
     }
+    const double trembling = engine_time % tremble_period < tremble_period / 2 ? tremble : 0;
+    position.y -= trembling;
     draw_self(painter);
     boneM = bone_position("bone9");
+    position.y += trembling;
     if (intro) {
         const Vec2 hangs = bone_position("ball") - boneM;
         if (length(hangs) > 1) {
@@ -196,6 +222,12 @@ void obj_destrMG::on_draw(Painter& painter) {
             painter.sprite(spr_ancorDem, boneM);
         }
     }
+}
+
+void obj_destrMG::run_engine() {
+    ++engine_time;
+    if (engine_time % (move_to == 0 ? puff_every_standing : puff_every_moving) == 0)
+        exhaust.emit(engine_puff, position + pipe_of_machine);
 }
 
 bool obj_destrMG::driving_off() const {
