@@ -34,6 +34,12 @@ constexpr Vec2 house_place{300, 500};
 constexpr double bar_x = 50;
 constexpr Vec2 machine_from_middle{800, 125};
 
+/// The site is framed a little left of the scene's middle, so that the rubble thrown out past the house
+/// lands clear of the progress bar, and no wider than this, so that on a wide display the house and the
+/// machine are seen closer. The overlay keeps the fitted size: the bar and the buttons stay as large.
+constexpr double frame_left_of_middle = 55;
+constexpr double widest_frame = 1120;
+
 constexpr double table_scale = 0.85;
 constexpr double table_drop = 78;
 constexpr double blocks_lowered_beside_banner = 50;
@@ -73,8 +79,25 @@ Difficulty demolition_difficulty(const Game& game) {
                                                                              : Difficulty::medium;
 }
 
+namespace {
+
+void frame_site(Game& game) {
+    Camera& camera = game.world().camera;
+    const Rect fitted = camera.view();
+    const double width = std::min(fitted.width(), widest_frame);
+    const Vec2 size{width, width * fitted.height() / fitted.width()};
+    // Seen closer, the site stands where the ground is: lower down without the banner.
+    const double spare = fitted.height() - size.y;
+    const double top = fitted.top + (scr_check_ad_enable(game) ? spare / 2 : spare);
+    camera.corner = {fitted.centre().x - size.x / 2 - frame_left_of_middle, top};
+    camera.size = size;
+}
+
+} // namespace
+
 void set_up_demolition(Game& game) {
     setup_view_uw(game);
+    frame_site(game);
     game.state().help_gui = false;
     game.world().physics().start(demolition_physics);
     create_home_button(game).depth = bar_depth;
