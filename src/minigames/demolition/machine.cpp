@@ -53,6 +53,18 @@ constexpr Frames puff_every_standing = 34;
 constexpr Frames puff_every_moving = 12;
 constexpr Frames tremble_period = 6;
 constexpr double tremble = 0.5;
+/// The dinosaur blinks now and then while it stands, twice in a row at times; its pose stays frozen.
+constexpr std::string_view eyes_bone = "eyes";
+constexpr double shut_eyes = 0.1;
+constexpr Frames blink_every = 150, shut_for = 4, blink_again_after = 9;
+
+bool eyes_shut(Frames time) {
+    const Frames in_turn = time % blink_every;
+    const bool twice = time / blink_every % 3 == 1;
+    return in_turn < shut_for ||
+           (twice && in_turn >= blink_again_after && in_turn < blink_again_after + shut_for);
+}
+
 const ParticleType engine_puff{.sprite = particle_shapes::puff,
                                .size = {0.16, 0.22, 0.012},
                                .colour = {smoke::fresh, smoke::spent},
@@ -131,6 +143,13 @@ void obj_destrMG::on_create() {
     scale = uniform(drawn_scale);
     skeleton().set_skin("skin_1");
     skeleton().play("action_1");
+    skeleton().after_posing = [this] {
+        if (intro || move_to != 0 || !eyes_shut(engine_time))
+            return;
+        BoneLocal eyes = skeleton().local(eyes_bone);
+        eyes.scale.y *= shut_eyes;
+        skeleton().set_local(eyes_bone, eyes);
+    };
     move_by(drive_in);
 }
 
