@@ -38,7 +38,7 @@ constexpr Vec2 machine_from_middle{800, 125};
 /// lands clear of the progress bar, and no wider than this, so that on a wide display the house and the
 /// machine are seen closer. The overlay keeps the fitted size: the bar and the buttons stay as large.
 constexpr double frame_left_of_middle = 55;
-constexpr double widest_frame = 1120;
+constexpr double widest_frame = 1160;
 
 constexpr double table_scale = 0.85;
 constexpr double table_drop = 78;
@@ -86,9 +86,10 @@ void frame_site(Game& game) {
     const Rect fitted = camera.view();
     const double width = std::min(fitted.width(), widest_frame);
     const Vec2 size{width, width * fitted.height() / fitted.width()};
-    // Seen closer, the site stands where the ground is: lower down without the banner.
+    // Seen closer, it loses less of the sky than of the ground, for the tall houses' roofs; without the
+    // banner the site stands lower, and so does the frame.
     const double spare = fitted.height() - size.y;
-    const double top = fitted.top + (scr_check_ad_enable(game) ? spare / 2 : spare);
+    const double top = fitted.top + spare * (scr_check_ad_enable(game) ? 0.4 : 0.7);
     camera.corner = {fitted.centre().x - size.x / 2 - frame_left_of_middle, top};
     camera.size = size;
 }

@@ -36,12 +36,10 @@ constexpr double link_radius = 3;
 /// ones, let go above the boom's tip, fall round it faster than the ball and whip it back into the
 /// dinosaur's face.
 constexpr double link_density = 1.5;
-/// The air holds the links back as the square of their speed. Fast, as a hard swing comes taut or a
-/// slack chain whips, they are held back hard, or the ball would stretch the chain far past its length
-/// and bounce back up into the face; at the pace of a free swing hardly at all, so that the heavy ball
-/// swings on for many sways. Held back as hard at every speed, they stopped a free swing in two.
-constexpr double link_drag_speed = 30; ///< px a frame at which the drag is at its most
-constexpr double link_drag_most = 12;
+/// The air holds them back: left free, they let a ball that has flown on past the anchor stretch the chain
+/// further as it came taut; held back harder, they slow a short push to a crawl and keep a low swing from
+/// reaching the back of the house.
+constexpr double link_drag = 5;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 
@@ -428,22 +426,16 @@ void obj_ball::draw_ball(Painter& painter) const {
 
 void obj_rope::on_create() {
     body.add({.shape = Circle{link_radius}, .density = link_density, .friction = 0.2, .restitution = 0});
-    hold_back();
+    body.set_damping(link_drag, 0.1);
 }
 
 void obj_rope::on_step() {
-    hold_back();
     const Vec2 toward = parent ? parent->position : position;
     const auto [first, second] = across(position, toward, dist);
     x1 = first.x;
     y1 = first.y;
     x2 = second.x;
     y2 = second.y;
-}
-
-void obj_rope::hold_back() {
-    const double fast = body.speed() / link_drag_speed;
-    body.set_damping(std::min(link_drag_most, link_drag_most * fast * fast), 0.1);
 }
 
 void obj_rope::on_draw(Painter& painter) {

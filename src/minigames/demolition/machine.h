@@ -120,8 +120,6 @@ private:
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
-    /// The air's drag on it, for its present speed.
-    void hold_back();
 
     Body body{*this};
 };

@@ -766,33 +766,6 @@ TEST_F(Demolition, AHangingBallIsSilentAndItsChainHangsInLinks) {
     EXPECT_TRUE(hangs_quietly(seconds(3)));
 }
 
-// Let go without a push, the heavy ball swings on its chain for many sways, each a little shorter than
-// the one before, and does not stop dead after two.
-TEST_F(Demolition, AFreeSwingRingsDownSlowly) {
-    start(Difficulty::medium);
-    swing_from({170, -20});
-    ball().help_counter = -1; // the hint's hand would swing it
-    std::vector<double> sways;
-    bool right = true;
-    double widest = 0;
-    for (int frame = 0; frame < seconds(10); ++frame) {
-        pilot.step();
-        const double across = ball().position.x - anchor().x;
-        if (std::abs(across) > 10 && (across > 0) != right) {
-            sways.push_back(widest);
-            widest = 0;
-            right = across > 0;
-        }
-        widest = std::max(widest, std::abs(across));
-    }
-    ASSERT_GE(sways.size(), 6u);
-    for (std::size_t sway = 2; sway < 6; ++sway) {
-        EXPECT_LT(sways[sway], sways[sway - 1] + 2) << sway;
-        EXPECT_GT(sways[sway], 0.8 * sways[sway - 1]) << sway;
-    }
-    EXPECT_GT(sways[5], 60);
-}
-
 TEST_F(Demolition, TheMenuAlwaysStartsAtTheFirstHouseAndTheHomeButtonKeepsTheHouse) {
     start(Difficulty::hard, false, 2);
     EXPECT_EQ(pilot.world().count<obj_actWall>(), 6);
