@@ -40,6 +40,14 @@ constexpr double link_density = 1.5;
 /// further as it came taut; held back harder, they slow a short push to a crawl and keep a low swing from
 /// reaching the back of the house.
 constexpr double link_drag = 5;
+/// Once the ball has swung freely on its taut chain for a moment, not held, not pushed and not fast, the
+/// air hardly holds the links, so that the heavy ball sways on for a good while instead of stopping dead.
+/// Any flight, whip or slack chain holds them hard again at once.
+constexpr double link_drag_swinging = 0.2;
+constexpr double free_ball_slower = 9;  ///< px a frame
+constexpr double free_link_slower = 10; ///< px a frame
+constexpr double free_rope_from = 175;  ///< px from the anchor to the ball
+constexpr Frames free_after = 50;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 
@@ -426,16 +434,25 @@ void obj_ball::draw_ball(Painter& painter) const {
 
 void obj_rope::on_create() {
     body.add({.shape = Circle{link_radius}, .density = link_density, .friction = 0.2, .restitution = 0});
-    body.set_damping(link_drag, 0.1);
+    hold_back();
 }
 
 void obj_rope::on_step() {
+    hold_back();
     const Vec2 toward = parent ? parent->position : position;
     const auto [first, second] = across(position, toward, dist);
     x1 = first.x;
     y1 = first.y;
     x2 = second.x;
     y2 = second.y;
+}
+
+void obj_rope::hold_back() {
+    obj_ball* ball = world().first<obj_ball>();
+    const bool swinging = ball && !ball->drag && !ball->wind && ball->physics().speed() < free_ball_slower &&
+                          body.speed() < free_link_slower && ball->ancordist > free_rope_from;
+    swinging_for = swinging ? swinging_for + 1 : 0;
+    body.set_damping(swinging_for > free_after ? link_drag_swinging : link_drag, 0.1);
 }
 
 void obj_rope::on_draw(Painter& painter) {

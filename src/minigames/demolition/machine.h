@@ -120,8 +120,11 @@ private:
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    /// The air's drag on it: hard but while the ball swings freely.
+    void hold_back();
 
     Body body{*this};
+    Frames swinging_for = 0;
 };
 
 /// Hangs the rope from the boom: its body follows the machine, and it draws the rope's hook at the boom's
