@@ -35,8 +35,9 @@ constexpr double bar_x = 50;
 constexpr Vec2 machine_from_middle{800, 125};
 
 /// The site is framed a little left of the scene's middle, so that the rubble thrown out past the house
-/// lands clear of the progress bar, and no wider than this, so that on a wide display the house and the
-/// machine are seen closer. The overlay keeps the fitted size: the bar and the buttons stay as large.
+/// lands clear of the progress bar, and with the banner no wider than this, so that on a wide display the
+/// house and the machine are seen closer. The overlay keeps the fitted size: the bar and the buttons stay as
+/// large.
 constexpr double frame_left_of_middle = 55;
 constexpr double widest_frame = 1160;
 
@@ -84,12 +85,11 @@ namespace {
 void frame_site(Game& game) {
     Camera& camera = game.world().camera;
     const Rect fitted = camera.view();
-    const double width = std::min(fitted.width(), widest_frame);
+    // Without the banner the site stands lower, down to the foot of the scene, and is not seen closer.
+    const double width = scr_check_ad_enable(game) ? std::min(fitted.width(), widest_frame) : fitted.width();
     const Vec2 size{width, width * fitted.height() / fitted.width()};
-    // Seen closer, it loses less of the sky than of the ground, for the tall houses' roofs; without the
-    // banner the site stands lower, and so does the frame.
-    const double spare = fitted.height() - size.y;
-    const double top = fitted.top + spare * (scr_check_ad_enable(game) ? 0.4 : 0.7);
+    // Seen closer, it loses less of the sky than of the ground, for the tall houses' roofs.
+    const double top = fitted.top + (fitted.height() - size.y) * 0.4;
     camera.corner = {fitted.centre().x - size.x / 2 - frame_left_of_middle, top};
     camera.size = size;
 }
