@@ -34,6 +34,13 @@ constexpr Vec2 house_place{300, 500};
 constexpr double bar_x = 50;
 constexpr Vec2 machine_from_middle{800, 125};
 
+/// The site is framed a little left of the scene's middle, so that the rubble thrown out past the house
+/// lands clear of the progress bar, and with the banner no wider than this, so that on a wide display the
+/// house and the machine are seen closer. The overlay keeps the fitted size: the bar and the buttons stay as
+/// large.
+constexpr double frame_left_of_middle = 55;
+constexpr double widest_frame = 1160;
+
 constexpr double table_scale = 0.85;
 constexpr double table_drop = 78;
 constexpr double blocks_lowered_beside_banner = 50;
@@ -73,8 +80,25 @@ Difficulty demolition_difficulty(const Game& game) {
                                                                              : Difficulty::medium;
 }
 
+namespace {
+
+void frame_site(Game& game) {
+    Camera& camera = game.world().camera;
+    const Rect fitted = camera.view();
+    // Without the banner the site stands lower, down to the foot of the scene, and is not seen closer.
+    const double width = scr_check_ad_enable(game) ? std::min(fitted.width(), widest_frame) : fitted.width();
+    const Vec2 size{width, width * fitted.height() / fitted.width()};
+    // Seen closer, it loses less of the sky than of the ground, for the tall houses' roofs.
+    const double top = fitted.top + (fitted.height() - size.y) * 0.4;
+    camera.corner = {fitted.centre().x - size.x / 2 - frame_left_of_middle, top};
+    camera.size = size;
+}
+
+} // namespace
+
 void set_up_demolition(Game& game) {
     setup_view_uw(game);
+    frame_site(game);
     game.state().help_gui = false;
     game.world().physics().start(demolition_physics);
     create_home_button(game).depth = bar_depth;

@@ -13,6 +13,7 @@
 #include "minigames/demolition/wall.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
+#include "vehicles/smoke.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,13 +34,53 @@ constexpr double link_radius = 3;
 /// A soft joint is as stiff as the bodies it holds are heavy, so the links together weigh about as much
 /// as the ball: light ones let a hard swing stretch the chain to nearly half as long again, and heavier
 /// ones, let go above the boom's tip, fall round it faster than the ball and whip it back into the
-/// dinosaur's face. The air holds them back: left free, they let a ball that has flown on past the
-/// anchor stretch the chain further as it came taut; held back harder, they slow a short push to a
-/// crawl and keep a low swing from reaching the back of the house.
+/// dinosaur's face.
 constexpr double link_density = 1.5;
+/// The air holds them back: left free, they let a ball that has flown on past the anchor stretch the chain
+/// further as it came taut; held back harder, they slow a short push to a crawl and keep a low swing from
+/// reaching the back of the house.
 constexpr double link_drag = 5;
+/// Once the ball has swung freely on its taut chain for a moment, not held, not pushed and not fast, the
+/// air hardly holds the links, so that the heavy ball sways on for a good while instead of stopping dead.
+/// Any flight, whip or slack chain holds them hard again at once.
+constexpr double link_drag_swinging = 0.2;
+constexpr double free_ball_slower = 9;  ///< px a frame
+constexpr double free_link_slower = 10; ///< px a frame
+constexpr double free_rope_from = 175;  ///< px from the anchor to the ball
+constexpr Frames free_after = 50;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
+
+/// Its engine, standing or moving: a small puff from the pipe behind its cab now and then, which rises,
+/// swells and fades, and a tremble of its drawn picture, a fraction of a pixel up and down. Neither is
+/// near the ball, nor brighter than the machine.
+constexpr Vec2 pipe_of_machine{124, -18};
+constexpr Frames puff_every_standing = 34;
+constexpr Frames puff_every_moving = 12;
+constexpr Frames tremble_period = 6;
+constexpr double tremble = 0.5;
+/// The dinosaur blinks now and then while it stands, twice in a row at times; its pose stays frozen.
+constexpr std::string_view eyes_bone = "eyes";
+constexpr double shut_eyes = 0.1;
+constexpr Frames blink_every = 150, shut_for = 4, blink_again_after = 9;
+
+bool eyes_shut(Frames time) {
+    const Frames in_turn = time % blink_every;
+    const bool twice = time / blink_every % 3 == 1;
+    return in_turn < shut_for ||
+           (twice && in_turn >= blink_again_after && in_turn < blink_again_after + shut_for);
+}
+
+const ParticleType engine_puff{.sprite = particle_shapes::puff,
+                               .size = {0.16, 0.22, 0.012},
+                               .colour = {smoke::fresh, smoke::spent},
+                               .alpha = {0.75, 0.55, 0},
+                               .speed = {0.7, 1.1, -0.008},
+                               .direction = {35, 60},
+                               .gravity = 0.012,
+                               .gravity_direction = 90,
+                               .orientation = {0, 359},
+                               .life = {45, 60}};
 
 constexpr double reach_factor = 1.1;
 constexpr double reach_right = 400;
@@ -101,11 +142,20 @@ std::pair<Vec2, Vec2> cross_now(const Actor& link) {
 
 // The machine.
 
+obj_destrMG::obj_destrMG(const Birth& birth) : Actor(birth), exhaust(*this, depth + 0.5) {}
+
 void obj_destrMG::on_create() {
     set_sprite(spr_destroyerAnim);
     scale = uniform(drawn_scale);
     skeleton().set_skin("skin_1");
     skeleton().play("action_1");
+    skeleton().after_posing = [this] {
+        if (intro || move_to != 0 || !eyes_shut(engine_time))
+            return;
+        BoneLocal eyes = skeleton().local(eyes_bone);
+        eyes.scale.y *= shut_eyes;
+        skeleton().set_local(eyes_bone, eyes);
+    };
     move_by(drive_in);
 }
 
@@ -119,6 +169,7 @@ void obj_destrMG::move_by(double length) {
 }
 
 void obj_destrMG::on_step() {
+    run_engine();
     if (move_to == 0) {
         stop_move_sound();
         return;
@@ -180,8 +231,11 @@ void obj_destrMG::on_draw(Painter& painter) {
         skeleton().empty_slot("strela_1");
         skeleton().empty_slot("strela_2");
     }
+    const double trembling = engine_time % tremble_period < tremble_period / 2 ? tremble : 0;
+    position.y -= trembling;
     draw_self(painter);
     boneM = bone_position("bone9");
+    position.y += trembling;
     if (intro) {
         const Vec2 hangs = bone_position("ball") - boneM;
         if (length(hangs) > 1) {
@@ -193,6 +247,12 @@ void obj_destrMG::on_draw(Painter& painter) {
             painter.sprite(spr_ancorDem, boneM);
         }
     }
+}
+
+void obj_destrMG::run_engine() {
+    ++engine_time;
+    if (engine_time % (move_to == 0 ? puff_every_standing : puff_every_moving) == 0)
+        exhaust.emit(engine_puff, position + pipe_of_machine);
 }
 
 bool obj_destrMG::driving_off() const {
@@ -374,16 +434,25 @@ void obj_ball::draw_ball(Painter& painter) const {
 
 void obj_rope::on_create() {
     body.add({.shape = Circle{link_radius}, .density = link_density, .friction = 0.2, .restitution = 0});
-    body.set_damping(link_drag, 0.1);
+    hold_back();
 }
 
 void obj_rope::on_step() {
+    hold_back();
     const Vec2 toward = parent ? parent->position : position;
     const auto [first, second] = across(position, toward, dist);
     x1 = first.x;
     y1 = first.y;
     x2 = second.x;
     y2 = second.y;
+}
+
+void obj_rope::hold_back() {
+    obj_ball* ball = world().first<obj_ball>();
+    const bool swinging = ball && !ball->drag && !ball->wind && ball->physics().speed() < free_ball_slower &&
+                          body.speed() < free_link_slower && ball->ancordist > free_rope_from;
+    swinging_for = swinging ? swinging_for + 1 : 0;
+    body.set_damping(swinging_for > free_after ? link_drag_swinging : link_drag, 0.1);
 }
 
 void obj_rope::on_draw(Painter& painter) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/touch/receiver.h"
+#include "platform/particles/particle_system.h"
 #include "platform/physics/body.h"
 #include "platform/physics/joint.h"
 
@@ -11,7 +12,7 @@ class obj_ancorDem;
 /// Drives in, moves up to the back column, and drives off when the house is gone.
 class obj_destrMG final : public Actor {
 public:
-    using Actor::Actor;
+    explicit obj_destrMG(const Birth& birth);
 
     static constexpr double curve_speed = 0.02;
     static constexpr double drive_in = -650;
@@ -40,8 +41,12 @@ private:
     void arrive();
     void build_ball();
     void stop_move_sound();
+    /// Its engine runs all the time: it puffs from its pipe, and its body trembles a little.
+    void run_engine();
 
     SoundInstance move_snd;
+    ParticleSystem exhaust;
+    Frames engine_time = 0;
 };
 
 /// The wrecking ball: a heavy circle on the rope, which the child drags away from the house.
@@ -115,8 +120,11 @@ private:
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    /// The air's drag on it: hard but while the ball swings freely.
+    void hold_back();
 
     Body body{*this};
+    Frames swinging_for = 0;
 };
 
 /// Hangs the rope from the boom: its body follows the machine, and it draws the rope's hook at the boom's

@@ -766,6 +766,25 @@ TEST_F(Demolition, AHangingBallIsSilentAndItsChainHangsInLinks) {
     EXPECT_TRUE(hangs_quietly(seconds(3)));
 }
 
+// Let go without a push, the heavy ball still sways on its chain seconds later, rather than hanging dead
+// after two sways.
+TEST_F(Demolition, AFreeSwingRingsOnForAWhile) {
+    start(Difficulty::medium);
+    swing_from({170, -20});
+    ball().help_counter = -1; // the hint's hand would swing it
+    const auto widest_sway = [&](int frames) {
+        double widest = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            pilot.step();
+            widest = std::max(widest, std::abs(ball().position.x - anchor().x));
+        }
+        return widest;
+    };
+    widest_sway(seconds(6));
+    EXPECT_GT(widest_sway(seconds(3)), 15);
+    EXPECT_FALSE(pilot.game().audio().is_playing(snd_mg_destroyer_rope_tension));
+}
+
 TEST_F(Demolition, TheMenuAlwaysStartsAtTheFirstHouseAndTheHomeButtonKeepsTheHouse) {
     start(Difficulty::hard, false, 2);
     EXPECT_EQ(pilot.world().count<obj_actWall>(), 6);
