@@ -210,7 +210,7 @@ TEST(LoaderFraming, TheParkedTruckStandsClearOfTheDisplaysEdges) {
         Vec2 display;
         double least_share; // of the display's width at the right, and of its height below
     };
-    for (const Case c : {Case{{1024, 768}, 0}, Case{{1280, 720}, 0.03}, Case{{2400, 1080}, 0.03}}) {
+    for (const Case c : {Case{{1024, 768}, 0.02}, Case{{1280, 720}, 0.03}, Case{{2400, 1080}, 0.03}}) {
         SCOPED_TRACE(testing::Message() << c.display.x << "x" << c.display.y);
         Pilot pilot({.display = c.display});
         pilot.go_to(rm_loader, Vehicle::loader);
