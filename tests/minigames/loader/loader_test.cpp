@@ -599,6 +599,35 @@ TEST(Warehouse, WhileTheForksWaitTheMarkedSlotStandsClearOfTheHomeButton) {
         }
 }
 
+// The storeman walks on ahead of the forklift to each rack: on the squarest display he walks whole in sight,
+// keeping pace at its edge until the hall comes along, and no box that he passes is drawn over him.
+TEST(Warehouse, TheStoremanWalksAheadInSightAndInFrontOfTheBoxes) {
+    const Vec2 display{1024, 768};
+    Pilot pilot({.device = DeviceKind::desktop, .display = display});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    int walked = 0;
+    int hidden = 0;
+    double rightmost = 0;
+    pilot.after_frame = [&] {
+        const auto* man = pilot.world().first<obj_whWorker>();
+        if (!man)
+            return;
+        const Rect box = man->box();
+        const bool walking_on =
+            man->skeleton().animation() == "walk" && man->scale.x < 0; // drawn facing left
+        if (walking_on) {
+            rightmost = std::max(rightmost, pilot.on_display({box.right, box.top}).x);
+            ++walked;
+        }
+        for (const obj_boxWH& crate : pilot.world().all<obj_boxWH>())
+            hidden += crate.box().overlaps(box) && crate.depth <= man->depth;
+    };
+    pilot.play(seconds(60));
+    EXPECT_GT(walked, 0);
+    EXPECT_LE(rightmost, display.x);
+    EXPECT_EQ(hidden, 0);
+}
+
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
     pilot.go_to(rm_warehouse, Vehicle::loader);
