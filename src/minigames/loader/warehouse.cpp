@@ -777,6 +777,13 @@ void obj_whWorker::on_create() {
     waving = wave_frames;
 }
 
+double obj_whWorker::in_sight_right() const {
+    // On a wide display, the picture's edge, where the hall's column stands beyond.
+    const Camera& camera = world().camera;
+    const Vec2 display = game().device().display;
+    return std::min(camera.view().right, camera.to_scene(display, display).x) - worker_in_sight;
+}
+
 double obj_whWorker::place_beside(const obj_shelf& rack, const obj_carWH& car) const {
     // Just right of the rack, but short of the next box on the floor rather than behind it where the racks
     // stand close together.
@@ -791,6 +798,9 @@ double obj_whWorker::place_beside(const obj_shelf& rack, const obj_carWH& car) c
 }
 
 void obj_whWorker::on_step() {
+    // He waves the forklift in from where the display shows him, once the camera has found it.
+    if (waving == wave_frames)
+        position.x = std::min(position.x, in_sight_right());
     if (waving > 0) {
         --waving;
         return;
@@ -803,10 +813,8 @@ void obj_whWorker::on_step() {
     }
     // Walking on ahead of the forklift, he waits at the display's right edge for the hall to come along
     // rather than walking out of it.
-    const Camera& camera = world().camera;
-    const double shown_right = camera.to_scene(game().device().display, game().device().display).x;
     const double place = place_beside(*rack, *car);
-    const double edge = shown_right - worker_in_sight;
+    const double edge = in_sight_right();
     const double ahead = std::min(place, edge) - position.x;
     if (std::abs(ahead) > worker_walk || (edge < place && ahead > 0)) {
         // At the edge he keeps pace with the hall, his strides as long as his steps.

@@ -198,6 +198,8 @@ private:
     void on_create() override;
     void on_step() override;
     double place_beside(const obj_shelf& rack, const obj_carWH& car) const;
+    /// The furthest right that he stands whole in sight.
+    double in_sight_right() const;
 
     int waving = 0;
 };
