@@ -443,6 +443,43 @@ TEST_F(LoaderOnDesktop, EveryPullLeavesNoBoxInTheWayOfThePickupOrTheWalkingTract
     }
 }
 
+// The walking tractor's back board and the post beside its driver have round tops: a box that comes down
+// flat on either, a little off its middle, slides off it, into the trailer or over the side, and never stays
+// balanced there.
+TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffTheirTops) {
+    start(Difficulty::hard, true);
+    pilot.set("loyal_inter", 0);
+    for (int sent = 0; sent < 2; ++sent) {
+        ASSERT_NO_FATAL_FAILURE(ready());
+        pilot.key(Key::x, true);
+        pilot.key(Key::x, false);
+        ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
+    }
+    ASSERT_NO_FATAL_FAILURE(ready());
+    struct Board {
+        double middle;
+        double top;
+    };
+    for (const Board board : {Board{624, 358}, Board{768, 270}})
+        for (const double off : {-2.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << board.middle << " " << off);
+            auto& box = pilot.world().create<obj_loaderBox>({board.middle + off, board.top - 40}, -5);
+            box.set_sprite(spr_box_7);
+            box.scale = uniform(obj_loaderBox::scl);
+            box.is_pulled = true;
+            box.set_up();
+            box.physics().set_rotation(0);
+            const Handle<obj_loaderBox> dropped = box;
+            pilot.step(seconds(4));
+            if (dropped) {
+                const Rect rest = dropped->box();
+                EXPECT_FALSE(rest.left < board.middle && rest.right > board.middle &&
+                             rest.bottom < board.top + 10)
+                    << dropped->position.x << ", " << dropped->position.y;
+            }
+        }
+}
+
 TEST(LoaderPile, TheModelChildLoadsPastAPileThatThrowsItsBoxesBack) {
     // A hard truckload, nine boxes in: one leans on the tailgate and two stand crooked above it. A throw at
     // the low gap beside them meets their face and bounces back onto the dock, each time alike.
