@@ -31,6 +31,9 @@ constexpr Vec2 loader_place{240, 334};
 constexpr Vec2 foreman_place{790, 286};
 constexpr Vec2 dressing_place{-208, -78};
 
+// A squarer display sees the hall a little wider than the scene, so that the parked truck's front stands
+// clear of its right edge.
+constexpr double least_view_width = 1064;
 constexpr double backdrop_depth = 500;
 constexpr double stack_depth = 1;
 constexpr double lamp_depth = 0;
@@ -115,7 +118,9 @@ std::string car_layer(int goal) {
 // The scene.
 
 void set_up_loader(Game& game) {
-    setup_view_uw(game);
+    const Vec2 display = game.device().display;
+    const double aspect = display.x > 0 && display.y > 0 ? display.x / display.y : 16.0 / 9;
+    setup_view_uw(game, least_view_width / aspect);
     World& world = game.world();
     world.physics().start(loader_physics);
     game.state().help_gui = false;

@@ -226,6 +226,7 @@ constexpr int stars_of_each_colour = 4;
 constexpr double worker_scale = 0.7;
 constexpr double worker_beside_rack = 370;
 constexpr double worker_half_width = 42;
+constexpr double worker_in_sight = 70;
 constexpr double worker_walk = 6;
 constexpr double worker_stride = 1.5;
 constexpr int wave_frames = 80;
@@ -302,10 +303,10 @@ void obj_controlWH::EdgeColumns::on_draw(Painter& painter) {
 
 void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
     // The hall as it stands past the columns, deepest first: the back wall with its windows and racks, the
-    // lamps, crates and barrels, and the shelves with their boxes.
+    // lamps, crates and barrels, the shelves with their boxes, and the storeman.
     std::vector<const Entity*> hall;
     for (const Entity& entity : world().all<Entity>())
-        if (entity.visible && entity.depth >= boxDepth)
+        if (entity.visible && entity.depth >= std::min(boxDepth, obj_whWorker::depth_in_hall))
             hall.push_back(&entity);
     std::ranges::stable_sort(hall, std::greater{}, &Entity::depth);
     for (const Entity* entity : hall)
@@ -321,6 +322,10 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
     const Rect view = world().camera.view();
     if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
         painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
+    // The goods passing close in front go on past the picture's edges rather than being cut at them.
+    for (const obj_whDecorPar& front : world().all<obj_whDecorPar>())
+        if (front.visible)
+            front.draw_self(painter);
 }
 
 void obj_controlWH::on_scene_start() {
@@ -772,6 +777,13 @@ void obj_whWorker::on_create() {
     waving = wave_frames;
 }
 
+double obj_whWorker::in_sight_right() const {
+    // On a wide display, the picture's edge, where the hall's column stands beyond.
+    const Camera& camera = world().camera;
+    const Vec2 display = game().device().display;
+    return std::min(camera.view().right, camera.to_scene(display, display).x) - worker_in_sight;
+}
+
 double obj_whWorker::place_beside(const obj_shelf& rack, const obj_carWH& car) const {
     // Just right of the rack, but short of the next box on the floor rather than behind it where the racks
     // stand close together.
@@ -786,6 +798,9 @@ double obj_whWorker::place_beside(const obj_shelf& rack, const obj_carWH& car) c
 }
 
 void obj_whWorker::on_step() {
+    // He waves the forklift in from where the display shows him, once the camera has found it.
+    if (waving == wave_frames)
+        position.x = std::min(position.x, in_sight_right());
     if (waving > 0) {
         --waving;
         return;
@@ -796,11 +811,17 @@ void obj_whWorker::on_step() {
         skeleton().keep_playing("idle");
         return;
     }
-    const double ahead = place_beside(*rack, *car) - position.x;
-    if (std::abs(ahead) > worker_walk) {
-        position.x += std::copysign(worker_walk, ahead);
+    // Walking on ahead of the forklift, he waits at the display's right edge for the hall to come along
+    // rather than walking out of it.
+    const double place = place_beside(*rack, *car);
+    const double edge = in_sight_right();
+    const double ahead = std::min(place, edge) - position.x;
+    if (std::abs(ahead) > worker_walk || (edge < place && ahead > 0)) {
+        // At the edge he keeps pace with the hall, his strides as long as his steps.
+        const double walked = std::min(std::abs(ahead), worker_walk);
+        position.x += std::copysign(walked, ahead);
         scale.x = -std::copysign(worker_scale, ahead); // he is drawn facing left
-        frame_speed = worker_stride;
+        frame_speed = worker_stride * walked / worker_walk;
         skeleton().keep_playing("walk");
         return;
     }

@@ -190,14 +190,16 @@ class obj_whWorker final : public Actor {
 public:
     using Actor::Actor;
 
-    /// In front of the racks and the goods on them, so that they never hide him, and behind the boxes that
-    /// wait on the floor or stand on the shelves, which the forklift brings.
-    static constexpr double depth_in_hall = 9.5;
+    /// In front of the racks, the goods on them and the boxes, so that he is never hidden as he walks past a
+    /// box that waits on the floor; behind the forklift.
+    static constexpr double depth_in_hall = 8.5;
 
 private:
     void on_create() override;
     void on_step() override;
     double place_beside(const obj_shelf& rack, const obj_carWH& car) const;
+    /// The furthest right that he stands whole in sight.
+    double in_sight_right() const;
 
     int waving = 0;
 };

@@ -210,7 +210,7 @@ TEST(LoaderFraming, TheParkedTruckStandsClearOfTheDisplaysEdges) {
         Vec2 display;
         double least_share; // of the display's width at the right, and of its height below
     };
-    for (const Case c : {Case{{1024, 768}, 0}, Case{{1280, 720}, 0.03}, Case{{2400, 1080}, 0.03}}) {
+    for (const Case c : {Case{{1024, 768}, 0.02}, Case{{1280, 720}, 0.03}, Case{{2400, 1080}, 0.03}}) {
         SCOPED_TRACE(testing::Message() << c.display.x << "x" << c.display.y);
         Pilot pilot({.display = c.display});
         pilot.go_to(rm_loader, Vehicle::loader);
@@ -443,6 +443,43 @@ TEST_F(LoaderOnDesktop, EveryPullLeavesNoBoxInTheWayOfThePickupOrTheWalkingTract
     }
 }
 
+// The walking tractor's back board and the post beside its driver have round tops: a box that comes down
+// flat on either, a little off its middle, slides off it, into the trailer or over the side, and never stays
+// balanced there.
+TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffTheirTops) {
+    start(Difficulty::hard, true);
+    pilot.set("loyal_inter", 0);
+    for (int sent = 0; sent < 2; ++sent) {
+        ASSERT_NO_FATAL_FAILURE(ready());
+        pilot.key(Key::x, true);
+        pilot.key(Key::x, false);
+        ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
+    }
+    ASSERT_NO_FATAL_FAILURE(ready());
+    struct Board {
+        double middle;
+        double top;
+    };
+    for (const Board board : {Board{624, 358}, Board{768, 270}})
+        for (const double off : {-2.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << board.middle << " " << off);
+            auto& box = pilot.world().create<obj_loaderBox>({board.middle + off, board.top - 40}, -5);
+            box.set_sprite(spr_box_7);
+            box.scale = uniform(obj_loaderBox::scl);
+            box.is_pulled = true;
+            box.set_up();
+            box.physics().set_rotation(0);
+            const Handle<obj_loaderBox> dropped = box;
+            pilot.step(seconds(4));
+            if (dropped) {
+                const Rect rest = dropped->box();
+                EXPECT_FALSE(rest.left < board.middle && rest.right > board.middle &&
+                             rest.bottom < board.top + 10)
+                    << dropped->position.x << ", " << dropped->position.y;
+            }
+        }
+}
+
 TEST(LoaderPile, TheModelChildLoadsPastAPileThatThrowsItsBoxesBack) {
     // A hard truckload, nine boxes in: one leans on the tailgate and two stand crooked above it. A throw at
     // the low gap beside them meets their face and bounces back onto the dock, each time alike.
@@ -597,6 +634,35 @@ TEST(Warehouse, WhileTheForksWaitTheMarkedSlotStandsClearOfTheHomeButton) {
             EXPECT_GT(waits, 0);
             EXPECT_GE(closest, 200) << closest;
         }
+}
+
+// The storeman walks on ahead of the forklift to each rack: on the squarest display he walks whole in sight,
+// keeping pace at its edge until the hall comes along, and no box that he passes is drawn over him.
+TEST(Warehouse, TheStoremanWalksAheadInSightAndInFrontOfTheBoxes) {
+    const Vec2 display{1024, 768};
+    Pilot pilot({.device = DeviceKind::desktop, .display = display});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    int walked = 0;
+    int hidden = 0;
+    double rightmost = 0;
+    pilot.after_frame = [&] {
+        const auto* man = pilot.world().first<obj_whWorker>();
+        if (!man)
+            return;
+        const Rect box = man->box();
+        const bool walking_on =
+            man->skeleton().animation() == "walk" && man->scale.x < 0; // drawn facing left
+        if (walking_on) {
+            rightmost = std::max(rightmost, pilot.on_display({box.right, box.top}).x);
+            ++walked;
+        }
+        for (const obj_boxWH& crate : pilot.world().all<obj_boxWH>())
+            hidden += crate.box().overlaps(box) && crate.depth <= man->depth;
+    };
+    pilot.play(seconds(60));
+    EXPECT_GT(walked, 0);
+    EXPECT_LE(rightmost, display.x);
+    EXPECT_EQ(hidden, 0);
 }
 
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
