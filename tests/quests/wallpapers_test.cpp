@@ -1,3 +1,4 @@
+#include "frame/word.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 #include "platform/skeleton/skeleton.h"
@@ -9,6 +10,8 @@
 #include "assets/quests/wallpapers.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace {
 
@@ -135,6 +138,34 @@ TEST_F(WallpapersQuest, AFailureShutsTheIrisAndComesBackWithTheTriedThingRed) {
     EXPECT_TRUE(arrow().mt_enable);
     pilot.step(2);
     EXPECT_TRUE(shows(spr_wallp_glow_chr));
+}
+
+// Nothing glows before it has been tried, held source or not, so no glow points at an answer; a tried thing
+// then shows its red in both pictures of its own stage, and the right place never does.
+TEST_F(WallpapersQuest, OnlyATriedThingGlowsAndOnlyInRed) {
+    start(Difficulty::hard, false);
+    std::set<std::string, std::less<>> red_seen_in;
+    const auto check = [&] {
+        const std::string_view playing = animation();
+        if (playing.find("idle") == std::string_view::npos)
+            return picture().game_ended;
+        for (int row = 0; row < std::ssize(picture().attachment_red_glow_arr); ++row) {
+            const auto& mark = picture().attachment_red_glow_arr[row];
+            const Sprite red = std::array{spr_wallp_glow_chr, spr_wallp_glue_glow, spr_wallp_hummer_glow,
+                                          spr_wallp_scotch_glow, spr_wallp_taburetka_glow}[row];
+            if (!mark.marked)
+                EXPECT_TRUE(picture().skeleton().slot_is_empty(mark.slot)) << mark.slot << " in " << playing;
+            else if (shows(red))
+                red_seen_in.insert(joined(mark.slot, " ", playing));
+        }
+        return picture().game_ended;
+    };
+    ASSERT_TRUE(pilot.play_until(check, seconds(400)));
+    for (const char* expected : {"char_1_glow scene_1_idle_3", "char_1_glow scene_1_idle_3_glow",
+                                 "scotch_glow scene_2_idle_1", "scotch_glow scene_2_idle_1_glow"})
+        EXPECT_TRUE(red_seen_in.contains(expected)) << expected;
+    for (const std::string& seen : red_seen_in)
+        EXPECT_NE(seen, "glue_glow scene_2_idle_1_glow");
 }
 
 // Without a banner the picture is larger, and the iris shuts about its own place, stopping wider first.
