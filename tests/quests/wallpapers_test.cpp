@@ -209,6 +209,44 @@ TEST(WallpapersQuestDisplays, TheIrisClosesOnTheTwoWhoFell) {
     }
 }
 
+// He carries the pasted strip in his hands, not beside him, while he waits and up the ladder, and he hangs it
+// with his head inside the view at every display and in both layouts.
+TEST(WallpapersQuestDisplays, TheStripIsCarriedInHisHandsAndHungInView) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        for (const bool advertising : {true, false}) {
+            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " " << advertising);
+            enter_wallpapers(pilot, Difficulty::hard, advertising);
+            const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+            const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+            const Skeleton& room = picture.skeleton();
+            const auto held = [&] {
+                const Vec2 strip = room.bone_position("carry", picture.placement());
+                for (const char* hand : {"a/hand_front", "a/hand_back"}) {
+                    // On the strip, which stands 130 wide and 210 high about its bone.
+                    const Vec2 off = room.bone_position(hand, picture.placement()) - strip;
+                    EXPECT_LT(std::abs(off.x), 65 * picture.scale.x) << hand << " " << room.frame();
+                    EXPECT_LT(std::abs(off.y), 105 * picture.scale.x) << hand << " " << room.frame();
+                }
+            };
+            ASSERT_TRUE(pilot.play_until(
+                [&] { return quest.stage == 2 && room.animation() == "scene_1_idle_3"; }, seconds(90)));
+            pilot.step(20);
+            held();
+            pilot.drag(quest.sources()[0].centre(), quest.targets()[0].centre(), 14);
+            ASSERT_TRUE(pilot.step_until([&] { return room.animation() == "scene_2_right"; }, seconds(2)));
+            const Rect view = pilot.world().camera.view().grown(-10);
+            while (room.animation() == "scene_2_right" && room.frame() < 230) {
+                if (room.frame() < 138)
+                    held();
+                const Vec2 head = room.bone_position("a/hat", picture.placement());
+                EXPECT_TRUE(view.contains(head)) << head.x << "," << head.y << " at " << room.frame();
+                pilot.step(6);
+            }
+        }
+    }
+}
+
 // At the last stage the strip's loose corner, which the glue, the hammer and the tape are for, is seen at
 // every display and in both layouts: while the two wait, its lifting edge stays on the screen and clear of
 // both of them, and it visibly lifts and falls.
