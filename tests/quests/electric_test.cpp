@@ -210,7 +210,7 @@ TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
 
 // The hammer leads into its own stage and back to the tool choice with the hammer marked; leaving in the
 // middle of the detour reports where the child was, and what it tried.
-// The lever at the power box cuts the lamp too: it is dark from the click until the lever goes up again.
+// Either lever at the power box cuts the lamp too: it is dark from the click until the lever goes up again.
 TEST_F(ElectricQuest, TheLampIsDarkWhileThePowerIsOff) {
     start(Difficulty::low);
     const auto brightness_under_the_lamp = [&] {
@@ -228,6 +228,11 @@ TEST_F(ElectricQuest, TheLampIsDarkWhileThePowerIsOff) {
     for (const int power_off : {4, 5, 6, 7})
         EXPECT_LT(brightness_at_rest(power_off), mended - 30) << power_off;
     EXPECT_GT(brightness_at_rest(8), mended - 10);
+    for (const int power_off : {9, 10, 11})
+        EXPECT_LT(brightness_at_rest(power_off), mended - 30) << power_off;
+    ASSERT_TRUE(pilot.play_until(
+        [&] { return animation() == "sc3_7_on" && picture().skeleton().frame() >= 120; }, seconds(60)));
+    EXPECT_GT(brightness_under_the_lamp(), mended - 10);
 }
 
 TEST_F(ElectricQuest, TheHammersDetourEndsBackAtTheToolChoice) {
