@@ -210,6 +210,31 @@ TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
 
 // The hammer leads into its own stage and back to the tool choice with the hammer marked; leaving in the
 // middle of the detour reports where the child was, and what it tried.
+// Either lever at the power box cuts the lamp too: it is dark from the click until the lever goes up again.
+TEST_F(ElectricQuest, TheLampIsDarkWhileThePowerIsOff) {
+    start(Difficulty::low);
+    const auto brightness_under_the_lamp = [&] {
+        const Vec2 bulb = picture().skeleton().bone_position("bulb", picture().placement());
+        const Vec2 wall = pilot.on_display(bulb + Vec2{60, 40} * picture().scale.x);
+        const Colour colour = pilot.shot().at(int(wall.x), int(wall.y));
+        return colour.red + colour.green + colour.blue;
+    };
+    const auto brightness_at_rest = [&](int stage) {
+        EXPECT_TRUE(pilot.play_until([&] { return at_rest(stage); }, seconds(120))) << stage;
+        pilot.step(10);
+        return brightness_under_the_lamp();
+    };
+    const int mended = brightness_at_rest(3);
+    for (const int power_off : {4, 5, 6, 7})
+        EXPECT_LT(brightness_at_rest(power_off), mended - 30) << power_off;
+    EXPECT_GT(brightness_at_rest(8), mended - 10);
+    for (const int power_off : {9, 10, 11})
+        EXPECT_LT(brightness_at_rest(power_off), mended - 30) << power_off;
+    ASSERT_TRUE(pilot.play_until(
+        [&] { return animation() == "sc3_7_on" && picture().skeleton().frame() >= 120; }, seconds(60)));
+    EXPECT_GT(brightness_under_the_lamp(), mended - 10);
+}
+
 TEST_F(ElectricQuest, TheHammersDetourEndsBackAtTheToolChoice) {
     start(Difficulty::hard);
     ASSERT_TRUE(pilot.play_until([&] { return at_rest(4); }, seconds(200)));

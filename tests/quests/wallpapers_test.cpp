@@ -1,3 +1,4 @@
+#include "frame/word.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 #include "platform/skeleton/skeleton.h"
@@ -9,6 +10,8 @@
 #include "assets/quests/wallpapers.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace {
 
@@ -137,6 +140,34 @@ TEST_F(WallpapersQuest, AFailureShutsTheIrisAndComesBackWithTheTriedThingRed) {
     EXPECT_TRUE(shows(spr_wallp_glow_chr));
 }
 
+// Nothing glows before it has been tried, held source or not, so no glow points at an answer; a tried thing
+// then shows its red in both pictures of its own stage, and the right place never does.
+TEST_F(WallpapersQuest, OnlyATriedThingGlowsAndOnlyInRed) {
+    start(Difficulty::hard, false);
+    std::set<std::string, std::less<>> red_seen_in;
+    const auto check = [&] {
+        const std::string_view playing = animation();
+        if (playing.find("idle") == std::string_view::npos)
+            return picture().game_ended;
+        for (int row = 0; row < std::ssize(picture().attachment_red_glow_arr); ++row) {
+            const auto& mark = picture().attachment_red_glow_arr[row];
+            const Sprite red = std::array{spr_wallp_glow_chr, spr_wallp_glue_glow, spr_wallp_hummer_glow,
+                                          spr_wallp_scotch_glow, spr_wallp_taburetka_glow}[row];
+            if (!mark.marked)
+                EXPECT_TRUE(picture().skeleton().slot_is_empty(mark.slot)) << mark.slot << " in " << playing;
+            else if (shows(red))
+                red_seen_in.insert(joined(mark.slot, " ", playing));
+        }
+        return picture().game_ended;
+    };
+    ASSERT_TRUE(pilot.play_until(check, seconds(400)));
+    for (const char* expected : {"char_1_glow scene_1_idle_3", "char_1_glow scene_1_idle_3_glow",
+                                 "scotch_glow scene_2_idle_1", "scotch_glow scene_2_idle_1_glow"})
+        EXPECT_TRUE(red_seen_in.contains(expected)) << expected;
+    for (const std::string& seen : red_seen_in)
+        EXPECT_NE(seen, "glue_glow scene_2_idle_1_glow");
+}
+
 // Without a banner the picture is larger, and the iris shuts about its own place, stopping wider first.
 TEST_F(WallpapersQuest, WithoutABannerTheIrisStopsWider) {
     start(Difficulty::hard, false);
@@ -173,6 +204,44 @@ TEST(WallpapersQuestDisplays, TheIrisClosesOnTheTwoWhoFell) {
                 EXPECT_TRUE(pilot.world().camera.view().grown(-40).contains(face)) << head;
                 EXPECT_LT(distance(face, centre), 140 * picture.scale.x)
                     << head << " " << face.x << "," << face.y;
+            }
+        }
+    }
+}
+
+// He carries the pasted strip in his hands, not beside him, while he waits and up the ladder, and he hangs it
+// with his head inside the view at every display and in both layouts.
+TEST(WallpapersQuestDisplays, TheStripIsCarriedInHisHandsAndHungInView) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        for (const bool advertising : {true, false}) {
+            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " " << advertising);
+            enter_wallpapers(pilot, Difficulty::hard, advertising);
+            const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+            const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+            const Skeleton& room = picture.skeleton();
+            const auto held = [&] {
+                const Vec2 strip = room.bone_position("carry", picture.placement());
+                for (const char* hand : {"a/hand_front", "a/hand_back"}) {
+                    // On the strip, which stands 130 wide and 210 high about its bone.
+                    const Vec2 off = room.bone_position(hand, picture.placement()) - strip;
+                    EXPECT_LT(std::abs(off.x), 65 * picture.scale.x) << hand << " " << room.frame();
+                    EXPECT_LT(std::abs(off.y), 105 * picture.scale.x) << hand << " " << room.frame();
+                }
+            };
+            ASSERT_TRUE(pilot.play_until(
+                [&] { return quest.stage == 2 && room.animation() == "scene_1_idle_3"; }, seconds(90)));
+            pilot.step(20);
+            held();
+            pilot.drag(quest.sources()[0].centre(), quest.targets()[0].centre(), 14);
+            ASSERT_TRUE(pilot.step_until([&] { return room.animation() == "scene_2_right"; }, seconds(2)));
+            const Rect view = pilot.world().camera.view().grown(-10);
+            while (room.animation() == "scene_2_right" && room.frame() < 230) {
+                if (room.frame() < 138)
+                    held();
+                const Vec2 head = room.bone_position("a/hat", picture.placement());
+                EXPECT_TRUE(view.contains(head)) << head.x << "," << head.y << " at " << room.frame();
+                pilot.step(6);
             }
         }
     }

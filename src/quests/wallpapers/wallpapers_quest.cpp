@@ -359,6 +359,9 @@ void obj_wallpaper_anim::on_animation_end() {
     } else if (ended == "scene_2_right") {
         back_to_idle("scene_2_idle_1", true);
         clear_marks_hook();
+        // The glows go back to holding nothing, so stage 2's red cannot linger into stage 3.
+        for (const RedMark& mark : attachment_red_glow_arr)
+            skeleton().restore_slot(mark.slot);
     } else if (ended == "scene_2_wrong_1" || ended == "scene_2_wrong_2") {
         back_to_idle("scene_1_idle_3", false);
     } else if (ended.starts_with("scene_3_wrong_")) {
