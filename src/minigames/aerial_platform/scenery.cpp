@@ -68,6 +68,10 @@ constexpr double bush_spacing = 4; ///< scene widths
 /// Half a depth nearer than its own: in front of what shares its depth, behind what is nearer.
 constexpr double kerb_in_front = 0.5;
 
+/// The road's foot: scenery that stands below it stands on the front lawn, near the child, and is drawn in
+/// full colour with its line, not paled as what grows behind the road.
+constexpr double lawn_top = 500;
+
 constexpr double cloud_left_behind = 512;
 constexpr double cloud_jump = 1536;
 constexpr int cloud_jump_least = 100, cloud_jump_most = 200;
@@ -193,8 +197,24 @@ const double* obj_platformDec::AtTheKerb::draw_depth() const {
     return &depth;
 }
 
+Sprite obj_platformDec::picture() const {
+    if (position.y <= lawn_top)
+        return sprite();
+    const Sprite shown = sprite();
+    if (shown == spr_decorTree0)
+        return spr_ap_lawnTree0;
+    if (shown == spr_decorTree1)
+        return spr_ap_lawnTree1;
+    if (shown == spr_decorTree2)
+        return spr_ap_lawnTree2;
+    // Its second frame is a fence, which has its line already.
+    if (shown == spr_decorBush0 && frame() == 0)
+        return spr_ap_lawnBush0;
+    return shown;
+}
+
 void obj_platformDec::on_draw(Painter& painter) {
     if (!at_the_kerb())
-        draw_self(painter);
+        painter.sprite(picture(), position, look());
     draw_selection(painter);
 }

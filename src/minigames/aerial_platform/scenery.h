@@ -70,6 +70,8 @@ public:
     /// A street lamp stands at the kerb: it is drawn in front of the houses and trees of its own depth,
     /// which would otherwise hide all of it but a head floating over their roofs.
     bool at_the_kerb() const;
+    /// What it is drawn as: trees and bushes on the front lawn have their own pictures.
+    Sprite picture() const;
 
 private:
     void on_step() override { follow_drag(); }
