@@ -72,6 +72,8 @@ public:
     bool at_the_kerb() const;
     /// What it is drawn as: trees and bushes on the front lawn have their own pictures.
     Sprite picture() const;
+    /// How tall a tree on the lawn grows, as a share of its full height, so as to hide no goal behind it.
+    double grown(Sprite lawn_tree) const;
 
 private:
     void on_step() override { follow_drag(); }
