@@ -76,6 +76,8 @@ constexpr double lawn_top = 500;
 /// sight above its crown: goals this near across, whose place this much below it stays clear.
 constexpr double goal_half_width = 30, goal_clear_below = 24;
 constexpr double young_tree_least = 0.5;
+constexpr double lawn_sway_degrees = 1.5, lawn_sway_wave = 700;
+constexpr Frames lawn_sway_period = 130;
 
 constexpr double cloud_left_behind = 512;
 constexpr double cloud_jump = 1536;
@@ -240,6 +242,12 @@ void obj_platformDec::on_draw(Painter& painter) {
     Look drawn = look();
     if (shown == spr_ap_lawnTree0 || shown == spr_ap_lawnTree1 || shown == spr_ap_lawnTree2)
         drawn.scale = drawn.scale * grown(shown);
+    if (shown != sprite()) {
+        // Each in its own time, by its place along the street.
+        const double phase = position.x / lawn_sway_wave * 2 * std::numbers::pi;
+        drawn.angle +=
+            lawn_sway_degrees * std::sin(2 * std::numbers::pi * sway_clock / lawn_sway_period + phase);
+    }
     painter.sprite(shown, position, drawn);
     draw_selection(painter);
 }

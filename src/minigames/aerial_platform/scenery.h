@@ -76,8 +76,13 @@ public:
     double grown(Sprite lawn_tree) const;
 
 private:
-    void on_step() override { follow_drag(); }
+    void on_step() override {
+        follow_drag();
+        ++sway_clock;
+    }
     void on_draw(Painter& painter) override;
+
+    Frames sway_clock = 0; ///< the lawn's trees and bushes sway in the breeze
 
     class AtTheKerb final : public Component {
     public:
