@@ -79,10 +79,12 @@ constexpr double over_the_rim = 0.35; ///< of the climb
 constexpr double street_above_road = 30; ///< where things stand on the pavement
 /// The ducks keep to the arch's near half, which a lift waiting before the bridge leaves in the middle of
 /// a narrow display rather than at its right edge.
-constexpr double duck_middle = -190;
-constexpr double duck_reach = 80;  ///< either side of that
-constexpr double duck_water = -96; ///< the mother's waterline, above the bridge's foot
+constexpr double duck_middle = -60;
+constexpr double duck_reach = 70;  ///< either side of that, inside the arch
+constexpr double duck_water = -60; ///< the mother's waterline, above the bridge's foot
 constexpr Frames duck_round = 900, duck_lag = 22;
+/// A bridge piece this near across and this far lower than another is laid under it.
+constexpr Vec2 stacked_within{218, 100};
 
 void wrap_position(double& position, double by) {
     position += by;
@@ -608,10 +610,23 @@ void obj_bridge::on_step() {
     ++swim_clock;
 }
 
+bool obj_bridge::under_another() const {
+    for (const obj_bridge& other : world().all<obj_bridge>())
+        if (&other != this && std::abs(other.position.x - position.x) < stacked_within.x &&
+            position.y - other.position.y > stacked_within.y)
+            return true;
+    return false;
+}
+
 void obj_bridge::on_draw(Painter& painter) {
-    painter.sprite(spr_bridge, position, {.frame = 1});
-    painter.sprite(spr_bridge, position, {.frame = 2});
-    obj_goalAP::on_draw(painter);
+    // A piece laid under another one lifts the vehicle further, but it is the same bridge: the upper
+    // piece's arch, water and river show it whole, and only this one's ducks swim on down the river.
+    const bool whole = !under_another();
+    if (whole) {
+        painter.sprite(spr_bridge, position, {.frame = 1});
+        painter.sprite(spr_bridge, position, {.frame = 2});
+        obj_goalAP::on_draw(painter);
+    }
     // A duck and her two ducklings paddle to and fro under the arch, the little ones trailing.
     for (int duck = 0; duck < 3; ++duck) {
         const double turn = 2 * std::numbers::pi * (swim_clock - duck * duck_lag) / duck_round;
@@ -620,5 +635,6 @@ void obj_bridge::on_draw(Painter& painter) {
                       duck_water + duck * 14 + bob_reach * std::sin(turn * 9 + duck)};
         painter.sprite(spr_ap_duck, position + at, {.frame = double(duck > 0), .scale = {-facing, 1}});
     }
-    painter.sprite(spr_ap_river, position);
+    if (whole)
+        painter.sprite(spr_ap_river, position);
 }

@@ -250,6 +250,8 @@ private:
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    /// Another piece lies over this one, as where the street's double bridge is laid.
+    bool under_another() const;
 
     Frames swim_clock = 0; ///< the ducks' way to and fro under the arch
 };

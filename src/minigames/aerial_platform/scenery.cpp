@@ -2,6 +2,7 @@
 
 #include "assets/frame/effects.h"
 #include "assets/minigames/aerial_platform.h"
+#include "minigames/aerial_platform/goals.h"
 #include "minigames/aerial_platform/platform.h"
 #include "minigames/aerial_platform/street_map.h"
 #include "platform/graphics/painter.h"
@@ -67,6 +68,16 @@ constexpr double bush_spacing = 4; ///< scene widths
 
 /// Half a depth nearer than its own: in front of what shares its depth, behind what is nearer.
 constexpr double kerb_in_front = 0.5;
+
+/// The road's foot: scenery that stands below it stands on the front lawn, near the child, and is drawn in
+/// full colour with its line, not paled as what grows behind the road.
+constexpr double lawn_top = 500;
+/// A lawn tree before a goal grows only so tall that the one to rescue, and the pit's near rim, stay in
+/// sight above its crown: goals this near across, whose place this much below it stays clear.
+constexpr double goal_half_width = 30, goal_clear_below = 24;
+constexpr double young_tree_least = 0.5;
+constexpr double lawn_sway_degrees = 1.5, lawn_sway_wave = 700;
+constexpr Frames lawn_sway_period = 130;
 
 constexpr double cloud_left_behind = 512;
 constexpr double cloud_jump = 1536;
@@ -193,8 +204,50 @@ const double* obj_platformDec::AtTheKerb::draw_depth() const {
     return &depth;
 }
 
+Sprite obj_platformDec::picture() const {
+    if (position.y <= lawn_top)
+        return sprite();
+    const Sprite shown = sprite();
+    if (shown == spr_decorTree0)
+        return spr_ap_lawnTree0;
+    if (shown == spr_decorTree1)
+        return spr_ap_lawnTree1;
+    if (shown == spr_decorTree2)
+        return spr_ap_lawnTree2;
+    // Its second frame is a fence, which has its line already.
+    if (shown == spr_decorBush0 && frame() == 0)
+        return spr_ap_lawnBush0;
+    return shown;
+}
+
+double obj_platformDec::grown(Sprite lawn_tree) const {
+    const Vec2 size = game().sprites().size(lawn_tree);
+    const double above = game().sprites().origin(lawn_tree).y;
+    double share = 1;
+    for (const obj_goalAP& goal : world().all<obj_goalAP>()) {
+        const Vec2 at = goal.start_position;
+        if (at.y >= position.y || std::abs(at.x - position.x) >= size.x / 2 + goal_half_width)
+            continue;
+        share = std::min(share, (position.y - at.y - goal_clear_below) / above);
+    }
+    return std::max(share, young_tree_least);
+}
+
 void obj_platformDec::on_draw(Painter& painter) {
-    if (!at_the_kerb())
-        draw_self(painter);
+    if (at_the_kerb()) {
+        draw_selection(painter);
+        return;
+    }
+    const Sprite shown = picture();
+    Look drawn = look();
+    if (shown == spr_ap_lawnTree0 || shown == spr_ap_lawnTree1 || shown == spr_ap_lawnTree2)
+        drawn.scale = drawn.scale * grown(shown);
+    if (shown != sprite()) {
+        // Each in its own time, by its place along the street.
+        const double phase = position.x / lawn_sway_wave * 2 * std::numbers::pi;
+        drawn.angle +=
+            lawn_sway_degrees * std::sin(2 * std::numbers::pi * sway_clock / lawn_sway_period + phase);
+    }
+    painter.sprite(shown, position, drawn);
     draw_selection(painter);
 }

@@ -70,10 +70,19 @@ public:
     /// A street lamp stands at the kerb: it is drawn in front of the houses and trees of its own depth,
     /// which would otherwise hide all of it but a head floating over their roofs.
     bool at_the_kerb() const;
+    /// What it is drawn as: trees and bushes on the front lawn have their own pictures.
+    Sprite picture() const;
+    /// How tall a tree on the lawn grows, as a share of its full height, so as to hide no goal behind it.
+    double grown(Sprite lawn_tree) const;
 
 private:
-    void on_step() override { follow_drag(); }
+    void on_step() override {
+        follow_drag();
+        ++sway_clock;
+    }
     void on_draw(Painter& painter) override;
+
+    Frames sway_clock = 0; ///< the lawn's trees and bushes sway in the breeze
 
     class AtTheKerb final : public Component {
     public:

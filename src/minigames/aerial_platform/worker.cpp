@@ -155,7 +155,8 @@ void obj_worker::act_on_goal() {
             obj->grab = true;
             obj->complited = true;
             obj->depth = street_depth + 1;
-            start_move(xx + obj->saveShiftX, carry_height + obj->saveShiftY);
+            // Down to the street itself: a bridge that lifts the vehicle does not lift the pavement.
+            start_move(xx + obj->saveShiftX, carry_height + obj->saveShiftY + platform->yy);
             act = carry;
         }
         break;

@@ -487,6 +487,32 @@ TEST_F(AerialPlatform, AnEmptiedBalloonGoesOnBobbingWhereItWas) {
     EXPECT_LT(farthest, 8);
 }
 
+// Everyone carried down stands on the pavement, also when the vehicle stands raised on a bridge's ramp
+// as it sets them down: each kind is set down at one height above the street all along it.
+TEST_F(AerialPlatform, EveryoneCarriedDownStandsOnTheStreet) {
+    start(Difficulty::medium, true);
+    const double street = the<obj_airPlatform>().start_position.y;
+    std::map<std::string, std::pair<double, double>> set_down; // by goal type: the lowest and highest y
+    std::set<const obj_goalAP*> seen;
+    bool from_a_bridge = false;
+    pilot.after_frame = [&] {
+        const obj_airPlatform* lift = pilot.world().first<obj_airPlatform>();
+        for (const obj_goalAP& goal : pilot.world().all<obj_goalAP>()) {
+            if (!goal.dChange || !seen.insert(&goal).second)
+                continue;
+            from_a_bridge |= lift && lift->yy > 20;
+            const double y = goal.position.y - street;
+            auto [at, fresh] = set_down.try_emplace(std::string(type_name(goal)), y, y);
+            at->second = {std::min(at->second.first, y), std::max(at->second.second, y)};
+        }
+    };
+    ASSERT_TRUE(pilot.play_until([&] { return goals_done() >= 31; }, seconds(1500))) << goals_done();
+    pilot.after_frame = nullptr;
+    EXPECT_TRUE(from_a_bridge);
+    for (const auto& [kind, heights] : set_down)
+        EXPECT_NEAR(heights.first, heights.second, 1) << kind;
+}
+
 TEST_F(AerialPlatform, GoingHomeDuringTheBalloonsStillEndsTheStoryOnce) {
     start(Difficulty::medium);
     obj_worker& worker = the<obj_worker>();
