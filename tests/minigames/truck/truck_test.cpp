@@ -322,6 +322,33 @@ TEST_F(Truck, CoursesFollowOneAnotherByDifficultyAndNeverRepeatOnMedium) {
     }
 }
 
+// The first truck course ever entered reports every event of it, its entry included, as the first task,
+// and the next one as any task; in the first session each also goes out as its first-session twin.
+TEST_F(Truck, TheFirstEntryReportsEveryEventAsTheFirstTaskAndTheNextEntryAsAnyTask) {
+    const auto course_events = [&] {
+        std::vector<std::string> events;
+        for (const LogEntry& entry : pilot.log)
+            if (entry.kind == analytics &&
+                entry.value.find("racing_script\":{\"Truck\"") != std::string::npos)
+                events.push_back(entry.value);
+        return events;
+    };
+    for (const std::string_view prefix : {"1st_task", "all_task"}) {
+        SCOPED_TRACE(prefix);
+        pilot.log.clear();
+        start(Difficulty::medium);
+        pilot.step(seconds(2));
+        const std::string mine = "\"" + std::string(prefix) + "\":";
+        const std::vector<std::string> events = course_events();
+        EXPECT_GT(events.size(), 2u);
+        for (const std::string& event : events)
+            EXPECT_NE(event.find(mine), std::string::npos) << event;
+        EXPECT_THAT(events, testing::Contains("{\"racing_script\":{\"Truck\":{" + mine + "\"enter\"}}}"));
+        EXPECT_THAT(events, testing::Contains("{\"first_sesion_racing_script\":{\"Truck\":{" + mine +
+                                              "\"enter\"}}}"));
+    }
+}
+
 TEST_F(Truck, TheLowLevelBuildsOnlyTheLastTwoCoursesAndItsEndlessModeTheLastThree) {
     for (const bool endless : {false, true}) {
         start(Difficulty::low, endless);
