@@ -1045,3 +1045,29 @@ TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck
     EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() != rm_truck_minigame; }, seconds(60)));
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
 }
+
+// The held accelerator takes the truck at its top speed onto the final stretch, where the lift still waits
+// below the first block. Were the truck faster, it would fly over the lift and come down with its front
+// wheels on the block's edge and its back wheel hanging down the block's face: the drive to the waiting
+// truck would start there, with the pedals locked, and push it into the face for ever.
+TEST(TruckFinal, TheTruckAtItsTopSpeedIsNeverWedgedAgainstTheFirstFinalBlockAsItIsDrivenOn) {
+    Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 5});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    World& world = pilot.world();
+    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
+    pilot.play(seconds(32));
+    ASSERT_EQ(pilot.scene(), rm_truck_minigame);
+    pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
+    world.first<obj_truck_pltf_controller>()->progress_bar->progress = 0.99;
+    auto& truck = *world.first<obj_truck_pltf_car>();
+    ASSERT_TRUE(pilot.step_until([&] { return truck.final_prew_collision; }, seconds(60)));
+    pilot.up(1);
+    const double from = truck.gear.hull.position().x;
+    EXPECT_TRUE(pilot.step_until([&] { return truck.move_boxes_to_other_car; }, seconds(20)))
+        << "driven on from " << from << ", the truck stands at " << truck.gear.hull.position().x;
+    EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() != rm_truck_minigame; }, seconds(60)));
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+}
