@@ -229,7 +229,6 @@ void obj_truck_pltf_controller::create_final_platform() {
         if (id == 3)
             create<obj_truck_final_platforms>(block.body.position() - Vec2{0, waiting_above_block},
                                               block.depth - 2);
-        last_created_object = block;
     }
 }
 
