@@ -402,6 +402,43 @@ TEST_F(Truck, TheBrakeHeldAtTheStartBacksTheTruckUpAndTheGasTakesItOnAfterwards)
     EXPECT_GT(truck().gear.hull.position().x, std::max(backed, from) + 300);
 }
 
+// Left standing, the truck shows the retry button after two still seconds. A tap while it still grows does
+// nothing; a tap once it has grown lifts the truck back onto its wheels, once. Shown again, it goes as soon
+// as the truck drives off.
+TEST_F(Truck, TheRetryButtonComesAfterTwoStillSecondsAndGoesWhenTheTruckDrivesOff) {
+    using enum obj_btn_truck_retry::State;
+    start(Difficulty::medium);
+    auto& retry = *world().first<obj_btn_truck_retry>();
+    int still = 0;
+    pilot.after_frame = [&] { still = truck().gear.hull.speed() < 2 ? still + 1 : 0; };
+    ASSERT_TRUE(pilot.step_until([&] { return retry.state == showing; }, seconds(10)));
+    EXPECT_NEAR(still, 120, 1);
+    EXPECT_EQ(retry.move_pos, 0);
+
+    ASSERT_TRUE(pilot.step_until([&] { return retry.move_pos >= 0.3; }, 10));
+    const double standing = truck().gear.hull.position().y;
+    pilot.tap(retry);
+    EXPECT_NEAR(truck().gear.hull.position().y, standing, 2)
+        << "a tap on the growing button lifted the truck";
+    ASSERT_TRUE(pilot.step_until([&] { return retry.state == nothing; }, 20));
+    EXPECT_EQ(retry.move_pos, 1);
+    pilot.tap(retry);
+    EXPECT_LT(truck().gear.hull.position().y, standing - 100);
+    EXPECT_EQ(retry.state, hiding);
+    ASSERT_TRUE(pilot.step_until([&] { return retry.move_pos == 0 && retry.state == nothing; }, 20));
+    EXPECT_EQ(retry.alpha, 0);
+
+    ASSERT_TRUE(pilot.step_until([&] { return retry.state == nothing && retry.move_pos == 1; }, seconds(10)));
+    pilot.step(30);
+    EXPECT_EQ(retry.move_pos, 1) << "shown for as long as the truck stands";
+    pilot.down(1, pilot.on_display(world().first<obj_truck_right_btn>()->box().centre()));
+    ASSERT_TRUE(pilot.step_until([&] { return truck().gear.hull.speed() > 4; }, seconds(2)));
+    pilot.step(1);
+    EXPECT_EQ(retry.state, hiding);
+    pilot.up(1);
+    pilot.after_frame = {};
+}
+
 TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
     start(Difficulty::medium);
     auto& bar = *world().first<obj_progressBar_truck_game>();
