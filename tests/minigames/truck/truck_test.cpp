@@ -748,6 +748,73 @@ TEST_F(Truck, AnEmptyBedAtTheHandOverStillEndsTheStory) {
     EXPECT_EQ(sent("{\"rm_truck_minigame\":\"finish\"}"), 1);
 }
 
+// A first story on hard, played by the model child: its first press of the accelerator reports the start,
+// though it presses again and again; each new highest count of boxes is reported once, a count won back
+// after a respawn's penalty not again; the end reports the falls and then the finish.
+TEST(TruckStory, AFirstStoryReportsItsStartItsHighestCountsItsFallsAndItsFinishOnce) {
+    Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 7});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::hard));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    int falls = -1;
+    int presses = 0;
+    bool pressed = false;
+    bool behind_its_best = false;
+    pilot.after_frame = [&] {
+        if (const auto* controller = pilot.world().first<obj_truck_pltf_controller>()) {
+            falls = controller->fall_counter;
+            behind_its_best = behind_its_best || controller->count_boxes < controller->max_count_boxes;
+        }
+        const auto* gas = pilot.world().first<obj_truck_right_btn>();
+        const bool now = gas && gas->held();
+        presses += now && !pressed;
+        pressed = now;
+    };
+    // Some boxes on the bed, then a finger that never lets go of the accelerator, which cannot ride a rail.
+    auto& truck = *pilot.world().first<obj_truck_pltf_car>();
+    ASSERT_TRUE(pilot.play_until([&] { return truck.list_progress.size() >= 2; }, seconds(60)));
+    pilot.down(1, pilot.on_display(pilot.world().first<obj_truck_right_btn>()->box().centre()));
+    ASSERT_TRUE(pilot.step_until([&] { return falls > 0; }, seconds(60)));
+    pilot.up(1);
+    ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    pilot.after_frame = {};
+    EXPECT_TRUE(behind_its_best);
+    // Each event of the course, as its steps after the prefix: "progress_3", "up_down:appeared".
+    const std::string root = "{\"racing_script\":{\"Truck\":{\"1st_task\":";
+    std::vector<std::string> steps;
+    int twins = 0;
+    for (const LogEntry& entry : pilot.log) {
+        if (entry.kind != analytics)
+            continue;
+        twins += entry.value.starts_with("{\"first_sesion_racing_script\":{\"Truck\":{\"1st_task\":");
+        if (!entry.value.starts_with(root))
+            continue;
+        std::string step;
+        for (const char letter : std::string_view(entry.value).substr(root.size()))
+            if (letter != '"' && letter != '{' && letter != '}')
+                step += letter;
+        steps.push_back(step);
+    }
+    EXPECT_EQ(twins, int(steps.size()));
+    EXPECT_GT(presses, 1);
+    EXPECT_EQ(std::ranges::count(steps, "start"), 1);
+    std::vector<std::string> counts;
+    for (const std::string& step : steps)
+        if (step.starts_with("progress_"))
+            counts.push_back(step);
+    ASSERT_FALSE(counts.empty());
+    for (std::size_t n = 0; n < counts.size(); ++n)
+        EXPECT_EQ(counts[n], "progress_" + std::to_string(n + 1));
+    ASSERT_GE(falls, 0);
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[steps.size() - 2], "fails:" + std::to_string(falls));
+    EXPECT_EQ(steps.back(), "finish");
+    EXPECT_EQ(std::ranges::count(steps, "finish"), 1);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevelAndDisplay, TruckRun,
                          testing::Values(TruckVisit{Difficulty::low, 1, {1024, 768}},
                                          TruckVisit{Difficulty::low, 2, {1280, 720}},
