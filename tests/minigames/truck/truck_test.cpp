@@ -750,8 +750,9 @@ TEST_F(Truck, AnEmptyBedAtTheHandOverStillEndsTheStory) {
 
 // A first story on hard, played by the model child: its first press of the accelerator reports the start,
 // though it presses again and again; each new highest count of boxes is reported once, a count won back
-// after a respawn's penalty not again; the end reports the falls and then the finish.
-TEST(TruckStory, AFirstStoryReportsItsStartItsHighestCountsItsFallsAndItsFinishOnce) {
+// after a respawn's penalty not again; the end reports the falls and then the finish. The next story's end
+// reports only the finish.
+TEST(TruckStory, AFirstStoryReportsItsStartItsHighestCountsItsFallsAndItsFinishOnceAndTheNextNoFalls) {
     Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 7});
     pilot.go_to(rm_new_menu);
     pilot.step(seconds(12));
@@ -812,6 +813,14 @@ TEST(TruckStory, AFirstStoryReportsItsStartItsHighestCountsItsFallsAndItsFinishO
     EXPECT_EQ(steps[steps.size() - 2], "fails:" + std::to_string(falls));
     EXPECT_EQ(steps.back(), "finish");
     EXPECT_EQ(std::ranges::count(steps, "finish"), 1);
+
+    // The next story is any task's, and its end reports no falls.
+    pilot.log.clear();
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    EXPECT_EQ(pilot.count_logged(analytics, "{\"racing_script\":{\"Truck\":{\"all_task\":\"finish\"}}}"), 1);
+    EXPECT_EQ(pilot.count_logged(analytics, "\"fails\""), 0);
+    EXPECT_EQ(pilot.count_logged(analytics, "1st_task"), 0);
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
