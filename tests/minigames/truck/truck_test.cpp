@@ -465,7 +465,7 @@ TEST_F(Truck, TheWaitingTruckBringsTheTruckToRestFourHundredShortOfIt) {
     EXPECT_EQ(obj_truck_final_platforms::speed_towards(20000, 19700), 0);
 }
 
-TEST_F(Truck, AStandingStartOnTheRampBeforeAChasmClearsIt) {
+TEST_F(Truck, AStandingStartOnTheRampBeforeAChasmClearsItAndTheChasmIsReportedOnce) {
     start(Difficulty::medium);
     settle();
     // The ramp, the gap and the block after it, as the catalogue lays them, ahead of the first block.
@@ -500,6 +500,9 @@ TEST_F(Truck, AStandingStartOnTheRampBeforeAChasmClearsIt) {
         EXPECT_TRUE(landed) << attempt;
         EXPECT_FALSE(truck().start_couter_restore);
     }
+    // The chasm is reported as it comes in sight and once jumped, once each however often it is jumped.
+    EXPECT_EQ(sent("{\"racing_script\":{\"Truck\":{\"1st_task\":{\"chasm\":\"appeared\"}}}}"), 1);
+    EXPECT_EQ(sent("{\"racing_script\":{\"Truck\":{\"1st_task\":{\"chasm\":\"success\"}}}}"), 1);
 }
 
 TEST_F(Truck, AFallRespawnsStillAboveTheLastPlatformWithEveryPartBackAtItsStart) {
