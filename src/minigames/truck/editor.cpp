@@ -220,5 +220,7 @@ void obj_truck_pattr_btn::on_touch_down() {
 void obj_truck_pattr_btn::on_draw(Painter& painter) {
     painter.rectangle(box().grown(2), {rgb(0xe8403f)});
     draw_self(painter);
-    painter.text(text, position + Vec2{-60, -12}, {.size = 18}, {.tint = rgb(0xffffff)});
+    painter.text(text, position + Vec2{60, 15},
+                 {.size = 18, .horizontal = Align::centre, .vertical = Align::centre},
+                 {.tint = rgb(0xffffff)});
 }

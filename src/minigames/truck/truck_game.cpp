@@ -65,10 +65,14 @@ double nearest_lamp_x(double x) {
 }
 
 void send_course_event(Game& game, const EventPath& step) {
+    const auto* controller = game.world().first<obj_truck_pltf_controller>();
+    send_course_event(game, controller ? controller->event_quests_prefix : std::string("all_task"), step);
+}
+
+void send_course_event(Game& game, const std::string& prefix, const EventPath& step) {
     if (game.state().endless)
         return;
-    const auto* controller = game.world().first<obj_truck_pltf_controller>();
-    EventPath path{Word(controller ? controller->event_quests_prefix : std::string("all_task"))};
+    EventPath path{Word(prefix)};
     path.insert(path.end(), step.begin(), step.end());
     send_story_step(game, path);
 }
@@ -110,8 +114,9 @@ obj_truck_pltf_controller::obj_truck_pltf_controller(const Birth& birth) : Actor
         progress().set(saved::first_input_in_truck_minigame, false);
         progress().save_setting();
     }
+    // The world adopts the controller only once it is made, so the entry names its prefix itself.
     if (!state().endless)
-        send_course_event(game(), {"enter"});
+        send_course_event(game(), event_quests_prefix, {"enter"});
 }
 
 obj_truck_pltf_controller::~obj_truck_pltf_controller() = default;
@@ -224,7 +229,6 @@ void obj_truck_pltf_controller::create_final_platform() {
         if (id == 3)
             create<obj_truck_final_platforms>(block.body.position() - Vec2{0, waiting_above_block},
                                               block.depth - 2);
-        last_created_object = block;
     }
 }
 

@@ -32,6 +32,8 @@ void set_up_truck_game(Game& game);
 
 /// "other" / "racing_script" / the vehicle / the prefix / `step`, with its twin; in story mode only.
 void send_course_event(Game& game, const EventPath& step);
+/// The same with the prefix given, for the controller while it is being made.
+void send_course_event(Game& game, const std::string& prefix, const EventPath& step);
 
 /// Builds the course ahead of the truck, lays the background, times the hints and the voices, and
 /// appends the final stretch when the bar is nearly full.

@@ -322,6 +322,33 @@ TEST_F(Truck, CoursesFollowOneAnotherByDifficultyAndNeverRepeatOnMedium) {
     }
 }
 
+// The first truck course ever entered reports every event of it, its entry included, as the first task,
+// and the next one as any task; in the first session each also goes out as its first-session twin.
+TEST_F(Truck, TheFirstEntryReportsEveryEventAsTheFirstTaskAndTheNextEntryAsAnyTask) {
+    const auto course_events = [&] {
+        std::vector<std::string> events;
+        for (const LogEntry& entry : pilot.log)
+            if (entry.kind == analytics &&
+                entry.value.find("racing_script\":{\"Truck\"") != std::string::npos)
+                events.push_back(entry.value);
+        return events;
+    };
+    for (const std::string_view prefix : {"1st_task", "all_task"}) {
+        SCOPED_TRACE(prefix);
+        pilot.log.clear();
+        start(Difficulty::medium);
+        pilot.step(seconds(2));
+        const std::string mine = "\"" + std::string(prefix) + "\":";
+        const std::vector<std::string> events = course_events();
+        EXPECT_GT(events.size(), 2u);
+        for (const std::string& event : events)
+            EXPECT_NE(event.find(mine), std::string::npos) << event;
+        EXPECT_THAT(events, testing::Contains("{\"racing_script\":{\"Truck\":{" + mine + "\"enter\"}}}"));
+        EXPECT_THAT(events, testing::Contains("{\"first_sesion_racing_script\":{\"Truck\":{" + mine +
+                                              "\"enter\"}}}"));
+    }
+}
+
 TEST_F(Truck, TheLowLevelBuildsOnlyTheLastTwoCoursesAndItsEndlessModeTheLastThree) {
     for (const bool endless : {false, true}) {
         start(Difficulty::low, endless);
@@ -375,6 +402,43 @@ TEST_F(Truck, TheBrakeHeldAtTheStartBacksTheTruckUpAndTheGasTakesItOnAfterwards)
     EXPECT_GT(truck().gear.hull.position().x, std::max(backed, from) + 300);
 }
 
+// Left standing, the truck shows the retry button after two still seconds. A tap while it still grows does
+// nothing; a tap once it has grown lifts the truck back onto its wheels, once. Shown again, it goes as soon
+// as the truck drives off.
+TEST_F(Truck, TheRetryButtonComesAfterTwoStillSecondsAndGoesWhenTheTruckDrivesOff) {
+    using enum obj_btn_truck_retry::State;
+    start(Difficulty::medium);
+    auto& retry = *world().first<obj_btn_truck_retry>();
+    int still = 0;
+    pilot.after_frame = [&] { still = truck().gear.hull.speed() < 2 ? still + 1 : 0; };
+    ASSERT_TRUE(pilot.step_until([&] { return retry.state == showing; }, seconds(10)));
+    EXPECT_NEAR(still, 120, 1);
+    EXPECT_EQ(retry.move_pos, 0);
+
+    ASSERT_TRUE(pilot.step_until([&] { return retry.move_pos >= 0.3; }, 10));
+    const double standing = truck().gear.hull.position().y;
+    pilot.tap(retry);
+    EXPECT_NEAR(truck().gear.hull.position().y, standing, 2)
+        << "a tap on the growing button lifted the truck";
+    ASSERT_TRUE(pilot.step_until([&] { return retry.state == nothing; }, 20));
+    EXPECT_EQ(retry.move_pos, 1);
+    pilot.tap(retry);
+    EXPECT_LT(truck().gear.hull.position().y, standing - 100);
+    EXPECT_EQ(retry.state, hiding);
+    ASSERT_TRUE(pilot.step_until([&] { return retry.move_pos == 0 && retry.state == nothing; }, 20));
+    EXPECT_EQ(retry.alpha, 0);
+
+    ASSERT_TRUE(pilot.step_until([&] { return retry.state == nothing && retry.move_pos == 1; }, seconds(10)));
+    pilot.step(30);
+    EXPECT_EQ(retry.move_pos, 1) << "shown for as long as the truck stands";
+    pilot.down(1, pilot.on_display(world().first<obj_truck_right_btn>()->box().centre()));
+    ASSERT_TRUE(pilot.step_until([&] { return truck().gear.hull.speed() > 4; }, seconds(2)));
+    pilot.step(1);
+    EXPECT_EQ(retry.state, hiding);
+    pilot.up(1);
+    pilot.after_frame = {};
+}
+
 TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
     start(Difficulty::medium);
     auto& bar = *world().first<obj_progressBar_truck_game>();
@@ -401,7 +465,7 @@ TEST_F(Truck, TheWaitingTruckBringsTheTruckToRestFourHundredShortOfIt) {
     EXPECT_EQ(obj_truck_final_platforms::speed_towards(20000, 19700), 0);
 }
 
-TEST_F(Truck, AStandingStartOnTheRampBeforeAChasmClearsIt) {
+TEST_F(Truck, AStandingStartOnTheRampBeforeAChasmClearsItAndTheChasmIsReportedOnce) {
     start(Difficulty::medium);
     settle();
     // The ramp, the gap and the block after it, as the catalogue lays them, ahead of the first block.
@@ -436,6 +500,9 @@ TEST_F(Truck, AStandingStartOnTheRampBeforeAChasmClearsIt) {
         EXPECT_TRUE(landed) << attempt;
         EXPECT_FALSE(truck().start_couter_restore);
     }
+    // The chasm is reported as it comes in sight and once jumped, once each however often it is jumped.
+    EXPECT_EQ(sent("{\"racing_script\":{\"Truck\":{\"1st_task\":{\"chasm\":\"appeared\"}}}}"), 1);
+    EXPECT_EQ(sent("{\"racing_script\":{\"Truck\":{\"1st_task\":{\"chasm\":\"success\"}}}}"), 1);
 }
 
 TEST_F(Truck, AFallRespawnsStillAboveTheLastPlatformWithEveryPartBackAtItsStart) {
@@ -682,6 +749,82 @@ TEST_F(Truck, AnEmptyBedAtTheHandOverStillEndsTheStory) {
     ASSERT_TRUE(pilot.play(seconds(60), rm_new_menu));
     pilot.after_frame = {};
     EXPECT_EQ(sent("{\"rm_truck_minigame\":\"finish\"}"), 1);
+}
+
+// A first story on hard, played by the model child: its first press of the accelerator reports the start,
+// though it presses again and again; each new highest count of boxes is reported once, a count won back
+// after a respawn's penalty not again; the end reports the falls and then the finish. The next story's end
+// reports only the finish.
+TEST(TruckStory, AFirstStoryReportsItsStartItsHighestCountsItsFallsAndItsFinishOnceAndTheNextNoFalls) {
+    Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 7});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::hard));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    int falls = -1;
+    int presses = 0;
+    bool pressed = false;
+    bool behind_its_best = false;
+    pilot.after_frame = [&] {
+        if (const auto* controller = pilot.world().first<obj_truck_pltf_controller>()) {
+            falls = controller->fall_counter;
+            behind_its_best = behind_its_best || controller->count_boxes < controller->max_count_boxes;
+        }
+        const auto* gas = pilot.world().first<obj_truck_right_btn>();
+        const bool now = gas && gas->held();
+        presses += now && !pressed;
+        pressed = now;
+    };
+    // Some boxes on the bed, then a finger that never lets go of the accelerator, which cannot ride a rail.
+    auto& truck = *pilot.world().first<obj_truck_pltf_car>();
+    ASSERT_TRUE(pilot.play_until([&] { return truck.list_progress.size() >= 2; }, seconds(60)));
+    pilot.down(1, pilot.on_display(pilot.world().first<obj_truck_right_btn>()->box().centre()));
+    ASSERT_TRUE(pilot.step_until([&] { return falls > 0; }, seconds(60)));
+    pilot.up(1);
+    ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    pilot.after_frame = {};
+    EXPECT_TRUE(behind_its_best);
+    // Each event of the course, as its steps after the prefix: "progress_3", "up_down:appeared".
+    const std::string root = "{\"racing_script\":{\"Truck\":{\"1st_task\":";
+    std::vector<std::string> steps;
+    int twins = 0;
+    for (const LogEntry& entry : pilot.log) {
+        if (entry.kind != analytics)
+            continue;
+        twins += entry.value.starts_with("{\"first_sesion_racing_script\":{\"Truck\":{\"1st_task\":");
+        if (!entry.value.starts_with(root))
+            continue;
+        std::string step;
+        for (const char letter : std::string_view(entry.value).substr(root.size()))
+            if (letter != '"' && letter != '{' && letter != '}')
+                step += letter;
+        steps.push_back(step);
+    }
+    EXPECT_EQ(twins, int(steps.size()));
+    EXPECT_GT(presses, 1);
+    EXPECT_EQ(std::ranges::count(steps, "start"), 1);
+    std::vector<std::string> counts;
+    for (const std::string& step : steps)
+        if (step.starts_with("progress_"))
+            counts.push_back(step);
+    ASSERT_FALSE(counts.empty());
+    for (std::size_t n = 0; n < counts.size(); ++n)
+        EXPECT_EQ(counts[n], "progress_" + std::to_string(n + 1));
+    ASSERT_GE(falls, 0);
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[steps.size() - 2], "fails:" + std::to_string(falls));
+    EXPECT_EQ(steps.back(), "finish");
+    EXPECT_EQ(std::ranges::count(steps, "finish"), 1);
+
+    // The next story is any task's, and its end reports no falls.
+    pilot.log.clear();
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+    EXPECT_EQ(pilot.count_logged(analytics, "{\"racing_script\":{\"Truck\":{\"all_task\":\"finish\"}}}"), 1);
+    EXPECT_EQ(pilot.count_logged(analytics, "\"fails\""), 0);
+    EXPECT_EQ(pilot.count_logged(analytics, "1st_task"), 0);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevelAndDisplay, TruckRun,
@@ -1015,6 +1158,32 @@ TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck
     EXPECT_TRUE(taken);
     EXPECT_EQ(truck.respawns, 0);
     pilot.up(1);
+    EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() != rm_truck_minigame; }, seconds(60)));
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+}
+
+// The held accelerator takes the truck at its top speed onto the final stretch, where the lift still waits
+// below the first block. Were the truck faster, it would fly over the lift and come down with its front
+// wheels on the block's edge and its back wheel hanging down the block's face: the drive to the waiting
+// truck would start there, with the pedals locked, and push it into the face for ever.
+TEST(TruckFinal, TheTruckAtItsTopSpeedIsNeverWedgedAgainstTheFirstFinalBlockAsItIsDrivenOn) {
+    Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 5});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    World& world = pilot.world();
+    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
+    pilot.play(seconds(32));
+    ASSERT_EQ(pilot.scene(), rm_truck_minigame);
+    pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
+    world.first<obj_truck_pltf_controller>()->progress_bar->progress = 0.99;
+    auto& truck = *world.first<obj_truck_pltf_car>();
+    ASSERT_TRUE(pilot.step_until([&] { return truck.final_prew_collision; }, seconds(60)));
+    pilot.up(1);
+    const double from = truck.gear.hull.position().x;
+    EXPECT_TRUE(pilot.step_until([&] { return truck.move_boxes_to_other_car; }, seconds(20)))
+        << "driven on from " << from << ", the truck stands at " << truck.gear.hull.position().x;
     EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() != rm_truck_minigame; }, seconds(60)));
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
 }
