@@ -27,6 +27,10 @@ constexpr Vec2 picture_place{512, 288};
 constexpr Vec2 tip_origin{26, 66};
 constexpr double tip_offset = 10;
 constexpr Frames first_help = seconds(8);
+/// Without the banner the yard is seen from a little further off on a wide display, so that the help hand
+/// pressing the lowest place of the first scene shows whole, and the yard's near edge has room under the
+/// feet.
+constexpr double full_layout_view_height = 768;
 
 constexpr QuestEnd windows_end{.word = "windows", .pass = saved::windows_pass, .funnel_first = true};
 
@@ -96,7 +100,7 @@ constexpr std::string_view wrong_keys[] = {"3:1:0", "5:0:1", "5:0:2", "5:0:3", "
 } // namespace
 
 void set_up_windows(Game& game) {
-    setup_view_uw(game);
+    setup_view_uw(game, scr_check_ad_enable(game) ? 0 : full_layout_view_height);
     game.state().help_gui = false;
     game.world().create<obj_windows_controller>({}, controller_depth);
     create_home_button(game).depth = home_button_depth;
