@@ -138,7 +138,6 @@ void obj_windows_controller::prompt_hook() {
     mode_0 = 0;
     tips.switch_on();
     tip_s = snd_play(game(), snd_mg_windows_tip_arrow);
-    snd_stop(game(), idle_s);
     idle_s = snd_loop(game(), snd_mg_windows_idle);
     help_counter = first_help;
 }
@@ -157,12 +156,12 @@ void obj_windows_controller::choice_hook() {
     for (const Choice& each : choices)
         if (each.key == key)
             choice = &each;
-    obj_windows_anim* picture = world().first<obj_windows_anim>();
-    if (!choice || !picture)
-        return;
-    picture->set_animation(choice->animation);
-    snd_play(game(), choice->sound);
-    send_with_twin(game(), {"racing_script", "windows", choice->animation});
+    // A choice that no scene answers plays nothing, but the prompt ends all the same.
+    if (obj_windows_anim* picture = world().first<obj_windows_anim>(); choice && picture) {
+        picture->set_animation(choice->animation);
+        snd_play(game(), choice->sound);
+        send_with_twin(game(), {"racing_script", "windows", choice->animation});
+    }
     snd_stop(game(), std::exchange(idle_s, {}));
     snd_stop(game(), std::exchange(tip_s, {}));
     tips.switch_off();
