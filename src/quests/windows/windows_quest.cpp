@@ -216,7 +216,7 @@ void obj_windows_anim::set_animation(std::string_view name) {
 
 void obj_windows_anim::on_create() {
     set_sprite(skeleton_sprite);
-    skeleton().attach("bg", background, 0, {.position = background_offset});
+    skeleton().attach("bg", background, 0, {.position = background_offset}, "windows_fon");
     set_animation("scene_0_idle");
     glow_hook();
     if (!scr_check_ad_enable(game())) {
