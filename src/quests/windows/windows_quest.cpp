@@ -30,7 +30,7 @@ constexpr Frames first_help = seconds(8);
 /// Without the banner the yard is seen from a little further off on a wide display, so that the help hand
 /// pressing the lowest place of the first scene shows whole, and the yard's near edge has room under the
 /// feet.
-constexpr double full_layout_view_height = 768;
+constexpr double full_layout_view_height = 712;
 
 constexpr QuestEnd windows_end{.word = "windows", .pass = saved::windows_pass, .funnel_first = true};
 
