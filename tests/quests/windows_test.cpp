@@ -176,6 +176,28 @@ TEST_F(WindowsQuest, TwoTapsChooseOnTheLowestLevel) {
     EXPECT_TRUE(arrow().mt_enable);
 }
 
+// Without the banner too, taps alone make every choice of the quest, right and wrong, on the lowest level.
+TEST_F(WindowsQuest, TapsAloneMakeEveryChoiceOnTheLowestLevel) {
+    start(Difficulty::low, false);
+    struct Tap {
+        int source;
+        int target;
+        std::string_view plays;
+    };
+    const Tap taps[] = {{0, 0, "scene_0_right"},   {1, 0, "scene_1_wrong"},   {0, 0, "scene_1_right"},
+                        {0, 1, "scene_2_wrong_1"}, {0, 2, "scene_2_wrong_3"}, {0, 3, "scene_2_wrong_2"},
+                        {0, 4, "scene_2_wrong_4"}, {0, 0, "scene_2_right"}};
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.plays);
+        ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
+        const Vec2 to = target(tap.source, tap.target);
+        pilot.tap(source(tap.source));
+        pilot.tap(to);
+        EXPECT_EQ(animation(), tap.plays);
+    }
+    EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_assamble; }, seconds(20)));
+}
+
 TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
     start(Difficulty::medium);
     draw_arrow(empty_ground, target(0, 0));

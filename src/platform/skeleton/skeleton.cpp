@@ -15,6 +15,7 @@ namespace {
 struct SlotChange {
     std::optional<int> shown;
     Sprite attached;
+    std::string attached_name;
     int attached_frame = 0;
     Transform attached_at;
     Colour tint;
@@ -23,6 +24,7 @@ struct SlotChange {
     void show(int attachment) {
         shown = attachment;
         attached = {};
+        attached_name.clear();
     }
 };
 
@@ -297,7 +299,8 @@ void Skeleton::show_attachment(std::string_view slot, std::string_view attachmen
             state->change(*index).show(*shown);
 }
 
-void Skeleton::attach(std::string_view slot, Sprite sprite, int frame, const Placement& placement) {
+void Skeleton::attach(std::string_view slot, Sprite sprite, int frame, const Placement& placement,
+                      std::string_view name) {
     const auto index = state->slot(slot);
     if (!index)
         return;
@@ -305,6 +308,7 @@ void Skeleton::attach(std::string_view slot, Sprite sprite, int frame, const Pla
     SlotChange& change = state->change(*index);
     change.show(no_attachment);
     change.attached = sprite;
+    change.attached_name = name;
     change.attached_frame = frame;
     change.attached_at = Transform::of({.angle = rest_angle}) * Transform::of(placement);
 }
@@ -320,6 +324,12 @@ void Skeleton::tint_slot(std::string_view slot, Colour tint, double alpha) {
 void Skeleton::restore_slot(std::string_view slot) {
     if (const auto index = state->slot(slot))
         state->change(*index) = {};
+}
+
+std::string_view Skeleton::attached_name(std::string_view slot) const {
+    const auto index = state->slot(slot);
+    return index && state->changes[*index].attached ? state->changes[*index].attached_name
+                                                    : std::string_view{};
 }
 
 bool Skeleton::slot_is_empty(std::string_view slot) const {

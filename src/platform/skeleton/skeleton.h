@@ -92,8 +92,11 @@ public:
     // These outlast posing and changes of animation, until `restore_slot`.
     void empty_slot(std::string_view slot);
     void show_attachment(std::string_view slot, std::string_view attachment);
-    /// Shows a sprite in the slot, placed in its bone's frame.
-    void attach(std::string_view slot, Sprite sprite, int frame = 0, const Placement& placement = {});
+    /// Shows a sprite in the slot, placed in its bone's frame, under a name of its own.
+    void attach(std::string_view slot, Sprite sprite, int frame = 0, const Placement& placement = {},
+                std::string_view name = {});
+    /// The name of the sprite that `attach` shows there, or nothing.
+    std::string_view attached_name(std::string_view slot) const;
     void tint_slot(std::string_view slot, Colour tint, double alpha = 1);
     void restore_slot(std::string_view slot);
     bool slot_is_empty(std::string_view slot) const;

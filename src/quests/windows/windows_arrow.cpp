@@ -37,8 +37,6 @@ void obj_windows_arrow::on_global_touch_down() {
     start_press_position = touch();
     if (level == Difficulty::low && is_tap_mechanic)
         return;
-    if (quest->stage % 2 != 0)
-        return;
     const int source = source_at(*quest, touch());
     if (source < 0)
         return;
@@ -76,7 +74,6 @@ void obj_windows_arrow::on_global_touch_up() {
                 if (const int hit = first_holding(quest->targets(), release); hit >= 0) {
                     quest->mode_1 = hit;
                     find_root = true;
-                    // Locked before the quest answers, so that a choice with no scene can unlock it.
                     mt_enable = false;
                     quest->choice_hook();
                 } else {
@@ -113,7 +110,7 @@ void obj_windows_arrow::on_global_touch_up() {
 
 void obj_windows_arrow::on_step() {
     obj_windows_controller* quest = controller();
-    if (!show || !quest || quest->stage % 2 == 0)
+    if (!show || !quest)
         return;
     const Vec2 finger = pointer();
     const Vec2 source = source_centre();

@@ -27,6 +27,10 @@ constexpr Vec2 picture_place{512, 288};
 constexpr Vec2 tip_origin{26, 66};
 constexpr double tip_offset = 10;
 constexpr Frames first_help = seconds(8);
+/// Without the banner the yard is seen from a little further off on a wide display, so that the help hand
+/// pressing the lowest place of the first scene shows whole, and the yard's near edge has room under the
+/// feet.
+constexpr double full_layout_view_height = 712;
 
 constexpr QuestEnd windows_end{.word = "windows", .pass = saved::windows_pass, .funnel_first = true};
 
@@ -90,13 +94,15 @@ constexpr double standing_lean = -6;
 /// the window's foot stands when it leans on the wall: out from it, a little in front of his heels.
 constexpr double wall_depth = 34;
 constexpr double leaning_foot = 26;
+/// How much nearer the front of the yard his mate sits than where she stands.
+constexpr double mate_forward = 46;
 
 constexpr std::string_view wrong_keys[] = {"3:1:0", "5:0:1", "5:0:2", "5:0:3", "5:0:4"};
 
 } // namespace
 
 void set_up_windows(Game& game) {
-    setup_view_uw(game);
+    setup_view_uw(game, scr_check_ad_enable(game) ? 0 : full_layout_view_height);
     game.state().help_gui = false;
     game.world().create<obj_windows_controller>({}, controller_depth);
     create_home_button(game).depth = home_button_depth;
@@ -132,7 +138,6 @@ void obj_windows_controller::prompt_hook() {
     mode_0 = 0;
     tips.switch_on();
     tip_s = snd_play(game(), snd_mg_windows_tip_arrow);
-    snd_stop(game(), idle_s);
     idle_s = snd_loop(game(), snd_mg_windows_idle);
     help_counter = first_help;
 }
@@ -151,12 +156,12 @@ void obj_windows_controller::choice_hook() {
     for (const Choice& each : choices)
         if (each.key == key)
             choice = &each;
-    obj_windows_anim* picture = world().first<obj_windows_anim>();
-    if (!choice || !picture)
-        return;
-    picture->set_animation(choice->animation);
-    snd_play(game(), choice->sound);
-    send_with_twin(game(), {"racing_script", "windows", choice->animation});
+    // A choice that no scene answers plays nothing, but the prompt ends all the same.
+    if (obj_windows_anim* picture = world().first<obj_windows_anim>(); choice && picture) {
+        picture->set_animation(choice->animation);
+        snd_play(game(), choice->sound);
+        send_with_twin(game(), {"racing_script", "windows", choice->animation});
+    }
     snd_stop(game(), std::exchange(idle_s, {}));
     snd_stop(game(), std::exchange(tip_s, {}));
     tips.switch_off();
@@ -211,7 +216,7 @@ void obj_windows_anim::set_animation(std::string_view name) {
 
 void obj_windows_anim::on_create() {
     set_sprite(skeleton_sprite);
-    skeleton().attach("bg", background, 0, {.position = background_offset});
+    skeleton().attach("bg", background, 0, {.position = background_offset}, "windows_fon");
     set_animation("scene_0_idle");
     glow_hook();
     if (!scr_check_ad_enable(game())) {
@@ -235,30 +240,37 @@ void obj_windows_anim::stand_at_wall_in_full_layout() {
     // The whole picture fills the scene here, and the worker's place in the second scene lies higher than
     // where the banner's smaller picture seats him: where he would sit down on the grass before the window,
     // the window leans on the house's wall and he stands with his back to it there, until he steps out to set
-    // off.
+    // off; the glow round him while he is held goes up with him. His mate sits further forward on the grass,
+    // so that the marker over her rests on her hat.
     const std::string_view name = skeleton().animation();
     if (!name.starts_with("scene_1") && name != "scene_0_right")
         return;
-    const double seated =
-        std::clamp((skeleton().local("a/hips").position.y - rest_hips_y) / sit_drop, 0.0, 1.0);
-    if (seated == 0)
-        return;
-    const auto move = [&](std::string_view bone, Vec2 by, double turn = 0) {
+    const auto seated = [&](std::string_view hips) {
+        return std::clamp((skeleton().local(hips).position.y - rest_hips_y) / sit_drop, 0.0, 1.0);
+    };
+    const auto move = [&](double amount, std::string_view bone, Vec2 by, double turn = 0) {
+        if (amount == 0)
+            return;
         BoneLocal local = skeleton().local(bone);
-        local.position += by * seated;
-        local.angle += turn * seated;
+        local.position += by * amount;
+        local.angle += turn * amount;
         skeleton().set_local(bone, local);
     };
-    move("a_place", {0, -wall_depth});
-    move("a_shadow", {0, -wall_depth});
-    move("pane", {0, -leaning_foot});
-    move("a/hips", {0, -sit_drop});
-    move("a/leg_front", {}, -sit_leg_front);
-    move("a/leg_back", {}, -sit_leg_back);
-    move("a/foot_front", {}, -sit_feet);
-    move("a/foot_back", {}, -sit_feet);
-    move("a/arm_back", {}, -sit_arm_back);
-    move("a/body", {}, standing_lean - rest_lean);
+    const double mate = seated("b/hips");
+    move(mate, "b_place", {0, mate_forward});
+    move(mate, "b_shadow", {0, mate_forward});
+    const double worker = seated("a/hips");
+    move(worker, "a_place", {0, -wall_depth});
+    move(worker, "a_shadow", {0, -wall_depth});
+    move(worker, "pane_place", {0, -wall_depth});
+    move(worker, "pane", {0, -leaning_foot});
+    move(worker, "a/hips", {0, -sit_drop});
+    move(worker, "a/leg_front", {}, -sit_leg_front);
+    move(worker, "a/leg_back", {}, -sit_leg_back);
+    move(worker, "a/foot_front", {}, -sit_feet);
+    move(worker, "a/foot_back", {}, -sit_feet);
+    move(worker, "a/arm_back", {}, -sit_arm_back);
+    move(worker, "a/body", {}, standing_lean - rest_lean);
 }
 
 void obj_windows_anim::glow_hook() {

@@ -137,9 +137,10 @@ TEST_F(SkeletonTest, WhatCodeDoesToASlotOutlastsKeysAndAnimations) {
     EXPECT_TRUE(skeleton.slot_is_empty("claw"));
 
     skeleton.tint_slot("claw", colours::red, 0.5);
-    skeleton.attach("claw", Sprite("ball"), 2, {.position = {30, 0}, .angle = 90});
+    skeleton.attach("claw", Sprite("ball"), 2, {.position = {30, 0}, .angle = 90}, "held_ball");
     skeleton.play("lift");
     ASSERT_EQ(shown(), Names{"ball"});
+    EXPECT_EQ(skeleton.attached_name("claw"), "held_ball");
     const PosedPicture ball = skeleton.pictures()[0];
     EXPECT_TRUE(near(ball.origin, {110, 30}));
     EXPECT_TRUE(near(ball.x_axis, {1, 0}));
@@ -147,6 +148,7 @@ TEST_F(SkeletonTest, WhatCodeDoesToASlotOutlastsKeysAndAnimations) {
 
     skeleton.restore_slot("claw");
     EXPECT_EQ(shown(), Names{"shut"});
+    EXPECT_EQ(skeleton.attached_name("claw"), "");
 }
 
 TEST_F(SkeletonTest, ACrossFadeStartsFromThePoseItFindsEvenWhenCutShort) {
