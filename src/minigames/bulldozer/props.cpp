@@ -338,6 +338,20 @@ void obj_tractor_wheelbarrow::on_step() {
 }
 
 void obj_tractor_wheelbarrow::on_draw(Painter& painter) {
+    const auto* bulldozer = the_bulldozer(world());
+    if (bulldozer && bulldozer->wheelbarrow.get() == this) {
+        // Caught on the blade, it is tipped up on its wheel against it, its handles in the air, so that it
+        // stands clear of the bulldozer's face instead of lying across it.
+        constexpr double wheel = 55;
+        constexpr double tipped = 0.5;
+        const Vec2 drawn{scale.x, scale.y * tipped};
+        const Vec2 at = position + rotated(Vec2{0, wheel * scale.y * (1 - tipped)}, angle);
+        painter.sprite(sprite(), at, {.scale = drawn, .angle = angle});
+        if (sand_alpha > 0)
+            painter.sprite(spr_tractor_wheelbarrow_sand, at,
+                           {.scale = drawn, .angle = angle, .alpha = std::min(1.0, sand_alpha)});
+        return;
+    }
     draw_self(painter);
     if (sand_alpha <= 0)
         return;

@@ -151,17 +151,30 @@ void throw_up_hands(Figure& figure, double startle) {
             (raised[std::size_t(side)] - figure.hands[std::size_t(side)]) * share;
 }
 
-/// A worker standing about shifts its weight and swings its hands a little, never quite still.
+/// A worker standing about shifts its weight from foot to foot, swings its hands, looks slowly about the
+/// site, and now and then wipes its brow: never quite still.
 void draw_idle(Painter& painter, const SiteWorker& worker) {
     constexpr double pace = 0.09;
-    const double t = double(worker.runtime().frame_number()) * pace + double(worker.id()) * 1.7;
+    constexpr double look_pace = 0.2;
+    constexpr double look_reach = 14;
+    constexpr std::int64_t wipe_every = 260;
+    constexpr double wipe_length = 64;
+    const std::int64_t frame = worker.runtime().frame_number();
+    const double t = double(frame) * pace + double(worker.id()) * 1.7;
     const Vec2 breath = breathing(worker) * figure_size;
     Figure figure;
     figure.hands = {Vec2{-22, 8 + 2.5 * std::sin(t)}, Vec2{22, 8 - 2.5 * std::sin(t)}};
-    figure.stride = 0.25 * std::sin(t * 0.5);
+    figure.stride = 0.45 * std::sin(t * 0.5);
+    const double wiping = double((frame + std::int64_t(worker.id()) * 53) % wipe_every);
+    if (wiping < wipe_length) {
+        const double share = std::sin(std::numbers::pi * wiping / wipe_length);
+        const Vec2 brow{-9 + 4 * std::sin(wiping * 0.5), -15};
+        figure.hands[0] += (brow - figure.hands[0]) * std::min(1.0, 1.6 * share);
+    }
     throw_up_hands(figure, startle_share(worker));
+    const double look = look_reach * std::sin(t * look_pace);
     draw_figure(painter, worker.position + rotated({std::sin(t) * 1.2, 0}, worker.angle),
-                scaled(breath, startle_scale(worker)), worker.angle, figure);
+                scaled(breath, startle_scale(worker)), worker.angle + look, figure);
 }
 
 void draw_cheering(Painter& painter, const Entity& worker, Sprite head) {
