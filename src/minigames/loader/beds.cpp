@@ -33,7 +33,7 @@ constexpr Shape beds[] = {
     {1, Rect::between({790, 330}, {802, 404})},     // the back of its cab
     {2, Rect::between({626, 400}, {766, 412})},     // the walking tractor's trailer
     {2, Rect::between({620, 358}, {628, 412}), true}, // its back board, as tall as a box
-    {2, Rect::between({764, 270}, {772, 412}), true}, // its front board, a post beside the driver
+    {2, Rect::between({764, 354}, {772, 412}), true}, // its front board, a post below the driver's head
 };
 // clang-format on
 

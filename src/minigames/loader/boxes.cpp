@@ -47,6 +47,7 @@ constexpr double drop_gravity =
 constexpr double drop_reach = 320;
 constexpr double drop_probe = 3;
 constexpr double drop_fade_over = 60;
+constexpr double still_below = 0.5; ///< m/s: a box that touched down and moves slower lies where it is
 
 constexpr std::array box_kinds{spr_box_7, spr_box_8, spr_box_9, spr_box_10, spr_box_11};
 
@@ -135,7 +136,9 @@ void obj_loaderBox::break_up(bool on_head) {
 }
 
 void obj_loaderBox::drop_as_carried_off() {
-    if (dropping || played_box_landing || !body.enabled())
+    // One that has come down on the vehicle rides off as it lies; one still flying, or falling again after
+    // it glanced off a board, is let down.
+    if (dropping || !body.enabled() || (played_box_landing && body.speed() < still_below))
         return;
     dropping = true;
     drop_from_angle = angle;
