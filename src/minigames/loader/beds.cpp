@@ -22,7 +22,7 @@ struct Shape {
 constexpr Shape ground[] = {
     {-1, Rect::between({-800, 550}, {2400, 640})},  // the road
     {-1, Rect::between({-800, 383}, {505, 640})},   // the dock the loader stands on
-    {-1, Rect::between({402, 305}, {498, 317})},    // the top of the rack under the stack
+    {-1, stack_table_top},                          // the top of the rack under the stack
 };
 constexpr Shape beds[] = {
     {0, Rect::between({546, 390}, {846, 404})},     // the truck's low-sided bed

@@ -380,6 +380,15 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
             pilot.step();
         }
         on_the_rack += last.x > rack_left && last.x < rack_right;
+        // Its pieces that lie on the table top lie behind the stack standing there, not in its bottom box.
+        pilot.step(seconds(1));
+        const auto* stack = pilot.world().first<obj_loaderAmmo_control>();
+        for (const obj_loaderBoxPart& piece : pilot.world().all<obj_loaderBoxPart>()) {
+            if (stack && piece.position.x > rack_left && piece.position.x < rack_right &&
+                piece.position.y < rack_top) {
+                EXPECT_GT(piece.depth, stack->depth) << piece.position.x << ", " << piece.position.y;
+            }
+        }
     }
     EXPECT_GT(on_the_rack, 0);
 }
