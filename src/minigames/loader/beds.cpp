@@ -22,7 +22,7 @@ struct Shape {
 constexpr Shape ground[] = {
     {-1, Rect::between({-800, 550}, {2400, 640})},  // the road
     {-1, Rect::between({-800, 383}, {505, 640})},   // the dock the loader stands on
-    {-1, Rect::between({402, 305}, {498, 317})},    // the top of the rack under the stack
+    {-1, stack_table_top},                          // the top of the rack under the stack
 };
 constexpr Shape beds[] = {
     {0, Rect::between({546, 390}, {846, 404})},     // the truck's low-sided bed
@@ -33,7 +33,7 @@ constexpr Shape beds[] = {
     {1, Rect::between({790, 330}, {802, 404})},     // the back of its cab
     {2, Rect::between({626, 400}, {766, 412})},     // the walking tractor's trailer
     {2, Rect::between({620, 358}, {628, 412}), true}, // its back board, as tall as a box
-    {2, Rect::between({764, 270}, {772, 412}), true}, // its front board, a post beside the driver
+    {2, Rect::between({764, 354}, {772, 412}), true}, // its front board, a post below the driver's head
 };
 // clang-format on
 

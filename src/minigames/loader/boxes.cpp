@@ -25,6 +25,9 @@ constexpr int box_group = 1;
 constexpr double launch_turn = 15; ///< clockwise
 constexpr double piece_spread = 2;
 constexpr double piece_depth = -2;
+/// Those of a box broken on the stack's table lie behind the stack, further back on the table top, rather
+/// than seem stuck into its bottom box.
+constexpr double piece_on_the_table_depth = 2;
 constexpr double piece_friction = 0.3;
 constexpr double piece_density = 0.0001;
 constexpr double piece_inset = 2;
@@ -47,6 +50,7 @@ constexpr double drop_gravity =
 constexpr double drop_reach = 320;
 constexpr double drop_probe = 3;
 constexpr double drop_fade_over = 60;
+constexpr double still_below = 0.5; ///< m/s: a box that touched down and moves slower lies where it is
 
 constexpr std::array box_kinds{spr_box_7, spr_box_8, spr_box_9, spr_box_10, spr_box_11};
 
@@ -114,7 +118,9 @@ void obj_loaderBox::break_up(bool on_head) {
         const double direction = to_radians(entry.direction + angle);
         const Vec2 at =
             position + Vec2{std::cos(direction), -std::sin(direction)} * (piece_spread * entry.distance);
-        auto& piece = create<obj_loaderBoxPart>(at, piece_depth);
+        const bool over_the_table =
+            at.x > stack_table_top.left && at.x < stack_table_top.right && at.y < stack_table_top.bottom;
+        auto& piece = create<obj_loaderBoxPart>(at, over_the_table ? piece_on_the_table_depth : piece_depth);
         piece.set_sprite(entry.sprite);
         piece.scale = scale;
         piece.phy_ang = body.rotation() + entry.angle;
@@ -135,7 +141,9 @@ void obj_loaderBox::break_up(bool on_head) {
 }
 
 void obj_loaderBox::drop_as_carried_off() {
-    if (dropping || played_box_landing || !body.enabled())
+    // One that has come down on the vehicle rides off as it lies; one still flying, or falling again after
+    // it glanced off a board, is let down.
+    if (dropping || !body.enabled() || (played_box_landing && body.speed() < still_below))
         return;
     dropping = true;
     drop_from_angle = angle;

@@ -43,7 +43,8 @@ public:
     void set_up();
     Body& physics() { return body; }
 
-    /// Its leaving vehicle carries it off while it is still in the air, its body switched off where it is:
+    /// Its leaving vehicle carries it off while it is still in the air or falls again after touching down,
+    /// its body switched off where it is:
     /// its picture drops, settling, onto what stands below it on the vehicle and rides off there, or fades
     /// out as it falls where nothing is.
     void drop_as_carried_off();

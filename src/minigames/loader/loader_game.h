@@ -22,6 +22,9 @@ inline constexpr Vec2 loader_scene_size{1024, 620};
 /// vehicle's landing window drop the box onto its bed.
 inline constexpr PhysicsSettings loader_physics{.pixels_per_metre = 32, .gravity = {0, 10}, .sub_steps = 2};
 
+/// The top of the little table that the stack of five stands on beside the loader, which is ground.
+inline constexpr Rect stack_table_top = Rect::between({402, 305}, {498, 317});
+
 /// The goal vehicles, by `loaded_car_num`.
 inline constexpr int goal_car_count = 3;
 

@@ -380,6 +380,15 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
             pilot.step();
         }
         on_the_rack += last.x > rack_left && last.x < rack_right;
+        // Its pieces that lie on the table top lie behind the stack standing there, not in its bottom box.
+        pilot.step(seconds(1));
+        const auto* stack = pilot.world().first<obj_loaderAmmo_control>();
+        for (const obj_loaderBoxPart& piece : pilot.world().all<obj_loaderBoxPart>()) {
+            if (stack && piece.position.x > rack_left && piece.position.x < rack_right &&
+                piece.position.y < rack_top) {
+                EXPECT_GT(piece.depth, stack->depth) << piece.position.x << ", " << piece.position.y;
+            }
+        }
     }
     EXPECT_GT(on_the_rack, 0);
 }
@@ -423,6 +432,20 @@ TEST_F(Loader, EveryPullLengthAngleAndReleaseLeavesNoBoxInTheWay) {
 class LoaderOnDesktop : public Loader {
 protected:
     LoaderOnDesktop() : Loader({.device = DeviceKind::desktop}) {}
+
+    /// Endless on hard, with no advertising break after the pickup: the truck and the pickup are sent off
+    /// with the developer key, and the walking tractor stands with a box on the platform.
+    void start_at_the_walking_tractor() {
+        start(Difficulty::hard, true);
+        pilot.set("loyal_inter", 0);
+        for (int sent = 0; sent < 2; ++sent) {
+            ASSERT_NO_FATAL_FAILURE(ready());
+            pilot.key(Key::x, true);
+            pilot.key(Key::x, false);
+            ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
+        }
+        ASSERT_NO_FATAL_FAILURE(ready());
+    }
 };
 
 // The pickup's cab and the walking tractor's post and driver stand where boxes come down too. Endless, so
@@ -447,20 +470,12 @@ TEST_F(LoaderOnDesktop, EveryPullLeavesNoBoxInTheWayOfThePickupOrTheWalkingTract
 // flat on either, a little off its middle, slides off it, into the trailer or over the side, and never stays
 // balanced there.
 TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffTheirTops) {
-    start(Difficulty::hard, true);
-    pilot.set("loyal_inter", 0);
-    for (int sent = 0; sent < 2; ++sent) {
-        ASSERT_NO_FATAL_FAILURE(ready());
-        pilot.key(Key::x, true);
-        pilot.key(Key::x, false);
-        ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
-    }
-    ASSERT_NO_FATAL_FAILURE(ready());
+    ASSERT_NO_FATAL_FAILURE(start_at_the_walking_tractor());
     struct Board {
         double middle;
         double top;
     };
-    for (const Board board : {Board{624, 358}, Board{768, 270}})
+    for (const Board board : {Board{624, 358}, Board{768, 354}})
         for (const double off : {-2.0, 2.0}) {
             SCOPED_TRACE(testing::Message() << board.middle << " " << off);
             auto& box = pilot.world().create<obj_loaderBox>({board.middle + off, board.top - 40}, -5);
@@ -478,6 +493,53 @@ TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffThei
                     << dropped->position.x << ", " << dropped->position.y;
             }
         }
+}
+
+// A box that glanced off the walking tractor's back board and falls past it as the tractor sets off, with
+// nothing under it but the road, fades out as it falls rather than hang beside the leaving trailer.
+TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardFadesOut) {
+    ASSERT_NO_FATAL_FAILURE(start_at_the_walking_tractor());
+    auto& box = pilot.world().create<obj_loaderBox>({620, 318}, -5);
+    box.set_sprite(spr_box_7);
+    box.scale = uniform(obj_loaderBox::scl);
+    box.is_pulled = true;
+    box.set_up();
+    box.physics().set_rotation(0);
+    const Handle<obj_loaderBox> falling = box;
+    ASSERT_TRUE(pilot.step_until([&] { return falling && falling->position.y > 400; }, seconds(3)));
+    ASSERT_LT(falling->box().right, 626) << "it falls outside the trailer";
+    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_box_landing"), 1) << "it touched the board";
+    pilot.key(Key::x, true);
+    pilot.key(Key::x, false);
+    const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
+    const double stood = car()->position.x;
+    ASSERT_TRUE(pilot.step_until([&] { return car()->position.x > stood; }, 10));
+    ASSERT_TRUE(falling);
+    EXPECT_TRUE(pilot.step_until([&] { return !falling || falling->alpha == 0; }, seconds(1)));
+}
+
+// The driver's helmet shows above the post beside him: a long throw over the empty trailer comes down on
+// his head, breaks there and knocks him, and the foreman scolds rather than praise it.
+TEST_F(LoaderOnDesktop, AThrowOverTheTrailerBreaksOnTheDriversHead) {
+    ASSERT_NO_FATAL_FAILURE(start_at_the_walking_tractor());
+    pull(180);
+    const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
+    bool punched = false;
+    ASSERT_TRUE(pilot.step_until(
+        [&] {
+            punched = punched || car()->skeleton().animation() == "punch";
+            return loader().all_destroyed_boxes_counter == 1;
+        },
+        seconds(4)));
+    pilot.step();
+    punched = punched || car()->skeleton().animation() == "punch";
+    EXPECT_TRUE(punched);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_punch_of_head"), 1);
+    EXPECT_EQ(pilot.world().first<obj_Loader_prorab>()->skeleton().animation(), "action_wrong");
+    EXPECT_FALSE(pilot.world().exists<obj_loaderBox>());
+    EXPECT_TRUE(pilot.world().exists<obj_loaderBoxPart>());
+    // He settles back to his idle once the knock is over.
+    EXPECT_TRUE(pilot.step_until([&] { return car()->skeleton().animation() == "idle_1"; }, seconds(5)));
 }
 
 TEST(LoaderPile, TheModelChildLoadsPastAPileThatThrowsItsBoxesBack) {
