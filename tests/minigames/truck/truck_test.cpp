@@ -837,14 +837,15 @@ TEST_P(TruckCourses, TheModelChildDrivesThroughEveryCourseOfItsLevel) {
 }
 
 /// How a child who has not understood the pedals works them.
-enum class Pedalling { both_held, none, pumping };
+enum class Pedalling { gas_held, both_held, none, pumping };
 
 class TruckAbuse : public testing::TestWithParam<std::tuple<Pedalling, Difficulty>> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWay, TruckAbuse,
-    testing::Combine(testing::Values(Pedalling::both_held, Pedalling::none, Pedalling::pumping),
-                     testing::Values(Difficulty::low, Difficulty::medium, Difficulty::hard)));
+INSTANTIATE_TEST_SUITE_P(EveryWay, TruckAbuse,
+                         testing::Combine(testing::Values(Pedalling::gas_held, Pedalling::both_held,
+                                                          Pedalling::none, Pedalling::pumping),
+                                          testing::Values(Difficulty::low, Difficulty::medium,
+                                                          Difficulty::hard)));
 
 TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
     const auto [pedalling, difficulty] = GetParam();
@@ -865,6 +866,8 @@ TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
             break; // the pedalling alone took the truck to the story's end
         bool want_gas = false;
         bool want_brake = false;
+        if (pedalling == Pedalling::gas_held)
+            want_gas = true;
         if (pedalling == Pedalling::both_held)
             want_gas = want_brake = true;
         if (pedalling == Pedalling::pumping) {
@@ -899,6 +902,39 @@ TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
         EXPECT_TRUE(pilot.play(seconds(600), rm_new_menu));
     }
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+}
+
+// The low level's one big pedal, held down and never let go, takes the truck through the story. A truck
+// that the motors reared up on its back wheels stayed so for good, never all on a part that was to carry
+// it, drove into the part's wall and stood on its tail against it on a diagonal lift, rocking but never
+// still, so that the retry button never came.
+class TruckHeldPedal : public testing::TestWithParam<std::uint64_t> {};
+
+INSTANTIATE_TEST_SUITE_P(OnTheLowLevel, TruckHeldPedal, testing::Values(11, 51));
+
+TEST_P(TruckHeldPedal, TheBigPedalHeldAloneEndsTheStory) {
+    Pilot pilot(
+        RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = GetParam()});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::low));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    World& world = pilot.world();
+    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
+    pilot.step(seconds(1));
+    pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
+    double steepest = 0;
+    const bool ended = pilot.step_until(
+        [&] {
+            if (const auto* truck = world.first<obj_truck_pltf_car>())
+                steepest = std::max(steepest, std::abs(truck->gear.hull.rotation()));
+            return pilot.scene() != rm_truck_minigame;
+        },
+        seconds(150));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+    EXPECT_LT(steepest, 45) << "the truck reared up";
+    EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
 // The launch option opens the editor on the desktop alone; a phone keeps the game.
@@ -985,8 +1021,6 @@ TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck
     World& world = pilot.world();
     ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
     pilot.play(seconds(10));
-    // The bar fills where the final lift rises to the blocks as the held accelerator reaches it, and the
-    // step throws the truck over the first block.
     pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
     ASSERT_TRUE(pilot.step_until(
         [&] {
@@ -1002,6 +1036,9 @@ TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck
         return nullptr;
     }();
     ASSERT_NE(first, nullptr);
+    // Thrown over it, as the step from a lift still rising to the blocks throws a truck that the held
+    // accelerator drives onto them: it comes down on the second block, the pedal still held.
+    truck.carry_to({first->box().right + 150, first->box().top - 80});
     int frames_on_it = 0;
     int longest = 0;
     const bool taken = pilot.step_until(
