@@ -321,9 +321,9 @@ void obj_truck_pltf_car::on_early_step() {
         easy_mode_rule();
     } else if (std::exchange(held_by_easy_rule, false)) {
         // A level predicted while the truck rode a part: what the low level's rule held, it lets go, or the
-        // part would shuttle on for ever with the pedals locked.
+        // part would shuttle on for ever with the pedals locked. The left border goes back to the start.
         if (auto* border = world().first<obj_truck_platform_left_border>())
-            border->hold({}, false);
+            border->hold({}, true);
         for (obj_truck_btn& pedal : world().all<obj_truck_btn>())
             pedal.lock_btn = false;
     }

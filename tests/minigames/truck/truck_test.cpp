@@ -937,6 +937,44 @@ TEST_P(TruckHeldPedal, TheBigPedalHeldAloneEndsTheStory) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
+// The brake held from the start, alone or pressed together with the accelerator (one new touch a frame
+// takes), drives the front wheel backwards: the truck must stay on the first block, on its wheels, and not
+// back off its left edge to hang there nose up.
+class TruckHeldBrake : public testing::TestWithParam<Difficulty> {};
+
+INSTANTIATE_TEST_SUITE_P(WhereItIsSeen, TruckHeldBrake,
+                         testing::Values(Difficulty::medium, Difficulty::hard));
+
+TEST_P(TruckHeldBrake, TheTruckStaysOnTheFirstBlock) {
+    Pilot pilot(RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = 11});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(GetParam()));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    World& world = pilot.world();
+    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
+    pilot.step(seconds(1));
+    pilot.down(1, pilot.on_display(world.first<obj_truck_left_btn>()->box().centre()));
+    const auto& truck = *world.first<obj_truck_pltf_car>();
+    const obj_truck_platdorm_static* start = nullptr;
+    for (const obj_truck_platdorm_static& block : world.all<obj_truck_platdorm_static>())
+        if (!start || block.position.x < start->position.x)
+            start = &block;
+    ASSERT_NE(start, nullptr);
+    double leftmost = truck.gear.hull.position().x;
+    double steepest = 0;
+    for (int frame = 0; frame < seconds(150); ++frame) {
+        pilot.step(1);
+        leftmost = std::min(leftmost, truck.gear.backWheel->body.position().x);
+        steepest = std::max(steepest, std::abs(truck.gear.hull.rotation()));
+    }
+    EXPECT_TRUE(truck.any_wheel_on(start->body));
+    EXPECT_GT(leftmost, start->box().left);
+    EXPECT_LT(steepest, 10);
+    EXPECT_EQ(truck.respawns, 0);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
 // The launch option opens the editor on the desktop alone; a phone keeps the game.
 TEST(TruckEditor, TheLaunchOptionOpensItOnTheDesktopAlone) {
     for (const DeviceKind device : {DeviceKind::desktop, DeviceKind::android}) {
