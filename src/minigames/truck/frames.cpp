@@ -374,12 +374,17 @@ void obj_truck_platform_ground::on_draw(Painter& painter) {
 }
 
 void obj_truck_platform_border::on_create() {
-    body.add({.shape = Rect{-border_width / 2, -border_height, border_width / 2, 0},
+    body.add({.shape = Rect{-border_width / 2, -border_height, border_width / 2, reach_below},
               .density = 0,
               .friction = 0,
               .restitution = 0,
               .group = road_group});
-    body.set_enabled(false);
+    body.set_enabled(reach_below > 0);
+}
+
+obj_truck_platform_left_border::obj_truck_platform_left_border(const Birth& birth)
+    : obj_truck_platform_border(birth) {
+    reach_below = border_height;
 }
 
 void obj_truck_platform_border::hold(Vec2 foot, bool active) {

@@ -131,14 +131,18 @@ private:
     void on_draw(Painter& painter) override;
 };
 
-/// A wall that holds the truck on a moving part on the lowest level. It starts switched off.
+/// A wall that holds the truck on a moving part on the lowest level.
 class obj_truck_platform_border : public Actor {
 public:
     using Actor::Actor;
     Body body{*this};
 
-    /// Puts its lower end at `foot`, and switches it on or off.
+    /// Puts its foot at `foot`, and switches it on or off.
     void hold(Vec2 foot, bool active);
+
+protected:
+    /// How far the wall reaches down past its foot.
+    double reach_below = 0;
 
 private:
     void on_create() override;
@@ -146,11 +150,15 @@ private:
     void on_draw(Painter& painter) override;
 };
 
+/// Starts switched off, until a part that carries the truck places it.
 class obj_truck_platform_right_border final : public obj_truck_platform_border {
     using obj_truck_platform_border::obj_truck_platform_border;
 };
+/// Stands where it is made, at the left edge of the first block, and reaches down across it, so that a
+/// truck backing off the start stops against it; the lowest level moves it onto the parts.
 class obj_truck_platform_left_border final : public obj_truck_platform_border {
-    using obj_truck_platform_border::obj_truck_platform_border;
+public:
+    explicit obj_truck_platform_left_border(const Birth& birth);
 };
 
 /// A picture of the warehouse: a shelf, a stack, the backdrop, a fence or a lamp.

@@ -37,6 +37,15 @@ constexpr double wheel_inset = 50;
 constexpr double top_speed = 19;
 /// A wheel turns this much faster than the top speed needs, so that it can grip.
 constexpr double wheel_slip = 1.15;
+/// A motor pulls only until its wheel turns this much faster than the top speed needs, short of the slip
+/// above, so that what the motor gives a wheel is never taken off it again while its pull stays on the body.
+constexpr double motor_slip = 1.05;
+
+/// The motors' `wspeed` of 520, in radians a second, would have them pull with their whole torque at every
+/// speed: the spin of the top speed, with a little slip, stands for it.
+double motor_spin() {
+    return top_speed * motor_slip / obj_truck_pltf_car::whRad * frame_rate;
+}
 
 constexpr double fling_speed = 150;
 constexpr double box_reach = 150;
@@ -205,11 +214,12 @@ void obj_truck_pltf_car::join_wheels() {
                                     {false, speed, torque})
                      : Joint{};
     };
-    gear.backWheel_j = join(gear.backWheel.get(), wspeed);
-    gear.frontWheel_j = join(gear.frontWheel.get(), -wspeed);
-    gear.abackWheel_j = join(gear.abackWheel.get(), -wspeed);
-    gear.afrontWheel_j = join(gear.afrontWheel.get(), wspeed);
-    gear.centerWheel_j = join(gear.centerWheel.get(), wspeed);
+    const double spin = motor_spin();
+    gear.backWheel_j = join(gear.backWheel.get(), spin);
+    gear.frontWheel_j = join(gear.frontWheel.get(), -spin);
+    gear.abackWheel_j = join(gear.abackWheel.get(), -spin);
+    gear.afrontWheel_j = join(gear.afrontWheel.get(), spin);
+    gear.centerWheel_j = join(gear.centerWheel.get(), spin);
 }
 
 void obj_truck_pltf_car::drive_motors(bool on) {
@@ -311,9 +321,9 @@ void obj_truck_pltf_car::on_early_step() {
         easy_mode_rule();
     } else if (std::exchange(held_by_easy_rule, false)) {
         // A level predicted while the truck rode a part: what the low level's rule held, it lets go, or the
-        // part would shuttle on for ever with the pedals locked.
+        // part would shuttle on for ever with the pedals locked. The left border goes back to the start.
         if (auto* border = world().first<obj_truck_platform_left_border>())
-            border->hold({}, false);
+            border->hold({}, true);
         for (obj_truck_btn& pedal : world().all<obj_truck_btn>())
             pedal.lock_btn = false;
     }

@@ -980,14 +980,15 @@ TEST_P(TruckCourses, TheModelChildDrivesThroughEveryCourseOfItsLevel) {
 }
 
 /// How a child who has not understood the pedals works them.
-enum class Pedalling { both_held, none, pumping };
+enum class Pedalling { gas_held, both_held, none, pumping };
 
 class TruckAbuse : public testing::TestWithParam<std::tuple<Pedalling, Difficulty>> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWay, TruckAbuse,
-    testing::Combine(testing::Values(Pedalling::both_held, Pedalling::none, Pedalling::pumping),
-                     testing::Values(Difficulty::low, Difficulty::medium, Difficulty::hard)));
+INSTANTIATE_TEST_SUITE_P(EveryWay, TruckAbuse,
+                         testing::Combine(testing::Values(Pedalling::gas_held, Pedalling::both_held,
+                                                          Pedalling::none, Pedalling::pumping),
+                                          testing::Values(Difficulty::low, Difficulty::medium,
+                                                          Difficulty::hard)));
 
 TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
     const auto [pedalling, difficulty] = GetParam();
@@ -1008,6 +1009,8 @@ TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
             break; // the pedalling alone took the truck to the story's end
         bool want_gas = false;
         bool want_brake = false;
+        if (pedalling == Pedalling::gas_held)
+            want_gas = true;
         if (pedalling == Pedalling::both_held)
             want_gas = want_brake = true;
         if (pedalling == Pedalling::pumping) {
@@ -1042,6 +1045,77 @@ TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
         EXPECT_TRUE(pilot.play(seconds(600), rm_new_menu));
     }
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+}
+
+// The low level's one big pedal, held down and never let go, takes the truck through the story. A truck
+// that the motors reared up on its back wheels stayed so for good, never all on a part that was to carry
+// it, drove into the part's wall and stood on its tail against it on a diagonal lift, rocking but never
+// still, so that the retry button never came.
+class TruckHeldPedal : public testing::TestWithParam<std::uint64_t> {};
+
+INSTANTIATE_TEST_SUITE_P(OnTheLowLevel, TruckHeldPedal, testing::Values(11, 51));
+
+TEST_P(TruckHeldPedal, TheBigPedalHeldAloneEndsTheStory) {
+    Pilot pilot(
+        RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = GetParam()});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::low));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    World& world = pilot.world();
+    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
+    pilot.step(seconds(1));
+    pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
+    double steepest = 0;
+    const bool ended = pilot.step_until(
+        [&] {
+            if (const auto* truck = world.first<obj_truck_pltf_car>())
+                steepest = std::max(steepest, std::abs(truck->gear.hull.rotation()));
+            return pilot.scene() != rm_truck_minigame;
+        },
+        seconds(150));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 3);
+    EXPECT_LT(steepest, 45) << "the truck reared up";
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+// The brake held from the start, alone or pressed together with the accelerator (one new touch a frame
+// takes), drives the front wheel backwards: the truck must stay on the first block, on its wheels, and not
+// back off its left edge to hang there nose up.
+class TruckHeldBrake : public testing::TestWithParam<Difficulty> {};
+
+INSTANTIATE_TEST_SUITE_P(WhereItIsSeen, TruckHeldBrake,
+                         testing::Values(Difficulty::medium, Difficulty::hard));
+
+TEST_P(TruckHeldBrake, TheTruckStaysOnTheFirstBlock) {
+    Pilot pilot(RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = 11});
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(GetParam()));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    World& world = pilot.world();
+    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
+    pilot.step(seconds(1));
+    pilot.down(1, pilot.on_display(world.first<obj_truck_left_btn>()->box().centre()));
+    const auto& truck = *world.first<obj_truck_pltf_car>();
+    const obj_truck_platdorm_static* start = nullptr;
+    for (const obj_truck_platdorm_static& block : world.all<obj_truck_platdorm_static>())
+        if (!start || block.position.x < start->position.x)
+            start = &block;
+    ASSERT_NE(start, nullptr);
+    double leftmost = truck.gear.hull.position().x;
+    double steepest = 0;
+    for (int frame = 0; frame < seconds(150); ++frame) {
+        pilot.step(1);
+        leftmost = std::min(leftmost, truck.gear.backWheel->body.position().x);
+        steepest = std::max(steepest, std::abs(truck.gear.hull.rotation()));
+    }
+    EXPECT_TRUE(truck.any_wheel_on(start->body));
+    EXPECT_GT(leftmost, start->box().left);
+    EXPECT_LT(steepest, 10);
+    EXPECT_EQ(truck.respawns, 0);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
 // The launch option opens the editor on the desktop alone; a phone keeps the game.
@@ -1128,8 +1202,6 @@ TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck
     World& world = pilot.world();
     ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
     pilot.play(seconds(10));
-    // The bar fills where the final lift rises to the blocks as the held accelerator reaches it, and the
-    // step throws the truck over the first block.
     pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
     ASSERT_TRUE(pilot.step_until(
         [&] {
@@ -1145,6 +1217,9 @@ TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck
         return nullptr;
     }();
     ASSERT_NE(first, nullptr);
+    // Thrown over it, as the step from a lift still rising to the blocks throws a truck that the held
+    // accelerator drives onto them: it comes down on the second block, the pedal still held.
+    truck.carry_to({first->box().right + 150, first->box().top - 80});
     int frames_on_it = 0;
     int longest = 0;
     const bool taken = pilot.step_until(
