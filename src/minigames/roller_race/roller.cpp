@@ -103,15 +103,18 @@ void obj_MGroller::on_create() {
 }
 
 double obj_MGroller::allowed_speed() const {
-    // A closed road has a piece without ground, where it was closed: the roller slows as it nears it and
-    // comes to rest before it, instead of dropping through the road.
+    // A closed road has a piece without ground, where it was closed, and an open one ends where it has been
+    // laid so far, until the runner comes on: the roller slows as it nears the end of the ground and comes
+    // to rest before it, instead of dropping through the road.
     const auto* race = world().first<obj_MGRaceMain>();
-    if (!race || !race->finish)
+    if (!race)
         return top_speed;
-    double gap = std::numeric_limits<double>::infinity();
-    for (const obj_roadPart& piece : world().all<obj_roadPart>())
-        if (piece.position.x + obj_roadPart::width > position.x && !piece.dest[0] && !piece.dest[1])
-            gap = std::min(gap, piece.position.x);
+    double gap = race->finish ? std::numeric_limits<double>::infinity()
+                              : race->position.x + obj_roadPart::width * race->plat;
+    if (race->finish)
+        for (const obj_roadPart& piece : world().all<obj_roadPart>())
+            if (piece.position.x + obj_roadPart::width > position.x && !piece.dest[0] && !piece.dest[1])
+                gap = std::min(gap, piece.position.x);
     if (gap == std::numeric_limits<double>::infinity())
         return top_speed;
     return std::clamp((gap - stop_before_gap - position.x) * braking - creep, 0.0, top_speed);

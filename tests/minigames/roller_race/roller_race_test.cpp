@@ -447,6 +447,35 @@ TEST_F(RollerRace, OverHillAndDaleTheRollerKeepsToItsWheelsAndABriskPaceBelowThe
     EXPECT_GT(roller.position.x - from, seconds(30) * 5.0);
 }
 
+TEST_F(RollerRace, WhileTheRunnerStandsTheRollerRestsBeforeTheEndOfTheRoadLaidAndGoesOnWhenItComes) {
+    start();
+    obj_MGroller& roller = *race().roller;
+    const auto road_end = [&] {
+        double end = 0;
+        for (const obj_roadPart* piece : pieces())
+            end = std::max(end, piece->position.x + obj_roadPart::width);
+        return end;
+    };
+    const auto on_the_road = [&] {
+        const obj_roadPart* under = piece_under(roller.position.x);
+        return under && roller.position.y < under->surface_at(roller.position.x);
+    };
+    // Long enough to drive past the whole road laid at the start.
+    pilot.step(seconds(40));
+    EXPECT_TRUE(on_the_road());
+    EXPECT_LT(roller.position.x, road_end() - obj_MGroller::stop_before_gap + obj_roadPart::width / 2);
+    EXPECT_LT(roller.body.speed(), 0.5);
+
+    // The runner comes on, the road grows ahead of it, and the roller drives on over the new road.
+    const double rested_at = roller.position.x;
+    for (Frames frame = 0; frame < seconds(10); ++frame) {
+        runner().position.x = std::max(runner().position.x, roller.position.x - 160);
+        pilot.step();
+        ASSERT_TRUE(on_the_road()) << frame;
+    }
+    EXPECT_GT(roller.position.x, rested_at + 1000);
+}
+
 TEST_F(RollerRace, TheLevelBarEasesInWhatIsAddedAndLocksWhenFull) {
     start();
     auto& bar = pilot.world().create<obj_prog_race>({200, 60});
