@@ -162,7 +162,8 @@ void obj_lampfix::on_create() {
     goalx = -10;
     head.depth = depth;
     if (const obj_airPlatform* lift = platform()) {
-        sparks.depth = lift->depth;
+        // The sparks fly in front of the bulb and the worker's hand, never lost behind the basket.
+        sparks.depth = lift->depth - 2 * pole_head_in_front;
         head.depth = lift->depth - pole_head_in_front;
     }
 }

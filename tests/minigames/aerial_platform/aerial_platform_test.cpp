@@ -1,4 +1,5 @@
 #include "frame/ads/ad_curtain.h"
+#include "frame/dialogs/home_button.h"
 #include "frame/effects/balloon.h"
 #include "frame/help/help_hand.h"
 #include "minigames/aerial_platform/aerial_game.h"
@@ -551,6 +552,26 @@ TEST_F(AerialPlatform, TheRoadCoversTheWidestCameraAsThePlatformDrivesBothWays) 
             wide.step();
             ASSERT_TRUE(covered()) << lift.position.x;
         }
+}
+
+// On a wide display the scroll brings the high balloon under the home button while the vehicle drives up
+// to it: the balloon shows through the button, which still leads home.
+TEST_F(AerialPlatform, AGoalUnderTheHomeButtonShowsThroughIt) {
+    Pilot wide({.display = {2400, 1080}});
+    wide.go_to(rm_new_menu);
+    wide.step(seconds(12));
+    wide.set("dif_lvl", int(Difficulty::medium));
+    wide.go_to(rm_airPlatform, Vehicle::air_platform);
+    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
+    const obj_home_btn& home = *wide.world().first<obj_home_btn>();
+    EXPECT_EQ(home.alpha, 1);
+    const obj_saveAir& balloon = *wide.world().first<obj_saveAir>();
+    ASSERT_TRUE(wide.play_until([&] { return balloon.box().overlaps(home.box()); }, seconds(120)));
+    wide.step(seconds(0.5));
+    ASSERT_TRUE(balloon.box().overlaps(home.box()));
+    EXPECT_LE(home.alpha, 0.5 + 1e-9);
+    wide.tap(home);
+    EXPECT_TRUE(wide.settle_in(rm_new_menu));
 }
 
 class AerialPlatformOnTheDesktop : public AerialPlatform {
