@@ -65,6 +65,16 @@ protected:
 
 class TruckRun : public testing::TestWithParam<TruckVisit> {};
 
+/// Enters the course on a level, once the remote prediction of the difficulty has come, which would
+/// override it; true once the truck stands in it.
+[[nodiscard]] bool enter_course(Pilot& pilot, Difficulty difficulty, bool endless = false) {
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(difficulty));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck, endless);
+    return pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5));
+}
+
 /// The frames of a course in the order they are built.
 std::vector<std::string> kinds_of(const Course& course) {
     static const std::map<std::string, std::string, std::less<>> letters{
@@ -562,11 +572,7 @@ TEST_F(Truck, ARespawnAboveAMovingPartLandsOnItsStartNotWhereItHasGone) {
 // pedal touched, it must still ride the part to and fro where it landed on it, and never fall off its end.
 TEST(TruckRide, AStandingTruckRespawnedOnARailRidesItWhereItLanded) {
     Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 5});
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(Difficulty::medium));
-    pilot.go_to(rm_truck_minigame, Vehicle::truck);
-    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    ASSERT_TRUE(enter_course(pilot, Difficulty::medium));
     obj_truck_platform_left_right_static* rail = nullptr;
     for (auto& each : pilot.world().all<obj_truck_platform_left_right_static>())
         if (!rail || each.distance > rail->distance)
@@ -757,11 +763,7 @@ TEST_F(Truck, AnEmptyBedAtTheHandOverStillEndsTheStory) {
 // reports only the finish.
 TEST(TruckStory, AFirstStoryReportsItsStartItsHighestCountsItsFallsAndItsFinishOnceAndTheNextNoFalls) {
     Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 7});
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(Difficulty::hard));
-    pilot.go_to(rm_truck_minigame, Vehicle::truck);
-    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    ASSERT_TRUE(enter_course(pilot, Difficulty::hard));
     int falls = -1;
     int presses = 0;
     bool pressed = false;
@@ -867,12 +869,8 @@ INSTANTIATE_TEST_SUITE_P(EveryDisplay, TruckFraming,
 // corner do not cover it.
 TEST_P(TruckFraming, TheLandingBlockStaysInSightAndClearOfThePedalsThroughAChasmJump) {
     Pilot pilot(RuntimeOptions{.display = GetParam(), .services_file = example_services(), .seed = 5});
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(Difficulty::medium));
-    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(enter_course(pilot, Difficulty::medium));
     World& world = pilot.world();
-    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
     auto& truck = *world.first<obj_truck_pltf_car>();
     // Every chasm of the course built so far: the block before the gap, and the block after it.
     std::vector<std::pair<obj_truck_platform_static_angle*, obj_truck_platform_static_angle*>> chasms;
@@ -948,11 +946,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, TruckCourses,
 TEST_P(TruckCourses, TheModelChildDrivesThroughEveryCourseOfItsLevel) {
     const CourseRange range = GetParam();
     Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 21});
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(range.difficulty));
-    pilot.go_to(rm_truck_minigame, Vehicle::truck, true);
-    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    ASSERT_TRUE(enter_course(pilot, range.difficulty, true));
 
     std::vector<std::pair<int, double>> built; // each course built, and where it ends
     std::set<int> passed;
@@ -993,11 +987,7 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, TruckAbuse,
 TEST_P(TruckAbuse, WhateverThePedalsDoTheCourseStaysPassable) {
     const auto [pedalling, difficulty] = GetParam();
     Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 11});
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(difficulty));
-    pilot.go_to(rm_truck_minigame, Vehicle::truck);
-    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truck_pltf_car>(); }, seconds(5)));
+    ASSERT_TRUE(enter_course(pilot, difficulty));
     Random dice(7);
     const auto pedal = [&](auto* entity) { return pilot.on_display(entity->box().centre()); };
     bool gas = false;
@@ -1058,12 +1048,8 @@ INSTANTIATE_TEST_SUITE_P(OnTheLowLevel, TruckHeldPedal, testing::Values(11, 51))
 TEST_P(TruckHeldPedal, TheBigPedalHeldAloneEndsTheStory) {
     Pilot pilot(
         RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = GetParam()});
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(Difficulty::low));
-    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(enter_course(pilot, Difficulty::low));
     World& world = pilot.world();
-    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
     pilot.step(seconds(1));
     pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
     double steepest = 0;
@@ -1090,12 +1076,8 @@ INSTANTIATE_TEST_SUITE_P(WhereItIsSeen, TruckHeldBrake,
 
 TEST_P(TruckHeldBrake, TheTruckStaysOnTheFirstBlock) {
     Pilot pilot(RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = 11});
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(GetParam()));
-    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(enter_course(pilot, GetParam()));
     World& world = pilot.world();
-    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
     pilot.step(seconds(1));
     pilot.down(1, pilot.on_display(world.first<obj_truck_left_btn>()->box().centre()));
     const auto& truck = *world.first<obj_truck_pltf_car>();
@@ -1195,12 +1177,8 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
 // waiting truck: otherwise it drives off the stretch's end and respawns there for ever.
 TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck) {
     Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 5});
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(Difficulty::medium));
-    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(enter_course(pilot, Difficulty::medium));
     World& world = pilot.world();
-    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
     pilot.play(seconds(10));
     pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
     ASSERT_TRUE(pilot.step_until(
@@ -1243,12 +1221,8 @@ TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck
 // truck would start there, with the pedals locked, and push it into the face for ever.
 TEST(TruckFinal, TheTruckAtItsTopSpeedIsNeverWedgedAgainstTheFirstFinalBlockAsItIsDrivenOn) {
     Pilot pilot(RuntimeOptions{.services_file = example_services(), .seed = 5});
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    pilot.set("dif_lvl", int(Difficulty::medium));
-    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    ASSERT_TRUE(enter_course(pilot, Difficulty::medium));
     World& world = pilot.world();
-    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_truck_pltf_car>(); }, seconds(5)));
     pilot.play(seconds(32));
     ASSERT_EQ(pilot.scene(), rm_truck_minigame);
     pilot.down(1, pilot.on_display(world.first<obj_truck_right_btn>()->box().centre()));
