@@ -387,8 +387,10 @@ void obj_rescue::give_way() {
     const bool coming = hands && hands->obj.get() == this &&
                         (hands->act == obj_worker::reach || hands->act == obj_worker::arrive ||
                          hands->act == obj_worker::work);
-    if (coming || complited)
+    if (coming)
         nudged = std::min(1.0, nudged + give_way_speed);
+    else if (complited) // the basket has gone: the emptied balloon floats back to its place
+        nudged = std::max(0.0, nudged - give_way_speed);
 }
 
 void obj_rescue::draw_perch_behind(Painter& painter) const {

@@ -477,10 +477,11 @@ TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
 TEST_F(AerialPlatform, AnEmptiedBalloonGoesOnBobbingWhereItWas) {
     start(Difficulty::medium);
     const obj_saveAir& balloon = the<obj_saveAir>();
+    const Vec2 place = balloon.balloon_at(); // before the basket comes up to it
     ASSERT_TRUE(pilot.play_until([&] { return balloon.complited; }, seconds(300)));
-    const Vec2 emptied = balloon.balloon_at();
+    pilot.step(seconds(2)); // the basket gone, it floats back
     double farthest = 0;
-    pilot.after_frame = [&] { farthest = std::max(farthest, length(balloon.balloon_at() - emptied)); };
+    pilot.after_frame = [&] { farthest = std::max(farthest, length(balloon.balloon_at() - place)); };
     pilot.play_until([&] { return the<obj_airPlatform>().position.x > balloon.start_position.x + 900; },
                      seconds(60));
     pilot.after_frame = nullptr;
