@@ -24,6 +24,19 @@ void enter_wallpapers(Pilot& pilot, Difficulty difficulty, bool advertising) {
     enter_quest(pilot, wallpapers_quest, difficulty, advertising, 2);
 }
 
+/// Runs a check on the quest, entered on the hardest level, at every display, with and without the banner.
+template <typename Check>
+void in_every_display_and_layout(Check check) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        for (const bool advertising : {true, false}) {
+            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " " << advertising);
+            enter_wallpapers(pilot, Difficulty::hard, advertising);
+            check(pilot, display);
+        }
+    }
+}
+
 /// The whole quest by the model child: every wrong choice once, then on to the aerial platform.
 void finish_it(Pilot& pilot) {
     pilot.log.clear();
@@ -94,24 +107,19 @@ TEST(WallpapersQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
 // On every display and in both layouts the room reaches the screen's bottom edge, and no old motif lies
 // on the full layout's window.
 TEST(WallpapersQuestDisplays, TheRoomFillsTheBottomEdgeAndTheWindowShowsClear) {
-    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
-        Pilot pilot({.display = display});
-        for (const bool advertising : {true, false}) {
-            SCOPED_TRACE(testing::Message() << display.x << " " << advertising);
-            enter_wallpapers(pilot, Difficulty::hard, advertising);
-            pilot.step(seconds(1));
-            const Image picture = pilot.shot();
-            ASSERT_EQ(picture.width, int(display.x));
-            std::vector<int> black;
-            for (int x = 0; x < picture.width; ++x)
-                if (picture.at(x, picture.height - 1) == rgb(0x000000))
-                    black.push_back(x);
-            EXPECT_THAT(black, IsEmpty());
-            const Skeleton& room = pilot.world().first<obj_wallpaper_anim>()->skeleton();
-            for (const char* on_window : {"wall_8", "wall_14"})
-                EXPECT_TRUE(room.slot_is_empty(on_window)) << on_window;
-        }
-    }
+    in_every_display_and_layout([&](Pilot& pilot, Vec2 display) {
+        pilot.step(seconds(1));
+        const Image picture = pilot.shot();
+        ASSERT_EQ(picture.width, int(display.x));
+        std::vector<int> black;
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.at(x, picture.height - 1) == rgb(0x000000))
+                black.push_back(x);
+        EXPECT_THAT(black, IsEmpty());
+        const Skeleton& room = pilot.world().first<obj_wallpaper_anim>()->skeleton();
+        for (const char* on_window : {"wall_8", "wall_14"})
+            EXPECT_TRUE(room.slot_is_empty(on_window)) << on_window;
+    });
 }
 
 // A failure shuts the iris at its frame, around the banner's centre of its row, and opens the screen again
@@ -182,100 +190,85 @@ TEST_F(WallpapersQuest, WithoutABannerTheIrisStopsWider) {
 // The first failure's heap, the two of them in a dazed tower, stays inside the view at every display and in
 // both layouts, and the iris closes on their faces, not on the furniture beside them.
 TEST(WallpapersQuestDisplays, TheIrisClosesOnTheTwoWhoFell) {
-    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
-        Pilot pilot({.display = display});
-        for (const bool advertising : {true, false}) {
-            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " " << advertising);
-            enter_wallpapers(pilot, Difficulty::hard, advertising);
-            const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
-            const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
-            const auto at_rest = [&] { return picture.skeleton().animation() == "scene_1_idle_3"; };
-            ASSERT_TRUE(pilot.play_until([&] { return quest.stage == 2 && at_rest(); }, seconds(90)));
-            pilot.drag(quest.sources()[0].centre(), quest.targets()[1].centre(), 14);
-            ASSERT_TRUE(pilot.step_until(
-                [&] {
-                    return picture.skeleton().animation() == "scene_2_wrong_1" &&
-                           picture.skeleton().frame() >= 270;
-                },
-                seconds(15)));
-            const Vec2 centre = pilot.world().first<obj_quest_blackout>()->circle_position;
-            for (const char* head : {"a/head", "b/head"}) {
-                const Vec2 face = picture.skeleton().bone_position(head, picture.placement());
-                EXPECT_TRUE(pilot.world().camera.view().grown(-40).contains(face)) << head;
-                EXPECT_LT(distance(face, centre), 140 * picture.scale.x)
-                    << head << " " << face.x << "," << face.y;
-            }
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        const auto at_rest = [&] { return picture.skeleton().animation() == "scene_1_idle_3"; };
+        ASSERT_TRUE(pilot.play_until([&] { return quest.stage == 2 && at_rest(); }, seconds(90)));
+        pilot.drag(quest.sources()[0].centre(), quest.targets()[1].centre(), 14);
+        ASSERT_TRUE(pilot.step_until(
+            [&] {
+                return picture.skeleton().animation() == "scene_2_wrong_1" &&
+                       picture.skeleton().frame() >= 270;
+            },
+            seconds(15)));
+        const Vec2 centre = pilot.world().first<obj_quest_blackout>()->circle_position;
+        for (const char* head : {"a/head", "b/head"}) {
+            const Vec2 face = picture.skeleton().bone_position(head, picture.placement());
+            EXPECT_TRUE(pilot.world().camera.view().grown(-40).contains(face)) << head;
+            EXPECT_LT(distance(face, centre), 140 * picture.scale.x)
+                << head << " " << face.x << "," << face.y;
         }
-    }
+    });
 }
 
 // He carries the pasted strip in his hands, not beside him, while he waits and up the ladder, and he hangs it
 // with his head inside the view at every display and in both layouts.
 TEST(WallpapersQuestDisplays, TheStripIsCarriedInHisHandsAndHungInView) {
-    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
-        Pilot pilot({.display = display});
-        for (const bool advertising : {true, false}) {
-            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " " << advertising);
-            enter_wallpapers(pilot, Difficulty::hard, advertising);
-            const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
-            const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
-            const Skeleton& room = picture.skeleton();
-            const auto held = [&] {
-                const Vec2 strip = room.bone_position("carry", picture.placement());
-                for (const char* hand : {"a/hand_front", "a/hand_back"}) {
-                    // On the strip, which stands 130 wide and 210 high about its bone.
-                    const Vec2 off = room.bone_position(hand, picture.placement()) - strip;
-                    EXPECT_LT(std::abs(off.x), 65 * picture.scale.x) << hand << " " << room.frame();
-                    EXPECT_LT(std::abs(off.y), 105 * picture.scale.x) << hand << " " << room.frame();
-                }
-            };
-            ASSERT_TRUE(pilot.play_until(
-                [&] { return quest.stage == 2 && room.animation() == "scene_1_idle_3"; }, seconds(90)));
-            pilot.step(20);
-            held();
-            pilot.drag(quest.sources()[0].centre(), quest.targets()[0].centre(), 14);
-            ASSERT_TRUE(pilot.step_until([&] { return room.animation() == "scene_2_right"; }, seconds(2)));
-            const Rect view = pilot.world().camera.view().grown(-10);
-            while (room.animation() == "scene_2_right" && room.frame() < 230) {
-                if (room.frame() < 138)
-                    held();
-                const Vec2 head = room.bone_position("a/hat", picture.placement());
-                EXPECT_TRUE(view.contains(head)) << head.x << "," << head.y << " at " << room.frame();
-                pilot.step(6);
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        const Skeleton& room = picture.skeleton();
+        const auto held = [&] {
+            const Vec2 strip = room.bone_position("carry", picture.placement());
+            for (const char* hand : {"a/hand_front", "a/hand_back"}) {
+                // On the strip, which stands 130 wide and 210 high about its bone.
+                const Vec2 off = room.bone_position(hand, picture.placement()) - strip;
+                EXPECT_LT(std::abs(off.x), 65 * picture.scale.x) << hand << " " << room.frame();
+                EXPECT_LT(std::abs(off.y), 105 * picture.scale.x) << hand << " " << room.frame();
             }
+        };
+        ASSERT_TRUE(pilot.play_until([&] { return quest.stage == 2 && room.animation() == "scene_1_idle_3"; },
+                                     seconds(90)));
+        pilot.step(20);
+        held();
+        pilot.drag(quest.sources()[0].centre(), quest.targets()[0].centre(), 14);
+        ASSERT_TRUE(pilot.step_until([&] { return room.animation() == "scene_2_right"; }, seconds(2)));
+        const Rect view = pilot.world().camera.view().grown(-10);
+        while (room.animation() == "scene_2_right" && room.frame() < 230) {
+            if (room.frame() < 138)
+                held();
+            const Vec2 head = room.bone_position("a/hat", picture.placement());
+            EXPECT_TRUE(view.contains(head)) << head.x << "," << head.y << " at " << room.frame();
+            pilot.step(6);
         }
-    }
+    });
 }
 
 // At the last stage the strip's loose corner, which the glue, the hammer and the tape are for, is seen at
 // every display and in both layouts: while the two wait, its lifting edge stays on the screen and clear of
 // both of them, and it visibly lifts and falls.
 TEST(WallpapersQuestDisplays, TheLooseCornerIsSeenBesideTheTwo) {
-    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
-        Pilot pilot({.display = display});
-        for (const bool advertising : {true, false}) {
-            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " " << advertising);
-            enter_wallpapers(pilot, Difficulty::hard, advertising);
-            const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
-            const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
-            ASSERT_TRUE(pilot.play_until(
-                [&] { return quest.stage == 3 && picture.skeleton().animation() == "scene_2_idle_1"; },
-                seconds(120)));
-            const Rect view = pilot.world().camera.view().grown(-8);
-            double least = view.right;
-            double most = view.left;
-            for (int frame = 0; frame < 90; frame += 6) {
-                const Vec2 heel = picture.skeleton().bone_position("corner_heel", picture.placement());
-                EXPECT_TRUE(view.contains(heel)) << heel.x << "," << heel.y;
-                for (const QuestRect& decorator : quest.sources())
-                    EXPECT_FALSE(decorator.holds(heel)) << heel.x << "," << heel.y;
-                least = std::min(least, heel.x);
-                most = std::max(most, heel.x);
-                pilot.step(6);
-            }
-            EXPECT_GT(most - least, 25 * picture.scale.x);
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        ASSERT_TRUE(pilot.play_until(
+            [&] { return quest.stage == 3 && picture.skeleton().animation() == "scene_2_idle_1"; },
+            seconds(120)));
+        const Rect view = pilot.world().camera.view().grown(-8);
+        double least = view.right;
+        double most = view.left;
+        for (int frame = 0; frame < 90; frame += 6) {
+            const Vec2 heel = picture.skeleton().bone_position("corner_heel", picture.placement());
+            EXPECT_TRUE(view.contains(heel)) << heel.x << "," << heel.y;
+            for (const QuestRect& decorator : quest.sources())
+                EXPECT_FALSE(decorator.holds(heel)) << heel.x << "," << heel.y;
+            least = std::min(least, heel.x);
+            most = std::max(most, heel.x);
+            pilot.step(6);
         }
-    }
+        EXPECT_GT(most - least, 25 * picture.scale.x);
+    });
 }
 
 // Once the glue has been tried by her, its red stays off while he holds the glue's place as his right one.
