@@ -76,6 +76,14 @@ constexpr double lawn_top = 500;
 /// sight above its crown: goals this near across, whose place this much below it stays clear.
 constexpr double goal_half_width = 30, goal_clear_below = 24;
 constexpr double young_tree_least = 0.5;
+/// A house or shop that stands on the lawn has its own paved yard, with walks up either side to the road,
+/// so that it stands on its plot and not on the grass; the yard is as wide as the house's own step.
+struct Yard {
+    Sprite house;
+    double width;
+};
+constexpr Yard yards[] = {{spr_decorBuild2, 1.15}, {spr_decorBuild5, 0.9}};
+constexpr double yard_walk_height = 90; ///< of the yard's picture, from the house's foot to the road's
 constexpr double lawn_sway_degrees = 1.5, lawn_sway_wave = 700;
 constexpr Frames lawn_sway_period = 130;
 
@@ -233,12 +241,25 @@ double obj_platformDec::grown(Sprite lawn_tree) const {
     return std::max(share, young_tree_least);
 }
 
+void obj_platformDec::draw_yard(Painter& painter) const {
+    const obj_platformRoad* road = world().first<obj_platformRoad>();
+    if (position.y <= lawn_top || !road)
+        return;
+    const auto yard = std::ranges::find(yards, sprite(), &Yard::house);
+    if (yard == std::end(yards))
+        return;
+    const double walk = (position.y - road->box().bottom) / yard_walk_height;
+    if (walk > 0)
+        painter.sprite(spr_ap_forecourt, position, {.scale = {yard->width * look().scale.x, walk}});
+}
+
 void obj_platformDec::on_draw(Painter& painter) {
     if (at_the_kerb()) {
         draw_selection(painter);
         return;
     }
     const Sprite shown = picture();
+    draw_yard(painter);
     Look drawn = look();
     if (shown == spr_ap_lawnTree0 || shown == spr_ap_lawnTree1 || shown == spr_ap_lawnTree2)
         drawn.scale = drawn.scale * grown(shown);

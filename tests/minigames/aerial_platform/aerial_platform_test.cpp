@@ -109,9 +109,9 @@ TEST(AerialPlatformStreet, HoldsItsScenerysAndGoalsCountsAndFixedEntries) {
     EXPECT_EQ(goals_at_ten, 17);
     const std::map<std::string_view, Kind> decor_kinds{
         {"spr_decorBar", {5, 341, 391}},    {"spr_decorBuild0", {5, 443, 481}},
-        {"spr_decorBuild1", {6, 441, 477}}, {"spr_decorBuild2", {10, 442, 472}},
+        {"spr_decorBuild1", {6, 441, 477}}, {"spr_decorBuild2", {10, 442, 562}},
         {"spr_decorBuild3", {6, 438, 477}}, {"spr_decorBuild4", {6, 445, 478}},
-        {"spr_decorBuild5", {6, 439, 472}}, {"spr_decorBuild6", {7, 443, 476}},
+        {"spr_decorBuild5", {6, 439, 562}}, {"spr_decorBuild6", {7, 443, 476}},
         {"spr_decorBuild7", {4, 439, 476}}, {"spr_decorBush0", {51, 380, 626}},
         {"spr_decorFinish", {4, 460, 474}}, {"spr_decorStair", {5, 451, 456}},
         {"spr_decorStolb", {4, 468, 480}},  {"spr_decorTree0", {21, 439, 684}},
