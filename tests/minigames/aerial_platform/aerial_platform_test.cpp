@@ -11,6 +11,7 @@
 #include "minigames/aerial_platform/street_map.h"
 #include "minigames/aerial_platform/worker.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/image.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/world/type_name.h"
 
@@ -553,6 +554,35 @@ TEST_F(AerialPlatform, TheRoadCoversTheWidestCameraAsThePlatformDrivesBothWays) 
             wide.step();
             ASSERT_TRUE(covered()) << lift.position.x;
         }
+}
+
+/// How many of these scene points show the same colour in both pictures.
+int alike_at(const Pilot& pilot, const Image& one, const Image& other, const std::vector<Vec2>& points) {
+    int alike = 0;
+    for (const Vec2 point : points) {
+        const Vec2 pixel = pilot.on_display(point);
+        const Colour a = one.at(int(pixel.x), int(pixel.y)), b = other.at(int(pixel.x), int(pixel.y));
+        alike += std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) < 30;
+    }
+    return alike;
+}
+
+// The boom stands on the deck: where it crosses the body, as it does from the start with the basket by
+// the front bumper, it is seen whole, whether or not the body is drawn under it.
+TEST_F(AerialPlatform, TheBoomIsDrawnOverTheBodyItCrosses) {
+    start(Difficulty::medium);
+    pilot.step(seconds(1));
+    obj_airPlatform& platform = the<obj_airPlatform>();
+    const Vec2 from = platform.pivot(), to = the<obj_worker>().position + Vec2{-10, -15};
+    std::vector<Vec2> across_the_body;
+    for (double along = 0.3; along < 0.9; along += 0.02)
+        if (const Vec2 point = from + (to - from) * along; platform.box().contains(point))
+            across_the_body.push_back(point);
+    ASSERT_GE(across_the_body.size(), 10U);
+    const Image whole = pilot.shot();
+    platform.alpha = 0; // the body, not its boom
+    const Image boom_alone = pilot.shot();
+    EXPECT_GE(alike_at(pilot, whole, boom_alone, across_the_body), int(across_the_body.size()) - 1);
 }
 
 // On a wide display the scroll brings the high balloon under the home button while the vehicle drives up
