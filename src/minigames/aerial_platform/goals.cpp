@@ -85,6 +85,8 @@ constexpr double duck_water = -60; ///< the mother's waterline, above the bridge
 constexpr Frames duck_round = 900, duck_lag = 22;
 /// A bridge piece this near across and this far lower than another is laid under it.
 constexpr Vec2 stacked_within{218, 100};
+constexpr Colour water{98, 168, 211};
+constexpr double water_below = 350;
 
 void wrap_position(double& position, double by) {
     position += by;
@@ -622,8 +624,9 @@ bool obj_bridge::under_another() const {
 }
 
 void obj_bridge::on_draw(Painter& painter) {
-    // A piece laid under another one lifts the vehicle further, but it is the same bridge: the upper
-    // piece's arch, water and river show it whole, and only this one's ducks swim on down the river.
+    // A piece laid under another one lifts the vehicle further, but it is the same bridge: drawn whole, it
+    // would lay a second deck under the street's, over the upper piece's arch and river. The upper piece
+    // shows the bridge whole, and only this one's ducks swim on down the river.
     const bool whole = !under_another();
     if (whole) {
         painter.sprite(spr_bridge, position, {.frame = 1});
@@ -638,6 +641,11 @@ void obj_bridge::on_draw(Painter& painter) {
                       duck_water + duck * 14 + bob_reach * std::sin(turn * 9 + duck)};
         painter.sprite(spr_ap_duck, position + at, {.frame = double(duck > 0), .scale = {-facing, 1}});
     }
-    if (whole)
-        painter.sprite(spr_ap_river, position);
+    if (!whole)
+        return;
+    // The water under the bridge, running on towards us between its banks.
+    const Rect bridge = box();
+    painter.rectangle({bridge.left, bridge.bottom, bridge.right, bridge.bottom + water_below},
+                      {.colour = water});
+    painter.sprite(spr_ap_river, position);
 }

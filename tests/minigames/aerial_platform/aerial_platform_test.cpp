@@ -585,6 +585,48 @@ TEST_F(AerialPlatform, TheBoomIsDrawnOverTheBodyItCrosses) {
     EXPECT_GE(alike_at(pilot, whole, boom_alone, across_the_body), int(across_the_body.size()) - 1);
 }
 
+// On a squarer display the water under a bridge shows; where the street lays one piece under another,
+// the upper piece shows the bridge whole, and no second deck runs across its arch.
+TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck) {
+    Pilot square({.display = {1024, 768}});
+    square.go_to(rm_new_menu);
+    square.step(seconds(12));
+    square.set("dif_lvl", int(Difficulty::medium));
+    square.go_to(rm_airPlatform, Vehicle::air_platform, true);
+    ASSERT_TRUE(square.settle_in(rm_airPlatform));
+    const auto shown_at = [&](Vec2 point) {
+        const Vec2 pixel = square.on_display(point);
+        EXPECT_TRUE(pixel.x >= 0 && pixel.x < 1024 && pixel.y >= 0 && pixel.y < 768)
+            << pixel.x << " " << pixel.y;
+        return square.shot().at(int(pixel.x), int(pixel.y));
+    };
+    const auto bridge_at = [&](double x) -> const obj_bridge& {
+        for (const obj_bridge& bridge : square.world().all<obj_bridge>())
+            if (bridge.position.x == x)
+                return bridge;
+        throw std::logic_error("no bridge there");
+    };
+    const auto in_sight = [&](const obj_bridge& bridge) {
+        return [&square, &bridge] {
+            return square.on_display(bridge.position).x < 800 &&
+                   !square.world().exists<obj_scr_transition_inter>(); // an advertising break
+        };
+    };
+
+    const obj_bridge& first = bridge_at(1377);
+    ASSERT_TRUE(square.play_until(in_sight(first), seconds(60)));
+    const Colour river = shown_at(first.position + Vec2{150, 30});
+    EXPECT_NEAR(river.red, 98, 3);
+    EXPECT_NEAR(river.green, 168, 3);
+    EXPECT_NEAR(river.blue, 211, 3);
+
+    const obj_bridge& upper = bridge_at(14115);
+    ASSERT_TRUE(square.play_until(in_sight(upper), seconds(300)));
+    // Where the lower piece's deck would cross the upper one's arch, 290 up from its foot.
+    const Colour arch = shown_at(bridge_at(14138).position + Vec2{150, -290});
+    EXPECT_GT(arch.blue - arch.red, 60) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
+}
+
 // On a wide display the scroll brings the high balloon under the home button while the vehicle drives up
 // to it: the balloon shows through the button, which still leads home.
 TEST_F(AerialPlatform, AGoalUnderTheHomeButtonShowsThroughIt) {
