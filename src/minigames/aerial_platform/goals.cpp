@@ -473,6 +473,8 @@ constexpr Vec2 pig_in_basket{28, 31};
 /// Turned to look out, a pig stands this far left of where it stood facing in: set down, it keeps clear
 /// of the pit and the basket as before.
 constexpr Vec2 pig_lands_aside{54, 0};
+/// How deep they stand in a pit: the man to his waist, the pig to its belly.
+constexpr double man_in_pit = 36, pig_in_pit = 16;
 
 const RescueTraits ball{.figure = spr_ball,
                         .animated = false,
@@ -548,6 +550,7 @@ const RescueTraits extrim{.figure = spr_char8,
                           .call = snd_mg_aerialplatform_help_man,
                           .thanks = snd_mg_aerialplatform_thanks_man,
                           .other_thanks = snd_mg_aerialplatform_thanks_man_2,
+                          .rides_up = -man_in_pit,
                           .stays_in_front = true,
                           .perch = Perch::pit};
 const RescueTraits extrim_pig{.figure = spr_char5,
@@ -557,6 +560,7 @@ const RescueTraits extrim_pig{.figure = spr_char5,
                               .thanks = snd_mg_aerialplatform_pig,
                               .figure_when_done = spr_char12,
                               .thanks_pitch = 1.5,
+                              .rides_up = -pig_in_pit,
                               .on_shoulder = pig_in_basket,
                               .looks_out_when_carried = true,
                               .lands_aside = pig_lands_aside,
