@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,7 @@ constexpr double hop_length = 22, hop_height = 14;
 constexpr int hops_each_way = 4;
 constexpr double bird_size = 0.8;
 
+constexpr double off_the_river = 50;    ///< what grows or hops in the grass, from a bridge's edge
 constexpr double path_below_road = 200; ///< below the feet of the trees along it, seen on squarer screens
 constexpr double path_tile = 240;
 
@@ -130,7 +132,18 @@ void obj_platformRoad::on_draw(Painter& painter) {
                       {.colour = grass});
     for (double x = area.left; x < area.right; x += path_tile)
         painter.sprite(spr_ap_path, {x, area.bottom + path_below_road});
+    // What lives in the grass keeps off the river that runs under a bridge, rather than being cut at its
+    // banks.
+    std::vector<std::pair<double, double>> rivers;
+    for (const obj_bridge& bridge : world().all<obj_bridge>())
+        rivers.emplace_back(bridge.box().left - off_the_river, bridge.box().right + off_the_river);
+    const auto in_grass = [&](double from, double to) {
+        return std::ranges::none_of(
+            rivers, [=](const auto& river) { return to > river.first && from < river.second; });
+    };
     for (const Verge& growth : verge) {
+        if (!in_grass(area.left + growth.at.x, area.left + growth.at.x))
+            continue;
         const double phase = growth.at.x / width * 2 * std::numbers::pi;
         const double sway =
             sways(growth.frame)
@@ -148,6 +161,9 @@ void obj_platformRoad::on_draw(Painter& painter) {
         const double x = hop_length * (done + (onwards ? flight : -flight));
         const double lift = into < hop_time ? hop_height * std::sin(std::numbers::pi * flight) : 0;
         const bool pecks = into > hop_time + 20 && into < hop_time + 36;
+        const double home = area.left + bird.around.x;
+        if (!in_grass(home, home + hop_length * hops_each_way))
+            continue;
         painter.sprite(spr_ap_bird, {area.left + bird.around.x + x, area.bottom + bird.around.y - lift},
                        {.frame = double(pecks), .scale = {onwards ? -bird_size : bird_size, bird_size}});
     }
@@ -155,6 +171,9 @@ void obj_platformRoad::on_draw(Painter& painter) {
         const double turn = 2 * std::numbers::pi * sway_clock / flight.period;
         const Vec2 at{area.left + flight.around.x + flight.reach.x * std::sin(turn),
                       area.bottom + flight.around.y + flight.reach.y * std::sin(2 * turn)};
+        const double home = area.left + flight.around.x;
+        if (!in_grass(home - flight.reach.x, home + flight.reach.x))
+            continue;
         painter.sprite(spr_ap_butterfly, at,
                        {.frame = double(sway_clock / wing_beat % 2), .angle = 12 * std::cos(turn)});
     }
