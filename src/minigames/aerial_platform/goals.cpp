@@ -85,6 +85,8 @@ constexpr double duck_water = -60; ///< the mother's waterline, above the bridge
 constexpr Frames duck_round = 900, duck_lag = 22;
 /// A bridge piece this near across and this far lower than another is laid under it.
 constexpr Vec2 stacked_within{218, 100};
+constexpr Colour water{98, 168, 211};
+constexpr double water_below = 350;
 
 void wrap_position(double& position, double by) {
     position += by;
@@ -471,6 +473,8 @@ constexpr Vec2 pig_in_basket{28, 31};
 /// Turned to look out, a pig stands this far left of where it stood facing in: set down, it keeps clear
 /// of the pit and the basket as before.
 constexpr Vec2 pig_lands_aside{54, 0};
+/// How deep they stand in a pit: the man to his waist, the pig to its belly.
+constexpr double man_in_pit = 36, pig_in_pit = 16;
 
 const RescueTraits ball{.figure = spr_ball,
                         .animated = false,
@@ -546,6 +550,7 @@ const RescueTraits extrim{.figure = spr_char8,
                           .call = snd_mg_aerialplatform_help_man,
                           .thanks = snd_mg_aerialplatform_thanks_man,
                           .other_thanks = snd_mg_aerialplatform_thanks_man_2,
+                          .rides_up = -man_in_pit,
                           .stays_in_front = true,
                           .perch = Perch::pit};
 const RescueTraits extrim_pig{.figure = spr_char5,
@@ -555,6 +560,7 @@ const RescueTraits extrim_pig{.figure = spr_char5,
                               .thanks = snd_mg_aerialplatform_pig,
                               .figure_when_done = spr_char12,
                               .thanks_pitch = 1.5,
+                              .rides_up = -pig_in_pit,
                               .on_shoulder = pig_in_basket,
                               .looks_out_when_carried = true,
                               .lands_aside = pig_lands_aside,
@@ -622,8 +628,9 @@ bool obj_bridge::under_another() const {
 }
 
 void obj_bridge::on_draw(Painter& painter) {
-    // A piece laid under another one lifts the vehicle further, but it is the same bridge: the upper
-    // piece's arch, water and river show it whole, and only this one's ducks swim on down the river.
+    // A piece laid under another one lifts the vehicle further, but it is the same bridge: drawn whole, it
+    // would lay a second deck under the street's, over the upper piece's arch and river. The upper piece
+    // shows the bridge whole, and only this one's ducks swim on down the river.
     const bool whole = !under_another();
     if (whole) {
         painter.sprite(spr_bridge, position, {.frame = 1});
@@ -638,6 +645,11 @@ void obj_bridge::on_draw(Painter& painter) {
                       duck_water + duck * 14 + bob_reach * std::sin(turn * 9 + duck)};
         painter.sprite(spr_ap_duck, position + at, {.frame = double(duck > 0), .scale = {-facing, 1}});
     }
-    if (whole)
-        painter.sprite(spr_ap_river, position);
+    if (!whole)
+        return;
+    // The water under the bridge, running on towards us between its banks.
+    const Rect bridge = box();
+    painter.rectangle({bridge.left, bridge.bottom, bridge.right, bridge.bottom + water_below},
+                      {.colour = water});
+    painter.sprite(spr_ap_river, position);
 }

@@ -137,7 +137,8 @@ struct RescueTraits {
     bool balloon = false;
     double drop = 45;
     /// How far above its place the figure stands while it waits in the balloon's basket, so that a
-    /// small one shows over the rim rather than below the bottom.
+    /// small one shows over the rim rather than below the bottom; below it, in a pit, so that it stands
+    /// down in the hole, its legs behind the near bank, until it climbs out.
     double rides_up = 0;
     /// Where the figure is drawn from its carried place while the worker carries it, so that one that
     /// small rides up on his shoulder in sight rather than behind him; set down, it jumps off.

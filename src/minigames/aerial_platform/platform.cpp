@@ -21,9 +21,6 @@ constexpr double crDir = 141.5;
 constexpr Vec2 worker_from_platform{160, -85};
 constexpr Vec2 reach_from_worker{-10, -15};
 constexpr double shortest_boom = 200, longest_boom = 500, closed_boom = 273;
-/// The front bumper's lower corner lies this many degrees below the deck's line, seen from the boom's
-/// pivot.
-constexpr double bumper_below_deck = 20.2, bumper_margin = 0.4;
 
 constexpr double camera_behind = 250;
 constexpr double camera_above = 0.57; ///< of the view's height
@@ -191,7 +188,6 @@ void obj_airPlatform::on_late_step() {
     // After the worker's step, so that the basket is where the worker stands in this frame.
     turn_pivot();
     reach_for_worker();
-    reach_past_bumper();
 }
 
 void obj_airPlatform::reach_for_worker() {
@@ -240,25 +236,10 @@ void obj_airPlatform::on_draw(Painter& painter) {
     const Vec2 p = pivot();
     painter.sprite(spr_ap_shadow, position + shadow_from_origin, {.angle = angle});
     draw_basket_shadow(painter, p + Vec2{xshift2, yshift2});
-    // The boom works on the far side of the cab, so that it never crosses the face; but once it reaches
-    // down past the front bumper, it is drawn over the body from its turntable, so that it is still seen
-    // to stand on the vehicle rather than come out from under it. The basket stays in front of
-    // everything, a bridge's face too, so the worker is never lost from sight.
-    if (!boom_over_body)
-        draw_boom(painter);
+    // The boom stands on its turntable on the deck, over the body, and the basket over it.
     painter.skeleton(skeleton(), position + rig_from_origin, look());
-    if (boom_over_body)
-        draw_boom(painter);
-    painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
+    draw_boom(painter);
     draw_basket(painter);
-}
-
-void obj_airPlatform::reach_past_bumper() {
-    const double below_deck = -std::remainder(dir - angle, 360.0);
-    if (below_deck > bumper_below_deck + bumper_margin)
-        boom_over_body = true;
-    else if (below_deck < bumper_below_deck - bumper_margin)
-        boom_over_body = false;
 }
 
 void obj_airPlatform::draw_boom(Painter& painter) const {
@@ -272,6 +253,7 @@ void obj_airPlatform::draw_boom(Painter& painter) const {
     painter.sprite(spr_crane, p + shift, {.frame = 3, .scale = uniform(drawn_scale), .angle = dir});
     painter.sprite(spr_crane, p + shift / 2, {.frame = 2, .scale = uniform(drawn_scale), .angle = dir});
     painter.sprite(spr_crane, p, {.frame = 1, .scale = uniform(drawn_scale), .angle = dir});
+    painter.sprite(spr_crane, p, {.frame = 0, .scale = uniform(drawn_scale), .angle = angle});
 }
 
 void obj_airPlatform::draw_basket(Painter& painter) const {

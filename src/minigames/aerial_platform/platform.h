@@ -53,10 +53,6 @@ private:
     void ride_over_bridge();
     void draw_basket_shadow(Painter& painter, Vec2 basket) const;
     void draw_boom(Painter& painter) const;
-    /// Whether the boom reaches down past the front bumper, where drawn behind the body it would come out
-    /// from under it; it changes only well past the bumper's line, so that the boom's bounce as the
-    /// vehicle stands or drives never flips it to and fro.
-    void reach_past_bumper();
     void draw_basket(Painter& painter) const;
 
     double decay_rate() const;
@@ -64,7 +60,6 @@ private:
     double dir = 0;
     double xshift = 0, yshift = 0;   ///< of the outer boom section
     double xshift2 = 0, yshift2 = 0; ///< the basket, from the pivot
-    bool boom_over_body = false;     ///< drawn over the body rather than behind the cab
     SoundInstance move_snd, back_snd, engine_snd;
 };
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,7 @@ constexpr double hop_length = 22, hop_height = 14;
 constexpr int hops_each_way = 4;
 constexpr double bird_size = 0.8;
 
+constexpr double off_the_river = 50;    ///< what grows or hops in the grass, from a bridge's edge
 constexpr double path_below_road = 200; ///< below the feet of the trees along it, seen on squarer screens
 constexpr double path_tile = 240;
 
@@ -76,6 +78,14 @@ constexpr double lawn_top = 500;
 /// sight above its crown: goals this near across, whose place this much below it stays clear.
 constexpr double goal_half_width = 30, goal_clear_below = 24;
 constexpr double young_tree_least = 0.5;
+/// A house or shop that stands on the lawn has its own paved yard, with walks up either side to the road,
+/// so that it stands on its plot and not on the grass; the yard is as wide as the house's own step.
+struct Yard {
+    Sprite house;
+    double width;
+};
+constexpr Yard yards[] = {{spr_decorBuild2, 1.15}, {spr_decorBuild5, 0.9}};
+constexpr double yard_walk_height = 90; ///< of the yard's picture, from the house's foot to the road's
 constexpr double lawn_sway_degrees = 1.5, lawn_sway_wave = 700;
 constexpr Frames lawn_sway_period = 130;
 
@@ -122,7 +132,18 @@ void obj_platformRoad::on_draw(Painter& painter) {
                       {.colour = grass});
     for (double x = area.left; x < area.right; x += path_tile)
         painter.sprite(spr_ap_path, {x, area.bottom + path_below_road});
+    // What lives in the grass keeps off the river that runs under a bridge, rather than being cut at its
+    // banks.
+    std::vector<std::pair<double, double>> rivers;
+    for (const obj_bridge& bridge : world().all<obj_bridge>())
+        rivers.emplace_back(bridge.box().left - off_the_river, bridge.box().right + off_the_river);
+    const auto in_grass = [&](double from, double to) {
+        return std::ranges::none_of(
+            rivers, [=](const auto& river) { return to > river.first && from < river.second; });
+    };
     for (const Verge& growth : verge) {
+        if (!in_grass(area.left + growth.at.x, area.left + growth.at.x))
+            continue;
         const double phase = growth.at.x / width * 2 * std::numbers::pi;
         const double sway =
             sways(growth.frame)
@@ -140,6 +161,9 @@ void obj_platformRoad::on_draw(Painter& painter) {
         const double x = hop_length * (done + (onwards ? flight : -flight));
         const double lift = into < hop_time ? hop_height * std::sin(std::numbers::pi * flight) : 0;
         const bool pecks = into > hop_time + 20 && into < hop_time + 36;
+        const double home = area.left + bird.around.x;
+        if (!in_grass(home, home + hop_length * hops_each_way))
+            continue;
         painter.sprite(spr_ap_bird, {area.left + bird.around.x + x, area.bottom + bird.around.y - lift},
                        {.frame = double(pecks), .scale = {onwards ? -bird_size : bird_size, bird_size}});
     }
@@ -147,6 +171,9 @@ void obj_platformRoad::on_draw(Painter& painter) {
         const double turn = 2 * std::numbers::pi * sway_clock / flight.period;
         const Vec2 at{area.left + flight.around.x + flight.reach.x * std::sin(turn),
                       area.bottom + flight.around.y + flight.reach.y * std::sin(2 * turn)};
+        const double home = area.left + flight.around.x;
+        if (!in_grass(home - flight.reach.x, home + flight.reach.x))
+            continue;
         painter.sprite(spr_ap_butterfly, at,
                        {.frame = double(sway_clock / wing_beat % 2), .angle = 12 * std::cos(turn)});
     }
@@ -233,12 +260,25 @@ double obj_platformDec::grown(Sprite lawn_tree) const {
     return std::max(share, young_tree_least);
 }
 
+void obj_platformDec::draw_yard(Painter& painter) const {
+    const obj_platformRoad* road = world().first<obj_platformRoad>();
+    if (position.y <= lawn_top || !road)
+        return;
+    const auto yard = std::ranges::find(yards, sprite(), &Yard::house);
+    if (yard == std::end(yards))
+        return;
+    const double walk = (position.y - road->box().bottom) / yard_walk_height;
+    if (walk > 0)
+        painter.sprite(spr_ap_forecourt, position, {.scale = {yard->width * look().scale.x, walk}});
+}
+
 void obj_platformDec::on_draw(Painter& painter) {
     if (at_the_kerb()) {
         draw_selection(painter);
         return;
     }
     const Sprite shown = picture();
+    draw_yard(painter);
     Look drawn = look();
     if (shown == spr_ap_lawnTree0 || shown == spr_ap_lawnTree1 || shown == spr_ap_lawnTree2)
         drawn.scale = drawn.scale * grown(shown);

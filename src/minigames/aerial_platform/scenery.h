@@ -81,6 +81,7 @@ private:
         ++sway_clock;
     }
     void on_draw(Painter& painter) override;
+    void draw_yard(Painter& painter) const;
 
     Frames sway_clock = 0; ///< the lawn's trees and bushes sway in the breeze
 

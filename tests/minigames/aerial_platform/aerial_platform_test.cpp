@@ -11,6 +11,7 @@
 #include "minigames/aerial_platform/street_map.h"
 #include "minigames/aerial_platform/worker.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/image.h"
 #include "platform/skeleton/skeleton.h"
 #include "platform/world/type_name.h"
 
@@ -109,9 +110,9 @@ TEST(AerialPlatformStreet, HoldsItsScenerysAndGoalsCountsAndFixedEntries) {
     EXPECT_EQ(goals_at_ten, 17);
     const std::map<std::string_view, Kind> decor_kinds{
         {"spr_decorBar", {5, 341, 391}},    {"spr_decorBuild0", {5, 443, 481}},
-        {"spr_decorBuild1", {6, 441, 477}}, {"spr_decorBuild2", {10, 442, 472}},
+        {"spr_decorBuild1", {6, 441, 477}}, {"spr_decorBuild2", {10, 442, 562}},
         {"spr_decorBuild3", {6, 438, 477}}, {"spr_decorBuild4", {6, 445, 478}},
-        {"spr_decorBuild5", {6, 439, 472}}, {"spr_decorBuild6", {7, 443, 476}},
+        {"spr_decorBuild5", {6, 439, 562}}, {"spr_decorBuild6", {7, 443, 476}},
         {"spr_decorBuild7", {4, 439, 476}}, {"spr_decorBush0", {51, 380, 626}},
         {"spr_decorFinish", {4, 460, 474}}, {"spr_decorStair", {5, 451, 456}},
         {"spr_decorStolb", {4, 468, 480}},  {"spr_decorTree0", {21, 439, 684}},
@@ -553,6 +554,77 @@ TEST_F(AerialPlatform, TheRoadCoversTheWidestCameraAsThePlatformDrivesBothWays) 
             wide.step();
             ASSERT_TRUE(covered()) << lift.position.x;
         }
+}
+
+/// How many of these scene points show the same colour in both pictures.
+int alike_at(const Pilot& pilot, const Image& one, const Image& other, const std::vector<Vec2>& points) {
+    int alike = 0;
+    for (const Vec2 point : points) {
+        const Vec2 pixel = pilot.on_display(point);
+        const Colour a = one.at(int(pixel.x), int(pixel.y)), b = other.at(int(pixel.x), int(pixel.y));
+        alike += std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) < 30;
+    }
+    return alike;
+}
+
+// The boom stands on the deck: where it crosses the body, as it does from the start with the basket by
+// the front bumper, it is seen whole, whether or not the body is drawn under it.
+TEST_F(AerialPlatform, TheBoomIsDrawnOverTheBodyItCrosses) {
+    start(Difficulty::medium);
+    pilot.step(seconds(1));
+    obj_airPlatform& platform = the<obj_airPlatform>();
+    const Vec2 from = platform.pivot(), to = the<obj_worker>().position + Vec2{-10, -15};
+    std::vector<Vec2> across_the_body;
+    for (double along = 0.3; along < 0.9; along += 0.02)
+        if (const Vec2 point = from + (to - from) * along; platform.box().contains(point))
+            across_the_body.push_back(point);
+    ASSERT_GE(across_the_body.size(), 10U);
+    const Image whole = pilot.shot();
+    platform.alpha = 0; // the body, not its boom
+    const Image boom_alone = pilot.shot();
+    EXPECT_GE(alike_at(pilot, whole, boom_alone, across_the_body), int(across_the_body.size()) - 1);
+}
+
+// On a squarer display the water under a bridge shows; where the street lays one piece under another,
+// the upper piece shows the bridge whole, and no second deck runs across its arch.
+TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck) {
+    Pilot square({.display = {1024, 768}});
+    square.go_to(rm_new_menu);
+    square.step(seconds(12));
+    square.set("dif_lvl", int(Difficulty::medium));
+    square.go_to(rm_airPlatform, Vehicle::air_platform, true);
+    ASSERT_TRUE(square.settle_in(rm_airPlatform));
+    const auto shown_at = [&](Vec2 point) {
+        const Vec2 pixel = square.on_display(point);
+        EXPECT_TRUE(pixel.x >= 0 && pixel.x < 1024 && pixel.y >= 0 && pixel.y < 768)
+            << pixel.x << " " << pixel.y;
+        return square.shot().at(int(pixel.x), int(pixel.y));
+    };
+    const auto bridge_at = [&](double x) -> const obj_bridge& {
+        for (const obj_bridge& bridge : square.world().all<obj_bridge>())
+            if (bridge.position.x == x)
+                return bridge;
+        throw std::logic_error("no bridge there");
+    };
+    const auto in_sight = [&](const obj_bridge& bridge) {
+        return [&square, &bridge] {
+            return square.on_display(bridge.position).x < 800 &&
+                   !square.world().exists<obj_scr_transition_inter>(); // an advertising break
+        };
+    };
+
+    const obj_bridge& first = bridge_at(1377);
+    ASSERT_TRUE(square.play_until(in_sight(first), seconds(60)));
+    const Colour river = shown_at(first.position + Vec2{150, 30});
+    EXPECT_NEAR(river.red, 98, 3);
+    EXPECT_NEAR(river.green, 168, 3);
+    EXPECT_NEAR(river.blue, 211, 3);
+
+    const obj_bridge& upper = bridge_at(14115);
+    ASSERT_TRUE(square.play_until(in_sight(upper), seconds(300)));
+    // Where the lower piece's deck would cross the upper one's arch, 290 up from its foot.
+    const Colour arch = shown_at(bridge_at(14138).position + Vec2{150, -290});
+    EXPECT_GT(arch.blue - arch.red, 60) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
 }
 
 // On a wide display the scroll brings the high balloon under the home button while the vehicle drives up
