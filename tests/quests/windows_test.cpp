@@ -550,3 +550,36 @@ TEST_F(WindowsQuest, EachWaitingThingIsChosenWhereItIsDrawn) {
         EXPECT_EQ(press("pane"), "scene_2_glow");
     }
 }
+
+// The arrow's head stands short of the finger, toward the source: the pictures stand where the head lands, so
+// that a finger dragged from what waits and let go on the middle of a drawn place chooses that place, in each
+// layout.
+TEST_F(WindowsQuest, AFingerLetGoOnTheMiddleOfADrawnPlaceChoosesIt) {
+    struct Drop {
+        std::string_view from;
+        std::string_view on;
+        std::string_view plays;
+    };
+    const Drop drops[] = {
+        {"a/eyes", "pane", "scene_0_right"},          {"b/eyes", "pane", "scene_1_right"},
+        {"pane", "door_middle", "scene_2_wrong_1"},   {"pane", "ladder_middle", "scene_2_wrong_3"},
+        {"pane", "loader_middle", "scene_2_wrong_2"}, {"pane", "mat", "scene_2_wrong_4"},
+        {"pane", "lift_middle", "scene_2_right"},
+    };
+    for (const bool advertising : {true, false}) {
+        SCOPED_TRACE(advertising ? "with the banner" : "without it");
+        start(Difficulty::medium, advertising);
+        const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
+        const auto drawn = [&](std::string_view bone) {
+            return picture.skeleton().bone_position(bone, picture.placement());
+        };
+        for (const Drop& drop : drops) {
+            SCOPED_TRACE(drop.plays);
+            ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
+            pilot.step(10);
+            pilot.drag(drawn(drop.from), drawn(drop.on));
+            pilot.step(2);
+            EXPECT_EQ(animation(), drop.plays);
+        }
+    }
+}
