@@ -254,13 +254,17 @@ protected:
         std::filesystem::remove_all(to);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
             const std::filesystem::path copy = to / std::filesystem::relative(entry.path(), from);
-            if (entry.is_directory())
+            if (entry.is_directory()) {
                 std::filesystem::create_directories(copy);
-            else if (copy != to / layout_table)
+            } else if (copy != to / layout_table) {
+                std::filesystem::create_directories(copy.parent_path());
                 std::filesystem::create_symlink(entry.path(), copy);
+            }
         }
-        if (table)
+        if (table) {
+            std::filesystem::create_directories((to / layout_table).parent_path());
             std::ofstream(to / layout_table) << *table;
+        }
         auto pilot = std::make_unique<Pilot>(
             RuntimeOptions{.device = DeviceKind::desktop, .package_folder = to.string()});
         pilot->set(saved::tran_progress.name, 1);
