@@ -257,6 +257,25 @@ TEST_P(DemolitionOnEveryDisplay, NothingThatBurstsOutLeavesTheTopOfTheScreen) {
     }
 }
 
+// Without the banner the site is framed as with it: each house whole under the top of the screen, with
+// the ground in front of it in view below the machine's tracks, not cut at the bottom edge.
+TEST_P(DemolitionOnEveryDisplay, WithoutTheBannerTheWholeSiteIsInView) {
+    for (int house = 0; house < obj_demolMain::house_count; ++house) {
+        set_difficulty(Difficulty::hard);
+        state().ad_enable = false;
+        state().cur_house = house;
+        pilot.go_to(rm_destroy, Vehicle::destroyer);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(5)));
+        const Rect view = pilot.world().camera.view();
+        double top = view.bottom;
+        for (const obj_demPart& piece : pilot.world().all<obj_demPart>())
+            top = std::min(top, piece.box().top);
+        EXPECT_GT(top, view.top + 10) << "house " << house + 1;
+        const double tracks = the<obj_destrMG>().box().bottom;
+        EXPECT_GT(view.bottom - tracks, 0.2 * view.height()) << "house " << house + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionOnEveryDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
