@@ -359,9 +359,9 @@ TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
 }
 
 // A broken house bursts: its pieces scatter and tumble, and lie as rubble on the ground in sight, not as a
-// row of panels standing where the wall stood.
+// row of panels standing where the wall stood: a slab that comes to rest on its end is pushed over.
 TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
-    for (const int house : {0, 2}) {
+    for (const int house : {0, 2, 3}) {
         start(Difficulty::low, false, house);
         const Rect view = pilot.world().camera.view();
         std::vector<std::pair<Handle<obj_demPart>, Vec2>> pieces;
@@ -417,6 +417,7 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         const double ground = pilot.world().first<obj_floorDem>()->position.y;
         int tall = 0;
         int turned = 0;
+        int on_end = 0;
         double thrown = 0;
         for (const auto& [piece, stood] : pieces) {
             ASSERT_TRUE(piece);
@@ -435,9 +436,11 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
                 ++tall;
                 const double lean = std::fmod(std::abs(piece->angle), 180);
                 turned += lean > 30 && lean < 150 ? 1 : 0;
+                on_end += lean < 20 || lean > 160 ? 1 : 0;
             }
         }
         EXPECT_GT(turned * 2, tall) << house;
+        EXPECT_LE(on_end, 1) << house; // as it may come to rest wedged in the heap
         EXPECT_GT(thrown / double(pieces.size()), 15) << house;
     }
 }
