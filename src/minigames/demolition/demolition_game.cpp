@@ -40,6 +40,8 @@ constexpr Vec2 machine_from_middle{800, 125};
 /// large.
 constexpr double frame_left_of_middle = 55;
 constexpr double widest_frame = 1160;
+/// Without the banner, from above the tallest house's chimney down to the cones and heaps in front of it.
+constexpr Rect unsqueezed_site{.left = 0, .top = 30, .right = 1024, .bottom = 700};
 
 constexpr double table_scale = 0.85;
 constexpr double table_drop = 78;
@@ -85,9 +87,18 @@ namespace {
 void frame_site(Game& game) {
     Camera& camera = game.world().camera;
     const Rect fitted = camera.view();
-    // Without the banner the site stands lower, down to the foot of the scene, and is not seen closer.
-    const double width = scr_check_ad_enable(game) ? std::min(fitted.width(), widest_frame) : fitted.width();
-    const Vec2 size{width, width * fitted.height() / fitted.width()};
+    const double aspect = fitted.width() / fitted.height();
+    if (!scr_check_ad_enable(game)) {
+        // Without the banner the site stands lower and is drawn larger: on a display too wide to show it
+        // from the tallest roof down to the ground in front of it, it is seen from further off.
+        const double height = std::max(fitted.height(), unsqueezed_site.height());
+        const double top = height > fitted.height() ? unsqueezed_site.top : fitted.top;
+        camera.corner = {fitted.centre().x - height * aspect / 2 - frame_left_of_middle, top};
+        camera.size = {height * aspect, height};
+        return;
+    }
+    const double width = std::min(fitted.width(), widest_frame);
+    const Vec2 size{width, width / aspect};
     // Seen closer, it loses less of the sky than of the ground, for the tall houses' roofs.
     const double top = fitted.top + (fitted.height() - size.y) * 0.4;
     camera.corner = {fitted.centre().x - size.x / 2 - frame_left_of_middle, top};

@@ -59,16 +59,41 @@ constexpr Frames puff_every_standing = 34;
 constexpr Frames puff_every_moving = 12;
 constexpr Frames tremble_period = 6;
 constexpr double tremble = 0.5;
-/// The dinosaur blinks now and then while it stands, twice in a row at times; its pose stays frozen.
+/// The dinosaur blinks now and then while it stands, twice in a row at times, its lids closing over a
+/// frame and opening over two; its pose stays frozen, but for the small motions of the driver and the
+/// eyes that are drawn over it: he breathes, nods along to the engine, and works his lever, and now and
+/// then the dinosaur glances down at the house.
 constexpr std::string_view eyes_bone = "eyes";
-constexpr double shut_eyes = 0.1;
-constexpr Frames blink_every = 150, shut_for = 4, blink_again_after = 9;
+constexpr Frames blink_every = 84, blink_again_after = 10;
+constexpr double lids[] = {0.45, 0.1, 0.1, 0.1, 0.1, 0.35, 0.7}; ///< the eyes' height, frame by frame
+constexpr Frames glance_every = 230, glance_from = 40, glance_for = 70, glance_ease = 8;
+constexpr Vec2 glance{-6, 4};
+constexpr Frames breath = 44, nod = 36, lever = 58;
+constexpr double breath_height = 0.025, nod_angle = 3.5, lever_angle = 6;
 
-bool eyes_shut(Frames time) {
+/// The eyes' height, 1 when open.
+double lid(Frames time) {
     const Frames in_turn = time % blink_every;
     const bool twice = time / blink_every % 3 == 1;
-    return in_turn < shut_for ||
-           (twice && in_turn >= blink_again_after && in_turn < blink_again_after + shut_for);
+    const Frames shut = std::ssize(lids);
+    if (in_turn < shut)
+        return lids[in_turn];
+    if (twice && in_turn >= blink_again_after && in_turn < blink_again_after + shut)
+        return lids[in_turn - blink_again_after];
+    return 1;
+}
+
+/// How far the eyes have turned to the house, from 0 to 1.
+double glancing(Frames time) {
+    const double in_turn = static_cast<double>(time % glance_every - glance_from);
+    if (in_turn < 0 || in_turn > glance_for)
+        return 0;
+    const double edge = std::min(in_turn, glance_for - in_turn) / glance_ease;
+    return edge >= 1 ? 1 : 0.5 - 0.5 * std::cos(std::numbers::pi * edge);
+}
+
+double wave(Frames time, Frames period, double phase = 0) {
+    return std::sin(2 * std::numbers::pi * static_cast<double>(time) / period + phase);
 }
 
 const ParticleType engine_puff{.sprite = particle_shapes::puff,
@@ -94,6 +119,13 @@ constexpr double rope_end_half = 8;
 constexpr double shadow_line = 525; ///< where the ground lies, before the banner's squeeze
 constexpr double shadow_fades_over = 260;
 constexpr double shadow_under_ball = 6;
+
+/// The shadow that the ball casts on the machine: the left of the machine's picture is its boom, in
+/// front of the sky.
+constexpr double boom_share = 0.3;
+constexpr Vec2 cast_on_machine{9, 11};
+constexpr Colour machine_shade{90, 14, 22};
+constexpr double cast_alpha = 0.35;
 
 constexpr Vec2 long_hint{300, -90};
 constexpr Vec2 short_hint{100, -20};
@@ -150,11 +182,24 @@ void obj_destrMG::on_create() {
     skeleton().set_skin("skin_1");
     skeleton().play("action_1");
     skeleton().after_posing = [this] {
-        if (intro || move_to != 0 || !eyes_shut(engine_time))
+        if (intro || move_to != 0)
             return;
-        BoneLocal eyes = skeleton().local(eyes_bone);
-        eyes.scale.y *= shut_eyes;
-        skeleton().set_local(eyes_bone, eyes);
+        Skeleton& rig = skeleton();
+        BoneLocal eyes = rig.local(eyes_bone);
+        eyes.scale.y *= lid(engine_time);
+        rig.set_local(eyes_bone, eyes);
+        BoneLocal pupils = rig.local("pupils");
+        pupils.position += glance * glancing(engine_time);
+        rig.set_local("pupils", pupils);
+        BoneLocal driver = rig.local("driver");
+        driver.scale.y *= 1 + breath_height * wave(engine_time, breath);
+        rig.set_local("driver", driver);
+        BoneLocal head = rig.local("driver_head");
+        head.angle += nod_angle * wave(engine_time, nod);
+        rig.set_local("driver_head", head);
+        BoneLocal arm = rig.local("driver_arm");
+        arm.angle += lever_angle * wave(engine_time, lever, 1);
+        rig.set_local("driver_arm", arm);
     };
     move_by(drive_in);
 }
@@ -427,6 +472,18 @@ void obj_ball::draw_ball(Painter& painter) const {
     if (shade > 0)
         painter.sprite(spr_actBall_shadow, {position.x, ground},
                        {.scale = uniform(0.6 + 0.4 * shade), .alpha = shade});
+    // Over the machine's cab and tracks it casts a shadow on them, so that it is seen to swing in front.
+    if (const obj_destrMG* machine = ancor ? ancor->machine.get() : nullptr) {
+        const Rect body = machine->box();
+        const double left = body.left + (body.right - body.left) * boom_share;
+        const double inside = std::min(
+            {position.x - left, body.right - position.x, position.y - body.top, body.bottom - position.y});
+        const double cast = std::clamp(inside / radius() + 0.5, 0.0, 1.0);
+        if (cast > 0)
+            painter.sprite(
+                spr_actBall, position + cast_on_machine,
+                {.scale = scale, .tint = machine_shade, .alpha = cast * cast_alpha, .paint = Paint::flat});
+    }
     painter.sprite(spr_actBall, position, {.scale = scale});
 }
 

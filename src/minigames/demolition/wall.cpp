@@ -39,6 +39,11 @@ constexpr double piece_friction = 0.5;
 /// A piece that lands standing on a short side is tipped over, degrees a frame, onto a long one.
 constexpr double tipped = 5;
 constexpr double standing_within = 35; ///< degrees of upright
+/// Longer than wide by this much, a piece is a slab, which never rests on its end.
+constexpr double slab_from = 1.3;
+constexpr double topple_speed = 12; ///< that the push gives it, in metres a second
+constexpr int pushes_at_most = 8;
+constexpr double top_pushed_below = 4;
 constexpr double piece_bounce = 0.3;
 constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels_per_metre /
                         (frame_rate * frame_rate); ///< px a frame, each frame
@@ -709,12 +714,30 @@ void obj_demPart::draw_loose(Painter& painter) const {
 }
 
 void obj_demPart::settle() {
-    if (!colided || !awake() || lean != 0)
+    if (!awake() || lean != 0)
         return;
     still = body.speed() < still_speed && std::abs(body.spin()) < still_speed ? still + 1 : 0;
     if (still < still_before_leaning)
         return;
     const Vec2 size = game().sprites().size(sprite()) * scale.x;
+    // Come to rest on its end, on the ground or on other rubble, a slab is pushed over until it lies.
+    const double turned = std::fmod(std::abs(angle), 180);
+    const double off_upright = std::min(turned, 180 - turned);
+    const bool on_end = size.y > slab_from * size.x   ? off_upright < standing_within
+                        : size.x > slab_from * size.y ? off_upright > 90 - standing_within
+                                                      : false;
+    if (on_end && pushed_over < pushes_at_most) {
+        // Pushed at its top toward the middle of the site, it turns over its foot, which the ground holds.
+        const Rect around = box();
+        const double way = position.x < world().scene_size().x / 2 ? 1 : -1;
+        body.apply_impulse({way * body.mass() * topple_speed, 0},
+                           {(around.left + around.right) / 2, around.top + top_pushed_below});
+        ++pushed_over;
+        still = 0;
+        return;
+    }
+    if (!colided)
+        return;
     // On flat ground it lies on a side, square to it, however it came down.
     const double level = std::remainder(angle, 90.0);
     if (std::abs(level) < level_within && std::min(size.x, size.y) > leans_from_size)

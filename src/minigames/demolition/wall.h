@@ -130,8 +130,9 @@ private:
     void settle();
 
     Frames still = 0;
-    double lean = 0;    ///< degrees, to which it tips
-    double leaning = 0; ///< and where it has got to
+    int pushed_over = 0; ///< times that it came to rest on its end, and was pushed
+    double lean = 0;     ///< degrees, to which it tips
+    double leaning = 0;  ///< and where it has got to
 
     Body body{*this};
 };

@@ -257,6 +257,25 @@ TEST_P(DemolitionOnEveryDisplay, NothingThatBurstsOutLeavesTheTopOfTheScreen) {
     }
 }
 
+// Without the banner the site is framed as with it: each house whole under the top of the screen, with
+// the ground in front of it in view below the machine's tracks, not cut at the bottom edge.
+TEST_P(DemolitionOnEveryDisplay, WithoutTheBannerTheWholeSiteIsInView) {
+    for (int house = 0; house < obj_demolMain::house_count; ++house) {
+        set_difficulty(Difficulty::hard);
+        state().ad_enable = false;
+        state().cur_house = house;
+        pilot.go_to(rm_destroy, Vehicle::destroyer);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(5)));
+        const Rect view = pilot.world().camera.view();
+        double top = view.bottom;
+        for (const obj_demPart& piece : pilot.world().all<obj_demPart>())
+            top = std::min(top, piece.box().top);
+        EXPECT_GT(top, view.top + 10) << "house " << house + 1;
+        const double tracks = the<obj_destrMG>().box().bottom;
+        EXPECT_GT(view.bottom - tracks, 0.2 * view.height()) << "house " << house + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionOnEveryDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
@@ -340,9 +359,9 @@ TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
 }
 
 // A broken house bursts: its pieces scatter and tumble, and lie as rubble on the ground in sight, not as a
-// row of panels standing where the wall stood.
+// row of panels standing where the wall stood: a slab that comes to rest on its end is pushed over.
 TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
-    for (const int house : {0, 2}) {
+    for (const int house : {0, 2, 3}) {
         start(Difficulty::low, false, house);
         const Rect view = pilot.world().camera.view();
         std::vector<std::pair<Handle<obj_demPart>, Vec2>> pieces;
@@ -398,6 +417,7 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
         const double ground = pilot.world().first<obj_floorDem>()->position.y;
         int tall = 0;
         int turned = 0;
+        int on_end = 0;
         double thrown = 0;
         for (const auto& [piece, stood] : pieces) {
             ASSERT_TRUE(piece);
@@ -416,9 +436,11 @@ TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
                 ++tall;
                 const double lean = std::fmod(std::abs(piece->angle), 180);
                 turned += lean > 30 && lean < 150 ? 1 : 0;
+                on_end += lean < 20 || lean > 160 ? 1 : 0;
             }
         }
         EXPECT_GT(turned * 2, tall) << house;
+        EXPECT_LE(on_end, 1) << house; // as it may come to rest wedged in the heap
         EXPECT_GT(thrown / double(pieces.size()), 15) << house;
     }
 }
