@@ -1,10 +1,13 @@
 #include "frame/scenes/scene_names.h"
+#include "menus/garage/garage.h"
+#include "minigames/roller_race/roller.h"
 #include "minigames/roller_race/roller_race.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 
 #include <gmock/gmock.h>
 
+using testing::Gt;
 using testing::IsEmpty;
 using testing::Le;
 
@@ -63,6 +66,75 @@ TEST(WideDisplay, RollerRaceRoadReachesTheLeftEdge) {
         pilot.play(seconds(12));
         ASSERT_EQ(pilot.world().scene(), rm_RollerGame);
         EXPECT_THAT(road_start, Le(0));
+    }
+}
+
+/// The share of the pixels of columns [left, right) and rows [top, bottom) that differ between the shots.
+double share_changed(const Image& a, const Image& b, int left, int right, int top, int bottom) {
+    int changed = 0;
+    for (int x = left; x < right; ++x)
+        for (int y = top; y < bottom; ++y)
+            changed += a.at(x, y) != b.at(x, y);
+    return double(changed) / ((right - left) * (bottom - top));
+}
+
+/// The moving thing is drawn on both sides of the view's edge at x: it changes the pixels just left of it
+/// and just right of it, when it is shot and then shot hidden.
+void expect_whole_across(Pilot& pilot, Entity& moving, int x) {
+    const Vec2 top_left = pilot.on_display(moving.box().corner());
+    const Vec2 bottom_right = pilot.on_display({moving.box().right, moving.box().bottom});
+    ASSERT_LT(top_left.x, x - 40);
+    ASSERT_GT(bottom_right.x, x + 40);
+    const int top = int(top_left.y) + 10;
+    const int bottom = int(bottom_right.y) - 10;
+    const Image seen = pilot.shot();
+    moving.visible = false;
+    const Image hidden = pilot.shot();
+    moving.visible = true;
+    EXPECT_THAT(share_changed(seen, hidden, x - 30, x, top, bottom), Gt(0.2)) << "left of the edge";
+    EXPECT_THAT(share_changed(seen, hidden, x, x + 30, top, bottom), Gt(0.2)) << "right of it";
+}
+
+// On a display wider than the older fit's view, what moves across the view's edge is not sliced there: the
+// garage's vehicles coming in and driving out, and the race's roller ahead of the runner.
+TEST(WideDisplay, WhatMovesAcrossTheViewsEdgeIsDrawnOnBothSidesOfIt) {
+    constexpr int left_edge = 240;
+    constexpr int right_edge = 2160;
+    {
+        SCOPED_TRACE("garage");
+        Pilot pilot({.device = DeviceKind::desktop, .display = {2400, 1080}});
+        pilot.world().define_scene(rm_game, {1024, 575}, [] {});
+        pilot.set("tran_progress", 5);
+        pilot.go_to(rm_garage);
+        pilot.step(seconds(1));
+        pilot.tap(*pilot.world().first<obj_machine_btn_garage>(
+            [](const obj_machine_btn_garage& card) { return card.machine_number == 2; }));
+        const auto straddles = [&](int x, bool coming) {
+            for (obj_machine_garage& machine : pilot.world().all<obj_machine_garage>())
+                if ((machine.tar_x < pilot.world().scene_size().x) == coming &&
+                    pilot.on_display(machine.box().corner()).x < x - 60 &&
+                    pilot.on_display({machine.box().right, 0}).x > x + 60)
+                    return &machine;
+            return static_cast<obj_machine_garage*>(nullptr);
+        };
+        ASSERT_TRUE(pilot.step_until([&] { return straddles(left_edge, true) != nullptr; }, seconds(2)));
+        expect_whole_across(pilot, *straddles(left_edge, true), left_edge);
+        ASSERT_TRUE(pilot.step_until([&] { return straddles(right_edge, false) != nullptr; }, seconds(2)));
+        expect_whole_across(pilot, *straddles(right_edge, false), right_edge);
+    }
+    {
+        SCOPED_TRACE("roller race");
+        Pilot pilot({.device = DeviceKind::desktop, .display = {2400, 1080}, .seed = 3});
+        pilot.go_to(rm_RollerGame);
+        obj_MGroller* roller = pilot.world().first<obj_MGroller>();
+        ASSERT_NE(roller, nullptr);
+        ASSERT_TRUE(pilot.step_until(
+            [&] {
+                return pilot.on_display(roller->box().corner()).x < right_edge - 60 &&
+                       pilot.on_display({roller->box().right, 0}).x > right_edge + 60;
+            },
+            seconds(4)));
+        expect_whole_across(pilot, *roller, right_edge);
     }
 }
 

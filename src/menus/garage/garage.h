@@ -93,6 +93,8 @@ private:
     void on_step() override;
     void on_touch_down() override;
     void on_scene_end() override;
+    /// Driving in from the left and out to the right, it is seen whole in the bands of a wide display.
+    void on_draw_beside_view(Painter& painter, const Rect&) override { draw_self(painter); }
 
     void stand_on_stage();
 

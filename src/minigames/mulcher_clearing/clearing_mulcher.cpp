@@ -303,7 +303,6 @@ void obj_mulcherMG::finish_grinding() {
 
 void obj_mulcherMG::move() {
     if (spd > 0) {
-        engine.play_move_sound();
         show(mulching == free ? "action_0" : "action_1");
         const Vec2 step = polar(spd, angle);
         bool stays = false;
@@ -323,7 +322,11 @@ void obj_mulcherMG::move() {
         if (!stays)
             position += step;
     }
-    if (spd <= 0)
+    // The loop is chosen once the step is known: pressed against a rock or short of the home button, the
+    // standing loop plays on, rather than the moving loop starting only to give way to it in the same frame.
+    if (spd > 0)
+        engine.play_move_sound();
+    else
         engine.play_engine_sound();
 }
 

@@ -165,3 +165,8 @@ void obj_MGroller::on_draw(Painter& painter) {
     if (state().debug)
         body.draw_shapes(painter);
 }
+
+void obj_MGroller::on_draw_beside_view(Painter& painter, const Rect&) {
+    dust.draw(painter);
+    on_draw(painter);
+}

@@ -49,4 +49,6 @@ private:
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    /// Ahead of the runner it is seen whole, with its dust, in the bands of a wide display.
+    void on_draw_beside_view(Painter& painter, const Rect&) override;
 };

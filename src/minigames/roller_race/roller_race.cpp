@@ -17,6 +17,7 @@
 #include "assets/stages/drive.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,6 +55,13 @@ constexpr double onlookers_behind_roller = 500;
 constexpr double road_block_inset = 64; ///< both its feet stand on the asphalt, short of the bank
 constexpr double road_block_drop = 22;
 constexpr double road_block_blink = 15; ///< frames each lamp stays lit
+
+// Every other piece of road has something lying in the earth under it, chosen by its place, so that the
+// same stretch always shows the same things.
+constexpr double buried_below = 200; ///< under the road's top, across the piece's middle
+constexpr double buried_spread = 40;
+constexpr double buried_scale = 0.7;
+constexpr int buried_kinds = 4;
 
 constexpr int hill_copies = 3;
 constexpr double hill_spacing = 960; ///< three copies come round every 2880
@@ -190,8 +198,22 @@ void obj_roadPart::on_draw(Painter& painter) {
                        {.frame = double(game().frame_number()) / road_block_blink});
 }
 
+void obj_roadPart::on_draw_end(Painter& painter) {
+    // After every piece's grass, which would otherwise hang over what lies under the pieces before it.
+    const auto place = std::uint32_t(std::int64_t(std::floor(position.x / width)));
+    const std::uint32_t pick = (place * 2654435761u) >> 8;
+    if (!roadReady || road_end || pick % (2 * buried_kinds) >= buried_kinds)
+        return;
+    const double shift = double((pick >> 4) % 81) / 80 * 2 - 1;
+    const double x = position.x + width / 2 + buried_spread * shift;
+    painter.sprite(
+        spr_race_buried, {x, surface_at(x) + buried_below + 20 * std::abs(shift)},
+        {.frame = double(pick % buried_kinds), .scale = uniform(buried_scale), .angle = 12 * shift});
+}
+
 void obj_roadPart::on_draw_beside_view(Painter& painter, const Rect&) {
     on_draw(painter);
+    on_draw_end(painter);
 }
 
 double obj_MGRaceMain::height(int g, bool first) const {

@@ -93,6 +93,8 @@ private:
     void on_destroy() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    /// What lies in the earth under it.
+    void on_draw_end(Painter& painter) override;
     void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 };
 

@@ -153,6 +153,11 @@ void obj_dumDrv::on_draw(Painter& painter) {
     draw_self(painter);
 }
 
+void obj_dumDrv::on_draw_beside_view(Painter& painter, const Rect&) {
+    on_draw(painter);
+    drop_prt.draw(painter);
+}
+
 void obj_dumDrv::keys_held() {
     const Input& input = game().input();
     if (input.key(Key::right).held)

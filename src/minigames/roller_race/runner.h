@@ -38,6 +38,8 @@ private:
     void on_step() override;
     void on_key_up(Key key) override;
     void on_draw(Painter& painter) override;
+    /// Thrown back to the view's edge, it is seen whole, with its dust, in the bands of a wide display.
+    void on_draw_beside_view(Painter& painter, const Rect&) override;
     void on_scene_end() override { remove(); }
 
     void follow_with_camera();

@@ -199,9 +199,14 @@ TEST_F(Clearing, ARockStopsItWithSparksUntilItTurnsAway) {
     pilot.step(seconds(1));
     const Vec2 blocked = mulcher().position;
     EXPECT_LT(blocked.x, at.x + 60);
+    // Pressed against it, the engine stands: its loops are not started again and again.
+    const int moving = pilot.count_logged(sound, "snd_all_caterpillars_move");
+    const int standing = pilot.count_logged(sound, "snd_all_caterpillars_idle");
     pilot.step(seconds(1));
     EXPECT_EQ(mulcher().position, blocked);
     EXPECT_EQ(mulcher().spd, 0);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_all_caterpillars_move"), moving);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_all_caterpillars_idle"), standing);
 
     pilot.move(0, pilot.on_display(at + Vec2{0, 300}));
     EXPECT_TRUE(pilot.step_until([&] { return mulcher().position.y > blocked.y + 60; }, seconds(3)));
@@ -215,6 +220,13 @@ TEST_F(Clearing, StopsShortOfTheHomeButton) {
     const obj_home_btn& home = *world().first<obj_home_btn>();
     hold(home.position + Vec2{-40, 60});
     pilot.step(seconds(8));
+    const int starts = pilot.count_logged(sound, "snd_all_caterpillars_move") +
+                       pilot.count_logged(sound, "snd_all_caterpillars_idle");
+    pilot.step(seconds(1));
+    EXPECT_EQ(pilot.count_logged(sound, "snd_all_caterpillars_move") +
+                  pilot.count_logged(sound, "snd_all_caterpillars_idle"),
+              starts)
+        << "held short of it, the engine's loops are not started again and again";
     EXPECT_GT(mulcher().position.x, 600);
     EXPECT_GE(distance(mulcher().position, home.position), obj_mulcherMG::home_button_clearance);
     EXPECT_EQ(pilot.scene(), rm_mulcher);
