@@ -518,6 +518,20 @@ TEST_F(BulldozerSite, AWorkerTheBulldozerDrivesOntoIsDrawnBesideItNeverUnderIt) 
     }
 }
 
+// Left pressed against the sand heap beside the truck, aiming through it at the pile's side, the model
+// child must steer round the heap rather than push on for ever.
+TEST_F(BulldozerSite, TheModelChildSteersRoundTheHeapThatCatchesTheBulldozer) {
+    start(1, false);
+    const Vec2 caught{788, 175};
+    const double through_it = direction(caught, {540, 380});
+    place(caught, through_it);
+    push_stick(through_it);
+    pilot.step(seconds(1));
+    ASSERT_LT(distance(dozer().position, caught), 12) << "the heap holds a bulldozer pushed that way";
+    let_go();
+    EXPECT_TRUE(pilot.play(seconds(60), rm_new_menu));
+}
+
 class BulldozerToddler : public BulldozerSite, public testing::WithParamInterface<int> {
 protected:
     BulldozerToddler() : BulldozerSite({.seed = std::uint64_t(GetParam())}) {}
