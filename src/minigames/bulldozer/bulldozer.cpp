@@ -281,7 +281,11 @@ void obj_traktor_control::on_step() {
 }
 
 void obj_traktor_control::on_draw(Painter& painter) {
-    painter.sprite(spr_tructor_btn_move, pressed_xy);
-    painter.sprite(spr_tructor_btn_back,
-                   pressed ? pressed_xy + polar(dist_to_mouse, dir_to_mouse) : pressed_xy);
+    // A finger that lands by the screen's edge has the whole stick drawn just inside it, leaning the same
+    // way.
+    const Rect inside = view().grown(-base_radius);
+    const Vec2 shown{std::clamp(pressed_xy.x, inside.left, std::max(inside.left, inside.right)),
+                     std::clamp(pressed_xy.y, inside.top, std::max(inside.top, inside.bottom))};
+    painter.sprite(spr_tructor_btn_move, shown);
+    painter.sprite(spr_tructor_btn_back, pressed ? shown + polar(dist_to_mouse, dir_to_mouse) : shown);
 }

@@ -77,6 +77,8 @@ public:
     explicit obj_traktor_control(const Birth& birth);
 
     static constexpr double reach = 32;
+    /// How far the drawn base reaches from its centre, its rim included.
+    static constexpr double base_radius = 65;
 
     bool pressed = false;
     Vec2 pressed_xy;

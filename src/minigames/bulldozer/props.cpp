@@ -340,12 +340,16 @@ void obj_tractor_wheelbarrow::on_step() {
 void obj_tractor_wheelbarrow::on_draw(Painter& painter) {
     const auto* bulldozer = the_bulldozer(world());
     if (bulldozer && bulldozer->wheelbarrow.get() == this) {
-        // Caught on the blade, it is tipped up on its wheel against it, its handles in the air, so that it
-        // stands clear of the bulldozer's face instead of lying across it.
-        constexpr double wheel = 55;
-        constexpr double tipped = 0.5;
-        const Vec2 drawn{scale.x, scale.y * tipped};
-        const Vec2 at = position + rotated(Vec2{0, wheel * scale.y * (1 - tipped)}, angle);
+        // Caught on the blade, it rides up on it, tub on the blade and wheel out in front, its handles
+        // short of the bulldozer's eyes; lifted off the ground, it is drawn a little larger over its shadow.
+        constexpr Vec2 onto_blade{-6, 38}; ///< across and forward, in its own turn
+        constexpr double lifted = 1.2;
+        constexpr Vec2 shadow{8, 10};
+        const Vec2 drawn = scale * lifted;
+        const Vec2 at = position + rotated(scaled(onto_blade, scale), angle);
+        painter.sprite(
+            sprite(), at + shadow,
+            {.scale = drawn, .angle = angle, .tint = rgb(0x3a2450), .alpha = 0.25, .paint = Paint::flat});
         painter.sprite(sprite(), at, {.scale = drawn, .angle = angle});
         if (sand_alpha > 0)
             painter.sprite(spr_tractor_wheelbarrow_sand, at,

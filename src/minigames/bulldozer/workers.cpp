@@ -224,6 +224,15 @@ double clearance_across(double along) {
     return body_side + std::sqrt(worker_reach * worker_reach - beyond * beyond);
 }
 
+/// Whether a worker's figure drawn there would stand on a prop that stops the bulldozer.
+bool on_a_prop(const World& world, Vec2 point) {
+    constexpr double figure = 18; ///< his shoulders' half breadth
+    for (const obj_tractor_decor& prop : world.all<obj_tractor_decor>())
+        if (prop.body.exists() && prop.box().grown(figure).contains(point))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool SiteWorker::under(const obj_tractor& bulldozer, Vec2 point) {
@@ -243,7 +252,15 @@ Vec2 SiteWorker::drawn_place() const {
     const double along = dot(offset, polar(1, found->angle));
     const double across = dot(offset, side);
     constexpr double clear = 1;
-    return position + side * ((across < 0 ? -1 : 1) * (clearance_across(along) - std::abs(across) + clear));
+    const double nearer = across < 0 ? -1 : 1;
+    const auto out_by = [&](double flank) {
+        return position + side * (flank * (clearance_across(along) - (flank * across) + clear));
+    };
+    // Nor on the face of a slab or the pipes beside him: pressed that way, he stands out by the other flank.
+    const Vec2 pressed = out_by(nearer);
+    if (on_a_prop(world(), pressed) && !on_a_prop(world(), out_by(-nearer)))
+        return out_by(-nearer);
+    return pressed;
 }
 
 double SiteWorker::startle_share() const {

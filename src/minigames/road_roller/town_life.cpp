@@ -14,13 +14,13 @@ namespace {
 constexpr int shortest_stretch = 4; ///< cells in view
 constexpr std::size_t most_cars = 3;
 constexpr double lane = 9;      ///< from the street's middle line to a car's
-constexpr double pavement = 25; ///< from the street's middle line to a walker's, on the pavement
+constexpr double pavement = 27; ///< from the street's middle line to a walker's, on the pavement
 constexpr double walk_speed = 0.45;
 constexpr double stride_step = 0.14;
 constexpr double walker_clear = 30; ///< from a parked car's centre
 constexpr std::size_t most_walkers = 6;
 constexpr int shortest_walk = 3; ///< cells
-constexpr double walker_scale = 2.1;
+constexpr double walker_scale = 1.35;
 constexpr double end_gap = 10; ///< where a car stops short of its stretch's end cell centre
 constexpr double top_speed = 1.8;
 constexpr double speed_change = 0.035;
@@ -129,10 +129,11 @@ RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets,
         driving.push_back(car);
     }
     for (const Stretch& stretch : streets_used.walked)
-        add_walkers(stretch, level_index, parked);
+        add_walkers(stretch, streets, level_index, parked);
 }
 
-void RollerTownTraffic::add_walkers(const Stretch& stretch, int level_index, std::span<const Vec2> parked) {
+void RollerTownTraffic::add_walkers(const Stretch& stretch, const RoadMap& streets, int level_index,
+                                    std::span<const Vec2> parked) {
     const auto houses = scr_decor_roller_levels(level_index);
     const Vec2 way = unit(stretch.to - stretch.from);
     const Vec2 right{-way.y, way.x};
@@ -140,7 +141,8 @@ void RollerTownTraffic::add_walkers(const Stretch& stretch, int level_index, std
     for (const double side : {1.0, -1.0}) {
         if (strolling.size() == most_walkers)
             return;
-        // A cell's pavement is clear when no house stands beside it and no car is parked at its kerb; a
+        // A cell's pavement is clear when no house stands beside it, no more road runs on beside it (where
+        // the walker would stroll down the middle of a wide street) and no car is parked at its kerb; a
         // walker strolls the longest clear part.
         const auto clear = [&](int cell) {
             const Vec2 middle = stretch.from + way * (tile_call_size * cell);
@@ -148,7 +150,8 @@ void RollerTownTraffic::add_walkers(const Stretch& stretch, int level_index, std
             const int column = int(std::floor(beside.x / tile_call_size));
             const int row = int(std::floor(beside.y / tile_call_size));
             const Vec2 walk = middle + right * (side * pavement);
-            return std::ranges::none_of(
+            return safe_get_value(streets, column, row) <= 0 &&
+                   std::ranges::none_of(
                        houses, [&](const HouseTile& h) { return h.column == column && h.row == row; }) &&
                    std::ranges::none_of(parked,
                                         [&](Vec2 car) { return distance(car, walk) < walker_clear + 24; });

@@ -64,7 +64,8 @@ private:
     void on_draw(Painter& painter) override;
     void place(Car& car) const;
     void place(Walker& walker) const;
-    void add_walkers(const Stretch& stretch, int level_index, std::span<const Vec2> parked);
+    void add_walkers(const Stretch& stretch, const RoadMap& streets, int level_index,
+                     std::span<const Vec2> parked);
 
     std::vector<Stretch> free_stretches;
     std::vector<Car> driving;

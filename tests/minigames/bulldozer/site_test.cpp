@@ -518,6 +518,40 @@ TEST_F(BulldozerSite, AWorkerTheBulldozerDrivesOntoIsDrawnBesideItNeverUnderIt) 
     }
 }
 
+// Left pressed against the sand heap beside the truck, aiming through it at the pile's side, the model
+// child must steer round the heap rather than push on for ever.
+TEST_F(BulldozerSite, TheModelChildSteersRoundTheHeapThatCatchesTheBulldozer) {
+    start(1, false);
+    const Vec2 caught{788, 175};
+    const double through_it = direction(caught, {540, 380});
+    place(caught, through_it);
+    push_stick(through_it);
+    pilot.step(seconds(1));
+    ASSERT_LT(distance(dozer().position, caught), 12) << "the heap holds a bulldozer pushed that way";
+    let_go();
+    EXPECT_TRUE(pilot.play(seconds(60), rm_new_menu));
+}
+
+// The standing worker flees along the foot of the slab; the bulldozer pressing him from below must not
+// have him drawn up on the slab's face.
+TEST_F(BulldozerSite, AWorkerPressedTowardASlabIsDrawnOnTheBulldozersOtherFlank) {
+    start(0);
+    const Rect slab = pilot.world()
+                          .first<obj_tractor_decor>([](const obj_tractor_decor& prop) {
+                              return prop.sprite() == spr_tractor_pliti;
+                          })
+                          ->box();
+    auto& worker = the<obj_tractor_human_standard_stay>();
+    for (const double x : {slab.left + 20, slab.centre().x, slab.right - 20}) {
+        place({x + 30, slab.bottom + 45}, 180);
+        worker.position = {x, slab.bottom + 16};
+        ASSERT_TRUE(SiteWorker::under(dozer(), worker.position));
+        const Vec2 drawn = worker.drawn_place();
+        EXPECT_FALSE(slab.grown(10).contains(drawn)) << x << ": drawn at " << drawn.x << "," << drawn.y;
+        EXPECT_FALSE(SiteWorker::under(dozer(), drawn)) << x;
+    }
+}
+
 class BulldozerToddler : public BulldozerSite, public testing::WithParamInterface<int> {
 protected:
     BulldozerToddler() : BulldozerSite({.seed = std::uint64_t(GetParam())}) {}

@@ -230,6 +230,14 @@ TEST_F(RoadRoller, EveryTownHasCarsOnItsFreeStreetsAndBirdsOverIt) {
         start(level, true);
         const auto& traffic = *pilot.world().first<RollerTownTraffic>();
         ASSERT_FALSE(traffic.cars().empty()) << level;
+        // People keep to the pavement, and off a street that runs on beside theirs.
+        for (const auto& walker : traffic.walkers()) {
+            const Vec2 at = walker.position - town_corner;
+            EXPECT_LE(safe_get_value(town().start_map, int(std::floor(at.x / tile_call_size)),
+                                     int(std::floor(at.y / tile_call_size))),
+                      0)
+                << level << ": a walker on the road at " << at.x << "," << at.y;
+        }
         // The route's tiles, and how near a car may come to their centres; then the road blocks, behind
         // which a car may turn round.
         std::vector<std::pair<Vec2, double>> kept_clear;

@@ -33,8 +33,9 @@ struct Memory {
     std::uint64_t site = 0;
     std::size_t leg = 0;
     bool loaded = false;
-    Vec2 seen;
-    Frames still = 0;
+    Vec2 seen;        ///< where the bulldozer was when it last got anywhere
+    double work = 0;  ///< how much of the pile and the load had moved by then
+    Frames still = 0; ///< frames since then
     Frames detour = 0;
     double detour_side = 90;
 };
@@ -77,5 +78,22 @@ void play_bulldozer_site(Child& child) {
         ++memory.leg;
     const Vec2 goal =
         memory.leg < legs.size() ? legs[memory.leg] : (memory.loaded ? truck->position : pile->position);
-    child.slide(stick_finger, stick->pressed_xy + polar(lean, direction(dozer->position, goal)));
+    double heading = direction(dozer->position, goal);
+
+    // Scooping and tipping move the load, not the bulldozer: that is getting somewhere too.
+    const double work = pile->alpha + truck->cargo_alpha;
+    if (memory.detour > 0) {
+        --memory.detour;
+        heading += memory.detour_side;
+    } else if (distance(dozer->position, memory.seen) > stuck_within || work != memory.work) {
+        memory.seen = dozer->position;
+        memory.work = work;
+        memory.still = 0;
+    } else if (++memory.still >= stuck_after) {
+        // Caught: off to one side for a while, the other side the next time.
+        memory.detour = detour_length;
+        memory.detour_side = -memory.detour_side;
+        memory.still = 0;
+    }
+    child.slide(stick_finger, stick->pressed_xy + polar(lean, heading));
 }
