@@ -229,6 +229,27 @@ TEST(LoaderFraming, TheParkedTruckStandsClearOfTheDisplaysEdges) {
     }
 }
 
+// The home button stays whole at the top-right corner on every display, with nothing of the hall drawn
+// over it: the steel post at the right edge of a wide display stands behind it.
+TEST(LoaderFraming, TheHomeButtonStandsWholeBeforeTheHall) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        pilot.go_to(rm_loader, Vehicle::loader);
+        pilot.step(100);
+        const auto* home = pilot.world().first<obj_home_btn>();
+        ASSERT_NE(home, nullptr);
+        const Rect box = home->box();
+        const Vec2 top_left = pilot.on_display(box.corner());
+        const Vec2 bottom_right = pilot.on_display({box.right, box.bottom});
+        EXPECT_GE(top_left.y, 0);
+        EXPECT_LE(bottom_right.x, display.x);
+        for (const Entity& other : pilot.world().all<Entity>())
+            EXPECT_TRUE(&other == home || other.persistent || other.depth > home->depth)
+                << "a hall's entity is drawn over the home button";
+    }
+}
+
 TEST_F(Loader, TheTruckLeavesOnlyAfterItsTargetIsHeldFiftyOneStepsInARow) {
     start(Difficulty::medium);
     ready();
@@ -632,10 +653,8 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
         EXPECT_EQ(sprites[i + 3], sprites[i]);
     }
     EXPECT_FALSE(pilot.world().exists<obj_progressBar>());
-    // Only the pickup's departure brings a break, and not more than once in each cycle.
-    EXPECT_THAT(breaks_before, testing::Each(2));
-    EXPECT_LE(breaks_before.size(), 2u);
-    EXPECT_GE(breaks_before.size(), 1u);
+    // Only the pickup's departure brings a break, once in each of the two cycles.
+    EXPECT_THAT(breaks_before, testing::ElementsAre(2, 2));
 }
 
 TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
@@ -730,18 +749,20 @@ TEST(Warehouse, TheStoremanWalksAheadInSightAndInFrontOfTheBoxes) {
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
     pilot.go_to(rm_warehouse, Vehicle::loader);
-    int shelved = 0;
+    int most_shelved = 0;
     double filled = 0;
     ASSERT_TRUE(pilot.play_until(
         [&] {
             if (const auto* bar = pilot.world().first<obj_progressBar>())
                 filled = std::max(filled, bar->progress + bar->progressAdd);
-            shelved = 0;
+            int shelved = 0;
             for (const obj_boxWH& box : pilot.world().all<obj_boxWH>())
                 shelved += box.polka_off;
+            most_shelved = std::max(most_shelved, shelved);
             return pilot.scene() == rm_new_menu;
         },
         seconds(600)));
+    EXPECT_EQ(most_shelved, 10);
     EXPECT_NEAR(filled, 1, 0.05);
     EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
     EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_warehouse":"finish"})"), 1);
