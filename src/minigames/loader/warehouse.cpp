@@ -253,9 +253,16 @@ void set_up_warehouse(Game& game) {
                       .mirrored = false});
     game.state().help_gui = true;
     World& world = game.world();
-    world.create<obj_progressBar>(bar_place, 0);
+    // On a display of another shape than the picture, the bar and the home button stand at the display's own
+    // edges, in the hall going on beside the picture, rather than inside it.
+    const Camera& camera = world.camera;
+    const Vec2 display = game.device().display;
+    const Vec2 display_corner = camera.to_scene({0, 0}, display) - camera.view().corner();
+    const double display_right = camera.to_scene(display, display).x - camera.view().right;
+    world.create<obj_progressBar>(
+        bar_place + Vec2{display_corner.x * camera.overlay_size.x / camera.size.x, 0}, 0);
     obj_home_btn& home = create_home_button(game);
-    home.position = home.start_position = home_place;
+    home.position = home.start_position = home_place + Vec2{display_right, display_corner.y};
     home.depth = 0;
     world.create<obj_controlWH>(controller_place, 0);
 }
@@ -326,6 +333,17 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
     for (const obj_whDecorPar& front : world().all<obj_whDecorPar>())
         if (front.visible)
             front.draw_self(painter);
+    // The bar and the home button at the display's edges, over all of it.
+    const Camera& camera = world().camera;
+    if (const obj_progressBar* bar = bar_of(world()))
+        draw_progress_bar(painter, game(),
+                          camera.corner + scaled(bar->position - Vec2{0, state().v_delta_h},
+                                                 {camera.size.x / camera.overlay_size.x,
+                                                  camera.size.y / camera.overlay_size.y}),
+                          bar->scale.y, bar->progress);
+    for (const obj_home_btn& home : world().all<obj_home_btn>())
+        if (home.visible)
+            home.draw_self(painter);
 }
 
 void obj_controlWH::on_scene_start() {

@@ -690,6 +690,34 @@ TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
     }
 }
 
+// The bar and the home button stand at the display's own edges on every display, where a child looks for
+// them, not inside the narrowed picture of a wide one; and the home button answers a tap there.
+TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheDisplaysEdges) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        pilot.play(seconds(5));
+        const auto* home = pilot.world().first<obj_home_btn>();
+        const auto* bar = pilot.world().first<obj_progressBar>();
+        ASSERT_TRUE(home && bar);
+        const Rect box = home->box();
+        const Vec2 top_right = pilot.on_display({box.right, box.top});
+        EXPECT_LE(top_right.x, display.x);
+        EXPECT_GE(top_right.x, display.x - 0.06 * display.y);
+        EXPECT_GE(top_right.y, 0);
+        EXPECT_LE(top_right.y, 0.06 * display.y);
+        const Camera& camera = pilot.world().camera;
+        const Rect viewport = camera.viewport(display);
+        const double bar_x = viewport.left + bar->position.x * viewport.width() / camera.overlay_size.x;
+        EXPECT_GT(bar_x, 0);
+        EXPECT_LE(bar_x, 0.1 * display.y);
+        pilot.tap(*home);
+        pilot.step(seconds(1));
+        EXPECT_EQ(pilot.scene(), rm_new_menu);
+    }
+}
+
 // While the forks wait for taps the child's eyes are on the box and its marked slot: that slot stays well
 // clear of the home button, so a finger aimed at it cannot leave the job.
 TEST(Warehouse, WhileTheForksWaitTheMarkedSlotStandsClearOfTheHomeButton) {
