@@ -304,8 +304,7 @@ void obj_goalCar::drive_in() {
 void obj_goalCar::leave() {
     x_speed = std::min(x_speed + 1, leave_speed);
     for (obj_loaderBox& box : world().all<obj_loaderBox>())
-        if (box.is_pulled) {
-            box.drop_as_carried_off();
+        if (box.is_pulled && box.drop_as_carried_off()) {
             box.physics().set_enabled(false);
             box.position.x += x_speed;
         }

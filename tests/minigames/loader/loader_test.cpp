@@ -518,7 +518,9 @@ TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffThei
 
 // A box that glanced off the walking tractor's back board and falls past it as the tractor sets off, with
 // nothing under it but the road, fades out as it falls rather than hang beside the leaving trailer.
-TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardFadesOut) {
+// A box falling past the back board as the tractor sets off is not carried along through the air: it falls
+// on where it is and breaks on the road, as a thrown box does.
+TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardStaysBehindAndBreaks) {
     ASSERT_NO_FATAL_FAILURE(start_at_the_walking_tractor());
     auto& box = pilot.world().create<obj_loaderBox>({620, 318}, -5);
     box.set_sprite(spr_box_7);
@@ -536,7 +538,21 @@ TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardFadesOut) {
     const double stood = car()->position.x;
     ASSERT_TRUE(pilot.step_until([&] { return car()->position.x > stood; }, 10));
     ASSERT_TRUE(falling);
-    EXPECT_TRUE(pilot.step_until([&] { return !falling || falling->alpha == 0; }, seconds(1)));
+    const double fell_at = falling->position.x;
+    const int broken = loader().all_destroyed_boxes_counter;
+    double carried = 0; // towards where the tractor goes
+    EXPECT_TRUE(pilot.step_until(
+        [&] {
+            if (falling) {
+                carried = std::max(carried, falling->position.x - fell_at);
+                EXPECT_EQ(falling->alpha, 1);
+            }
+            return !falling;
+        },
+        seconds(1)));
+    EXPECT_LT(carried, 2) << "the leaving tractor took it along";
+    EXPECT_EQ(loader().all_destroyed_boxes_counter, broken + 1);
+    EXPECT_TRUE(pilot.world().exists<obj_loaderBoxPart>());
 }
 
 // The driver's helmet shows above the post beside him: a long throw over the empty trailer comes down on
