@@ -228,6 +228,8 @@ constexpr double worker_beside_rack = 370;
 constexpr double worker_half_width = 42;
 constexpr double worker_in_sight = 70;
 constexpr double worker_walk = 6;
+constexpr double worker_hurry =
+    15; ///< past the front of a box waiting on the floor, so as to hide it briefly
 constexpr double worker_stride = 1.5;
 constexpr int wave_frames = 80;
 constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y};
@@ -815,6 +817,18 @@ double obj_whWorker::place_beside(const obj_shelf& rack, const obj_carWH& car) c
     return std::max(clear_of_rack, std::min(wanted, clear_of_box));
 }
 
+double obj_whWorker::clear_of_waiting_boxes(double spot) const {
+    // He stops beside a box that waits on the floor for the forklift, never in front of it.
+    for (const obj_boxWH& box : world().all<obj_boxWH>()) {
+        if (box.polka_off || box.active)
+            continue;
+        const Rect outline = box.box();
+        if (spot + worker_half_width > outline.left && spot - worker_half_width < outline.right)
+            spot = outline.left - worker_half_width;
+    }
+    return spot;
+}
+
 void obj_whWorker::on_step() {
     // He waves the forklift in from where the display shows him, once the camera has found it.
     if (waving == wave_frames)
@@ -833,10 +847,11 @@ void obj_whWorker::on_step() {
     // rather than walking out of it.
     const double place = place_beside(*rack, *car);
     const double edge = in_sight_right();
-    const double ahead = std::min(place, edge) - position.x;
+    const double ahead = clear_of_waiting_boxes(std::min(place, edge)) - position.x;
     if (std::abs(ahead) > worker_walk || (edge < place && ahead > 0)) {
-        // At the edge he keeps pace with the hall, his strides as long as his steps.
-        const double walked = std::min(std::abs(ahead), worker_walk);
+        // At the edge he keeps pace with the hall, his strides as long as his steps; he hurries past a box.
+        const bool past_a_box = clear_of_waiting_boxes(position.x) != position.x;
+        const double walked = std::min(std::abs(ahead), past_a_box ? worker_hurry : worker_walk);
         position.x += std::copysign(walked, ahead);
         scale.x = -std::copysign(worker_scale, ahead); // he is drawn facing left
         frame_speed = worker_stride * walked / worker_walk;

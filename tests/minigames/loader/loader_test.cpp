@@ -790,6 +790,43 @@ TEST(Warehouse, TheStoremanWalksAheadInSightAndInFrontOfTheBoxes) {
     EXPECT_EQ(hidden, 0);
 }
 
+// A box waiting on the floor for the forklift stays in sight: the storeman never stops in front of it, and
+// hurries past it when his way leads there.
+TEST(Warehouse, TheStoremanNeverStandsInFrontOfAWaitingBox) {
+    for (const std::uint64_t seed : {1u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        int standing_over = 0;
+        int in_a_row = 0;
+        int longest = 0;
+        double was_at = -1;
+        pilot.after_frame = [&] {
+            const auto* man = pilot.world().first<obj_whWorker>();
+            if (!man)
+                return;
+            const Rect him = man->box();
+            bool over = false;
+            for (const obj_boxWH& crate : pilot.world().all<obj_boxWH>()) {
+                const Rect box = crate.box();
+                const double covered =
+                    std::max(0.0, std::min(him.right, box.right) - std::max(him.left, box.left)) *
+                    std::max(0.0, std::min(him.bottom, box.bottom) - std::max(him.top, box.top));
+                over =
+                    over || (!crate.polka_off && !crate.active && covered > 0.3 * box.width() * box.height());
+            }
+            const double at = pilot.on_display(man->position).x;
+            standing_over += over && std::abs(at - was_at) < 0.5;
+            was_at = at;
+            in_a_row = over ? in_a_row + 1 : 0;
+            longest = std::max(longest, in_a_row);
+        };
+        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+        EXPECT_EQ(standing_over, 0);
+        EXPECT_LE(longest, 15);
+    }
+}
+
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
     pilot.go_to(rm_warehouse, Vehicle::loader);
