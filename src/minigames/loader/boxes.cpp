@@ -41,7 +41,7 @@ constexpr double punch_gain_over_ms = 5000;
 
 // It works back on the gallery, behind the beds and their piles: paler and bluer, as the hall is there.
 constexpr Colour gallery_haze = rgb(0xdce8f4);
-constexpr double gallery_haze_alpha = 0.3;
+constexpr double gallery_haze_alpha = 0.12;
 constexpr double haze_clears_by = 1.0 / 12; ///< a step, once the stack stands on the table
 
 // A box carried off in the air drops as it would under the scene's gravity, in units a step, a step.
