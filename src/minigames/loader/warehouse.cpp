@@ -33,7 +33,7 @@ constexpr Vec2 first_decor{200, 450};
 constexpr double scenery_depth = 12;
 constexpr double strip_depth = 15;
 constexpr double front_depth = -1;
-constexpr double front_scale = 1.5;
+constexpr double front_scale = 1.25;
 constexpr double floor_y = 490;
 constexpr double column_foot_below_floor = 16;
 constexpr double column_half_width = 30;
