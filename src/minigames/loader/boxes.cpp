@@ -41,7 +41,7 @@ constexpr double punch_gain_over_ms = 5000;
 
 // It works back on the gallery, behind the beds and their piles: paler and bluer, as the hall is there.
 constexpr Colour gallery_haze = rgb(0xdce8f4);
-constexpr double gallery_haze_alpha = 0.3;
+constexpr double gallery_haze_alpha = 0.12;
 constexpr double haze_clears_by = 1.0 / 12; ///< a step, once the stack stands on the table
 
 // A box carried off in the air drops as it would under the scene's gravity, in units a step, a step.
@@ -49,7 +49,6 @@ constexpr double drop_gravity =
     loader_physics.gravity.y * loader_physics.pixels_per_metre / (double(seconds(1)) * double(seconds(1)));
 constexpr double drop_reach = 320;
 constexpr double drop_probe = 3;
-constexpr double drop_fade_over = 60;
 constexpr double still_below = 0.5; ///< m/s: a box that touched down and moves slower lies where it is
 
 constexpr std::array box_kinds{spr_box_7, spr_box_8, spr_box_9, spr_box_10, spr_box_11};
@@ -140,11 +139,14 @@ void obj_loaderBox::break_up(bool on_head) {
     remove();
 }
 
-void obj_loaderBox::drop_as_carried_off() {
+bool obj_loaderBox::drop_as_carried_off() {
     // One that has come down on the vehicle rides off as it lies; one still flying, or falling again after
-    // it glanced off a board, is let down.
+    // it glanced off a board, is let down onto it; one with nothing of the vehicle below it stays behind in
+    // the air and falls on as any thrown box.
+    if (left_behind)
+        return false;
     if (dropping || !body.enabled() || (played_box_landing && body.speed() < still_below))
-        return;
+        return true;
     dropping = true;
     drop_from_angle = angle;
     drop_to_angle = 90 * std::round(angle / 90);
@@ -163,6 +165,11 @@ void obj_loaderBox::drop_as_carried_off() {
         if (drop_lands)
             drop_to = std::max(0.0, down - drop_probe);
     }
+    if (!drop_lands) {
+        dropping = false;
+        left_behind = true;
+    }
+    return drop_lands;
 }
 
 void obj_loaderBox::step_drop() {
@@ -170,10 +177,6 @@ void obj_loaderBox::step_drop() {
         return;
     drop_speed += drop_gravity;
     drop = std::min(drop + drop_speed, drop_to);
-    if (!drop_lands) {
-        alpha = std::max(0.0, 1 - drop / drop_fade_over);
-        return;
-    }
     if (drop < drop_to)
         return;
     snd_play(game(), snd_loader_box_landing);
@@ -188,7 +191,7 @@ void obj_loaderBox::on_draw(Painter& painter) {
     }
     Look look = this->look();
     const double fallen = drop_to > 0 ? std::min(drop / drop_to, 1.0) : 1;
-    look.angle = drop_from_angle + (drop_to_angle - drop_from_angle) * (drop_lands ? fallen : 0);
+    look.angle = drop_from_angle + (drop_to_angle - drop_from_angle) * fallen;
     painter.sprite(sprite(), position + Vec2{0, drop}, look);
 }
 

@@ -43,11 +43,11 @@ public:
     void set_up();
     Body& physics() { return body; }
 
-    /// Its leaving vehicle carries it off while it is still in the air or falls again after touching down,
-    /// its body switched off where it is:
-    /// its picture drops, settling, onto what stands below it on the vehicle and rides off there, or fades
-    /// out as it falls where nothing is.
-    void drop_as_carried_off();
+    /// Asked at each step of its vehicle's leaving: true where the vehicle carries it off, with its body
+    /// switched off where it is. One still in the air, or falling again after touching down, drops its
+    /// picture, settling, onto what stands below it on the vehicle and rides off there; one with nothing of
+    /// the vehicle below it is left behind, falling on under its own body.
+    bool drop_as_carried_off();
     /// How far below its place its picture has dropped so far.
     double drawn_drop() const { return drop; }
 
@@ -65,8 +65,9 @@ private:
     bool dropping = false;
     double drop = 0;
     double drop_speed = 0;
-    double drop_to = 0; ///< where it comes to rest, or below which it has faded out
+    double drop_to = 0; ///< where it comes to rest
     bool drop_lands = false;
+    bool left_behind = false;
     double drop_from_angle = 0;
     double drop_to_angle = 0;
 };

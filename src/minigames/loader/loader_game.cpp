@@ -41,6 +41,7 @@ constexpr double controller_depth = -1;
 constexpr double next_controller_depth = 0;
 constexpr double figure_depth = 5;
 constexpr double goal_depth = -10;
+constexpr double home_depth = -20; ///< before the hall's post and every vehicle, whole at every display
 constexpr double loader_depth = -1;
 constexpr double beyond_scene_to_leave = 200;
 
@@ -135,7 +136,7 @@ void set_up_loader(Game& game) {
     if (!game.state().endless)
         world.create<obj_progressBar>(bar_place, 0);
     obj_home_btn& home = create_home_button(game);
-    home.depth = 0;
+    home.depth = home_depth;
     home.on_leave = [&game] {
         const auto* checker = game.world().first<obj_progress_checker>();
         const auto* loader = loader_of(game.world());
@@ -303,8 +304,7 @@ void obj_goalCar::drive_in() {
 void obj_goalCar::leave() {
     x_speed = std::min(x_speed + 1, leave_speed);
     for (obj_loaderBox& box : world().all<obj_loaderBox>())
-        if (box.is_pulled) {
-            box.drop_as_carried_off();
+        if (box.is_pulled && box.drop_as_carried_off()) {
             box.physics().set_enabled(false);
             box.position.x += x_speed;
         }

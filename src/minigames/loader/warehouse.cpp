@@ -33,7 +33,7 @@ constexpr Vec2 first_decor{200, 450};
 constexpr double scenery_depth = 12;
 constexpr double strip_depth = 15;
 constexpr double front_depth = -1;
-constexpr double front_scale = 1.5;
+constexpr double front_scale = 1.25;
 constexpr double floor_y = 490;
 constexpr double column_foot_below_floor = 16;
 constexpr double column_half_width = 30;
@@ -228,6 +228,8 @@ constexpr double worker_beside_rack = 370;
 constexpr double worker_half_width = 42;
 constexpr double worker_in_sight = 70;
 constexpr double worker_walk = 6;
+constexpr double worker_hurry =
+    15; ///< past the front of a box waiting on the floor, so as to hide it briefly
 constexpr double worker_stride = 1.5;
 constexpr int wave_frames = 80;
 constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y};
@@ -253,9 +255,16 @@ void set_up_warehouse(Game& game) {
                       .mirrored = false});
     game.state().help_gui = true;
     World& world = game.world();
-    world.create<obj_progressBar>(bar_place, 0);
+    // On a display of another shape than the picture, the bar and the home button stand at the display's own
+    // edges, in the hall going on beside the picture, rather than inside it.
+    const Camera& camera = world.camera;
+    const Vec2 display = game.device().display;
+    const Vec2 display_corner = camera.to_scene({0, 0}, display) - camera.view().corner();
+    const double display_right = camera.to_scene(display, display).x - camera.view().right;
+    world.create<obj_progressBar>(
+        bar_place + Vec2{display_corner.x * camera.overlay_size.x / camera.size.x, 0}, 0);
     obj_home_btn& home = create_home_button(game);
-    home.position = home.start_position = home_place;
+    home.position = home.start_position = home_place + Vec2{display_right, display_corner.y};
     home.depth = 0;
     world.create<obj_controlWH>(controller_place, 0);
 }
@@ -326,6 +335,17 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
     for (const obj_whDecorPar& front : world().all<obj_whDecorPar>())
         if (front.visible)
             front.draw_self(painter);
+    // The bar and the home button at the display's edges, over all of it.
+    const Camera& camera = world().camera;
+    if (const obj_progressBar* bar = bar_of(world()))
+        draw_progress_bar(painter, game(),
+                          camera.corner + scaled(bar->position - Vec2{0, state().v_delta_h},
+                                                 {camera.size.x / camera.overlay_size.x,
+                                                  camera.size.y / camera.overlay_size.y}),
+                          bar->scale.y, bar->progress);
+    for (const obj_home_btn& home : world().all<obj_home_btn>())
+        if (home.visible)
+            home.draw_self(painter);
 }
 
 void obj_controlWH::on_scene_start() {
@@ -797,6 +817,18 @@ double obj_whWorker::place_beside(const obj_shelf& rack, const obj_carWH& car) c
     return std::max(clear_of_rack, std::min(wanted, clear_of_box));
 }
 
+double obj_whWorker::clear_of_waiting_boxes(double spot) const {
+    // He stops beside a box that waits on the floor for the forklift, never in front of it.
+    for (const obj_boxWH& box : world().all<obj_boxWH>()) {
+        if (box.polka_off || box.active)
+            continue;
+        const Rect outline = box.box();
+        if (spot + worker_half_width > outline.left && spot - worker_half_width < outline.right)
+            spot = outline.left - worker_half_width;
+    }
+    return spot;
+}
+
 void obj_whWorker::on_step() {
     // He waves the forklift in from where the display shows him, once the camera has found it.
     if (waving == wave_frames)
@@ -815,10 +847,11 @@ void obj_whWorker::on_step() {
     // rather than walking out of it.
     const double place = place_beside(*rack, *car);
     const double edge = in_sight_right();
-    const double ahead = std::min(place, edge) - position.x;
+    const double ahead = clear_of_waiting_boxes(std::min(place, edge)) - position.x;
     if (std::abs(ahead) > worker_walk || (edge < place && ahead > 0)) {
-        // At the edge he keeps pace with the hall, his strides as long as his steps.
-        const double walked = std::min(std::abs(ahead), worker_walk);
+        // At the edge he keeps pace with the hall, his strides as long as his steps; he hurries past a box.
+        const bool past_a_box = clear_of_waiting_boxes(position.x) != position.x;
+        const double walked = std::min(std::abs(ahead), past_a_box ? worker_hurry : worker_walk);
         position.x += std::copysign(walked, ahead);
         scale.x = -std::copysign(worker_scale, ahead); // he is drawn facing left
         frame_speed = worker_stride * walked / worker_walk;

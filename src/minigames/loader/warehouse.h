@@ -198,6 +198,8 @@ private:
     void on_create() override;
     void on_step() override;
     double place_beside(const obj_shelf& rack, const obj_carWH& car) const;
+    /// `spot`, or left of a box waiting on the floor that he would stand in front of there.
+    double clear_of_waiting_boxes(double spot) const;
     /// The furthest right that he stands whole in sight.
     double in_sight_right() const;
 

@@ -229,6 +229,27 @@ TEST(LoaderFraming, TheParkedTruckStandsClearOfTheDisplaysEdges) {
     }
 }
 
+// The home button stays whole at the top-right corner on every display, with nothing of the hall drawn
+// over it: the steel post at the right edge of a wide display stands behind it.
+TEST(LoaderFraming, TheHomeButtonStandsWholeBeforeTheHall) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        pilot.go_to(rm_loader, Vehicle::loader);
+        pilot.step(100);
+        const auto* home = pilot.world().first<obj_home_btn>();
+        ASSERT_NE(home, nullptr);
+        const Rect box = home->box();
+        const Vec2 top_left = pilot.on_display(box.corner());
+        const Vec2 bottom_right = pilot.on_display({box.right, box.bottom});
+        EXPECT_GE(top_left.y, 0);
+        EXPECT_LE(bottom_right.x, display.x);
+        for (const Entity& other : pilot.world().all<Entity>())
+            EXPECT_TRUE(&other == home || other.persistent || other.depth > home->depth)
+                << "a hall's entity is drawn over the home button";
+    }
+}
+
 TEST_F(Loader, TheTruckLeavesOnlyAfterItsTargetIsHeldFiftyOneStepsInARow) {
     start(Difficulty::medium);
     ready();
@@ -497,7 +518,9 @@ TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffThei
 
 // A box that glanced off the walking tractor's back board and falls past it as the tractor sets off, with
 // nothing under it but the road, fades out as it falls rather than hang beside the leaving trailer.
-TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardFadesOut) {
+// A box falling past the back board as the tractor sets off is not carried along through the air: it falls
+// on where it is and breaks on the road, as a thrown box does.
+TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardStaysBehindAndBreaks) {
     ASSERT_NO_FATAL_FAILURE(start_at_the_walking_tractor());
     auto& box = pilot.world().create<obj_loaderBox>({620, 318}, -5);
     box.set_sprite(spr_box_7);
@@ -515,7 +538,21 @@ TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardFadesOut) {
     const double stood = car()->position.x;
     ASSERT_TRUE(pilot.step_until([&] { return car()->position.x > stood; }, 10));
     ASSERT_TRUE(falling);
-    EXPECT_TRUE(pilot.step_until([&] { return !falling || falling->alpha == 0; }, seconds(1)));
+    const double fell_at = falling->position.x;
+    const int broken = loader().all_destroyed_boxes_counter;
+    double carried = 0; // towards where the tractor goes
+    EXPECT_TRUE(pilot.step_until(
+        [&] {
+            if (falling) {
+                carried = std::max(carried, falling->position.x - fell_at);
+                EXPECT_EQ(falling->alpha, 1);
+            }
+            return !falling;
+        },
+        seconds(1)));
+    EXPECT_LT(carried, 2) << "the leaving tractor took it along";
+    EXPECT_EQ(loader().all_destroyed_boxes_counter, broken + 1);
+    EXPECT_TRUE(pilot.world().exists<obj_loaderBoxPart>());
 }
 
 // The driver's helmet shows above the post beside him: a long throw over the empty trailer comes down on
@@ -632,10 +669,8 @@ TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
         EXPECT_EQ(sprites[i + 3], sprites[i]);
     }
     EXPECT_FALSE(pilot.world().exists<obj_progressBar>());
-    // Only the pickup's departure brings a break, and not more than once in each cycle.
-    EXPECT_THAT(breaks_before, testing::Each(2));
-    EXPECT_LE(breaks_before.size(), 2u);
-    EXPECT_GE(breaks_before.size(), 1u);
+    // Only the pickup's departure brings a break, once in each of the two cycles.
+    EXPECT_THAT(breaks_before, testing::ElementsAre(2, 2));
 }
 
 TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
@@ -668,6 +703,34 @@ TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
     for (const Vec2 display : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
         EXPECT_LE(share_of_height(display), 1.15 * tablet);
+    }
+}
+
+// The bar and the home button stand at the display's own edges on every display, where a child looks for
+// them, not inside the narrowed picture of a wide one; and the home button answers a tap there.
+TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheDisplaysEdges) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        pilot.play(seconds(5));
+        const auto* home = pilot.world().first<obj_home_btn>();
+        const auto* bar = pilot.world().first<obj_progressBar>();
+        ASSERT_TRUE(home && bar);
+        const Rect box = home->box();
+        const Vec2 top_right = pilot.on_display({box.right, box.top});
+        EXPECT_LE(top_right.x, display.x);
+        EXPECT_GE(top_right.x, display.x - 0.06 * display.y);
+        EXPECT_GE(top_right.y, 0);
+        EXPECT_LE(top_right.y, 0.06 * display.y);
+        const Camera& camera = pilot.world().camera;
+        const Rect viewport = camera.viewport(display);
+        const double bar_x = viewport.left + bar->position.x * viewport.width() / camera.overlay_size.x;
+        EXPECT_GT(bar_x, 0);
+        EXPECT_LE(bar_x, 0.1 * display.y);
+        pilot.tap(*home);
+        pilot.step(seconds(1));
+        EXPECT_EQ(pilot.scene(), rm_new_menu);
     }
 }
 
@@ -727,21 +790,60 @@ TEST(Warehouse, TheStoremanWalksAheadInSightAndInFrontOfTheBoxes) {
     EXPECT_EQ(hidden, 0);
 }
 
+// A box waiting on the floor for the forklift stays in sight: the storeman never stops in front of it, and
+// hurries past it when his way leads there.
+TEST(Warehouse, TheStoremanNeverStandsInFrontOfAWaitingBox) {
+    for (const std::uint64_t seed : {1u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        int standing_over = 0;
+        int in_a_row = 0;
+        int longest = 0;
+        double was_at = -1;
+        pilot.after_frame = [&] {
+            const auto* man = pilot.world().first<obj_whWorker>();
+            if (!man)
+                return;
+            const Rect him = man->box();
+            bool over = false;
+            for (const obj_boxWH& crate : pilot.world().all<obj_boxWH>()) {
+                const Rect box = crate.box();
+                const double covered =
+                    std::max(0.0, std::min(him.right, box.right) - std::max(him.left, box.left)) *
+                    std::max(0.0, std::min(him.bottom, box.bottom) - std::max(him.top, box.top));
+                over =
+                    over || (!crate.polka_off && !crate.active && covered > 0.3 * box.width() * box.height());
+            }
+            const double at = pilot.on_display(man->position).x;
+            standing_over += over && std::abs(at - was_at) < 0.5;
+            was_at = at;
+            in_a_row = over ? in_a_row + 1 : 0;
+            longest = std::max(longest, in_a_row);
+        };
+        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+        EXPECT_EQ(standing_over, 0);
+        EXPECT_LE(longest, 15);
+    }
+}
+
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
     pilot.go_to(rm_warehouse, Vehicle::loader);
-    int shelved = 0;
+    int most_shelved = 0;
     double filled = 0;
     ASSERT_TRUE(pilot.play_until(
         [&] {
             if (const auto* bar = pilot.world().first<obj_progressBar>())
                 filled = std::max(filled, bar->progress + bar->progressAdd);
-            shelved = 0;
+            int shelved = 0;
             for (const obj_boxWH& box : pilot.world().all<obj_boxWH>())
                 shelved += box.polka_off;
+            most_shelved = std::max(most_shelved, shelved);
             return pilot.scene() == rm_new_menu;
         },
         seconds(600)));
+    EXPECT_EQ(most_shelved, 10);
     EXPECT_NEAR(filled, 1, 0.05);
     EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
     EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_warehouse":"finish"})"), 1);
