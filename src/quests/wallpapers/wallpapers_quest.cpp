@@ -21,6 +21,7 @@
 #include "assets/voice/wallpaper.h"
 #include "assets/voice/windows.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -38,6 +39,8 @@ constexpr double banner_strip = 50;
 constexpr double glow_scale = 1.9;
 /// The lowest edge of the tins and rolls by the rug, in the room's units.
 constexpr double floor_props_bottom = 500;
+/// How far the tins and rolls may come nearer the wall, in the room's units, for a view that ends above them.
+constexpr double floor_props_most_lift = 120;
 /// Without the banner the room is seen from a little further off, so a wide display still sees boards and the
 /// rug in front of everyone's feet.
 constexpr double full_layout_view_height = 648;
@@ -393,9 +396,12 @@ void obj_wallpaper_anim::on_draw(Painter& painter) {
     const Rect camera = view();
     const double s = scale.x;
     painter.sprite(spr_wallpaper_fin_bg, {position.x + 55 * s, position.y}, {.scale = scale});
-    // The tins and rolls by the rug come only where the view sees them whole.
-    if (banner_layout && camera.bottom >= position.y + floor_props_bottom * s)
-        painter.sprite(spr_wallpaper_floor_props, {position.x + 55 * s, position.y}, {.scale = scale});
+    // The tins and rolls by the rug come only where the view sees them whole; a shallower view sees them
+    // lying a little nearer the wall.
+    const double props_lift = std::max(0.0, position.y + floor_props_bottom * s - camera.bottom);
+    if (banner_layout && props_lift <= floor_props_most_lift * s)
+        painter.sprite(spr_wallpaper_floor_props, {position.x + 55 * s, position.y - props_lift},
+                       {.scale = scale});
     {
         const double bottom = banner_layout ? world().scene_size().y - banner_strip : camera.bottom;
         const auto scope = painter.shader(shd_rectCutOut);
