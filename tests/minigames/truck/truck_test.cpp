@@ -1173,6 +1173,41 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
+// However far the camera zooms, the chain buttons stand where they stood on the display, at their size.
+TEST(TruckEditor, TheButtonsKeepTheirPlaceAndSizeOnTheDisplayAtEveryZoom) {
+    Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
+    pilot.game().state().truck_course_editor = true;
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    pilot.step(2);
+    auto on_display = [&] {
+        std::vector<Rect> rects;
+        for (const obj_truck_pattr_btn& button : pilot.world().all<obj_truck_pattr_btn>()) {
+            const Rect box = button.box();
+            rects.push_back(
+                Rect::between(pilot.on_display(box.corner()), pilot.on_display({box.right, box.bottom})));
+        }
+        return rects;
+    };
+    const std::vector<Rect> first = on_display();
+    ASSERT_EQ(first.size(), 9u);
+    const Vec2 display = pilot.game().device().display;
+    for (const int notches : {8, -18, 30}) {
+        SCOPED_TRACE(notches);
+        for (int turn = 0; turn < std::abs(notches); ++turn)
+            pilot.press(notches > 0 ? Key::wheel_down : Key::wheel_up);
+        pilot.step(90);
+        const std::vector<Rect> now = on_display();
+        ASSERT_EQ(now.size(), first.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_NEAR(now[i].left, first[i].left, 1);
+            EXPECT_NEAR(now[i].top, first[i].top, 1);
+            EXPECT_NEAR(now[i].width(), first[i].width(), 1);
+            EXPECT_GE(now[i].left, 0);
+            EXPECT_LE(now[i].right, display.x);
+        }
+    }
+}
+
 // A truck that comes onto the final stretch in a bounce, over its first block, must still be taken to the
 // waiting truck: otherwise it drives off the stretch's end and respawns there for ever.
 TEST(TruckFinal, ATruckThrownOverTheFirstFinalBlockIsStillTakenToTheWaitingTruck) {
