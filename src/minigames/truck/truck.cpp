@@ -592,11 +592,15 @@ void obj_truck_pltf_car::on_late_step() {
         set_speed_x(final_speed_x);
 }
 
+double obj_truck_pltf_car::view_left_at_rest() const {
+    return gear.hull.position().x - world().camera.size.x / 2 + camera_lead;
+}
+
 void obj_truck_pltf_car::follow_with_camera() {
     Camera& camera = world().camera;
     const Vec2 size = camera.size;
     const Vec2 at = gear.hull.position();
-    const double left = at.x - size.x / 2 + camera_lead;
+    const double left = view_left_at_rest();
     const double top = std::clamp(at.y - size.y / 2 + camera_move + state().view_delta_h / 2, camera_top,
                                   camera_bottom - size.y);
     camera.corner = {mix(camera.corner.x, left, camera_follow_x), mix(camera.corner.y, top, camera_follow_y)};

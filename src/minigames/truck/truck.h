@@ -72,6 +72,8 @@ public:
     static constexpr double torque = 22;
     static constexpr double whRad = 18;
     static constexpr double speed_move_boxes = 0.035;
+    /// The left edge of the view once the camera has come to rest on the truck where it stands.
+    double view_left_at_rest() const;
 
     struct Gear {
         explicit Gear(Actor& owner) : hull(owner) {}
