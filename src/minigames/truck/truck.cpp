@@ -50,6 +50,7 @@ double motor_spin() {
 constexpr double fling_speed = 150;
 constexpr double box_reach = 150;
 constexpr double respawn_height = 100;
+constexpr double most_followed_drop = 30; ///< a part that went down farther in a frame was put back
 constexpr double respawn_wheel_drop = 10; ///< the wheels' point at a respawn, below the body
 constexpr double still_speed = 2;
 constexpr double moving_speed = 4;
@@ -573,8 +574,10 @@ void obj_truck_pltf_car::on_late_step() {
     }
     drift_damping();
     carry();
-    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
+    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>()) {
         part.x_prew = part.position.x;
+        part.y_prew = part.position.y;
+    }
     current_colide_obj = {};
     reseat_wheels();
     if (!move_boxes_to_other_car)
@@ -658,6 +661,20 @@ bool obj_truck_pltf_car::on_a_platform() const {
     return false;
 }
 
+// A rope lift that drops away under the truck eases out faster than the truck would fall: the truck goes
+// down at least as fast as the lift went in this frame, so that it rides down on it and does not hang
+// above it.
+void obj_truck_pltf_car::follow_down(const obj_platform_moving_parent& part) {
+    if (!dynamic_cast<const obj_truck_platform_up_down_move*>(&part))
+        return;
+    const double drop = part.position.y - part.y_prew;
+    if (drop <= 0 || drop > most_followed_drop)
+        return;
+    for (Body* body : bodies())
+        if (const Vec2 v = body->velocity(); v.y < drop)
+            body->set_velocity({v.x, drop});
+}
+
 void obj_truck_pltf_car::carry() {
     obj_platform_moving_parent* part = current_colide_obj.get();
     if (!part)
@@ -669,6 +686,7 @@ void obj_truck_pltf_car::carry() {
         add_speed_x(temp_save_speed - prev_addeded_speed);
         prev_addeded_speed = temp_save_speed;
         speed_addeded_inst = *part;
+        follow_down(*part);
     } else {
         prev_addeded_speed = 0;
         temp_save_speed = 0;

@@ -176,6 +176,7 @@ private:
     void story_end();
     void place_all(Vec2 at);
     std::vector<Body*> bodies();
+    void follow_down(const obj_platform_moving_parent& part);
 
     double camera_move = -120;
     double max_camera_y = 0;

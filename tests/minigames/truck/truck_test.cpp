@@ -568,6 +568,37 @@ TEST_F(Truck, ARespawnAboveAMovingPartLandsOnItsStartNotWhereItHasGone) {
     EXPECT_FALSE(truck().start_couter_restore);
 }
 
+// A lift that starts down just as the truck's back wheels come onto it eases out faster than the truck
+// would fall: the truck must ride down on it, every wheel that is over the part kept on it.
+TEST(TruckRide, TheTruckRidesDownOnALiftThatDropsAwayUnderIt) {
+    Pilot pilot(RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = 5});
+    pilot.go_to(rm_new_menu);
+    pilot.step(720);
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    pilot.step(30);
+    auto* lift = pilot.world().first<obj_truck_platform_up_down_static>();
+    ASSERT_NE(lift, nullptr);
+    ASSERT_GT(lift->move_y_bottom, lift->move_y_top) << "the first lift does not go down with this seed";
+    // The child drives onto the lift, and it starts down as the back wheels have just come onto it.
+    pilot.play(104);
+    auto& truck = *pilot.world().first<obj_truck_pltf_car>();
+    // A wheel that rides level on the part stands this far above its y.
+    constexpr double riding_height = 18;
+    double widest = 0;
+    bool started = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        pilot.play(1);
+        started = started || lift->move_speed != 0;
+        const Rect top = lift->platform->box();
+        for (const obj_truck_wheel* wheel : {truck.gear.frontWheel.get(), truck.gear.backWheel.get()})
+            if (wheel && wheel->position.x > top.left + 10 && wheel->position.x < top.right - 10)
+                widest = std::max(widest, lift->platform->position.y - wheel->position.y - riding_height);
+    }
+    EXPECT_TRUE(started);
+    EXPECT_LT(widest, 10);
+}
+
 // Dropped onto the start of a rail, the truck bounces clear of the part as it starts: standing with no
 // pedal touched, it must still ride the part to and fro where it landed on it, and never fall off its end.
 TEST(TruckRide, AStandingTruckRespawnedOnARailRidesItWhereItLanded) {
