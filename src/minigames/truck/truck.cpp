@@ -78,6 +78,16 @@ constexpr double reseat_reach = 15;
 constexpr double centre_reseat_reach = 25;
 constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 
+/// Where the k-th box of one seat or drop point lies in the heap over it, the truck level: the boxes of a
+/// seat take turns between it and a place beside it, each pair a layer higher, every other layer a little
+/// aside, so that the load a child has gathered shows whole.
+Vec2 heap_offset(int k, int slot) {
+    // The front seat has only half a box's room before the cab.
+    const double aside = slot == 0 ? 12 : -26;
+    const int layer = k / 2;
+    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -20.0 * layer};
+}
+
 const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
     .size = {1, 1},
@@ -722,12 +732,14 @@ void obj_truck_pltf_car::reseat_wheels() {
 void obj_truck_pltf_car::boxes_on_bed() {
     const Vec2 corner = world().camera.corner;
     const double drawn = -gear.hull.rotation();
+    int in_slot[2] = {0, 0};
     for (std::size_t j = 0; j < list_progress.size(); ++j) {
         BoxFlight& entry = list_progress[j];
         if (!entry.box)
             continue;
         const Seat slot = bed_slots[entry.slot];
-        const Vec2 place = gear.hull.position() + polar(slot.reach, drawn + slot.turn);
+        const Vec2 place = gear.hull.position() + polar(slot.reach, drawn + slot.turn) +
+                           rotated(heap_offset(in_slot[entry.slot]++, entry.slot), drawn);
         const double t = entry.t;
         entry.box->position = {
             corner.x + entry.offset.x + (std::abs(corner.x - place.x) - entry.offset.x) * t,
@@ -766,9 +778,11 @@ void obj_truck_pltf_car::boxes_to_other_car() {
     if (!waiting)
         return;
     const BoxFlight* last = nullptr;
+    int in_slot[2] = {0, 0};
     for (BoxFlight& entry : list_progress) {
         last = &entry;
-        const Vec2 target = entry.slot == 0 ? waiting->point_1 : waiting->point_2;
+        const Vec2 target = (entry.slot == 0 ? waiting->point_1 : waiting->point_2) +
+                            heap_offset(in_slot[entry.slot]++, entry.slot);
         const double c = crv_truck_box_lift(entry.t);
         if (entry.box)
             entry.box->position = {entry.start.x + std::abs(target.x - entry.start.x) * entry.t,
