@@ -673,9 +673,9 @@ bool obj_truck_pltf_car::on_a_platform() const {
 
 // A rope lift that drops away under the truck eases out faster than the truck would fall: the truck goes
 // down at least as fast as the lift went in this frame, so that it rides down on it and does not hang
-// above it.
+// above it. The lowest level holds the truck on a moving part by its own rule, walls and all.
 void obj_truck_pltf_car::follow_down(const obj_platform_moving_parent& part) {
-    if (!dynamic_cast<const obj_truck_platform_up_down_move*>(&part))
+    if (difficulty() == Difficulty::low || !dynamic_cast<const obj_truck_platform_up_down_move*>(&part))
         return;
     const double drop = part.position.y - part.y_prew;
     if (drop <= 0 || drop > most_followed_drop)
