@@ -1,9 +1,12 @@
 #include "minigames/truck/editor.h"
 
 #include "assets/minigames/truck.h"
+#include "frame/ads/mediation.h"
 #include "frame/debug_output.h"
 #include "minigames/truck/frames.h"
 #include "minigames/truck/moving.h"
+#include "platform/extensions/advertising.h"
+#include "platform/extensions/extensions.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 
@@ -175,9 +178,17 @@ void obj_truck_patterns_creator_v2::follow_zoom() {
 
 void obj_truck_patterns_creator_v2::on_late_step() {
     follow_zoom();
+    // The start places are read in the units of the camera as it was made, so that the buttons keep
+    // their place and their size on the display as the camera grows and shrinks.
+    const double zoomed = world().camera.size.x / default_zoom_width;
     for (const auto& button : buttons)
-        if (button)
-            button->position = world().camera.corner + button->start_place;
+        if (button) {
+            button->position = world().camera.corner + button->start_place * zoomed;
+            button->scale = uniform(zoomed);
+        }
+    // A developer's tool shows no advertising.
+    if (auto* ads = world().first<mediation>(); ads && game().extensions().advertising().banner_visible())
+        ads->hide_banner();
 }
 
 void obj_truck_patterns_creator_v2::on_draw(Painter& painter) {
@@ -218,9 +229,9 @@ void obj_truck_pattr_btn::on_touch_down() {
 }
 
 void obj_truck_pattr_btn::on_draw(Painter& painter) {
-    painter.rectangle(box().grown(2), {rgb(0xe8403f)});
+    painter.rectangle(box().grown(2 * scale.x), {rgb(0xe8403f)});
     draw_self(painter);
-    painter.text(text, position + Vec2{60, 15},
+    painter.text(text, position + Vec2{60, 15} * scale.x,
                  {.size = 18, .horizontal = Align::centre, .vertical = Align::centre},
-                 {.tint = rgb(0xffffff)});
+                 {.scale = scale, .tint = rgb(0xffffff)});
 }

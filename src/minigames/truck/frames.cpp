@@ -83,6 +83,8 @@ constexpr std::array clock_other_x{-445.0, 95.0};
 constexpr double clock_clear = 250; ///< from the clock's middle to a lift's: half a gantry and the clock
 constexpr double clock_clear_of_column = 70; ///< from the clock's middle to a diagonal lift's column
 constexpr double clock_scale = 0.8;
+constexpr double bar_middle = 35;          ///< the story's progress bar, from the view's left edge
+constexpr double clock_clear_of_bar = 110; ///< from the clock's middle to the bar's: half of each and a gap
 
 /// The storeman walks the floor in front of the goods along the wall's foot, behind the forklift's lane.
 constexpr double porter_floor = 400;
@@ -433,8 +435,10 @@ void obj_truck_hall_lamp::on_draw(Painter& painter) {
 }
 
 void obj_truck_hall_life::on_step() {
-    ++clock;
+    // The strips laid for the start are seen at once, and their clock must not hang behind the bar.
     const auto* truck = world().first<obj_truck_pltf_car>();
+    if (clock++ == 0 && truck && world().exists<obj_progressBar_truck_game>())
+        bar_middle_x = truck->view_left_at_rest() + bar_middle;
     if (truck && position.x + cull_distance < truck->position.x)
         remove();
 }
@@ -498,7 +502,7 @@ std::optional<double> obj_truck_hall_life::clock_x() const {
              world().all<obj_truck_platform_diagonal_static>())
             if (std::abs(diagonal.position.x - x) < clock_clear_of_column)
                 return false;
-        return true;
+        return !bar_middle_x || std::abs(*bar_middle_x - x) >= clock_clear_of_bar;
     };
     if (clear(position.x + clock_place.x))
         return position.x + clock_place.x;

@@ -204,6 +204,8 @@ private:
     void draw_cat(Painter& painter) const;
 
     Frames clock = 0;
+    /// Where the progress bar stood over the hall when the strip was first seen, if there is a bar.
+    std::optional<double> bar_middle_x;
 };
 
 /// The overhead crane of one strip of the hall: its hoist runs along a runway under the roof, stops to

@@ -17,6 +17,7 @@ public:
     Handle<obj_truck_moving_frame> static_pl_id;
     bool seted_move_speed = false;
     double x_prew = 0;
+    double y_prew = 0;                          ///< its y at the truck's last late step
     const std::string_view name_platform_event; ///< "up_down", "left_right", "rotated" or "diagonal"
     const Sound sound_id;
     bool platform_appeared = false;

@@ -50,6 +50,7 @@ double motor_spin() {
 constexpr double fling_speed = 150;
 constexpr double box_reach = 150;
 constexpr double respawn_height = 100;
+constexpr double most_followed_drop = 30; ///< a part that went down farther in a frame was put back
 constexpr double respawn_wheel_drop = 10; ///< the wheels' point at a respawn, below the body
 constexpr double still_speed = 2;
 constexpr double moving_speed = 4;
@@ -76,6 +77,16 @@ constexpr Seat centre_seat{24, -90};
 constexpr double reseat_reach = 15;
 constexpr double centre_reseat_reach = 25;
 constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
+
+/// Where the k-th box of one seat or drop point lies in the heap over it, the truck level: the boxes of a
+/// seat take turns between it and a place beside it, each pair a layer higher, every other layer a little
+/// aside, so that the load a child has gathered shows whole.
+Vec2 heap_offset(int k, int slot) {
+    // The front seat has only half a box's room before the cab.
+    const double aside = slot == 0 ? 12 : -26;
+    const int layer = k / 2;
+    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -20.0 * layer};
+}
 
 const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
@@ -573,8 +584,10 @@ void obj_truck_pltf_car::on_late_step() {
     }
     drift_damping();
     carry();
-    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>())
+    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>()) {
         part.x_prew = part.position.x;
+        part.y_prew = part.position.y;
+    }
     current_colide_obj = {};
     reseat_wheels();
     if (!move_boxes_to_other_car)
@@ -592,11 +605,15 @@ void obj_truck_pltf_car::on_late_step() {
         set_speed_x(final_speed_x);
 }
 
+double obj_truck_pltf_car::view_left_at_rest() const {
+    return gear.hull.position().x - world().camera.size.x / 2 + camera_lead;
+}
+
 void obj_truck_pltf_car::follow_with_camera() {
     Camera& camera = world().camera;
     const Vec2 size = camera.size;
     const Vec2 at = gear.hull.position();
-    const double left = at.x - size.x / 2 + camera_lead;
+    const double left = view_left_at_rest();
     const double top = std::clamp(at.y - size.y / 2 + camera_move + state().view_delta_h / 2, camera_top,
                                   camera_bottom - size.y);
     camera.corner = {mix(camera.corner.x, left, camera_follow_x), mix(camera.corner.y, top, camera_follow_y)};
@@ -654,6 +671,20 @@ bool obj_truck_pltf_car::on_a_platform() const {
     return false;
 }
 
+// A rope lift that drops away under the truck eases out faster than the truck would fall: the truck goes
+// down at least as fast as the lift went in this frame, so that it rides down on it and does not hang
+// above it. The lowest level holds the truck on a moving part by its own rule, walls and all.
+void obj_truck_pltf_car::follow_down(const obj_platform_moving_parent& part) {
+    if (difficulty() == Difficulty::low || !dynamic_cast<const obj_truck_platform_up_down_move*>(&part))
+        return;
+    const double drop = part.position.y - part.y_prew;
+    if (drop <= 0 || drop > most_followed_drop)
+        return;
+    for (Body* body : bodies())
+        if (const Vec2 v = body->velocity(); v.y < drop)
+            body->set_velocity({v.x, drop});
+}
+
 void obj_truck_pltf_car::carry() {
     obj_platform_moving_parent* part = current_colide_obj.get();
     if (!part)
@@ -665,6 +696,7 @@ void obj_truck_pltf_car::carry() {
         add_speed_x(temp_save_speed - prev_addeded_speed);
         prev_addeded_speed = temp_save_speed;
         speed_addeded_inst = *part;
+        follow_down(*part);
     } else {
         prev_addeded_speed = 0;
         temp_save_speed = 0;
@@ -700,12 +732,14 @@ void obj_truck_pltf_car::reseat_wheels() {
 void obj_truck_pltf_car::boxes_on_bed() {
     const Vec2 corner = world().camera.corner;
     const double drawn = -gear.hull.rotation();
+    int in_slot[2] = {0, 0};
     for (std::size_t j = 0; j < list_progress.size(); ++j) {
         BoxFlight& entry = list_progress[j];
         if (!entry.box)
             continue;
         const Seat slot = bed_slots[entry.slot];
-        const Vec2 place = gear.hull.position() + polar(slot.reach, drawn + slot.turn);
+        const Vec2 place = gear.hull.position() + polar(slot.reach, drawn + slot.turn) +
+                           rotated(heap_offset(in_slot[entry.slot]++, entry.slot), drawn);
         const double t = entry.t;
         entry.box->position = {
             corner.x + entry.offset.x + (std::abs(corner.x - place.x) - entry.offset.x) * t,
@@ -744,9 +778,11 @@ void obj_truck_pltf_car::boxes_to_other_car() {
     if (!waiting)
         return;
     const BoxFlight* last = nullptr;
+    int in_slot[2] = {0, 0};
     for (BoxFlight& entry : list_progress) {
         last = &entry;
-        const Vec2 target = entry.slot == 0 ? waiting->point_1 : waiting->point_2;
+        const Vec2 target = (entry.slot == 0 ? waiting->point_1 : waiting->point_2) +
+                            heap_offset(in_slot[entry.slot]++, entry.slot);
         const double c = crv_truck_box_lift(entry.t);
         if (entry.box)
             entry.box->position = {entry.start.x + std::abs(target.x - entry.start.x) * entry.t,

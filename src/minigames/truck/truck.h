@@ -72,6 +72,8 @@ public:
     static constexpr double torque = 22;
     static constexpr double whRad = 18;
     static constexpr double speed_move_boxes = 0.035;
+    /// The left edge of the view once the camera has come to rest on the truck where it stands.
+    double view_left_at_rest() const;
 
     struct Gear {
         explicit Gear(Actor& owner) : hull(owner) {}
@@ -174,6 +176,7 @@ private:
     void story_end();
     void place_all(Vec2 at);
     std::vector<Body*> bodies();
+    void follow_down(const obj_platform_moving_parent& part);
 
     double camera_move = -120;
     double max_camera_y = 0;

@@ -28,6 +28,8 @@ constexpr double build_ahead = 2024;
 constexpr double editor_strips_ahead = 10000;
 constexpr double reach_of_final = 2000;
 constexpr double low_hand_turn = 180;
+/// With two pedals the hand leans in from the upper right: from below, its wrist would be off the screen.
+constexpr double pedals_hand_turn = 150;
 constexpr double background_width = 1440;
 constexpr double strip_y = 320;
 constexpr double ground_y = 1035;
@@ -264,10 +266,10 @@ void obj_truck_pltf_controller::on_step() {
         last_x_create_bg - editor_strips_ahead < world().camera.corner.x)
         lay_background_strip();
     if (!is_final && !world().exists<obj_truck_patterns_creator_v2>() && ++help_counter > max_help_wait) {
-        // On the low level the hand's spot lies just above the bottom edge: it reaches down to it from above.
+        // The pedals lie in the bottom corner: the hand reaches down to them from above.
         if (auto* accelerator = world().first<obj_truck_right_btn>())
             help_obj = set_help(game(), accelerator->position,
-                                {.turn = difficulty() == Difficulty::low ? low_hand_turn : 0.0});
+                                {.turn = difficulty() == Difficulty::low ? low_hand_turn : pedals_hand_turn});
         help_counter = 0;
     }
     if (!tap_button_voice_played && !game().audio().is_playing(start_voice)) {

@@ -568,6 +568,37 @@ TEST_F(Truck, ARespawnAboveAMovingPartLandsOnItsStartNotWhereItHasGone) {
     EXPECT_FALSE(truck().start_couter_restore);
 }
 
+// A lift that starts down just as the truck's back wheels come onto it eases out faster than the truck
+// would fall: the truck must ride down on it, every wheel that is over the part kept on it.
+TEST(TruckRide, TheTruckRidesDownOnALiftThatDropsAwayUnderIt) {
+    Pilot pilot(RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = 5});
+    pilot.go_to(rm_new_menu);
+    pilot.step(720);
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    pilot.step(30);
+    auto* lift = pilot.world().first<obj_truck_platform_up_down_static>();
+    ASSERT_NE(lift, nullptr);
+    ASSERT_GT(lift->move_y_bottom, lift->move_y_top) << "the first lift does not go down with this seed";
+    // The child drives onto the lift, and it starts down as the back wheels have just come onto it.
+    pilot.play(104);
+    auto& truck = *pilot.world().first<obj_truck_pltf_car>();
+    // A wheel that rides level on the part stands this far above its y.
+    constexpr double riding_height = 18;
+    double widest = 0;
+    bool started = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        pilot.play(1);
+        started = started || lift->move_speed != 0;
+        const Rect top = lift->platform->box();
+        for (const obj_truck_wheel* wheel : {truck.gear.frontWheel.get(), truck.gear.backWheel.get()})
+            if (wheel && wheel->position.x > top.left + 10 && wheel->position.x < top.right - 10)
+                widest = std::max(widest, lift->platform->position.y - wheel->position.y - riding_height);
+    }
+    EXPECT_TRUE(started);
+    EXPECT_LT(widest, 10);
+}
+
 // Dropped onto the start of a rail, the truck bounces clear of the part as it starts: standing with no
 // pedal touched, it must still ride the part to and fro where it landed on it, and never fall off its end.
 TEST(TruckRide, AStandingTruckRespawnedOnARailRidesItWhereItLanded) {
@@ -1171,6 +1202,41 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
     pilot.step(60);
     EXPECT_GT(pilot.world().camera.size.x, 50);
     EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+// However far the camera zooms, the chain buttons stand where they stood on the display, at their size.
+TEST(TruckEditor, TheButtonsKeepTheirPlaceAndSizeOnTheDisplayAtEveryZoom) {
+    Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
+    pilot.game().state().truck_course_editor = true;
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    pilot.step(2);
+    auto on_display = [&] {
+        std::vector<Rect> rects;
+        for (const obj_truck_pattr_btn& button : pilot.world().all<obj_truck_pattr_btn>()) {
+            const Rect box = button.box();
+            rects.push_back(
+                Rect::between(pilot.on_display(box.corner()), pilot.on_display({box.right, box.bottom})));
+        }
+        return rects;
+    };
+    const std::vector<Rect> first = on_display();
+    ASSERT_EQ(first.size(), 9u);
+    const Vec2 display = pilot.game().device().display;
+    for (const int notches : {8, -18, 30}) {
+        SCOPED_TRACE(notches);
+        for (int turn = 0; turn < std::abs(notches); ++turn)
+            pilot.press(notches > 0 ? Key::wheel_down : Key::wheel_up);
+        pilot.step(90);
+        const std::vector<Rect> now = on_display();
+        ASSERT_EQ(now.size(), first.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_NEAR(now[i].left, first[i].left, 1);
+            EXPECT_NEAR(now[i].top, first[i].top, 1);
+            EXPECT_NEAR(now[i].width(), first[i].width(), 1);
+            EXPECT_GE(now[i].left, 0);
+            EXPECT_LE(now[i].right, display.x);
+        }
+    }
 }
 
 // A truck that comes onto the final stretch in a bounce, over its first block, must still be taken to the
