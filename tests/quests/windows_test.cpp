@@ -176,6 +176,31 @@ TEST_F(WindowsQuest, TwoTapsChooseOnTheLowestLevel) {
     EXPECT_TRUE(arrow().mt_enable);
 }
 
+// On the lowest level a second finger's press is ignored, but its lift is not: once the first finger's short
+// press has started tap mode, the second finger's lift is the tap on the target, or beside it.
+TEST_F(WindowsQuest, TheLiftOfAnIgnoredFingerIsTheSecondTap) {
+    start(Difficulty::low);
+    const auto short_press_with_another_finger_down = [&](Vec2 other) {
+        pilot.down(0, pilot.on_display(source()));
+        pilot.step(2);
+        pilot.down(1, pilot.on_display(other));
+        pilot.step(2);
+        pilot.up(0);
+        pilot.step(2);
+        EXPECT_TRUE(arrow().is_tap_mechanic);
+        pilot.up(1);
+        pilot.step(2);
+        EXPECT_FALSE(arrow().is_tap_mechanic);
+    };
+    short_press_with_another_finger_down(empty_ground);
+    EXPECT_EQ(quest().stage, 0);
+    EXPECT_EQ(animation(), "scene_0_idle");
+
+    short_press_with_another_finger_down(target(0, 0));
+    EXPECT_EQ(animation(), "scene_0_right");
+    EXPECT_FALSE(arrow().mt_enable);
+}
+
 // Without the banner too, taps alone make every choice of the quest, right and wrong, on the lowest level.
 TEST_F(WindowsQuest, TapsAloneMakeEveryChoiceOnTheLowestLevel) {
     start(Difficulty::low, false);
