@@ -201,9 +201,8 @@ TEST_F(WindowsQuest, TheLiftOfAnIgnoredFingerIsTheSecondTap) {
     EXPECT_FALSE(arrow().mt_enable);
 }
 
-// Without the banner too, taps alone make every choice of the quest, right and wrong, on the lowest level.
+// In each layout, taps alone make every choice of the quest, right and wrong, on the lowest level.
 TEST_F(WindowsQuest, TapsAloneMakeEveryChoiceOnTheLowestLevel) {
-    start(Difficulty::low, false);
     struct Tap {
         int source;
         int target;
@@ -212,15 +211,19 @@ TEST_F(WindowsQuest, TapsAloneMakeEveryChoiceOnTheLowestLevel) {
     const Tap taps[] = {{0, 0, "scene_0_right"},   {1, 0, "scene_1_wrong"},   {0, 0, "scene_1_right"},
                         {0, 1, "scene_2_wrong_1"}, {0, 2, "scene_2_wrong_3"}, {0, 3, "scene_2_wrong_2"},
                         {0, 4, "scene_2_wrong_4"}, {0, 0, "scene_2_right"}};
-    for (const Tap& tap : taps) {
-        SCOPED_TRACE(tap.plays);
-        ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
-        const Vec2 to = target(tap.source, tap.target);
-        pilot.tap(source(tap.source));
-        pilot.tap(to);
-        EXPECT_EQ(animation(), tap.plays);
+    for (const bool advertising : {true, false}) {
+        SCOPED_TRACE(advertising ? "with the banner" : "without it");
+        start(Difficulty::low, advertising);
+        for (const Tap& tap : taps) {
+            SCOPED_TRACE(tap.plays);
+            ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
+            const Vec2 to = target(tap.source, tap.target);
+            pilot.tap(source(tap.source));
+            pilot.tap(to);
+            EXPECT_EQ(animation(), tap.plays);
+        }
+        EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_assamble; }, seconds(20)));
     }
-    EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_assamble; }, seconds(20)));
 }
 
 TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
@@ -536,8 +539,6 @@ TEST(QuestEnd, UnderTheOlderMenuTheMenuGoesOnByItself) {
     EXPECT_TRUE(pilot.game().progress()[saved::windows_pass]);
 }
 
-} // namespace
-
 // In each layout a child who presses what it sees waiting, the middle of a worker's face or of the window,
 // and lets go on the middle of the window, makes that choice: the pictures stand where the places are.
 TEST_F(WindowsQuest, EachWaitingThingIsChosenWhereItIsDrawn) {
@@ -608,3 +609,5 @@ TEST_F(WindowsQuest, AFingerLetGoOnTheMiddleOfADrawnPlaceChoosesIt) {
         }
     }
 }
+
+} // namespace
