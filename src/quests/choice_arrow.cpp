@@ -117,13 +117,13 @@ bool ChoiceArrow::starts_tap_mode(Vec2 release) const {
 }
 
 bool ChoiceArrow::judges(Vec2 release) const {
-    return pressed && (is_tap_mechanic || (show && !starts_tap_mode(release)));
+    return is_tap_mechanic || (show && !starts_tap_mode(release));
 }
 
 void ChoiceArrow::on_global_touch_up() {
     QuestController* quest = controller();
-    // A finger that went down while the arrow was locked is no choice.
-    if (!pressed || !quest || !mt_enable)
+    // Any finger's lift counts, also one whose press was ignored: with tap mode on it is the second tap.
+    if (!quest || !mt_enable)
         return;
     const Vec2 release = touch();
     if (is_tap_mechanic) {
@@ -157,9 +157,9 @@ void obj_wallpaper_arrow::keep_head_clear_of_banner() {
 }
 
 void obj_wallpaper_arrow::on_global_touch_up() {
-    const bool handled = pressed;
+    const bool taken = mt_enable;
     ChoiceArrow::on_global_touch_up();
-    if (handled)
+    if (taken)
         check_for_send_event();
 }
 

@@ -39,15 +39,15 @@ void QuestTips::draw(Painter& painter, Sprite marker, const QuestRect& by, TipPl
 }
 
 bool step_help_hand(Game& game, Frames& help_counter, const QuestTips& tips, bool tap_mode, Vec2 source,
-                    Vec2 target) {
+                    Vec2 target, const HelpOptions& look) {
     if (!tips.tip || help_counter < 0)
         return false;
     if (--help_counter != 0)
         return false;
     if (tap_mode)
-        set_help(game, target);
+        set_help(game, target, look);
     else
-        set_help(game, std::vector{source, target});
+        set_help(game, std::vector{source, target}, look);
     help_counter = help_repeat;
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/actor.h"
+#include "frame/help/help_hand.h"
 #include "quests/rects.h"
 
 class Painter;
@@ -31,6 +32,6 @@ struct QuestTips {
 
 /// Counts the help hand down while the tips show, a frame at a time; in the frame in which the count falls to
 /// 0 it shows a drag from `source` to `target`, or a tap on `target` in tap mode, and counts 10 seconds
-/// again. Answers whether the hand was shown now.
+/// again. Answers whether the hand was shown now. `look` is how the hand is drawn.
 bool step_help_hand(Game& game, Frames& help_counter, const QuestTips& tips, bool tap_mode, Vec2 source,
-                    Vec2 target);
+                    Vec2 target, const HelpOptions& look = {});

@@ -206,6 +206,22 @@ TEST_F(ChoiceArrowTest, OnTheLowestLevelTheHeadWaitsThenEasesAndShortReleasesTap
     pilot.tap(target_b0.centre());
     EXPECT_EQ(picture().choices, 2);
     EXPECT_EQ(quest().mode_2, 1);
+
+    // A second finger's press is ignored, but not its lift: after the first finger's short press it is the
+    // tap, here beside the targets.
+    arrow().mt_enable = true;
+    quest().mode_0 = 0;
+    down(source);
+    pilot.down(1, pilot.on_display(empty_ground));
+    pilot.step();
+    up();
+    EXPECT_TRUE(arrow().is_tap_mechanic);
+    pilot.log.clear();
+    pilot.up(1);
+    pilot.step();
+    EXPECT_FALSE(arrow().is_tap_mechanic);
+    EXPECT_EQ(sent("drag_mistake"), 2);
+    EXPECT_EQ(picture().choices, 2);
 }
 
 TEST_F(ChoiceArrowTest, TheHeadKeepsClearOfTheBannerAndTheHomeButton) {

@@ -176,9 +176,33 @@ TEST_F(WindowsQuest, TwoTapsChooseOnTheLowestLevel) {
     EXPECT_TRUE(arrow().mt_enable);
 }
 
-// Without the banner too, taps alone make every choice of the quest, right and wrong, on the lowest level.
+// On the lowest level a second finger's press is ignored, but its lift is not: once the first finger's short
+// press has started tap mode, the second finger's lift is the tap on the target, or beside it.
+TEST_F(WindowsQuest, TheLiftOfAnIgnoredFingerIsTheSecondTap) {
+    start(Difficulty::low);
+    const auto short_press_with_another_finger_down = [&](Vec2 other) {
+        pilot.down(0, pilot.on_display(source()));
+        pilot.step(2);
+        pilot.down(1, pilot.on_display(other));
+        pilot.step(2);
+        pilot.up(0);
+        pilot.step(2);
+        EXPECT_TRUE(arrow().is_tap_mechanic);
+        pilot.up(1);
+        pilot.step(2);
+        EXPECT_FALSE(arrow().is_tap_mechanic);
+    };
+    short_press_with_another_finger_down(empty_ground);
+    EXPECT_EQ(quest().stage, 0);
+    EXPECT_EQ(animation(), "scene_0_idle");
+
+    short_press_with_another_finger_down(target(0, 0));
+    EXPECT_EQ(animation(), "scene_0_right");
+    EXPECT_FALSE(arrow().mt_enable);
+}
+
+// In each layout, taps alone make every choice of the quest, right and wrong, on the lowest level.
 TEST_F(WindowsQuest, TapsAloneMakeEveryChoiceOnTheLowestLevel) {
-    start(Difficulty::low, false);
     struct Tap {
         int source;
         int target;
@@ -187,15 +211,19 @@ TEST_F(WindowsQuest, TapsAloneMakeEveryChoiceOnTheLowestLevel) {
     const Tap taps[] = {{0, 0, "scene_0_right"},   {1, 0, "scene_1_wrong"},   {0, 0, "scene_1_right"},
                         {0, 1, "scene_2_wrong_1"}, {0, 2, "scene_2_wrong_3"}, {0, 3, "scene_2_wrong_2"},
                         {0, 4, "scene_2_wrong_4"}, {0, 0, "scene_2_right"}};
-    for (const Tap& tap : taps) {
-        SCOPED_TRACE(tap.plays);
-        ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
-        const Vec2 to = target(tap.source, tap.target);
-        pilot.tap(source(tap.source));
-        pilot.tap(to);
-        EXPECT_EQ(animation(), tap.plays);
+    for (const bool advertising : {true, false}) {
+        SCOPED_TRACE(advertising ? "with the banner" : "without it");
+        start(Difficulty::low, advertising);
+        for (const Tap& tap : taps) {
+            SCOPED_TRACE(tap.plays);
+            ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
+            const Vec2 to = target(tap.source, tap.target);
+            pilot.tap(source(tap.source));
+            pilot.tap(to);
+            EXPECT_EQ(animation(), tap.plays);
+        }
+        EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_assamble; }, seconds(20)));
     }
-    EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_assamble; }, seconds(20)));
 }
 
 TEST_F(WindowsQuest, AWrongPressADropOnNothingOrASecondFingerLeavesNoneStuck) {
@@ -511,8 +539,6 @@ TEST(QuestEnd, UnderTheOlderMenuTheMenuGoesOnByItself) {
     EXPECT_TRUE(pilot.game().progress()[saved::windows_pass]);
 }
 
-} // namespace
-
 // In each layout a child who presses what it sees waiting, the middle of a worker's face or of the window,
 // and lets go on the middle of the window, makes that choice: the pictures stand where the places are.
 TEST_F(WindowsQuest, EachWaitingThingIsChosenWhereItIsDrawn) {
@@ -583,3 +609,5 @@ TEST_F(WindowsQuest, AFingerLetGoOnTheMiddleOfADrawnPlaceChoosesIt) {
         }
     }
 }
+
+} // namespace

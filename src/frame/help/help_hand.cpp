@@ -156,8 +156,9 @@ void obj_help_hand::draw_at(Painter& painter, Vec2 fingertip) const {
     const double s = press_scale;
     const double k = options.size;
     const auto turned = [&](Vec2 offset) { return rotated(offset, options.turn); };
+    // The ripple is round: it circles the fingertip however the hand is turned.
     if (phase == Phase::tapping)
-        painter.sprite(spr_sphere, fingertip + turned(ripple_offset * k),
+        painter.sprite(spr_sphere, fingertip + ripple_offset * k,
                        {.scale = uniform(k), .tint = colours::red, .alpha = (1 - s) * alpha});
     if (dragging() && options.draw && options.target)
         draw_copy(painter, *options.target, fingertip);

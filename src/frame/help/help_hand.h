@@ -12,7 +12,7 @@ struct HelpOptions {
     bool draw = false;    ///< drag a copy of the target's picture
     bool move = false;    ///< drag the target itself
     double size = 1;      ///< of the hand, about its fingertip
-    double turn = 0;      ///< the hand turned about its fingertip, clockwise: 180 reaches down from above
+    double turn = 0;      ///< the hand turned about its fingertip, anticlockwise: 180 reaches down from above
 };
 
 /// Its position is the fingertip; an owner may set it every frame to keep a tap on something that moves.

@@ -62,8 +62,8 @@ void obj_windows_arrow::fail(obj_windows_controller& quest) {
 
 void obj_windows_arrow::on_global_touch_up() {
     obj_windows_controller* quest = controller();
-    // A finger that went down while the arrow was locked is no choice.
-    if (!pressed || !quest || !mt_enable)
+    // Any finger's lift counts, also one whose press was ignored: with tap mode on it is the second tap.
+    if (!quest || !mt_enable)
         return;
     const Vec2 release = touch();
 

@@ -27,10 +27,9 @@ constexpr Vec2 picture_place{512, 288};
 constexpr Vec2 tip_origin{26, 66};
 constexpr double tip_offset = 10;
 constexpr Frames first_help = seconds(8);
-/// Without the banner the yard is seen from a little further off on a wide display, so that the help hand
-/// pressing the lowest place of the first scene shows whole, and the yard's near edge has room under the
-/// feet.
-constexpr double full_layout_view_height = 712;
+/// Every choice is drawn leftwards near the foot of the yard: the help hand reaches in from the right, turned
+/// this far anticlockwise, so that its cuff stays above the bottom edge of a wide display.
+constexpr double help_hand_turn = 60;
 
 constexpr QuestEnd windows_end{.word = "windows", .pass = saved::windows_pass, .funnel_first = true};
 
@@ -94,15 +93,16 @@ constexpr double standing_lean = -6;
 /// the window's foot stands when it leans on the wall: out from it, a little in front of his heels.
 constexpr double wall_depth = 34;
 constexpr double leaning_foot = 26;
-/// How much nearer the front of the yard his mate sits than where she stands.
-constexpr double mate_forward = 46;
+/// How much nearer the front of the yard his mate sits than where she stands: enough for her marker to rest
+/// on her hat, little enough for her feet to stay on a wide display.
+constexpr double mate_forward = 24;
 
 constexpr std::string_view wrong_keys[] = {"3:1:0", "5:0:1", "5:0:2", "5:0:3", "5:0:4"};
 
 } // namespace
 
 void set_up_windows(Game& game) {
-    setup_view_uw(game, scr_check_ad_enable(game) ? 0 : full_layout_view_height);
+    setup_view_uw(game);
     game.state().help_gui = false;
     game.world().create<obj_windows_controller>({}, controller_depth);
     create_home_button(game).depth = home_button_depth;
@@ -180,7 +180,8 @@ void obj_windows_controller::on_step() {
     if (!arrow || scene.sources.empty() || scene.targets.empty() || scene.targets[0].empty())
         return;
     const Vec2 target = scene.targets[0][0].centre();
-    if (step_help_hand(game(), help_counter, tips, arrow->is_tap_mechanic, scene.sources[0].centre(), target))
+    if (step_help_hand(game(), help_counter, tips, arrow->is_tap_mechanic, scene.sources[0].centre(), target,
+                       {.turn = help_hand_turn}))
         help_snd = play_file(game(), voice::windows::windows_task);
 }
 
