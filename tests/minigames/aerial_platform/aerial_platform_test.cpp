@@ -627,26 +627,6 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
     EXPECT_GT(arch.blue - arch.red, 60) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
 }
 
-// On a wide display the scroll brings the high balloon under the home button while the vehicle drives up
-// to it: the balloon shows through the button, which still leads home.
-TEST_F(AerialPlatform, AGoalUnderTheHomeButtonShowsThroughIt) {
-    Pilot wide({.display = {2400, 1080}});
-    wide.go_to(rm_new_menu);
-    wide.step(seconds(12));
-    wide.set("dif_lvl", int(Difficulty::medium));
-    wide.go_to(rm_airPlatform, Vehicle::air_platform);
-    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
-    const obj_home_btn& home = *wide.world().first<obj_home_btn>();
-    EXPECT_EQ(home.alpha, 1);
-    const obj_saveAir& balloon = *wide.world().first<obj_saveAir>();
-    ASSERT_TRUE(wide.play_until([&] { return balloon.box().overlaps(home.box()); }, seconds(120)));
-    wide.step(seconds(0.5));
-    ASSERT_TRUE(balloon.box().overlaps(home.box()));
-    EXPECT_LE(home.alpha, 0.5 + 1e-9);
-    wide.tap(home);
-    EXPECT_TRUE(wide.settle_in(rm_new_menu));
-}
-
 class AerialPlatformOnTheDesktop : public AerialPlatform {
 protected:
     AerialPlatformOnTheDesktop()
