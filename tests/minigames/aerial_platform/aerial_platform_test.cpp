@@ -627,6 +627,47 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
     EXPECT_GT(arch.blue - arch.red, 60) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
 }
 
+// With the vehicle on a bridge, a basket let down below the deck goes behind the bridge's face: what
+// shows below the deck is the same with the vehicle and its worker out of sight.
+TEST_F(AerialPlatform, ABasketLetDownOnABridgeGoesBehindItsFace) {
+    start(Difficulty::medium, true);
+    obj_airPlatform& lift = the<obj_airPlatform>();
+    obj_worker& worker = the<obj_worker>();
+    const auto on_a_bridge = [&] { return lift.bridge && lift.yy > 40; };
+    ASSERT_TRUE(pilot.play_until(on_a_bridge, seconds(60)));
+    pilot.mash(0); // the child lets go of the pedal
+    const obj_bridge& bridge = *lift.bridge;
+    // The deck's wheels' line, 225 up at the bridge's ends and 290 in its middle.
+    const auto deck = [&](double x) {
+        const double across = (x - bridge.position.x) / (bridge.box().width() / 2);
+        return bridge.position.y - 225 - 65 * (1 - across * across);
+    };
+    const auto step_until = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < seconds(10) && !done(); ++frame)
+            pilot.step();
+        return done();
+    };
+    const obj_Down& down = the<obj_Down>();
+    pilot.down(1, pilot.on_display(down.box().centre()));
+    ASSERT_TRUE(step_until([&] { return worker.position.y > deck(worker.position.x) + 60; }));
+    pilot.up(1);
+    double was = 0;
+    ASSERT_TRUE(step_until([&] { return std::exchange(was, lift.position.x) == lift.position.x; }));
+    ASSERT_TRUE(on_a_bridge());
+
+    std::vector<Vec2> below_the_deck;
+    for (double x = worker.position.x - 80; x <= worker.position.x + 80; x += 6)
+        for (double y = deck(x) + 8; y < deck(x) + 140; y += 6)
+            if (bridge.box().contains(Vec2{x, y}))
+                below_the_deck.push_back({x, y});
+    ASSERT_GE(below_the_deck.size(), 200U);
+    const Image whole = pilot.shot();
+    lift.visible = false;
+    worker.visible = false;
+    const Image without = pilot.shot();
+    EXPECT_EQ(alike_at(pilot, whole, without, below_the_deck), int(below_the_deck.size()));
+}
+
 class AerialPlatformOnTheDesktop : public AerialPlatform {
 protected:
     AerialPlatformOnTheDesktop()
