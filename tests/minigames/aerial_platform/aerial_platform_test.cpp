@@ -1,3 +1,4 @@
+#include "assets/minigames/aerial_platform.h"
 #include "frame/ads/ad_curtain.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/effects/balloon.h"
@@ -625,6 +626,33 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
     // Where the lower piece's deck would cross the upper one's arch, 290 up from its foot.
     const Colour arch = shown_at(bridge_at(14138).position + Vec2{150, -290});
     EXPECT_GT(arch.blue - arch.red, 60) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
+}
+
+// A shop or flats set on the front lawn, in front of the road, stands below the road's foot: the road
+// and the vehicle on it show whole across it, as with the building gone.
+TEST_F(AerialPlatform, AShopOnTheFrontLawnLeavesTheRoadInSight) {
+    start(Difficulty::medium, true);
+    const obj_airPlatform& lift = the<obj_airPlatform>();
+    obj_platformDec* shop = nullptr;
+    for (obj_platformDec& piece : pilot.world().all<obj_platformDec>())
+        if (piece.sprite() == spr_decorBuild2 && piece.position.y > 500)
+            shop = &piece;
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(pilot.play_until([&] { return lift.position.x > shop->position.x - 150; }, seconds(120)));
+    pilot.mash(0); // the child lets go of the pedal
+    for (double was = 0; std::exchange(was, lift.position.x) != lift.position.x;)
+        pilot.step();
+    const obj_platformRoad& road = the<obj_platformRoad>();
+    std::vector<Vec2> road_foot;
+    for (double x = shop->position.x - 120; x <= shop->position.x + 120; x += 8)
+        for (double y = road.box().bottom - 24; y < road.box().bottom; y += 4)
+            road_foot.push_back({x, y});
+    const Image whole = pilot.shot();
+    const double on_screen = pilot.on_display(shop->position).x;
+    ASSERT_TRUE(on_screen > 150 && on_screen < whole.width - 150) << on_screen;
+    shop->visible = false;
+    const Image without = pilot.shot();
+    EXPECT_EQ(alike_at(pilot, whole, without, road_foot), int(road_foot.size()));
 }
 
 // With the vehicle on a bridge, a basket let down below the deck goes behind the bridge's face: what
