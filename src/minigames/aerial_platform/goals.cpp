@@ -58,9 +58,10 @@ constexpr double wire_swing_speed = 0.01;
 constexpr double wire_swing = 4;
 constexpr Frames hop_takes = 12;
 constexpr double hop_onto_lawn = 46, hop_height = 26;
-constexpr double pole_head_in_front = 0.5; ///< of the platform, whose basket comes up beside it
-constexpr double ends_taken_by = 0.2;      ///< of the wire job: he has both ends in his hands
-constexpr double shortest_end = 0.1;       ///< drawn to reach his hands, of the end's own length
+constexpr double pole_head_in_front = 0.5;   ///< of the platform, whose basket comes up beside it
+constexpr double bridge_face_in_front = 0.5; ///< of the platform, whose basket goes down behind it
+constexpr double ends_taken_by = 0.2;        ///< of the wire job: he has both ends in his hands
+constexpr double shortest_end = 0.1;         ///< drawn to reach his hands, of the end's own length
 
 /// The turn, in degrees, that brings a picture drawn pointing along `from` to point along `to`.
 double turn_toward(Vec2 from, Vec2 to) {
@@ -612,6 +613,9 @@ void obj_bridge::on_create() {
     goaly = 20000;
     is_not_help_obj = true;
     mt_enable = false;
+    face.depth = depth;
+    if (const obj_airPlatform* lift = platform())
+        face.depth = lift->depth - bridge_face_in_front;
 }
 
 void obj_bridge::on_step() {
@@ -625,6 +629,11 @@ bool obj_bridge::under_another() const {
             position.y - other.position.y > stacked_within.y)
             return true;
     return false;
+}
+
+void obj_bridge::draw_head(Painter& painter) const {
+    if (visible && !under_another())
+        painter.sprite(spr_bridge_face, position, look());
 }
 
 void obj_bridge::on_draw(Painter& painter) {

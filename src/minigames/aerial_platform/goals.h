@@ -255,6 +255,12 @@ private:
     bool under_another() const;
 
     Frames swim_clock = 0; ///< the ducks' way to and fro under the arch
+
+    /// The stone face below the road, drawn in front of the vehicle: a basket let down beside the
+    /// bridge goes down behind its side, never through it.
+    void draw_head(Painter& painter) const;
+    friend class GoalHead<obj_bridge>;
+    GoalHead<obj_bridge> face{*this};
 };
 
 /// A figure on the street beside a rescue, who cheers when it is done.

@@ -38,10 +38,6 @@ constexpr double ramp_tilt = 10;
 
 constexpr double idle_gain = 0.5;
 
-/// A basket let down over a bridge hangs before its face, and its shadow falls on the stones behind it.
-constexpr Vec2 shadow_on_stones{10, 14};
-constexpr double shadow_on_stones_width = 0.26, shadow_on_stones_depth = 0.5, shadow_on_stones_alpha = 0.45;
-
 /// The vehicle's rig stands on a line 74 below its origin, and the street's wheels' line is 48 below it.
 constexpr Vec2 rig_from_origin{0, -26};
 constexpr Vec2 shadow_from_origin{0, 48};
@@ -264,14 +260,9 @@ void obj_airPlatform::draw_basket_shadow(Painter& painter, Vec2 basket) const {
     const Rect drawn = Placement{basket, uniform(drawn_scale)}.bounds(game().sprites().hit_box(spr_platform));
     const double bottom = drawn.bottom;
     const double road = position.y + shadow_from_origin.y;
-    // Over a bridge there is only the river below; let down before its face, the basket shades the stones.
-    if (bridge && (overlaps(*bridge) || (bridge->has_shape() && drawn.overlaps(bridge->box())))) {
-        if (bottom > road)
-            painter.sprite(
-                spr_ap_shadow, Vec2{drawn.left + basket_middle * drawn.width(), bottom} + shadow_on_stones,
-                {.scale = {shadow_on_stones_width, shadow_on_stones_depth}, .alpha = shadow_on_stones_alpha});
+    // Over a bridge there is only the river below, and a basket let down goes behind the bridge's face.
+    if (bridge && (overlaps(*bridge) || (bridge->has_shape() && drawn.overlaps(bridge->box()))))
         return;
-    }
     const double ground = std::max(road, bottom + basket_shadow_gap);
     const double nearness = std::clamp(1 - (ground - bottom) / basket_shadow_fades_over, 0.0, 1.0);
     if (nearness <= 0)

@@ -70,6 +70,8 @@ constexpr double bush_spacing = 4; ///< scene widths
 
 /// Half a depth nearer than its own: in front of what shares its depth, behind what is nearer.
 constexpr double kerb_in_front = 0.5;
+/// A garland hangs on a bridge's face, which is drawn in front of the vehicle's basket: so is the garland.
+constexpr double garland_in_front = 0.75;
 
 /// The road's foot: scenery that stands below it stands on the front lawn, near the child, and is drawn in
 /// full colour with its line, not paled as what grows behind the road.
@@ -224,10 +226,20 @@ bool obj_platformDec::at_the_kerb() const {
     return sprite() == spr_townLamp;
 }
 
+bool obj_platformDec::on_a_bridge() const {
+    return sprite() == spr_virevka_1 || sprite() == spr_virevka_2;
+}
+
 const double* obj_platformDec::AtTheKerb::draw_depth() const {
-    if (!piece.at_the_kerb() || !piece.visible)
+    if (!piece.visible)
         return nullptr;
-    depth = piece.depth - kerb_in_front;
+    if (piece.at_the_kerb())
+        depth = piece.depth - kerb_in_front;
+    else if (const obj_airPlatform* lift = piece.world().first<obj_airPlatform>();
+             lift && piece.on_a_bridge())
+        depth = lift->depth - garland_in_front;
+    else
+        return nullptr;
     return &depth;
 }
 
@@ -244,6 +256,11 @@ Sprite obj_platformDec::picture() const {
     // Its second frame is a fence, which has its line already.
     if (shown == spr_decorBush0 && frame() == 0)
         return spr_ap_lawnBush0;
+    // A shop or flats in front of the road stands low, so that the road and the vehicle stay in front.
+    if (shown == spr_decorBuild2)
+        return spr_ap_lawnStall;
+    if (shown == spr_decorBuild5)
+        return spr_ap_lawnShed;
     return shown;
 }
 
@@ -273,7 +290,7 @@ void obj_platformDec::draw_yard(Painter& painter) const {
 }
 
 void obj_platformDec::on_draw(Painter& painter) {
-    if (at_the_kerb()) {
+    if (at_the_kerb() || on_a_bridge()) {
         draw_selection(painter);
         return;
     }
@@ -282,7 +299,7 @@ void obj_platformDec::on_draw(Painter& painter) {
     Look drawn = look();
     if (shown == spr_ap_lawnTree0 || shown == spr_ap_lawnTree1 || shown == spr_ap_lawnTree2)
         drawn.scale = drawn.scale * grown(shown);
-    if (shown != sprite()) {
+    if (shown != sprite() && shown != spr_ap_lawnStall && shown != spr_ap_lawnShed) {
         // Each in its own time, by its place along the street.
         const double phase = position.x / lawn_sway_wave * 2 * std::numbers::pi;
         drawn.angle +=

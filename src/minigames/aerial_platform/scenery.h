@@ -70,6 +70,8 @@ public:
     /// A street lamp stands at the kerb: it is drawn in front of the houses and trees of its own depth,
     /// which would otherwise hide all of it but a head floating over their roofs.
     bool at_the_kerb() const;
+    /// A garland hangs on a bridge's face, and is drawn with it in front of the vehicle.
+    bool on_a_bridge() const;
     /// What it is drawn as: trees and bushes on the front lawn have their own pictures.
     Sprite picture() const;
     /// How tall a tree on the lawn grows, as a share of its full height, so as to hide no goal behind it.

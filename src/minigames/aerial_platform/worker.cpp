@@ -34,9 +34,6 @@ constexpr double move_speed = 0.05;
 constexpr Frames celebration_wait = seconds(1);
 constexpr double celebration_in_front = 40;
 constexpr double home_button_in_front = 10;
-constexpr double home_button_over_goal = 0.5; ///< its alpha while a goal lies under it
-constexpr double home_button_fade = 0.05;     ///< a frame
-constexpr double goal_drawn_above = 40;       ///< of a goal's box, where a balloon's envelope rises
 constexpr int ad_break_every = 4;
 constexpr double key_step = 10;
 constexpr Frames developer_celebration_wait = 10;
@@ -74,31 +71,13 @@ void obj_worker::on_step() {
     if (!platform)
         return;
     follow_platform();
-    if (obj_home_btn* home = world().first<obj_home_btn>()) {
+    if (obj_home_btn* home = world().first<obj_home_btn>())
         home->depth = street_depth - home_button_in_front;
-        see_through(*home);
-    }
     count_down_to_celebration();
     act_on_goal();
     cheered_for = act == back ? cheered_for + 1 : 0;
     check_take_over();
     move();
-}
-
-void obj_worker::see_through(obj_home_btn& home) const {
-    // A goal still to be done that the scroll brings under the button, high on a wide display, shows
-    // through it; the button stays where it is and answers as before.
-    const Rect button = home.box();
-    bool over_goal = false;
-    for (const obj_goalAP& goal : world().all<obj_goalAP>()) {
-        if (goal.complited || !goal.has_shape())
-            continue;
-        Rect drawn = goal.box();
-        drawn.top -= goal_drawn_above;
-        over_goal = over_goal || drawn.overlaps(button);
-    }
-    const double to = over_goal ? home_button_over_goal : 1;
-    home.alpha += std::clamp(to - home.alpha, -home_button_fade, home_button_fade);
 }
 
 void obj_worker::follow_platform() {

@@ -5,7 +5,6 @@
 
 class obj_airPlatform;
 class obj_goalAP;
-class obj_home_btn;
 
 /// Stands where the arrows put it; near a goal it takes over from the child, works, and gives control
 /// back. It counts the goals, and after the story's last it starts the celebration.
@@ -46,7 +45,6 @@ private:
     void on_key_up(Key key) override;
 
     void follow_platform();
-    void see_through(obj_home_btn& home) const;
     void count_down_to_celebration();
     void act_on_goal();
     void finish_goal();

@@ -1,3 +1,4 @@
+#include "assets/minigames/aerial_platform.h"
 #include "frame/ads/ad_curtain.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/effects/balloon.h"
@@ -627,24 +628,72 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
     EXPECT_GT(arch.blue - arch.red, 60) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
 }
 
-// On a wide display the scroll brings the high balloon under the home button while the vehicle drives up
-// to it: the balloon shows through the button, which still leads home.
-TEST_F(AerialPlatform, AGoalUnderTheHomeButtonShowsThroughIt) {
-    Pilot wide({.display = {2400, 1080}});
-    wide.go_to(rm_new_menu);
-    wide.step(seconds(12));
-    wide.set("dif_lvl", int(Difficulty::medium));
-    wide.go_to(rm_airPlatform, Vehicle::air_platform);
-    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
-    const obj_home_btn& home = *wide.world().first<obj_home_btn>();
-    EXPECT_EQ(home.alpha, 1);
-    const obj_saveAir& balloon = *wide.world().first<obj_saveAir>();
-    ASSERT_TRUE(wide.play_until([&] { return balloon.box().overlaps(home.box()); }, seconds(120)));
-    wide.step(seconds(0.5));
-    ASSERT_TRUE(balloon.box().overlaps(home.box()));
-    EXPECT_LE(home.alpha, 0.5 + 1e-9);
-    wide.tap(home);
-    EXPECT_TRUE(wide.settle_in(rm_new_menu));
+// A shop or flats set on the front lawn, in front of the road, stands below the road's foot: the road
+// and the vehicle on it show whole across it, as with the building gone.
+TEST_F(AerialPlatform, AShopOnTheFrontLawnLeavesTheRoadInSight) {
+    start(Difficulty::medium, true);
+    const obj_airPlatform& lift = the<obj_airPlatform>();
+    obj_platformDec* shop = nullptr;
+    for (obj_platformDec& piece : pilot.world().all<obj_platformDec>())
+        if (piece.sprite() == spr_decorBuild2 && piece.position.y > 500)
+            shop = &piece;
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(pilot.play_until([&] { return lift.position.x > shop->position.x - 150; }, seconds(120)));
+    pilot.mash(0); // the child lets go of the pedal
+    for (double was = 0; std::exchange(was, lift.position.x) != lift.position.x;)
+        pilot.step();
+    const obj_platformRoad& road = the<obj_platformRoad>();
+    std::vector<Vec2> road_foot;
+    for (double x = shop->position.x - 120; x <= shop->position.x + 120; x += 8)
+        for (double y = road.box().bottom - 24; y < road.box().bottom; y += 4)
+            road_foot.push_back({x, y});
+    const Image whole = pilot.shot();
+    const double on_screen = pilot.on_display(shop->position).x;
+    ASSERT_TRUE(on_screen > 150 && on_screen < whole.width - 150) << on_screen;
+    shop->visible = false;
+    const Image without = pilot.shot();
+    EXPECT_EQ(alike_at(pilot, whole, without, road_foot), int(road_foot.size()));
+}
+
+// With the vehicle on a bridge, a basket let down below the deck goes behind the bridge's face: what
+// shows below the deck is the same with the vehicle and its worker out of sight.
+TEST_F(AerialPlatform, ABasketLetDownOnABridgeGoesBehindItsFace) {
+    start(Difficulty::medium, true);
+    obj_airPlatform& lift = the<obj_airPlatform>();
+    obj_worker& worker = the<obj_worker>();
+    const auto on_a_bridge = [&] { return lift.bridge && lift.yy > 40; };
+    ASSERT_TRUE(pilot.play_until(on_a_bridge, seconds(60)));
+    pilot.mash(0); // the child lets go of the pedal
+    const obj_bridge& bridge = *lift.bridge;
+    // The deck's wheels' line, 225 up at the bridge's ends and 290 in its middle.
+    const auto deck = [&](double x) {
+        const double across = (x - bridge.position.x) / (bridge.box().width() / 2);
+        return bridge.position.y - 225 - 65 * (1 - across * across);
+    };
+    const auto step_until = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < seconds(10) && !done(); ++frame)
+            pilot.step();
+        return done();
+    };
+    const obj_Down& down = the<obj_Down>();
+    pilot.down(1, pilot.on_display(down.box().centre()));
+    ASSERT_TRUE(step_until([&] { return worker.position.y > deck(worker.position.x) + 60; }));
+    pilot.up(1);
+    double was = 0;
+    ASSERT_TRUE(step_until([&] { return std::exchange(was, lift.position.x) == lift.position.x; }));
+    ASSERT_TRUE(on_a_bridge());
+
+    std::vector<Vec2> below_the_deck;
+    for (double x = worker.position.x - 80; x <= worker.position.x + 80; x += 6)
+        for (double y = deck(x) + 8; y < deck(x) + 140; y += 6)
+            if (bridge.box().contains(Vec2{x, y}))
+                below_the_deck.push_back({x, y});
+    ASSERT_GE(below_the_deck.size(), 200U);
+    const Image whole = pilot.shot();
+    lift.visible = false;
+    worker.visible = false;
+    const Image without = pilot.shot();
+    EXPECT_EQ(alike_at(pilot, whole, without, below_the_deck), int(below_the_deck.size()));
 }
 
 class AerialPlatformOnTheDesktop : public AerialPlatform {
