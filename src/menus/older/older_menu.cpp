@@ -11,6 +11,7 @@
 #include "frame/touch/blocker.h"
 #include "menus/older/buttons.h"
 #include "menus/older/entry.h"
+#include "menus/garage/carousel.h"
 #include "menus/parents/gate.h"
 #include "platform/graphics/sprite_table.h"
 #include "platform/input/input.h"
@@ -299,8 +300,12 @@ void obj_menu_ctrl::on_key_up(Key key) {
 }
 
 void obj_menu_ctrl::on_key_down(Key key) {
-    if (key == Key::c && game().device().is_desktop())
+    if (!game().device().is_desktop())
+        return;
+    if (key == Key::c)
         progress().set(saved::tran_progress, older_entry_count - 4);
+    else if (key == Key::v)
+        place_carousel(game()); // the developers' way to the three-vehicle carousel, which nothing else opens
 }
 
 void obj_menu_ctrl::on_scene_end() {

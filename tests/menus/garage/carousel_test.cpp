@@ -3,6 +3,7 @@
 #include "frame/scenes/scene_change.h"
 #include "menus/garage/carousel.h"
 #include "menus/older/buttons.h"
+#include "menus/older/older_menu.h"
 #include "pilot/pilot.h"
 
 #include <gmock/gmock.h>
@@ -229,6 +230,20 @@ TEST_F(Carousel, TheBackKeyAsksWhetherToLeaveAndAPressDuringAShiftIsDropped) {
     stroke(world().scene_centre() + Vec2{0, -150}, {-120, 0}, 2);
     EXPECT_TRUE(settled());
     EXPECT_EQ(carousel().central_car, 6);
+}
+
+/// The developers' way in: key V on the desktop puts the carousel in the older menu's place.
+TEST_F(Carousel, KeyVOnTheDesktopOpensItInTheOlderMenuAndNowhereElse) {
+    for (const DeviceKind device : {DeviceKind::desktop, DeviceKind::android}) {
+        Pilot on(RuntimeOptions{.device = device});
+        on.go_to(rm_main);
+        on.press(Key::v);
+        on.step();
+        const bool desktop = device == DeviceKind::desktop;
+        EXPECT_EQ(on.world().exists<obj_menu_controller>(), desktop);
+        EXPECT_EQ(on.world().exists<obj_menu_ctrl>(), !desktop);
+        EXPECT_THAT(on.missing(), testing::IsEmpty());
+    }
 }
 
 /// The model child, at each display.
