@@ -587,9 +587,15 @@ TEST_F(WindowsQuest, AFingerLetGoOnTheMiddleOfADrawnPlaceChoosesIt) {
         std::string_view plays;
     };
     const Drop drops[] = {
-        {"a/eyes", "pane", "scene_0_right"},          {"b/eyes", "pane", "scene_1_right"},
-        {"pane", "door_middle", "scene_2_wrong_1"},   {"pane", "ladder_middle", "scene_2_wrong_3"},
-        {"pane", "loader_middle", "scene_2_wrong_2"}, {"pane", "mat", "scene_2_wrong_4"},
+        {"a/eyes", "pane", "scene_0_right"},
+        {"b/eyes", "pane", "scene_1_right"},
+        {"pane", "door_middle", "scene_2_wrong_1"},
+        {"pane", "ladder_middle", "scene_2_wrong_3"},
+        {"pane", "loader_middle", "scene_2_wrong_2"},
+        {"pane", "mat", "scene_2_wrong_4"},
+        // The trampoline stands beside the loader, whose place overlaps its own: its ends choose it too.
+        {"pane", "mat_left", "scene_2_wrong_4"},
+        {"pane", "mat_right", "scene_2_wrong_4"},
         {"pane", "lift_middle", "scene_2_right"},
     };
     for (const bool advertising : {true, false}) {
