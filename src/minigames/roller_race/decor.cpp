@@ -30,6 +30,10 @@ Vec2 camera_corner(const Actor& actor) {
 constexpr double first_pole = 1140;
 constexpr double bunting_span = 380;
 constexpr double onlookers_apart = 43; ///< frames of their cheering
+/// No onlooker stands nearer the resting roller's middle than this: half its length and half their width.
+constexpr double roller_clearance = 210;
+/// Onlookers who step aside to the same side stand this far apart.
+constexpr double onlooker_spacing = 60;
 
 } // namespace
 
@@ -117,7 +121,7 @@ void RaceFinish::on_create() {
     skeleton().play("cheer");
 }
 
-void RaceFinish::line_straight(double length) {
+void RaceFinish::line_straight(double length, double roller_rest) {
     // The picture's own bunting starts at its first pole; more poles carry it back along the straight, and
     // each group of onlookers is a little further on in its cheering than the next, so that none move as one.
     int copy = 0;
@@ -129,6 +133,7 @@ void RaceFinish::line_straight(double length) {
         auto& onlookers = create<RaceOnlookers>({x, under ? under->surface_at(x) : position.y}, depth,
                                                 copy % 2 == 0 ? spr_race_bunting : spr_race_bunting_2);
         onlookers.skeleton().set_frame(std::fmod(copy * onlookers_apart, onlookers.skeleton().frame_count()));
+        onlookers.clear(roller_rest - roller_clearance, roller_rest + roller_clearance);
     }
 }
 
@@ -138,6 +143,30 @@ RaceOnlookers::RaceOnlookers(const Birth& birth, Sprite onlookers)
 void RaceOnlookers::on_create() {
     set_sprite(onlookers);
     skeleton().play("cheer");
+    skeleton().after_posing = [this] {
+        for (std::size_t fan = 0; fan < fans.size(); ++fan) {
+            BoneLocal local = skeleton().local(fans[fan]);
+            local.position.x += stepped_aside[fan];
+            skeleton().set_local(fans[fan], local);
+        }
+    };
+}
+
+void RaceOnlookers::clear(double left, double right) {
+    // Those left of the middle go to the left end, the others to the right, the nearest first.
+    const double middle = (left + right) / 2;
+    int to_left = 0;
+    for (std::size_t fan = fans.size(); fan-- > 0;) {
+        const double x = position.x + skeleton().local(fans[fan]).position.x;
+        if (x > left && x <= middle)
+            stepped_aside[fan] = left - onlooker_spacing * to_left++ - x;
+    }
+    int to_right = 0;
+    for (std::size_t fan = 0; fan < fans.size(); ++fan) {
+        const double x = position.x + skeleton().local(fans[fan]).position.x;
+        if (x > middle && x < right)
+            stepped_aside[fan] = right + onlooker_spacing * to_right++ - x;
+    }
 }
 
 void obj_barrier::on_create() {
