@@ -32,7 +32,7 @@ constexpr double bunting_span = 380;
 constexpr double onlookers_apart = 43; ///< frames of their cheering
 /// No onlooker stands nearer the resting roller's middle than this: half its length and half their width.
 constexpr double roller_clearance = 210;
-/// Onlookers who step aside to the same side stand this far apart.
+/// Onlookers who step aside stand at least this far apart.
 constexpr double onlooker_spacing = 60;
 
 } // namespace
@@ -133,7 +133,27 @@ void RaceFinish::line_straight(double length, double roller_rest) {
         auto& onlookers = create<RaceOnlookers>({x, under ? under->surface_at(x) : position.y}, depth,
                                                 copy % 2 == 0 ? spr_race_bunting : spr_race_bunting_2);
         onlookers.skeleton().set_frame(std::fmod(copy * onlookers_apart, onlookers.skeleton().frame_count()));
-        onlookers.clear(roller_rest - roller_clearance, roller_rest + roller_clearance);
+    }
+
+    // Those who would stand behind the resting roller step on ahead of it, away from the runner who
+    // stops behind it, and those already there make room for them as far as need be.
+    struct Fan {
+        RaceOnlookers* group;
+        std::size_t index;
+        double x;
+    };
+    std::vector<Fan> line;
+    for (RaceOnlookers& group : world().all<RaceOnlookers>())
+        for (std::size_t fan = 0; fan < RaceOnlookers::fans.size(); ++fan)
+            line.push_back({&group, fan, group.fan_x(fan)});
+    std::ranges::sort(line, {}, &Fan::x);
+    double free_from = roller_rest + roller_clearance;
+    for (const Fan& fan : line) {
+        if (fan.x <= roller_rest - roller_clearance)
+            continue;
+        const double x = std::max(fan.x, free_from);
+        fan.group->step_aside(fan.index, x);
+        free_from = x + onlooker_spacing;
     }
 }
 
@@ -152,21 +172,12 @@ void RaceOnlookers::on_create() {
     };
 }
 
-void RaceOnlookers::clear(double left, double right) {
-    // Those left of the middle go to the left end, the others to the right, the nearest first.
-    const double middle = (left + right) / 2;
-    int to_left = 0;
-    for (std::size_t fan = fans.size(); fan-- > 0;) {
-        const double x = position.x + skeleton().local(fans[fan]).position.x;
-        if (x > left && x <= middle)
-            stepped_aside[fan] = left - onlooker_spacing * to_left++ - x;
-    }
-    int to_right = 0;
-    for (std::size_t fan = 0; fan < fans.size(); ++fan) {
-        const double x = position.x + skeleton().local(fans[fan]).position.x;
-        if (x > middle && x < right)
-            stepped_aside[fan] = right + onlooker_spacing * to_right++ - x;
-    }
+double RaceOnlookers::fan_x(std::size_t fan) const {
+    return position.x + skeleton().local(fans[fan]).position.x + stepped_aside[fan];
+}
+
+void RaceOnlookers::step_aside(std::size_t fan, double to_x) {
+    stepped_aside[fan] += to_x - fan_x(fan);
 }
 
 void obj_barrier::on_create() {

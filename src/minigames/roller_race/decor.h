@@ -98,7 +98,7 @@ public:
 
     /// Lines the road that far back from its end with flag poles, bunting and more onlookers, each standing
     /// on the road's top where it is. Those who would stand behind the roller resting with its middle at
-    /// `roller_rest` step aside, so that it hides none of them.
+    /// `roller_rest` step on ahead of it, so that it hides none of them.
     void line_straight(double length, double roller_rest);
 
 private:
@@ -112,8 +112,9 @@ public:
     RaceOnlookers(const Birth& birth, Sprite onlookers);
 
     static constexpr std::array<std::string_view, 3> fans{"fan_boy", "fan_mum", "fan_girl"};
-    /// Moves the onlookers out of the stretch from `left` to `right`, to its nearer end.
-    void clear(double left, double right);
+    /// Where one of them stands along the road.
+    double fan_x(std::size_t fan) const;
+    void step_aside(std::size_t fan, double to_x);
 
 private:
     void on_create() override;
