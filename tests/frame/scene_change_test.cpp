@@ -115,6 +115,37 @@ TEST_F(SceneChange, TheCurtainHidesTheChangeOnEveryDisplay) {
     }
 }
 
+TEST_F(SceneChange, TheClosingCurtainCoversTheOlderFitsBandsAsItCoversTheView) {
+    constexpr Colour bare = rgb(0xff00ff);
+    struct Everywhere final : Actor {
+        using Actor::Actor;
+        void on_draw(Painter& painter) override { painter.rectangle({-5000, -5000, 5000, 5000}, {bare}); }
+    };
+    game.device().display = {2000, 800}; // the picture is 1600 wide, from 200 to 1800
+    world.define_scene(rm_action, {1000, 500}, [&] {
+        setup_view(game, {.bands = {{0, 500, bare, bare}}});
+        world.create<Everywhere>();
+    });
+    enter(rm_action);
+    room_goto_f(game, rm_gasStation);
+
+    int shut = 0;
+    for (int frame = 0; world.scene() == rm_action && frame < 200; ++frame) {
+        const Image picture = pilot.shot();
+        for (int y = 0; y < 800; y += 20) {
+            // A door that has reached the view's edge has crossed the band beside it.
+            EXPECT_FALSE(picture.at(200, y) != bare && picture.at(199, y) == bare) << y;
+            EXPECT_FALSE(picture.at(1799, y) != bare && picture.at(1800, y) == bare) << y;
+        }
+        if (picture.at(1000, 400) != bare && picture.at(200, 400) != bare) {
+            ++shut;
+            for (const int x : {0, 100, 1900, 1999})
+                EXPECT_NE(picture.at(x, 400), bare) << x;
+        }
+    }
+    EXPECT_GT(shut, 0);
+}
+
 TEST_F(SceneChange, TheFourthChanceOfAnInterstitialAndEveryThirdAfterItPause) {
     world.define_scene(rm_transition, {1024, 575}, [] {});
     std::vector<int> paused;

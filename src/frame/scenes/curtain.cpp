@@ -35,14 +35,24 @@ bool is_interstitial_chance(const Game& game, Scene target) {
            !is_among(target, rooms_nointer);
 }
 
-/// A scene may have given the overlay another size than the camera's, and no display may see past an edge.
+/// A scene may have given the overlay another size than the camera's, and no display may see past an edge:
+/// where the older fit leaves bands beside the view, the gates reach across them too.
 Vec2 curtain_scale(const Game& game) {
-    const Vec2 overlay = game.world().camera.overlay_size;
+    const Camera& camera = game.world().camera;
+    const Vec2 display = game.device().display;
+    const Rect viewport = camera.viewport(display);
+    const double beyond = std::max(display.x / viewport.width(), display.y / viewport.height());
+    const Vec2 overlay = camera.overlay_size;
     const Vec2 fitted = game.state().fitted_view().size();
     const Vec2 cloth = game.sprites().size(spr_zastavka);
-    const double zoom = std::max(
-        {game.world().scene() == rm_game ? scale_in_drive : 1, fitted.x / cloth.x, fitted.y / cloth.y});
+    const double zoom = std::max({game.world().scene() == rm_game ? scale_in_drive : 1,
+                                  beyond * fitted.x / cloth.x, beyond * fitted.y / cloth.y});
     return Vec2{overlay.x / fitted.x, overlay.y / fitted.y} * zoom;
+}
+
+/// The overlay's units in the scene's, for drawing beside the view what the overlay shows.
+Vec2 overlay_to_scene(const Camera& camera) {
+    return {camera.size.x / camera.overlay_size.x, camera.size.y / camera.overlay_size.y};
 }
 
 } // namespace
@@ -76,6 +86,13 @@ bool Curtain::has_opened() const {
 
 void Curtain::on_draw_overlay(Painter& painter) {
     painter.skeleton(skeleton(), world().camera.overlay_size / 2, {.scale = curtain_scale(game())});
+}
+
+void Curtain::on_draw_beside_view(Painter& painter, const Rect&) {
+    const Camera& camera = world().camera;
+    const Vec2 to_scene = overlay_to_scene(camera);
+    painter.skeleton(skeleton(), camera.corner + scaled(camera.overlay_size / 2, to_scene),
+                     {.scale = scaled(curtain_scale(game()), to_scene)});
 }
 
 obj_scr_trans::obj_scr_trans(const Birth& birth, Scene target, bool need_zastavka)
@@ -149,4 +166,11 @@ void obj_scr_trans::on_draw_overlay(Painter& painter) {
         Curtain::on_draw_overlay(painter);
     else
         painter.rectangle(Rect::at({}, world().camera.overlay_size), {colours::white, fade});
+}
+
+void obj_scr_trans::on_draw_beside_view(Painter& painter, const Rect& beside) {
+    if (need_zastavka)
+        Curtain::on_draw_beside_view(painter, beside);
+    else
+        painter.rectangle(beside, {colours::white, fade});
 }

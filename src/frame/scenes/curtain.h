@@ -16,6 +16,8 @@ public:
 protected:
     void on_draw(Painter&) override {}
     void on_draw_overlay(Painter& painter) override;
+    /// The same gates over the bands that the older fit leaves beside the view.
+    void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 
     bool is_closing() const;
     /// The opening's first frame shows it closed, and it waits there while `frame_speed` is 0.
@@ -41,6 +43,7 @@ private:
     void on_step() override;
     void on_animation_end() override;
     void on_draw_overlay(Painter& painter) override;
+    void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 
     void step_fade();
 

@@ -8,6 +8,7 @@
 #include "frame/help/help_hand.h"
 #include "frame/help/progress_bar.h"
 #include "frame/run/story.h"
+#include "frame/scenes/curtain.h"
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "minigames/mulcher_clearing/clearing_mulcher.h"
@@ -112,6 +113,9 @@ void obj_mulcherMain::on_step() {
         show_hint();
     if (ending > 0 && --ending == 0)
         story_end();
+    // The bar stands over the clearing, and a curtain closing or opening over it covers it with the rest.
+    if (auto* bar = world().first<obj_progressBar>())
+        bar->depth = world().exists<Curtain>() ? Curtain::curtain_depth + 1 : bar_depth;
 }
 
 void obj_mulcherMain::show_hint() {

@@ -30,6 +30,10 @@ Vec2 camera_corner(const Actor& actor) {
 constexpr double first_pole = 1140;
 constexpr double bunting_span = 380;
 constexpr double onlookers_apart = 43; ///< frames of their cheering
+/// No onlooker stands nearer the resting roller's middle than this: half its length and half their width.
+constexpr double roller_clearance = 210;
+/// Onlookers who step aside stand at least this far apart.
+constexpr double onlooker_spacing = 60;
 
 } // namespace
 
@@ -117,7 +121,7 @@ void RaceFinish::on_create() {
     skeleton().play("cheer");
 }
 
-void RaceFinish::line_straight(double length) {
+void RaceFinish::line_straight(double length, double roller_rest) {
     // The picture's own bunting starts at its first pole; more poles carry it back along the straight, and
     // each group of onlookers is a little further on in its cheering than the next, so that none move as one.
     int copy = 0;
@@ -130,6 +134,27 @@ void RaceFinish::line_straight(double length) {
                                                 copy % 2 == 0 ? spr_race_bunting : spr_race_bunting_2);
         onlookers.skeleton().set_frame(std::fmod(copy * onlookers_apart, onlookers.skeleton().frame_count()));
     }
+
+    // Those who would stand behind the resting roller step on ahead of it, away from the runner who
+    // stops behind it, and those already there make room for them as far as need be.
+    struct Fan {
+        RaceOnlookers* group;
+        std::size_t index;
+        double x;
+    };
+    std::vector<Fan> line;
+    for (RaceOnlookers& group : world().all<RaceOnlookers>())
+        for (std::size_t fan = 0; fan < RaceOnlookers::fans.size(); ++fan)
+            line.push_back({&group, fan, group.fan_x(fan)});
+    std::ranges::sort(line, {}, &Fan::x);
+    double free_from = roller_rest + roller_clearance;
+    for (const Fan& fan : line) {
+        if (fan.x <= roller_rest - roller_clearance)
+            continue;
+        const double x = std::max(fan.x, free_from);
+        fan.group->step_aside(fan.index, x);
+        free_from = x + onlooker_spacing;
+    }
 }
 
 RaceOnlookers::RaceOnlookers(const Birth& birth, Sprite onlookers)
@@ -138,6 +163,21 @@ RaceOnlookers::RaceOnlookers(const Birth& birth, Sprite onlookers)
 void RaceOnlookers::on_create() {
     set_sprite(onlookers);
     skeleton().play("cheer");
+    skeleton().after_posing = [this] {
+        for (std::size_t fan = 0; fan < fans.size(); ++fan) {
+            BoneLocal local = skeleton().local(fans[fan]);
+            local.position.x += stepped_aside[fan];
+            skeleton().set_local(fans[fan], local);
+        }
+    };
+}
+
+double RaceOnlookers::fan_x(std::size_t fan) const {
+    return position.x + skeleton().local(fans[fan]).position.x + stepped_aside[fan];
+}
+
+void RaceOnlookers::step_aside(std::size_t fan, double to_x) {
+    stepped_aside[fan] += to_x - fan_x(fan);
 }
 
 void obj_barrier::on_create() {

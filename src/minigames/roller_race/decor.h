@@ -97,8 +97,9 @@ public:
     using RaceBackdrop::RaceBackdrop;
 
     /// Lines the road that far back from its end with flag poles, bunting and more onlookers, each standing
-    /// on the road's top where it is.
-    void line_straight(double length);
+    /// on the road's top where it is. Those who would stand behind the roller resting with its middle at
+    /// `roller_rest` step on ahead of it, so that it hides none of them.
+    void line_straight(double length, double roller_rest);
 
 private:
     void on_create() override;
@@ -110,10 +111,16 @@ public:
     /// One of the two groups of onlookers, which take turns along the straight.
     RaceOnlookers(const Birth& birth, Sprite onlookers);
 
+    static constexpr std::array<std::string_view, 3> fans{"fan_boy", "fan_mum", "fan_girl"};
+    /// Where one of them stands along the road.
+    double fan_x(std::size_t fan) const;
+    void step_aside(std::size_t fan, double to_x);
+
 private:
     void on_create() override;
 
     Sprite onlookers;
+    std::array<double, fans.size()> stepped_aside{};
 };
 
 /// A road block; the runner passes it unharmed.

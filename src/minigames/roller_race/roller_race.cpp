@@ -344,7 +344,8 @@ void obj_MGRaceMain::close_road() {
     const double road_end = last->position.x + obj_roadPart::width;
     create<RaceFinish>({road_end, rv}, road_depth - 1)
         .line_straight(road_end - closing->position.x + obj_MGroller::stop_before_gap +
-                       onlookers_behind_roller);
+                           onlookers_behind_roller,
+                       closing->position.x - obj_MGroller::stop_before_gap);
     // The last pieces would wait for a fifth that never comes: the road keeps its grass to its end.
     if (!last->bgReady) {
         last->bg.assign(obj_roadPart::backdrop_heights, rv);

@@ -249,8 +249,13 @@ obj_truckArrows::obj_truckArrows(const Birth& birth) : Actor(birth) {
 }
 
 void obj_truckArrows::pulse() {
+    // A pulse runs its course, and the next grows from the arrow's own size again: taps in quick
+    // succession never make it swell further.
+    if (activ)
+        return;
     activ = true;
     b_s = true;
+    b_al = standard_image_scale;
 }
 
 void obj_truckArrows::on_step() {

@@ -2,6 +2,7 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/help/help_hand.h"
 #include "frame/help/progress_bar.h"
+#include "frame/scenes/curtain.h"
 #include "frame/touch/blocker.h"
 #include "minigames/mulcher_clearing/clearing_game.h"
 #include "minigames/mulcher_clearing/clearing_mulcher.h"
@@ -117,7 +118,16 @@ TEST(ClearingStory, IsPlayedToItsEndFromTheDevelopersMenuAtEveryDisplay) {
             played.play_until([&] { return played.world().count<obj_mulcherGoal>() < goals; }, seconds(60)));
         EXPECT_DOUBLE_EQ(played.world().first<obj_mulcherMG>()->prgAdd, 1.0 / goals + 0.001);
 
+        // The curtain that closes at the end covers the whole clearing, its bar too.
+        int bar_over_curtain = 0;
+        played.after_frame = [&] {
+            const auto* bar = played.world().first<obj_progressBar>();
+            const auto* curtain = played.world().first<Curtain>();
+            bar_over_curtain += bar && curtain && bar->depth <= curtain->depth;
+        };
         EXPECT_TRUE(played.play(seconds(180), rm_new_menu));
+        played.after_frame = nullptr;
+        EXPECT_EQ(bar_over_curtain, 0);
         const Game& game = played.game();
         EXPECT_TRUE(game.state().next_tran);
         EXPECT_EQ(game.progress()[saved::tran_progress], index_of(Vehicle::mulcher) + 1);

@@ -4,6 +4,7 @@
 #include "minigames/roller_race/roller_race.h"
 #include "minigames/roller_race/runner.h"
 #include "pilot/pilot.h"
+#include "platform/skeleton/skeleton.h"
 #include "vehicles/hill_noise.h"
 
 #include <gmock/gmock.h>
@@ -529,6 +530,7 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlooker
     int roller_off_road = 0;
     int roller_cut = 0;
     bool together_at_the_end = false;
+    int hidden_at_rest = -1;
     // The road under the roller keeps this much of itself in the picture.
     constexpr double road_in_sight = 40;
     pilot.after_frame = [&] {
@@ -567,6 +569,16 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlooker
             pilot.world().first<RaceOnlookers>([&](const RaceOnlookers& it) {
                 return it.position.x < race->roller->box().right && it.position.x > view.left;
             });
+        // Where the roller comes to rest, it stands in front of no onlooker.
+        if (race->finish && race->roller) {
+            const Rect roller = race->roller->box();
+            hidden_at_rest = 0;
+            for (const RaceOnlookers& group : pilot.world().all<RaceOnlookers>())
+                for (const std::string_view fan : RaceOnlookers::fans) {
+                    const double x = group.skeleton().bone_position(fan, group.placement()).x;
+                    hidden_at_rest += x > roller.left && x < roller.right;
+                }
+        }
         double_jumped |= race->dum->state == obj_dumDrv::double_jumping;
         most_pieces = std::max(most_pieces, pilot.world().count<obj_roadPart>());
         if (race->finish)
@@ -584,6 +596,7 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlooker
     EXPECT_LT(most_pieces, 70);
     EXPECT_GE(furthest_beyond_end, 0);
     EXPECT_TRUE(together_at_the_end);
+    EXPECT_EQ(hidden_at_rest, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, RollerRaceOnEveryDisplay,

@@ -123,6 +123,33 @@ TEST_F(TruckRoad, ASecondTapWaitsForTheFirstLaneChangeAndThenGoesOn) {
     EXPECT_THAT(the<obj_truckMain>().touch_memory, IsEmpty());
 }
 
+TEST_F(TruckRoad, DrummingOnAnArrowNeverSwellsItPastOnePulse) {
+    start();
+    double largest = 0;
+    double faintest = 1;
+    pilot.after_frame = [&] {
+        largest = std::max(largest, arrow(true).scale.x);
+        faintest = std::min(faintest, arrow(true).alpha);
+    };
+    pilot.tap(arrow(true));
+    pilot.step(seconds(1));
+    const double one_pulse = largest;
+    const double one_pulse_faintest = faintest;
+    ASSERT_GT(one_pulse, arrow(true).scale.x);
+
+    largest = 0;
+    faintest = 1;
+    for (int tap = 0; tap < 20; ++tap) {
+        pilot.down(tap % 2, pilot.on_display(arrow(true).position));
+        pilot.step();
+        pilot.up(tap % 2);
+        pilot.step();
+    }
+    pilot.after_frame = nullptr;
+    EXPECT_LE(largest, one_pulse + 1e-9);
+    EXPECT_GE(faintest, one_pulse_faintest - 1e-9);
+}
+
 TEST_F(TruckRoad, RunningIntoACarsBackDuringALaneChangePushesTheTruckBackToItsLane) {
     start();
     pilot.tap(arrow(true));
