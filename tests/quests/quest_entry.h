@@ -25,3 +25,18 @@ inline void enter_quest(Pilot& pilot, QuestEntry quest, Difficulty difficulty,
     pilot.game().state().start_pressed_menu_btn_index = quest.road_entry;
     pilot.step(settle);
 }
+
+/// A drag at a small child's pace, as the help hand shows it: from the press to the point over a second,
+/// then held there for half a second before the finger lifts.
+inline void drag_at_a_childs_pace(Pilot& pilot, Vec2 from, Vec2 to) {
+    constexpr int moving = 30;
+    pilot.down(0, pilot.on_display(from));
+    pilot.step();
+    for (int frame = 1; frame <= moving; ++frame) {
+        pilot.move(0, pilot.on_display(mix(from, to, double(frame) / moving)));
+        pilot.step();
+    }
+    pilot.step(15);
+    pilot.up(0);
+    pilot.step(2);
+}

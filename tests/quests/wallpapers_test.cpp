@@ -291,6 +291,23 @@ TEST_F(WallpapersQuest, TheGluesRedNeverShowsOnTheFirstSourcesRightPlace) {
     EXPECT_EQ(quest().idle_key(), "3:0:0");
 }
 
+// On the lowest level a drag at a child's pace from him to the ladder passes over the girl on the way; her
+// place lets the head go again, and the ladder is chosen, in both layouts.
+TEST_F(WallpapersQuest, OnTheLowestLevelAnUnhurriedDragPastTheGirlReachesTheLadder) {
+    // Once the remote prediction of the difficulty has come, which would override it.
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    for (const bool advertising : {true, false}) {
+        SCOPED_TRACE(advertising);
+        start(Difficulty::low, advertising);
+        ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 2 && back_at_rest(); }, seconds(90)));
+        ASSERT_EQ(pilot.game().progress().difficulty(), Difficulty::low);
+        const QuestRects& his = quest().coord_arr[2][1];
+        drag_at_a_childs_pace(pilot, source(0), his[0].centre());
+        EXPECT_EQ(animation(), "scene_2_right");
+    }
+}
+
 // The end of the right strip clears stage 2's marks; the finale stays on its picture and ends once.
 TEST_F(WallpapersQuest, TheFinaleHoldsItsPictureAndEndsOnce) {
     start(Difficulty::medium);

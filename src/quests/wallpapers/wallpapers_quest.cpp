@@ -41,9 +41,6 @@ constexpr double glow_scale = 1.9;
 constexpr double floor_props_bottom = 500;
 /// How far the tins and rolls may come nearer the wall, in the room's units, for a view that ends above them.
 constexpr double floor_props_most_lift = 120;
-/// Without the banner the room is seen from a little further off, so a wide display still sees boards and the
-/// rug in front of everyone's feet.
-constexpr double full_layout_view_height = 648;
 /// Where each red glow's own origin is moved to, as it was drawn.
 constexpr Vec2 glow_offsets[] = {{-80, -110}, {0, 0}, {27, 28}, {0, 0}, {-235, -395}};
 
@@ -168,7 +165,7 @@ std::vector<std::string> trimmed_slots() {
 } // namespace
 
 void set_up_wallpapers(Game& game) {
-    setup_view_uw(game, scr_check_ad_enable(game) ? 0 : full_layout_view_height);
+    setup_view_uw(game);
     game.world().create<obj_wallpaper_controller>({}, controller_depth);
     create_home_button(game).depth = home_button_depth;
 }
