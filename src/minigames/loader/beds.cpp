@@ -9,6 +9,7 @@ namespace {
 
 constexpr double collider_depth = 510; ///< behind the backdrop, so that their outlines are never seen
 constexpr double bed_friction = 1;
+constexpr double pickup_friction = 0.05;
 
 struct Shape {
     int layer; ///< a goal vehicle, or -1 for always
@@ -16,6 +17,8 @@ struct Shape {
     /// A post with a round top, as drawn, that is slippery: a box that comes down on the top slides off it
     /// rather than stay balanced there.
     bool round_top = false;
+    /// Of its straight sides; `bed_friction` where not given.
+    double friction = -1;
 };
 
 // clang-format off
@@ -28,9 +31,12 @@ constexpr Shape beds[] = {
     {0, Rect::between({546, 390}, {846, 404})},     // the truck's low-sided bed
     {0, Rect::between({845, 266}, {864, 404})},     // its headboard, as tall as drawn
     {0, Rect::between({540, 318}, {549, 404})},     // its tailgate's post, as tall as drawn
-    {1, Rect::between({590, 390}, {792, 404})},     // the pickup's bed
-    {1, Rect::between({583, 364}, {592, 404})},     // its tailgate
-    {1, Rect::between({790, 330}, {802, 404})},     // the back of its cab
+    // The pickup's short bed is smooth steel: a box slides on it to the cab, the tailgate or the box
+    // beside it and lies down flat there, rather than catch, tip and lean the pile into a slope that
+    // throws later boxes back off its face.
+    {1, Rect::between({590, 390}, {792, 404}), false, pickup_friction}, // the pickup's bed
+    {1, Rect::between({583, 364}, {592, 404}), false, pickup_friction}, // its tailgate
+    {1, Rect::between({790, 330}, {802, 404}), false, pickup_friction}, // the back of its cab
     {2, Rect::between({626, 400}, {766, 412})},     // the walking tractor's trailer
     {2, Rect::between({620, 358}, {628, 412}), true}, // its back board, as tall as a box
     {2, Rect::between({764, 354}, {772, 412}), true}, // its front board, a post below the driver's head
@@ -50,16 +56,17 @@ void place(Game& game, std::span<const Shape> shapes, double friction) {
         auto& collider = game.world().create<T>(shape.area.centre(), collider_depth);
         if (shape.layer >= 0)
             collider.layer = car_layer(shape.layer);
+        const double side_friction = shape.friction >= 0 ? shape.friction : friction;
         if (!shape.round_top) {
             collider.body.add(
-                {.shape = Rect::around({}, shape.area.size()), .density = 0, .friction = friction});
+                {.shape = Rect::around({}, shape.area.size()), .density = 0, .friction = side_friction});
             continue;
         }
         const double radius = shape.area.width() / 2;
         const Rect post{shape.area.left, shape.area.top + radius, shape.area.right, shape.area.bottom};
         collider.body.add({.shape = Rect::around(post.centre() - shape.area.centre(), post.size()),
                            .density = 0,
-                           .friction = friction});
+                           .friction = side_friction});
         collider.body.add({.shape = Circle{radius, post.corner() + Vec2{radius, 0} - shape.area.centre()},
                            .density = 0,
                            .friction = 0});

@@ -632,6 +632,37 @@ TEST(LoaderPile, TheModelChildLoadsPastAPileThatThrowsItsBoxesBack) {
     }
 }
 
+TEST(LoaderPile, OnEndlessHardThePickupsTenBoxesPileUpUnderTheModelChild) {
+    // The short bed takes its ten boxes, the later ones staying on the pile rather than bouncing off its
+    // face throw after throw: timed from the pickup's stop to its leaving, in both cycles.
+    constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Pilot pilot({.display = displays[seed % 3], .services_file = example_services(), .seed = seed});
+        pilot.go_to(rm_new_menu);
+        pilot.step(seconds(12));
+        pilot.set("dif_lvl", int(Difficulty::hard));
+        pilot.go_to(rm_loader, Vehicle::loader, true);
+        std::vector<int> pickups;
+        int standing = -1;
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                const auto* loader = pilot.world().first<obj_loaderCar>();
+                const bool at_pickup = pilot.game().state().loaded_car_num == 1;
+                if (at_pickup && standing < 0 && loader && loader->check_all())
+                    standing = 0;
+                if (standing >= 0 && at_pickup)
+                    ++standing;
+                if (standing >= 0 && !at_pickup)
+                    pickups.push_back(std::exchange(standing, -1));
+                return pickups.size() == 2 || standing > seconds(120);
+            },
+            seconds(900)));
+        EXPECT_THAT(pickups, testing::ElementsAre(testing::Le(seconds(120)), testing::Le(seconds(120))));
+        EXPECT_THAT(pilot.missing(), IsEmpty());
+    }
+}
+
 TEST_F(Loader, EndlessModeCyclesTheVehiclesTwiceWithoutGrowing) {
     start(Difficulty::low, true);
     std::vector<Sprite> seen;
