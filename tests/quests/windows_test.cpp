@@ -593,7 +593,7 @@ TEST_F(WindowsQuest, AFingerLetGoOnTheMiddleOfADrawnPlaceChoosesIt) {
         {"pane", "ladder_middle", "scene_2_wrong_3"},
         {"pane", "loader_middle", "scene_2_wrong_2"},
         {"pane", "mat", "scene_2_wrong_4"},
-        // The trampoline stands beside the loader, whose place overlaps its own: its ends choose it too.
+        // The trampoline stands beside the loader, whose place overlaps its own with the banner: its ends choose it too.
         {"pane", "mat_left", "scene_2_wrong_4"},
         {"pane", "mat_right", "scene_2_wrong_4"},
         {"pane", "lift_middle", "scene_2_right"},
