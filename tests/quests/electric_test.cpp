@@ -114,8 +114,9 @@ TEST(ElectricQuestDisplays, TheRoomFillsTheScreenWithTheFanAndTheRugWhole) {
         const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
         const Rect view = pilot.world().camera.view();
         const Vec2 fan = picture.skeleton().bone_position("fan_rotor", picture.placement());
-        EXPECT_GT(fan.y - 100 - 20, view.top) << "the cage's top, with room to spare";
-        const Vec2 rug = picture.skeleton().bone_position("room", picture.placement()) + Vec2{0, 356};
+        // The cage reaches 86 round its hub, its line included.
+        EXPECT_GT(fan.y - 86 - 14, view.top) << "the cage's top, with room to spare";
+        const Vec2 rug = picture.skeleton().bone_position("room", picture.placement()) + Vec2{0, 292};
         EXPECT_LT(rug.y, view.bottom) << "the rug's near rim";
         const Vec2 chair = picture.skeleton().bone_position("chair", picture.placement());
         EXPECT_GT(chair.x - 60, view.left) << "the chair's back, by the left wall";

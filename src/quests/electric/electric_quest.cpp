@@ -25,10 +25,6 @@ constexpr double home_button_depth = -10;
 constexpr Vec2 picture_place{512, 288};
 constexpr Frames first_help = seconds(8);
 constexpr double fast_forward = 5;
-/// A wide display sees the room from a little further off, so the fan above and the rug below stay whole;
-/// a squarer one sees it a little wider than the scene, so the chair by the left wall does too.
-constexpr double least_view_height = 690;
-constexpr double least_view_width = 1170;
 
 constexpr QuestEnd electric_end{.word = "electricity", .pass = saved::electric_pass};
 
@@ -178,9 +174,7 @@ constexpr SourceHalo source_halos[] = {
 } // namespace
 
 void set_up_electric(Game& game) {
-    const Vec2 display = game.device().display;
-    const double aspect = display.x > 0 && display.y > 0 ? display.x / display.y : 16.0 / 9;
-    setup_view_uw(game, std::max(least_view_height, least_view_width / aspect));
+    setup_view_uw(game);
     game.state().help_gui = false;
     game.world().create<obj_electric_controller>({}, controller_depth);
     obj_home_btn& home = create_home_button(game);
