@@ -502,8 +502,10 @@ void obj_main_road_roller::on_draw(Painter& painter) {
             if (std::exchange(bol_restart, false))
                 end_level_at_once();
         } else {
-            painter.canvas(*surf_road, town_corner + draw_road_scheben_pos);
+            // Rubbed out before it is drawn: a canvas that this frame still shows would be copied whole
+            // to be drawn into, and a fresh copy of the gravel every frame scatters the heap.
             rub_out_under_roller(painter);
+            painter.canvas(*surf_road, town_corner + draw_road_scheben_pos);
         }
     }
 }

@@ -281,6 +281,9 @@ void obj_road_roller_restart_controller::level_switch() {
         story_end();
     state().road_roller_level = next_lvl % RunState::road_roller_levels_cnt;
     create<obj_main_road_roller>({}, 0);
+    // Behind the clouds the town is a new one, though the scene goes on: the last town's layers go now, and
+    // the heap that they held goes back, rather than pile up town after town.
+    game().graphics().end_scene();
 }
 
 void obj_road_roller_restart_controller::story_end() {
