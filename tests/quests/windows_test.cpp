@@ -585,15 +585,20 @@ TEST_F(WindowsQuest, AFingerLetGoOnADrawnPlaceOrATapOnItChoosesIt) {
         std::string_view from;
         std::string_view on;
         std::string_view plays;
-        bool by_drag = true; // the ladder is too narrow for a head 60 short of its lower half to stay on it
+        enum { always, by_drag, by_tap } when = always;
     };
     const Drop drops[] = {
         {"a/eyes", "pane", "scene_0_right"},
-        {"b/eyes", "pane", "scene_1_right"},
+        // Scene 1 goes on at its first right choice: a drag takes her to the window he holds, a tap to his
+        // shoulder.
+        {"b/eyes", "pane", "scene_1_right", Drop::by_drag},
+        {"b/eyes", "a/arm_front", "scene_1_right", Drop::by_tap},
         {"pane", "door_middle", "scene_2_wrong_1"},
+        // The ladder is too narrow for a head 60 short of its lower half to stay on it: that half is for
+        // taps.
         {"pane", "ladder_top", "scene_2_wrong_3"},
-        {"pane", "ladder_middle", "scene_2_wrong_3", false},
-        {"pane", "ladder_foot", "scene_2_wrong_3", false},
+        {"pane", "ladder_middle", "scene_2_wrong_3", Drop::by_tap},
+        {"pane", "ladder_foot", "scene_2_wrong_3", Drop::by_tap},
         {"pane", "loader_middle", "scene_2_wrong_2"},
         // The trampoline stands beside the loader, whose place overlaps its own with the banner: its ends
         // choose it too.
@@ -612,7 +617,7 @@ TEST_F(WindowsQuest, AFingerLetGoOnADrawnPlaceOrATapOnItChoosesIt) {
                 return picture.skeleton().bone_position(bone, picture.placement());
             };
             for (const Drop& drop : drops) {
-                if (!taps && !drop.by_drag)
+                if (drop.when == (taps ? Drop::by_drag : Drop::by_tap))
                     continue;
                 SCOPED_TRACE(drop.on);
                 ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
