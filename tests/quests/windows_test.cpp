@@ -580,40 +580,58 @@ TEST_F(WindowsQuest, EachWaitingThingIsChosenWhereItIsDrawn) {
 // The arrow's head stands short of the finger, toward the source: the pictures stand where the head lands, so
 // that a finger dragged from what waits and let go on the middle of a drawn place chooses that place, in each
 // layout.
-TEST_F(WindowsQuest, AFingerLetGoOnTheMiddleOfADrawnPlaceChoosesIt) {
+TEST_F(WindowsQuest, AFingerLetGoOnADrawnPlaceOrATapOnItChoosesIt) {
     struct Drop {
         std::string_view from;
         std::string_view on;
         std::string_view plays;
+        enum { always, by_drag, by_tap } when = always;
     };
     const Drop drops[] = {
         {"a/eyes", "pane", "scene_0_right"},
-        {"b/eyes", "pane", "scene_1_right"},
+        // Scene 1 goes on at its first right choice: a drag takes her to the window he holds, a tap to his
+        // shoulder.
+        {"b/eyes", "pane", "scene_1_right", Drop::by_drag},
+        {"b/eyes", "a/arm_front", "scene_1_right", Drop::by_tap},
         {"pane", "door_middle", "scene_2_wrong_1"},
-        {"pane", "ladder_middle", "scene_2_wrong_3"},
+        // The ladder is too narrow for a head 60 short of its lower half to stay on it: that half is for
+        // taps.
+        {"pane", "ladder_top", "scene_2_wrong_3"},
+        {"pane", "ladder_middle", "scene_2_wrong_3", Drop::by_tap},
+        {"pane", "ladder_foot", "scene_2_wrong_3", Drop::by_tap},
         {"pane", "loader_middle", "scene_2_wrong_2"},
-        {"pane", "mat", "scene_2_wrong_4"},
-        // The trampoline stands beside the loader, whose place overlaps its own with the banner: its ends choose it too.
+        // The trampoline stands beside the loader, whose place overlaps its own with the banner: its ends
+        // choose it too.
         {"pane", "mat_left", "scene_2_wrong_4"},
+        {"pane", "mat", "scene_2_wrong_4"},
         {"pane", "mat_right", "scene_2_wrong_4"},
         {"pane", "lift_middle", "scene_2_right"},
     };
-    for (const bool advertising : {true, false}) {
-        SCOPED_TRACE(advertising ? "with the banner" : "without it");
-        start(Difficulty::medium, advertising);
-        const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
-        const auto drawn = [&](std::string_view bone) {
-            return picture.skeleton().bone_position(bone, picture.placement());
-        };
-        for (const Drop& drop : drops) {
-            SCOPED_TRACE(drop.plays);
-            ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
-            pilot.step(10);
-            pilot.drag(drawn(drop.from), drawn(drop.on));
-            pilot.step(2);
-            EXPECT_EQ(animation(), drop.plays);
+    for (const bool taps : {false, true})
+        for (const bool advertising : {true, false}) {
+            SCOPED_TRACE(advertising ? "with the banner" : "without it");
+            SCOPED_TRACE(taps ? "by taps" : "by drag");
+            start(taps ? Difficulty::low : Difficulty::medium, advertising);
+            const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
+            const auto drawn = [&](std::string_view bone) {
+                return picture.skeleton().bone_position(bone, picture.placement());
+            };
+            for (const Drop& drop : drops) {
+                if (drop.when == (taps ? Drop::by_drag : Drop::by_tap))
+                    continue;
+                SCOPED_TRACE(drop.on);
+                ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
+                pilot.step(10);
+                if (taps) {
+                    pilot.tap(drawn(drop.from));
+                    pilot.tap(drawn(drop.on));
+                } else {
+                    pilot.drag(drawn(drop.from), drawn(drop.on));
+                }
+                pilot.step(2);
+                EXPECT_EQ(animation(), drop.plays);
+            }
         }
-    }
 }
 
 } // namespace
