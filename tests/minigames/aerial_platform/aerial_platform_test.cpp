@@ -655,9 +655,9 @@ TEST_F(AerialPlatform, AShopOnTheFrontLawnLeavesTheRoadInSight) {
     EXPECT_EQ(alike_at(pilot, whole, without, road_foot), int(road_foot.size()));
 }
 
-// With the vehicle on a bridge, a basket let down below the deck goes behind the bridge's face: what
-// shows below the deck is the same with the vehicle and its worker out of sight.
-TEST_F(AerialPlatform, ABasketLetDownOnABridgeGoesBehindItsFace) {
+// With the vehicle on a bridge, a basket let down below the deck hangs beside the bridge, in front of its
+// stones, with the worker in it; the boom reaches down to it behind the near edge of the road.
+TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
     start(Difficulty::medium, true);
     obj_airPlatform& lift = the<obj_airPlatform>();
     obj_worker& worker = the<obj_worker>();
@@ -665,11 +665,6 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeGoesBehindItsFace) {
     ASSERT_TRUE(pilot.play_until(on_a_bridge, seconds(60)));
     pilot.mash(0); // the child lets go of the pedal
     const obj_bridge& bridge = *lift.bridge;
-    // The deck's wheels' line, 225 up at the bridge's ends and 290 in its middle.
-    const auto deck = [&](double x) {
-        const double across = (x - bridge.position.x) / (bridge.box().width() / 2);
-        return bridge.position.y - 225 - 65 * (1 - across * across);
-    };
     const auto step_until = [&](const std::function<bool()>& done) {
         for (int frame = 0; frame < seconds(10) && !done(); ++frame)
             pilot.step();
@@ -677,23 +672,34 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeGoesBehindItsFace) {
     };
     const obj_Down& down = the<obj_Down>();
     pilot.down(1, pilot.on_display(down.box().centre()));
-    ASSERT_TRUE(step_until([&] { return worker.position.y > deck(worker.position.x) + 60; }));
+    ASSERT_TRUE(step_until([&] { return worker.position.y > bridge.edge_y(worker.position.x) + 60; }));
     pilot.up(1);
     double was = 0;
     ASSERT_TRUE(step_until([&] { return std::exchange(was, lift.position.x) == lift.position.x; }));
     ASSERT_TRUE(on_a_bridge());
 
-    std::vector<Vec2> below_the_deck;
-    for (double x = worker.position.x - 80; x <= worker.position.x + 80; x += 6)
-        for (double y = deck(x) + 8; y < deck(x) + 140; y += 6)
-            if (bridge.box().contains(Vec2{x, y}))
-                below_the_deck.push_back({x, y});
-    ASSERT_GE(below_the_deck.size(), 200U);
+    const Rect basket = lift.basket_box();
+    ASSERT_GT(basket.top, bridge.edge_y(basket.centre().x));
+    std::vector<Vec2> in_the_basket, on_the_edge;
+    for (double x = basket.left + 8; x < basket.right - 8; x += 6)
+        for (double y = basket.top + 8; y < basket.bottom - 8; y += 6)
+            in_the_basket.push_back({x, y});
+    // The boom comes down from the turntable to the basket's near side, across the road's edge.
+    for (double x = basket.left - 110; x < basket.left - 10; x += 4)
+        for (double y = bridge.edge_y(x) + 5; y < bridge.edge_y(x) + 17; y += 4)
+            on_the_edge.push_back({x, y});
+    ASSERT_GE(in_the_basket.size(), 40U);
     const Image whole = pilot.shot();
     lift.visible = false;
     worker.visible = false;
     const Image without = pilot.shot();
-    EXPECT_EQ(alike_at(pilot, whole, without, below_the_deck), int(below_the_deck.size()));
+    EXPECT_LT(alike_at(pilot, whole, without, in_the_basket), int(in_the_basket.size()) / 4);
+    EXPECT_EQ(alike_at(pilot, whole, without, on_the_edge), int(on_the_edge.size()));
+    // The boom does cross there, just below the edge.
+    std::vector<Vec2> under_the_edge;
+    for (const Vec2 point : on_the_edge)
+        under_the_edge.push_back(point + Vec2{0, 24});
+    EXPECT_LT(alike_at(pilot, whole, without, under_the_edge), int(under_the_edge.size()));
 }
 
 class AerialPlatformOnTheDesktop : public AerialPlatform {
