@@ -277,6 +277,34 @@ double obj_platformDec::grown(Sprite lawn_tree) const {
     return std::max(share, young_tree_least);
 }
 
+Rect obj_platformDec::drawn_box() const {
+    const Sprite shown = picture();
+    Vec2 scale = look().scale;
+    if (shown == spr_ap_lawnTree0 || shown == spr_ap_lawnTree1 || shown == spr_ap_lawnTree2)
+        scale = scale * grown(shown);
+    return Placement{position, scale}.bounds(game().sprites().hit_box(shown));
+}
+
+bool obj_platformDec::lawn_building() const {
+    const Sprite shown = picture();
+    return shown == spr_ap_lawnStall || shown == spr_ap_lawnShed;
+}
+
+bool obj_platformDec::stands_aside() const {
+    if (at_the_kerb() || on_a_bridge())
+        return false;
+    const Rect mine = drawn_box();
+    for (const obj_goalAP& goal : world().all<obj_goalAP>())
+        if (goal.visible && !dynamic_cast<const obj_bridge*>(&goal) && goal.depth > depth &&
+            mine.overlaps(goal.box()))
+            return true;
+    for (const obj_platformDec& other : world().all<obj_platformDec>())
+        if (&other != this && other.depth > depth && other.lawn_building() &&
+            mine.overlaps(other.drawn_box()))
+            return true;
+    return false;
+}
+
 void obj_platformDec::draw_yard(Painter& painter) const {
     const obj_platformRoad* road = world().first<obj_platformRoad>();
     if (position.y <= lawn_top || !road)
@@ -290,7 +318,7 @@ void obj_platformDec::draw_yard(Painter& painter) const {
 }
 
 void obj_platformDec::on_draw(Painter& painter) {
-    if (at_the_kerb() || on_a_bridge()) {
+    if (at_the_kerb() || on_a_bridge() || stands_aside()) {
         draw_selection(painter);
         return;
     }

@@ -76,6 +76,13 @@ public:
     Sprite picture() const;
     /// How tall a tree on the lawn grows, as a share of its full height, so as to hide no goal behind it.
     double grown(Sprite lawn_tree) const;
+    /// Where its picture covers, as drawn.
+    Rect drawn_box() const;
+    /// A house or shop drawn small on the front lawn.
+    bool lawn_building() const;
+    /// It is left out of the picture: drawn, it would stand in front of a goal or of a building on the
+    /// lawn and hide it.
+    bool stands_aside() const;
 
 private:
     void on_step() override {

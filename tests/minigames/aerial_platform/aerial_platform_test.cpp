@@ -803,3 +803,36 @@ TEST(AerialPlatformOnAPhone, HasNoEditorAndItsSceneryTakesNoTouches) {
 }
 
 } // namespace
+
+// No piece of scenery is drawn in front of a goal or of a building on the lawn, over it, along the whole
+// street: such a piece is left out of the picture, as the bush that half hid the man in the pit is.
+TEST_F(AerialPlatform, NoSceneryStandsInFrontOfAGoalOrALawnBuilding) {
+    start(Difficulty::medium, true);
+    int aside = 0;
+    for (const obj_platformDec& piece : pilot.world().all<obj_platformDec>()) {
+        if (piece.stands_aside()) {
+            ++aside;
+            continue;
+        }
+        if (piece.at_the_kerb() || piece.on_a_bridge())
+            continue;
+        for (const obj_goalAP& goal : pilot.world().all<obj_goalAP>())
+            if (!dynamic_cast<const obj_bridge*>(&goal) && goal.depth > piece.depth) {
+                EXPECT_FALSE(piece.drawn_box().overlaps(goal.box()))
+                    << piece.position.x << " " << goal.position.x;
+            }
+        for (const obj_platformDec& other : pilot.world().all<obj_platformDec>())
+            if (other.lawn_building() && other.depth > piece.depth) {
+                EXPECT_FALSE(piece.drawn_box().overlaps(other.drawn_box()))
+                    << piece.position.x << " " << other.position.x;
+            }
+    }
+    EXPECT_LT(aside, 10); // a few, not the street's scenery
+    const obj_goalAP& pit = *pilot.world().first<obj_saveExtrim>(
+        [](const obj_saveExtrim& goal) { return std::abs(goal.position.x - 13050) < 100; });
+    const obj_platformDec* bush = pilot.world().first<obj_platformDec>([&](const obj_platformDec& piece) {
+        return piece.depth < pit.depth && piece.drawn_box().overlaps(pit.box());
+    });
+    ASSERT_NE(bush, nullptr);
+    EXPECT_TRUE(bush->stands_aside());
+}
