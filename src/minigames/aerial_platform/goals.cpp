@@ -39,7 +39,9 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 
 // The lamp.
 constexpr Frames lamp_spark_every = 60;
-constexpr Vec2 balloon_gives_way{46, -4}; ///< not up, where a wide display cuts it off
+/// Down beside the basket that comes up to it, so that the worker reaches over into it; not up, where a
+/// wide display cuts it off.
+constexpr Vec2 balloon_gives_way{68, 36};
 constexpr double give_way_speed = 0.05;
 constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
@@ -430,7 +432,7 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
 }
 
 Vec2 obj_rescue::balloon_at() const {
-    // A balloon is nudged up and aside by the basket that comes up to it, so it floats beside it.
+    // A balloon is nudged aside and down by the basket that comes up to it, so it floats beside it.
     return start_position + Vec2{0, traits.drop} + bob_offset + balloon_gives_way * crv_worker_move(nudged);
 }
 

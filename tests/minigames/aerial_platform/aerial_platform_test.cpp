@@ -491,6 +491,31 @@ TEST_F(AerialPlatform, AnEmptiedBalloonGoesOnBobbingWhereItWas) {
     EXPECT_LT(farthest, 8);
 }
 
+// The worker's basket comes up beside a balloon's, rim by rim, so that his hands reach over into it.
+TEST_F(AerialPlatform, TheWorkersBasketComesUpBesideABalloonsBasket) {
+    start(Difficulty::hard); // with a woman's balloon and a pig's
+    const obj_airPlatform& lift = the<obj_airPlatform>();
+    const Rect basket_shape = pilot.game().sprites().hit_box(spr_airBuscket);
+    std::map<std::string, Vec2> gap; // by goal type: across, and between the rims, as the work begins
+    pilot.after_frame = [&] {
+        const obj_worker* hands = pilot.world().first<obj_worker>();
+        const auto* balloon = hands ? dynamic_cast<const obj_rescue*>(hands->obj.get()) : nullptr;
+        if (!balloon || hands->act != obj_worker::work ||
+            !(dynamic_cast<const obj_saveAir*>(balloon) || dynamic_cast<const obj_saveAirPig*>(balloon)) ||
+            gap.contains(std::string(type_name(*balloon))))
+            return;
+        const Rect theirs = basket_shape.moved(balloon->balloon_at() + Vec2{-1, 0});
+        const Rect ours = lift.basket_box();
+        gap[std::string(type_name(*balloon))] = {theirs.left - ours.right, theirs.top - ours.top};
+    };
+    ASSERT_TRUE(pilot.play_until([&] { return gap.size() >= 2; }, seconds(300)));
+    pilot.after_frame = nullptr;
+    for (const auto& [kind, apart] : gap) {
+        EXPECT_NEAR(apart.x, 0, 16) << kind;
+        EXPECT_NEAR(apart.y, 0, 20) << kind;
+    }
+}
+
 // Everyone carried down stands on the pavement, also when the vehicle stands raised on a bridge's ramp
 // as it sets them down: each kind is set down at one height above the street all along it.
 TEST_F(AerialPlatform, EveryoneCarriedDownStandsOnTheStreet) {
