@@ -727,6 +727,31 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
     EXPECT_LT(alike_at(pilot, whole, without, under_the_edge), int(under_the_edge.size()));
 }
 
+// A goal's "?" that would sit under the home button, at the top right of a wide display, shows beside it.
+TEST_F(AerialPlatform, AGoalsCloudShowsBesideTheHomeButtonNotUnderIt) {
+    Pilot wide({.display = {2400, 1080}});
+    wide.go_to(rm_new_menu);
+    wide.step(seconds(12));
+    wide.set("dif_lvl", int(Difficulty::medium));
+    wide.go_to(rm_airPlatform, Vehicle::air_platform);
+    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
+    const obj_home_btn& home = *wide.world().first<obj_home_btn>();
+    obj_lampfix& lamp = *wide.world().first<obj_lampfix>();
+    // The lamp moved so that its cloud would stand on the button's middle.
+    const Vec2 by = home.box().centre() - (lamp.goal_point() + Vec2{-30, -50});
+    lamp.position += by;
+    lamp.start_position += by;
+    wide.step(1);
+    std::vector<Vec2> beside;
+    for (double x = home.box().left - 120; x < home.box().left; x += 3)
+        for (double y = home.box().top - 100; y < home.box().bottom; y += 3)
+            beside.push_back({x, y});
+    const Image with = wide.shot();
+    wide.world().first<obj_sight>()->visible = false;
+    const Image without = wide.shot();
+    EXPECT_GT(int(beside.size()) - alike_at(wide, with, without, beside), 50); // the cloud, seen
+}
+
 class AerialPlatformOnTheDesktop : public AerialPlatform {
 protected:
     AerialPlatformOnTheDesktop()
