@@ -70,8 +70,9 @@ constexpr double bush_spacing = 4; ///< scene widths
 
 /// Half a depth nearer than its own: in front of what shares its depth, behind what is nearer.
 constexpr double kerb_in_front = 0.5;
-/// A garland hangs on a bridge's face, which is drawn in front of the vehicle's basket: so is the garland.
-constexpr double garland_in_front = 0.75;
+/// A garland hangs on a bridge's face, in front of the stones and behind the worker and the basket that
+/// hang beside it: just behind the worker, who is drawn one depth behind the vehicle.
+constexpr double garland_behind = 1.5;
 
 /// The road's foot: scenery that stands below it stands on the front lawn, near the child, and is drawn in
 /// full colour with its line, not paled as what grows behind the road.
@@ -237,7 +238,7 @@ const double* obj_platformDec::AtTheKerb::draw_depth() const {
         depth = piece.depth - kerb_in_front;
     else if (const obj_airPlatform* lift = piece.world().first<obj_airPlatform>();
              lift && piece.on_a_bridge())
-        depth = lift->depth - garland_in_front;
+        depth = lift->depth + garland_behind;
     else
         return nullptr;
     return &depth;

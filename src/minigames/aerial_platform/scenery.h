@@ -70,7 +70,7 @@ public:
     /// A street lamp stands at the kerb: it is drawn in front of the houses and trees of its own depth,
     /// which would otherwise hide all of it but a head floating over their roofs.
     bool at_the_kerb() const;
-    /// A garland hangs on a bridge's face, and is drawn with it in front of the vehicle.
+    /// A garland hangs on a bridge's face, and is drawn in front of it, behind the vehicle and its worker.
     bool on_a_bridge() const;
     /// What it is drawn as: trees and bushes on the front lawn have their own pictures.
     Sprite picture() const;
