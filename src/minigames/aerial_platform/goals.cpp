@@ -39,7 +39,9 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 
 // The lamp.
 constexpr Frames lamp_spark_every = 60;
-constexpr Vec2 balloon_gives_way{46, -4}; ///< not up, where a wide display cuts it off
+/// Down beside the basket that comes up to it, so that the worker reaches over into it; not up, where a
+/// wide display cuts it off.
+constexpr Vec2 balloon_gives_way{68, 36};
 constexpr double give_way_speed = 0.05;
 constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
@@ -59,7 +61,7 @@ constexpr double wire_swing = 4;
 constexpr Frames hop_takes = 12;
 constexpr double hop_onto_lawn = 46, hop_height = 26;
 constexpr double pole_head_in_front = 0.5;   ///< of the platform, whose basket comes up beside it
-constexpr double bridge_face_in_front = 0.5; ///< of the platform, whose basket goes down behind it
+constexpr double bridge_edge_in_front = 0.5; ///< of the platform, whose boom reaches over it
 constexpr double ends_taken_by = 0.2;        ///< of the wire job: he has both ends in his hands
 constexpr double shortest_end = 0.1;         ///< drawn to reach his hands, of the end's own length
 
@@ -84,6 +86,13 @@ constexpr double duck_middle = -60;
 constexpr double duck_reach = 70;  ///< either side of that, inside the arch
 constexpr double duck_water = -60; ///< the mother's waterline, above the bridge's foot
 constexpr Frames duck_round = 900, duck_lag = 22;
+/// The near edge of the bridge's road, above its foot: at its ends and how much higher in its middle.
+constexpr double edge_at_ends = 224, edge_hump = 65, edge_depth = 22;
+constexpr double head_over_basket = 90; ///< how far the worker stands up out of the basket
+/// A basket let down beside the bridge throws its shadow on the stones, below and behind it.
+constexpr Vec2 stone_shadow_from_basket{14, 22};
+constexpr Vec2 stone_shadow_scale{0.34, 0.9};
+constexpr double stone_shadow_alpha = 0.45;
 /// A bridge piece this near across and this far lower than another is laid under it.
 constexpr Vec2 stacked_within{218, 100};
 constexpr Colour water{98, 168, 211};
@@ -423,7 +432,7 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
 }
 
 Vec2 obj_rescue::balloon_at() const {
-    // A balloon is nudged up and aside by the basket that comes up to it, so it floats beside it.
+    // A balloon is nudged aside and down by the basket that comes up to it, so it floats beside it.
     return start_position + Vec2{0, traits.drop} + bob_offset + balloon_gives_way * crv_worker_move(nudged);
 }
 
@@ -615,7 +624,7 @@ void obj_bridge::on_create() {
     mt_enable = false;
     face.depth = depth;
     if (const obj_airPlatform* lift = platform())
-        face.depth = lift->depth - bridge_face_in_front;
+        face.depth = lift->depth - bridge_edge_in_front;
 }
 
 void obj_bridge::on_step() {
@@ -631,9 +640,36 @@ bool obj_bridge::under_another() const {
     return false;
 }
 
+double obj_bridge::edge_y(double x) const {
+    const double across = std::clamp((x - position.x) / (box().width() / 2), -1.0, 1.0);
+    return position.y - edge_at_ends - edge_hump * (1 - across * across);
+}
+
+void obj_bridge::draw_basket_shadow(Painter& painter) const {
+    const obj_airPlatform* lift = platform();
+    if (!lift || !visible)
+        return;
+    const Rect basket = lift->basket_box();
+    const Vec2 middle = basket.centre();
+    if (!box().contains(middle) || middle.y < edge_y(middle.x))
+        return;
+    painter.sprite(spr_ap_shadow, middle + stone_shadow_from_basket,
+                   {.scale = stone_shadow_scale, .alpha = stone_shadow_alpha});
+}
+
 void obj_bridge::draw_head(Painter& painter) const {
-    if (visible && !under_another())
-        painter.sprite(spr_bridge_face, position, look());
+    if (visible && !under_another()) {
+        painter.sprite(spr_ap_bridge_edge, position, look());
+        // The basket hangs beside the bridge, nearer than its edge: only the boom goes behind it.
+        const obj_airPlatform* lift = platform();
+        if (!lift)
+            return;
+        const Rect basket = lift->basket_box();
+        const double edge = edge_y(basket.centre().x);
+        if (basket.centre().x > box().left && basket.centre().x < box().right && basket.bottom > edge &&
+            basket.top < edge + edge_depth + head_over_basket)
+            lift->draw_basket_again(painter);
+    }
 }
 
 void obj_bridge::on_draw(Painter& painter) {
@@ -645,6 +681,7 @@ void obj_bridge::on_draw(Painter& painter) {
         painter.sprite(spr_bridge, position, {.frame = 1});
         painter.sprite(spr_bridge, position, {.frame = 2});
         obj_goalAP::on_draw(painter);
+        draw_basket_shadow(painter);
     }
     // A duck and her two ducklings paddle to and fro under the arch, the little ones trailing.
     for (int duck = 0; duck < 3; ++duck) {

@@ -246,6 +246,8 @@ public:
 class obj_bridge final : public obj_goalAP {
 public:
     using obj_goalAP::obj_goalAP;
+    /// The near edge of its road at `x`, in the scene.
+    double edge_y(double x) const;
 
 private:
     void on_create() override;
@@ -256,8 +258,10 @@ private:
 
     Frames swim_clock = 0; ///< the ducks' way to and fro under the arch
 
-    /// The stone face below the road, drawn in front of the vehicle: a basket let down beside the
-    /// bridge goes down behind its side, never through it.
+    /// The shadow of a basket let down beside the bridge, on its stones.
+    void draw_basket_shadow(Painter& painter) const;
+    /// The coping along the road's near edge, drawn in front of the vehicle: a boom that lets the basket
+    /// down beside the bridge reaches over it, and the basket hangs in front of the stones.
     void draw_head(Painter& painter) const;
     friend class GoalHead<obj_bridge>;
     GoalHead<obj_bridge> face{*this};

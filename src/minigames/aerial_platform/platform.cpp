@@ -256,11 +256,25 @@ void obj_airPlatform::draw_basket(Painter& painter) const {
     painter.sprite(spr_platform, pivot() + Vec2{xshift2, yshift2}, {.scale = uniform(drawn_scale)});
 }
 
+Rect obj_airPlatform::basket_box() const {
+    return Placement{pivot() + Vec2{xshift2, yshift2}, uniform(drawn_scale)}.bounds(
+        game().sprites().hit_box(spr_platform));
+}
+
+void obj_airPlatform::draw_basket_again(Painter& painter) const {
+    if (!visible)
+        return;
+    if (obj_worker* hands = worker.get(); hands && hands->visible)
+        hands->draw_again(painter);
+    draw_basket(painter);
+}
+
 void obj_airPlatform::draw_basket_shadow(Painter& painter, Vec2 basket) const {
     const Rect drawn = Placement{basket, uniform(drawn_scale)}.bounds(game().sprites().hit_box(spr_platform));
     const double bottom = drawn.bottom;
     const double road = position.y + shadow_from_origin.y;
-    // Over a bridge there is only the river below, and a basket let down goes behind the bridge's face.
+    // Over a bridge there is only the river below: a basket let down beside it throws its shadow on the
+    // stones, which the bridge draws.
     if (bridge && (overlaps(*bridge) || (bridge->has_shape() && drawn.overlaps(bridge->box()))))
         return;
     const double ground = std::max(road, bottom + basket_shadow_gap);

@@ -34,6 +34,10 @@ public:
     void turn_pivot();
     /// The boom's pivot in the scene.
     Vec2 pivot() const;
+    /// The basket as drawn, in the scene.
+    Rect basket_box() const;
+    /// The worker and the basket drawn once more, over the near edge of a bridge that they hang beside.
+    void draw_basket_again(Painter& painter) const;
 
 private:
     void on_create() override;

@@ -70,8 +70,9 @@ constexpr double bush_spacing = 4; ///< scene widths
 
 /// Half a depth nearer than its own: in front of what shares its depth, behind what is nearer.
 constexpr double kerb_in_front = 0.5;
-/// A garland hangs on a bridge's face, which is drawn in front of the vehicle's basket: so is the garland.
-constexpr double garland_in_front = 0.75;
+/// A garland hangs on a bridge's face, in front of the stones and behind the worker and the basket that
+/// hang beside it: just behind the worker, who is drawn one depth behind the vehicle.
+constexpr double garland_behind = 1.5;
 
 /// The road's foot: scenery that stands below it stands on the front lawn, near the child, and is drawn in
 /// full colour with its line, not paled as what grows behind the road.
@@ -237,7 +238,7 @@ const double* obj_platformDec::AtTheKerb::draw_depth() const {
         depth = piece.depth - kerb_in_front;
     else if (const obj_airPlatform* lift = piece.world().first<obj_airPlatform>();
              lift && piece.on_a_bridge())
-        depth = lift->depth - garland_in_front;
+        depth = lift->depth + garland_behind;
     else
         return nullptr;
     return &depth;
@@ -277,6 +278,34 @@ double obj_platformDec::grown(Sprite lawn_tree) const {
     return std::max(share, young_tree_least);
 }
 
+Rect obj_platformDec::drawn_box() const {
+    const Sprite shown = picture();
+    Vec2 scale = look().scale;
+    if (shown == spr_ap_lawnTree0 || shown == spr_ap_lawnTree1 || shown == spr_ap_lawnTree2)
+        scale = scale * grown(shown);
+    return Placement{position, scale}.bounds(game().sprites().hit_box(shown));
+}
+
+bool obj_platformDec::lawn_building() const {
+    const Sprite shown = picture();
+    return shown == spr_ap_lawnStall || shown == spr_ap_lawnShed;
+}
+
+bool obj_platformDec::stands_aside() const {
+    if (at_the_kerb() || on_a_bridge())
+        return false;
+    const Rect mine = drawn_box();
+    for (const obj_goalAP& goal : world().all<obj_goalAP>())
+        if (goal.visible && !dynamic_cast<const obj_bridge*>(&goal) && goal.depth > depth &&
+            mine.overlaps(goal.box()))
+            return true;
+    for (const obj_platformDec& other : world().all<obj_platformDec>())
+        if (&other != this && other.depth > depth && other.lawn_building() &&
+            mine.overlaps(other.drawn_box()))
+            return true;
+    return false;
+}
+
 void obj_platformDec::draw_yard(Painter& painter) const {
     const obj_platformRoad* road = world().first<obj_platformRoad>();
     if (position.y <= lawn_top || !road)
@@ -290,7 +319,7 @@ void obj_platformDec::draw_yard(Painter& painter) const {
 }
 
 void obj_platformDec::on_draw(Painter& painter) {
-    if (at_the_kerb() || on_a_bridge()) {
+    if (at_the_kerb() || on_a_bridge() || stands_aside()) {
         draw_selection(painter);
         return;
     }

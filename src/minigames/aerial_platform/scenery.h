@@ -70,12 +70,19 @@ public:
     /// A street lamp stands at the kerb: it is drawn in front of the houses and trees of its own depth,
     /// which would otherwise hide all of it but a head floating over their roofs.
     bool at_the_kerb() const;
-    /// A garland hangs on a bridge's face, and is drawn with it in front of the vehicle.
+    /// A garland hangs on a bridge's face, and is drawn in front of it, behind the vehicle and its worker.
     bool on_a_bridge() const;
     /// What it is drawn as: trees and bushes on the front lawn have their own pictures.
     Sprite picture() const;
     /// How tall a tree on the lawn grows, as a share of its full height, so as to hide no goal behind it.
     double grown(Sprite lawn_tree) const;
+    /// Where its picture covers, as drawn.
+    Rect drawn_box() const;
+    /// A house or shop drawn small on the front lawn.
+    bool lawn_building() const;
+    /// It is left out of the picture: drawn, it would stand in front of a goal or of a building on the
+    /// lawn and hide it.
+    bool stands_aside() const;
 
 private:
     void on_step() override {

@@ -39,6 +39,7 @@ constexpr double key_step = 10;
 constexpr Frames developer_celebration_wait = 10;
 constexpr Vec2 cloud_from_goal{-30, -50};
 constexpr double cloud_scale = 0.5;
+constexpr double cloud_clear_of_home = 8; ///< to the left of the home button, where it would hide under it
 /// A job done, the worker hops twice for joy inside the basket.
 constexpr Frames hop_takes = 8;
 constexpr int hops = 2;
@@ -302,8 +303,15 @@ void obj_worker::on_draw(Painter& painter) {
 }
 
 void obj_sight::on_draw(Painter& painter) {
-    for (const obj_goalAP& goal : world().all<obj_goalAP>())
-        if (!goal.complited)
-            painter.sprite(spr_help_cloud, goal.goal_point() + cloud_from_goal,
-                           {.scale = uniform(cloud_scale)});
+    const obj_home_btn* home = world().first<obj_home_btn>();
+    const Rect cloud = game().sprites().hit_box(spr_help_cloud);
+    for (const obj_goalAP& goal : world().all<obj_goalAP>()) {
+        if (goal.complited)
+            continue;
+        Vec2 at = goal.goal_point() + cloud_from_goal;
+        if (const Rect drawn = Placement{at, uniform(cloud_scale)}.bounds(cloud);
+            home && home->visible && drawn.overlaps(home->box()))
+            at.x -= drawn.right - home->box().left + cloud_clear_of_home;
+        painter.sprite(spr_help_cloud, at, {.scale = uniform(cloud_scale)});
+    }
 }

@@ -36,6 +36,8 @@ public:
     void take_over(obj_goalAP& goal);
     /// The story's end at once, as the developers' End key gives it.
     void story_end();
+    /// Draws him once more, over what stands in front of the vehicle.
+    void draw_again(Painter& painter) { on_draw(painter); }
 
 private:
     void on_step() override;

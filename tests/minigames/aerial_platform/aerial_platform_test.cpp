@@ -491,6 +491,31 @@ TEST_F(AerialPlatform, AnEmptiedBalloonGoesOnBobbingWhereItWas) {
     EXPECT_LT(farthest, 8);
 }
 
+// The worker's basket comes up beside a balloon's, rim by rim, so that his hands reach over into it.
+TEST_F(AerialPlatform, TheWorkersBasketComesUpBesideABalloonsBasket) {
+    start(Difficulty::hard); // with a woman's balloon and a pig's
+    const obj_airPlatform& lift = the<obj_airPlatform>();
+    const Rect basket_shape = pilot.game().sprites().hit_box(spr_airBuscket);
+    std::map<std::string, Vec2> gap; // by goal type: across, and between the rims, as the work begins
+    pilot.after_frame = [&] {
+        const obj_worker* hands = pilot.world().first<obj_worker>();
+        const auto* balloon = hands ? dynamic_cast<const obj_rescue*>(hands->obj.get()) : nullptr;
+        if (!balloon || hands->act != obj_worker::work ||
+            !(dynamic_cast<const obj_saveAir*>(balloon) || dynamic_cast<const obj_saveAirPig*>(balloon)) ||
+            gap.contains(std::string(type_name(*balloon))))
+            return;
+        const Rect theirs = basket_shape.moved(balloon->balloon_at() + Vec2{-1, 0});
+        const Rect ours = lift.basket_box();
+        gap[std::string(type_name(*balloon))] = {theirs.left - ours.right, theirs.top - ours.top};
+    };
+    ASSERT_TRUE(pilot.play_until([&] { return gap.size() >= 2; }, seconds(300)));
+    pilot.after_frame = nullptr;
+    for (const auto& [kind, apart] : gap) {
+        EXPECT_NEAR(apart.x, 0, 16) << kind;
+        EXPECT_NEAR(apart.y, 0, 20) << kind;
+    }
+}
+
 // Everyone carried down stands on the pavement, also when the vehicle stands raised on a bridge's ramp
 // as it sets them down: each kind is set down at one height above the street all along it.
 TEST_F(AerialPlatform, EveryoneCarriedDownStandsOnTheStreet) {
@@ -655,9 +680,9 @@ TEST_F(AerialPlatform, AShopOnTheFrontLawnLeavesTheRoadInSight) {
     EXPECT_EQ(alike_at(pilot, whole, without, road_foot), int(road_foot.size()));
 }
 
-// With the vehicle on a bridge, a basket let down below the deck goes behind the bridge's face: what
-// shows below the deck is the same with the vehicle and its worker out of sight.
-TEST_F(AerialPlatform, ABasketLetDownOnABridgeGoesBehindItsFace) {
+// With the vehicle on a bridge, a basket let down below the deck hangs beside the bridge, in front of its
+// stones, with the worker in it; the boom reaches down to it behind the near edge of the road.
+TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
     start(Difficulty::medium, true);
     obj_airPlatform& lift = the<obj_airPlatform>();
     obj_worker& worker = the<obj_worker>();
@@ -665,11 +690,6 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeGoesBehindItsFace) {
     ASSERT_TRUE(pilot.play_until(on_a_bridge, seconds(60)));
     pilot.mash(0); // the child lets go of the pedal
     const obj_bridge& bridge = *lift.bridge;
-    // The deck's wheels' line, 225 up at the bridge's ends and 290 in its middle.
-    const auto deck = [&](double x) {
-        const double across = (x - bridge.position.x) / (bridge.box().width() / 2);
-        return bridge.position.y - 225 - 65 * (1 - across * across);
-    };
     const auto step_until = [&](const std::function<bool()>& done) {
         for (int frame = 0; frame < seconds(10) && !done(); ++frame)
             pilot.step();
@@ -677,23 +697,59 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeGoesBehindItsFace) {
     };
     const obj_Down& down = the<obj_Down>();
     pilot.down(1, pilot.on_display(down.box().centre()));
-    ASSERT_TRUE(step_until([&] { return worker.position.y > deck(worker.position.x) + 60; }));
+    ASSERT_TRUE(step_until([&] { return worker.position.y > bridge.edge_y(worker.position.x) + 60; }));
     pilot.up(1);
     double was = 0;
     ASSERT_TRUE(step_until([&] { return std::exchange(was, lift.position.x) == lift.position.x; }));
     ASSERT_TRUE(on_a_bridge());
 
-    std::vector<Vec2> below_the_deck;
-    for (double x = worker.position.x - 80; x <= worker.position.x + 80; x += 6)
-        for (double y = deck(x) + 8; y < deck(x) + 140; y += 6)
-            if (bridge.box().contains(Vec2{x, y}))
-                below_the_deck.push_back({x, y});
-    ASSERT_GE(below_the_deck.size(), 200U);
+    const Rect basket = lift.basket_box();
+    ASSERT_GT(basket.top, bridge.edge_y(basket.centre().x));
+    std::vector<Vec2> in_the_basket, on_the_edge;
+    for (double x = basket.left + 8; x < basket.right - 8; x += 6)
+        for (double y = basket.top + 8; y < basket.bottom - 8; y += 6)
+            in_the_basket.push_back({x, y});
+    // The boom comes down from the turntable to the basket's near side, across the road's edge.
+    for (double x = basket.left - 110; x < basket.left - 10; x += 4)
+        for (double y = bridge.edge_y(x) + 5; y < bridge.edge_y(x) + 17; y += 4)
+            on_the_edge.push_back({x, y});
+    ASSERT_GE(in_the_basket.size(), 40U);
     const Image whole = pilot.shot();
     lift.visible = false;
     worker.visible = false;
     const Image without = pilot.shot();
-    EXPECT_EQ(alike_at(pilot, whole, without, below_the_deck), int(below_the_deck.size()));
+    EXPECT_LT(alike_at(pilot, whole, without, in_the_basket), int(in_the_basket.size()) / 4);
+    EXPECT_EQ(alike_at(pilot, whole, without, on_the_edge), int(on_the_edge.size()));
+    // The boom does cross there, just below the edge.
+    std::vector<Vec2> under_the_edge;
+    for (const Vec2 point : on_the_edge)
+        under_the_edge.push_back(point + Vec2{0, 24});
+    EXPECT_LT(alike_at(pilot, whole, without, under_the_edge), int(under_the_edge.size()));
+}
+
+// A goal's "?" that would sit under the home button, at the top right of a wide display, shows beside it.
+TEST_F(AerialPlatform, AGoalsCloudShowsBesideTheHomeButtonNotUnderIt) {
+    Pilot wide({.display = {2400, 1080}});
+    wide.go_to(rm_new_menu);
+    wide.step(seconds(12));
+    wide.set("dif_lvl", int(Difficulty::medium));
+    wide.go_to(rm_airPlatform, Vehicle::air_platform);
+    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
+    const obj_home_btn& home = *wide.world().first<obj_home_btn>();
+    obj_lampfix& lamp = *wide.world().first<obj_lampfix>();
+    // The lamp moved so that its cloud would stand on the button's middle.
+    const Vec2 by = home.box().centre() - (lamp.goal_point() + Vec2{-30, -50});
+    lamp.position += by;
+    lamp.start_position += by;
+    wide.step(1);
+    std::vector<Vec2> beside;
+    for (double x = home.box().left - 120; x < home.box().left; x += 3)
+        for (double y = home.box().top - 100; y < home.box().bottom; y += 3)
+            beside.push_back({x, y});
+    const Image with = wide.shot();
+    wide.world().first<obj_sight>()->visible = false;
+    const Image without = wide.shot();
+    EXPECT_GT(int(beside.size()) - alike_at(wide, with, without, beside), 50); // the cloud, seen
 }
 
 class AerialPlatformOnTheDesktop : public AerialPlatform {
@@ -797,3 +853,36 @@ TEST(AerialPlatformOnAPhone, HasNoEditorAndItsSceneryTakesNoTouches) {
 }
 
 } // namespace
+
+// No piece of scenery is drawn in front of a goal or of a building on the lawn, over it, along the whole
+// street: such a piece is left out of the picture, as the bush that half hid the man in the pit is.
+TEST_F(AerialPlatform, NoSceneryStandsInFrontOfAGoalOrALawnBuilding) {
+    start(Difficulty::medium, true);
+    int aside = 0;
+    for (const obj_platformDec& piece : pilot.world().all<obj_platformDec>()) {
+        if (piece.stands_aside()) {
+            ++aside;
+            continue;
+        }
+        if (piece.at_the_kerb() || piece.on_a_bridge())
+            continue;
+        for (const obj_goalAP& goal : pilot.world().all<obj_goalAP>())
+            if (!dynamic_cast<const obj_bridge*>(&goal) && goal.depth > piece.depth) {
+                EXPECT_FALSE(piece.drawn_box().overlaps(goal.box()))
+                    << piece.position.x << " " << goal.position.x;
+            }
+        for (const obj_platformDec& other : pilot.world().all<obj_platformDec>())
+            if (other.lawn_building() && other.depth > piece.depth) {
+                EXPECT_FALSE(piece.drawn_box().overlaps(other.drawn_box()))
+                    << piece.position.x << " " << other.position.x;
+            }
+    }
+    EXPECT_LT(aside, 10); // a few, not the street's scenery
+    const obj_goalAP& pit = *pilot.world().first<obj_saveExtrim>(
+        [](const obj_saveExtrim& goal) { return std::abs(goal.position.x - 13050) < 100; });
+    const obj_platformDec* bush = pilot.world().first<obj_platformDec>([&](const obj_platformDec& piece) {
+        return piece.depth < pit.depth && piece.drawn_box().overlaps(pit.box());
+    });
+    ASSERT_NE(bush, nullptr);
+    EXPECT_TRUE(bush->stands_aside());
+}
