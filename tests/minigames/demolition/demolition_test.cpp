@@ -766,6 +766,36 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     pilot.up(0);
 }
 
+// Pulled down in any direction and let go, the ball is pushed up, and its highest reach stays whole on
+// the screen, however low the drag and wherever it points.
+TEST_P(DemolitionOnEveryDisplay, AnUpPushKeepsTheBallOnTheScreen) {
+    start(Difficulty::hard, true); // the houses it knocks down come on and on
+    const Rect view = pilot.world().camera.view();
+    for (const int hold : {0, 40})
+        for (const Vec2 offset : {Vec2{-300, 400}, Vec2{-150, 400}, Vec2{-30, 400}, Vec2{0, 400},
+                                  Vec2{150, 400}, Vec2{300, 400}, Vec2{400, 250}, Vec2{400, 400}}) {
+            pilot.step(seconds(4));
+            ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(30)));
+            ball().help_counter = -1; // the hint's hand would swing it
+            const Vec2 from = ball().position;
+            pilot.down(0, pilot.on_display(from));
+            pilot.step(2);
+            for (int frame = 1; frame <= 20; ++frame) {
+                pilot.move(0, pilot.on_display(mix(from, anchor() + offset, frame / 20.0)));
+                pilot.step();
+            }
+            pilot.step(hold);
+            pilot.up(0);
+            double top = view.bottom;
+            for (int frame = 0; frame < seconds(4) && pilot.world().exists<obj_ball>(); ++frame) {
+                pilot.step();
+                if (const obj_ball* flying = pilot.world().first<obj_ball>())
+                    top = std::min(top, flying->position.y - flying->radius());
+            }
+            EXPECT_GT(top, view.top) << offset.x << ", " << offset.y;
+        }
+}
+
 // A hanging ball neither creaks nor draws its chain straight: its weight keeps it clearly short of the
 // length at which the rope is taut, from its arrival on and after a swing.
 TEST_F(Demolition, AHangingBallIsSilentAndItsChainHangsInLinks) {
