@@ -40,14 +40,17 @@ constexpr double link_density = 1.5;
 /// further as it came taut; held back harder, they slow a short push to a crawl and keep a low swing from
 /// reaching the back of the house.
 constexpr double link_drag = 5;
-/// Once the ball has swung freely on its taut chain for a moment, not held, not pushed and not fast, the
-/// air hardly holds the links, so that the heavy ball sways on for a good while instead of stopping dead.
-/// Any flight, whip or slack chain holds them hard again at once.
+/// Once the ball has hung still a moment on its taut chain, not held and not pushed, the air hardly holds
+/// the links while it swings from there, so that the heavy ball swings through and sways on for a good
+/// while instead of giving up half its first swing. Any flight, whip or slack chain holds them hard again
+/// at once.
 constexpr double link_drag_swinging = 0.2;
-constexpr double free_ball_slower = 9;  ///< px a frame
-constexpr double free_link_slower = 10; ///< px a frame
-constexpr double free_rope_from = 175;  ///< px from the anchor to the ball
-constexpr Frames free_after = 50;
+constexpr double free_ball_slower = 9;   ///< px a frame, to start swinging freely
+constexpr double free_link_slower = 10;  ///< px a frame, to start swinging freely
+constexpr double swing_ball_faster = 16; ///< px a frame: faster, it flies
+constexpr double swing_link_faster = 16; ///< px a frame: faster, it whips
+constexpr double free_rope_from = 175;   ///< px from the anchor to the ball
+constexpr Frames free_after = 6;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 
@@ -506,9 +509,12 @@ void obj_rope::on_step() {
 
 void obj_rope::hold_back() {
     obj_ball* ball = world().first<obj_ball>();
-    const bool swinging = ball && !ball->drag && !ball->wind && ball->physics().speed() < free_ball_slower &&
-                          body.speed() < free_link_slower && ball->ancordist > free_rope_from;
-    swinging_for = swinging ? swinging_for + 1 : 0;
+    const bool free = ball && !ball->drag && !ball->wind && ball->ancordist > free_rope_from &&
+                      ball->position.y > ball->anchor_point().y &&
+                      ball->physics().speed() < swing_ball_faster &&
+                      body.speed() < std::min(swing_link_faster, ball->physics().speed() + 2);
+    const bool still = free && ball->physics().speed() < free_ball_slower && body.speed() < free_link_slower;
+    swinging_for = free && (still || swinging_for > free_after) ? swinging_for + 1 : 0;
     body.set_damping(swinging_for > free_after ? link_drag_swinging : link_drag, 0.1);
 }
 

@@ -822,6 +822,21 @@ TEST_F(Demolition, AHangingBallIsSilentAndItsChainHangsInLinks) {
 // after two sways.
 TEST_F(Demolition, AFreeSwingRingsOnForAWhile) {
     start(Difficulty::medium);
+    // Let go on its chain's circle without a push, it swings through to nearly as far on the other side.
+    for (const Vec2 offset : {Vec2{100, 120}, Vec2{-100, 120}}) {
+        ASSERT_TRUE(settle());
+        swing_from(offset);
+        ball().help_counter = -1;
+        const double let_go = ball().position.x - anchor().x;
+        double far_side = 0;
+        for (int frame = 0; frame < seconds(3); ++frame) {
+            pilot.step();
+            const double sway = ball().position.x - anchor().x;
+            far_side = let_go > 0 ? std::min(far_side, sway) : std::max(far_side, sway);
+        }
+        EXPECT_GT(-far_side / let_go, 0.7) << let_go << " came back to " << far_side;
+    }
+    ASSERT_TRUE(settle());
     swing_from({170, -20});
     ball().help_counter = -1; // the hint's hand would swing it
     const auto widest_sway = [&](int frames) {
