@@ -29,6 +29,12 @@ constexpr double ball_centre_below_bone = 57;
 constexpr double link_depth_in_front = 1;
 constexpr double anchor_depth_in_front = 2;
 constexpr double ball_depth_in_front = 3;
+/// A slack link that lies over the dinosaur's face, but for one that hangs straight down from the hook in
+/// its mouth, is drawn behind the machine, so that the chain that gathers there as the ball flies off
+/// passes behind its head rather than coiling over its eyes and jaw.
+constexpr double link_depth_behind = 0.5;
+constexpr double face_radius = 44;
+constexpr double hook_half_width = 9;
 
 constexpr double link_radius = 3;
 /// A soft joint is as stiff as the bodies it holds are heavy, so the links together weigh about as much
@@ -516,6 +522,23 @@ void obj_rope::hold_back() {
     const bool still = free && ball->physics().speed() < free_ball_slower && body.speed() < free_link_slower;
     swinging_for = free && (still || swinging_for > free_after) ? swinging_for + 1 : 0;
     body.set_damping(swinging_for > free_after ? link_drag_swinging : link_drag, 0.1);
+}
+
+void obj_rope::on_late_step() {
+    keep_off_face();
+}
+
+void obj_rope::keep_off_face() {
+    const obj_ball* ball = world().first<obj_ball>();
+    const obj_destrMG* machine = ball && ball->ancor ? ball->ancor->machine.get() : nullptr;
+    if (!machine)
+        return;
+    const bool slack = ball->ancordist < obj_ball::taut;
+    const Vec2 from_hook = position - machine->boneM;
+    const bool hangs_from_hook = from_hook.y > 0 && std::abs(from_hook.x) < hook_half_width;
+    const bool over_face =
+        distance(position, machine->bone_position("head")) < face_radius && !hangs_from_hook;
+    depth = machine->depth + (slack && over_face ? link_depth_behind : -link_depth_in_front);
 }
 
 void obj_rope::on_draw(Painter& painter) {

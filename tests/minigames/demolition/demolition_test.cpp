@@ -796,6 +796,28 @@ TEST_P(DemolitionOnEveryDisplay, AnUpPushKeepsTheBallOnTheScreen) {
         }
 }
 
+// Flung level past the dinosaur's head, the ball leaves its slack chain gathering at the hook in its mouth:
+// no link is drawn over its eyes, and the chain hanging at rest is drawn in front, from the hook down.
+TEST_F(Demolition, TheSlackChainNeverCoilsOverTheDinosaursFace) {
+    start(Difficulty::medium);
+    const obj_destrMG& machine = the<obj_destrMG>();
+    for (const obj_rope& link : pilot.world().all<obj_rope>())
+        EXPECT_LT(link.depth, machine.depth);
+    swing_from({380, -60}, 2);
+    int near_eyes = 0;
+    for (int frame = 0; frame < seconds(1); ++frame) {
+        pilot.step();
+        for (const obj_rope& link : pilot.world().all<obj_rope>()) {
+            if (ball().ancordist < obj_ball::taut &&
+                distance(link.position, machine.bone_position("eyes")) < 16) {
+                ++near_eyes;
+                EXPECT_GT(link.depth, machine.depth) << frame;
+            }
+        }
+    }
+    EXPECT_GT(near_eyes, 0);
+}
+
 // A hanging ball neither creaks nor draws its chain straight: its weight keeps it clearly short of the
 // length at which the rope is taut, from its arrival on and after a swing.
 TEST_F(Demolition, AHangingBallIsSilentAndItsChainHangsInLinks) {
