@@ -40,6 +40,9 @@ constexpr Vec2 machine_from_middle{800, 125};
 /// large.
 constexpr double frame_left_of_middle = 55;
 constexpr double widest_frame = 1160;
+/// Pushed up from the lowest drag, the ball's top rises to about 10 above the scene's top, whichever way the
+/// drag points; the frame keeps the sky above that in view.
+constexpr double highest_reach_of_ball = -28;
 /// Without the banner, from above the tallest house's chimney down to the cones and heaps in front of it.
 constexpr Rect unsqueezed_site{.left = 0, .top = 30, .right = 1024, .bottom = 700};
 
@@ -100,7 +103,7 @@ void frame_site(Game& game) {
     const double width = std::min(fitted.width(), widest_frame);
     const Vec2 size{width, width / aspect};
     // Seen closer, it loses less of the sky than of the ground, for the tall houses' roofs.
-    const double top = fitted.top + (fitted.height() - size.y) * 0.4;
+    const double top = std::min(fitted.top + (fitted.height() - size.y) * 0.4, highest_reach_of_ball);
     camera.corner = {fitted.centre().x - size.x / 2 - frame_left_of_middle, top};
     camera.size = size;
 }

@@ -29,6 +29,12 @@ constexpr double ball_centre_below_bone = 57;
 constexpr double link_depth_in_front = 1;
 constexpr double anchor_depth_in_front = 2;
 constexpr double ball_depth_in_front = 3;
+/// A slack link that lies over the dinosaur's face, but for one that hangs straight down from the hook in
+/// its mouth, is drawn behind the machine, so that the chain that gathers there as the ball flies off
+/// passes behind its head rather than coiling over its eyes and jaw.
+constexpr double link_depth_behind = 0.5;
+constexpr double face_radius = 44;
+constexpr double hook_half_width = 9;
 
 constexpr double link_radius = 3;
 /// A soft joint is as stiff as the bodies it holds are heavy, so the links together weigh about as much
@@ -40,14 +46,17 @@ constexpr double link_density = 1.5;
 /// further as it came taut; held back harder, they slow a short push to a crawl and keep a low swing from
 /// reaching the back of the house.
 constexpr double link_drag = 5;
-/// Once the ball has swung freely on its taut chain for a moment, not held, not pushed and not fast, the
-/// air hardly holds the links, so that the heavy ball sways on for a good while instead of stopping dead.
-/// Any flight, whip or slack chain holds them hard again at once.
+/// Once the ball has hung still a moment on its taut chain, not held and not pushed, the air hardly holds
+/// the links while it swings from there, so that the heavy ball swings through and sways on for a good
+/// while instead of giving up half its first swing. Any flight, whip or slack chain holds them hard again
+/// at once.
 constexpr double link_drag_swinging = 0.2;
-constexpr double free_ball_slower = 9;  ///< px a frame
-constexpr double free_link_slower = 10; ///< px a frame
-constexpr double free_rope_from = 175;  ///< px from the anchor to the ball
-constexpr Frames free_after = 50;
+constexpr double free_ball_slower = 9;   ///< px a frame, to start swinging freely
+constexpr double free_link_slower = 10;  ///< px a frame, to start swinging freely
+constexpr double swing_ball_faster = 16; ///< px a frame: faster, it flies
+constexpr double swing_link_faster = 16; ///< px a frame: faster, it whips
+constexpr double free_rope_from = 175;   ///< px from the anchor to the ball
+constexpr Frames free_after = 6;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
 
@@ -506,10 +515,30 @@ void obj_rope::on_step() {
 
 void obj_rope::hold_back() {
     obj_ball* ball = world().first<obj_ball>();
-    const bool swinging = ball && !ball->drag && !ball->wind && ball->physics().speed() < free_ball_slower &&
-                          body.speed() < free_link_slower && ball->ancordist > free_rope_from;
-    swinging_for = swinging ? swinging_for + 1 : 0;
+    const bool free = ball && !ball->drag && !ball->wind && ball->ancordist > free_rope_from &&
+                      ball->position.y > ball->anchor_point().y &&
+                      ball->physics().speed() < swing_ball_faster &&
+                      body.speed() < std::min(swing_link_faster, ball->physics().speed() + 2);
+    const bool still = free && ball->physics().speed() < free_ball_slower && body.speed() < free_link_slower;
+    swinging_for = free && (still || swinging_for > free_after) ? swinging_for + 1 : 0;
     body.set_damping(swinging_for > free_after ? link_drag_swinging : link_drag, 0.1);
+}
+
+void obj_rope::on_late_step() {
+    keep_off_face();
+}
+
+void obj_rope::keep_off_face() {
+    const obj_ball* ball = world().first<obj_ball>();
+    const obj_destrMG* machine = ball && ball->ancor ? ball->ancor->machine.get() : nullptr;
+    if (!machine)
+        return;
+    const bool slack = ball->ancordist < obj_ball::taut;
+    const Vec2 from_hook = position - machine->boneM;
+    const bool hangs_from_hook = from_hook.y > 0 && std::abs(from_hook.x) < hook_half_width;
+    const bool over_face =
+        distance(position, machine->bone_position("head")) < face_radius && !hangs_from_hook;
+    depth = machine->depth + (slack && over_face ? link_depth_behind : -link_depth_in_front);
 }
 
 void obj_rope::on_draw(Painter& painter) {

@@ -41,9 +41,8 @@ constexpr double tipped = 5;
 constexpr double standing_within = 35; ///< degrees of upright
 /// Longer than wide by this much, a piece is a slab, which never rests on its end.
 constexpr double slab_from = 1.3;
-constexpr double topple_speed = 12; ///< that the push gives it, in metres a second
+constexpr Frames tipping_for = 20;
 constexpr int pushes_at_most = 8;
-constexpr double top_pushed_below = 4;
 constexpr double piece_bounce = 0.3;
 constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels_per_metre /
                         (frame_rate * frame_rate); ///< px a frame, each frame
@@ -720,18 +719,12 @@ void obj_demPart::settle() {
     if (still < still_before_leaning)
         return;
     const Vec2 size = game().sprites().size(sprite()) * scale.x;
-    // Come to rest on its end, on the ground or on other rubble, a slab is pushed over until it lies.
-    const double turned = std::fmod(std::abs(angle), 180);
-    const double off_upright = std::min(turned, 180 - turned);
-    const bool on_end = size.y > slab_from * size.x   ? off_upright < standing_within
-                        : size.x > slab_from * size.y ? off_upright > 90 - standing_within
-                                                      : false;
-    if (on_end && pushed_over < pushes_at_most) {
-        // Pushed at its top toward the middle of the site, it turns over its foot, which the ground holds.
-        const Rect around = box();
-        const double way = position.x < world().scene_size().x / 2 ? 1 : -1;
-        body.apply_impulse({way * body.mass() * topple_speed, 0},
-                           {(around.left + around.right) / 2, around.top + top_pushed_below});
+    // Come to rest on its end, on the ground or on other rubble, a slab is turned over until it lies.
+    if (on_its_end() && pushed_over < pushes_at_most) {
+        // Turned toward the middle of the site, it tips over its foot, which the ground holds, for a
+        // moment at most. Pushed at its top instead, it leapt off the ground and came down on its end again.
+        tipping_way = position.x < world().scene_size().x / 2 ? 1 : -1;
+        tipping = tipping_for;
         ++pushed_over;
         still = 0;
         return;
@@ -744,7 +737,29 @@ void obj_demPart::settle() {
         lean = (random().chance(0.5) ? 1 : -1) * random().real(lean_least, lean_most);
 }
 
+bool obj_demPart::on_its_end() const {
+    const Vec2 size = game().sprites().size(sprite());
+    const double turned = std::fmod(std::abs(angle), 180);
+    const double off_upright = std::min(turned, 180 - turned);
+    return size.y > slab_from * size.x   ? off_upright < standing_within
+           : size.x > slab_from * size.y ? off_upright > 90 - standing_within
+                                         : false;
+}
+
 void obj_demPart::on_step() {
+    if (tipping > 0) {
+        --tipping;
+        if (on_its_end()) {
+            // Turning about its foot's corner on that side, its middle rises over the corner.
+            const Rect around = box();
+            const Vec2 corner{tipping_way > 0 ? around.right : around.left, around.bottom};
+            const Vec2 from_corner = around.centre() - corner;
+            const double turn = to_radians(tipping_way * tipped);
+            body.set_spin(tipping_way * tipped);
+            body.set_velocity(Vec2{-from_corner.y, from_corner.x} * turn);
+        } else
+            tipping = 0;
+    }
     settle();
     if (lean != 0)
         leaning += (lean - leaning) * tips_over;

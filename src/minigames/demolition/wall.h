@@ -128,11 +128,14 @@ private:
     /// A wide piece that comes to rest level, as it stood in the wall, would read as a panel of wall still
     /// standing among the rubble: it is drawn leaning on the heap instead, tipped about a bottom corner.
     void settle();
+    bool on_its_end() const;
 
     Frames still = 0;
     int pushed_over = 0; ///< times that it came to rest on its end, and was pushed
-    double lean = 0;     ///< degrees, to which it tips
-    double leaning = 0;  ///< and where it has got to
+    Frames tipping = 0;  ///< frames left in which it is turned over its foot, after a push
+    double tipping_way = 0;
+    double lean = 0;    ///< degrees, to which it tips
+    double leaning = 0; ///< and where it has got to
 
     Body body{*this};
 };

@@ -766,6 +766,58 @@ TEST_P(DemolitionOnEveryDisplay, TheBallNeverSticksTunnelsOrStrands) {
     pilot.up(0);
 }
 
+// Pulled down in any direction and let go, the ball is pushed up, and its highest reach stays whole on
+// the screen, however low the drag and wherever it points.
+TEST_P(DemolitionOnEveryDisplay, AnUpPushKeepsTheBallOnTheScreen) {
+    start(Difficulty::hard, true); // the houses it knocks down come on and on
+    const Rect view = pilot.world().camera.view();
+    for (const int hold : {0, 40})
+        for (const Vec2 offset : {Vec2{-300, 400}, Vec2{-150, 400}, Vec2{-30, 400}, Vec2{0, 400},
+                                  Vec2{150, 400}, Vec2{300, 400}, Vec2{400, 250}, Vec2{400, 400}}) {
+            pilot.step(seconds(4));
+            ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(30)));
+            ball().help_counter = -1; // the hint's hand would swing it
+            const Vec2 from = ball().position;
+            pilot.down(0, pilot.on_display(from));
+            pilot.step(2);
+            for (int frame = 1; frame <= 20; ++frame) {
+                pilot.move(0, pilot.on_display(mix(from, anchor() + offset, frame / 20.0)));
+                pilot.step();
+            }
+            pilot.step(hold);
+            pilot.up(0);
+            double top = view.bottom;
+            for (int frame = 0; frame < seconds(4) && pilot.world().exists<obj_ball>(); ++frame) {
+                pilot.step();
+                if (const obj_ball* flying = pilot.world().first<obj_ball>())
+                    top = std::min(top, flying->position.y - flying->radius());
+            }
+            EXPECT_GT(top, view.top) << offset.x << ", " << offset.y;
+        }
+}
+
+// Flung level past the dinosaur's head, the ball leaves its slack chain gathering at the hook in its mouth:
+// no link is drawn over its eyes, and the chain hanging at rest is drawn in front, from the hook down.
+TEST_F(Demolition, TheSlackChainNeverCoilsOverTheDinosaursFace) {
+    start(Difficulty::medium);
+    const obj_destrMG& machine = the<obj_destrMG>();
+    for (const obj_rope& link : pilot.world().all<obj_rope>())
+        EXPECT_LT(link.depth, machine.depth);
+    swing_from({380, -60}, 2);
+    int near_eyes = 0;
+    for (int frame = 0; frame < seconds(1); ++frame) {
+        pilot.step();
+        for (const obj_rope& link : pilot.world().all<obj_rope>()) {
+            if (ball().ancordist < obj_ball::taut &&
+                distance(link.position, machine.bone_position("eyes")) < 16) {
+                ++near_eyes;
+                EXPECT_GT(link.depth, machine.depth) << frame;
+            }
+        }
+    }
+    EXPECT_GT(near_eyes, 0);
+}
+
 // A hanging ball neither creaks nor draws its chain straight: its weight keeps it clearly short of the
 // length at which the rope is taut, from its arrival on and after a swing.
 TEST_F(Demolition, AHangingBallIsSilentAndItsChainHangsInLinks) {
@@ -792,6 +844,21 @@ TEST_F(Demolition, AHangingBallIsSilentAndItsChainHangsInLinks) {
 // after two sways.
 TEST_F(Demolition, AFreeSwingRingsOnForAWhile) {
     start(Difficulty::medium);
+    // Let go on its chain's circle without a push, it swings through to nearly as far on the other side.
+    for (const Vec2 offset : {Vec2{100, 120}, Vec2{-100, 120}}) {
+        ASSERT_TRUE(settle());
+        swing_from(offset);
+        ball().help_counter = -1;
+        const double let_go = ball().position.x - anchor().x;
+        double far_side = 0;
+        for (int frame = 0; frame < seconds(3); ++frame) {
+            pilot.step();
+            const double sway = ball().position.x - anchor().x;
+            far_side = let_go > 0 ? std::min(far_side, sway) : std::max(far_side, sway);
+        }
+        EXPECT_GT(-far_side / let_go, 0.7) << let_go << " came back to " << far_side;
+    }
+    ASSERT_TRUE(settle());
     swing_from({170, -20});
     ball().help_counter = -1; // the hint's hand would swing it
     const auto widest_sway = [&](int frames) {
