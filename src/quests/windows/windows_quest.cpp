@@ -27,8 +27,8 @@ constexpr Vec2 picture_place{512, 288};
 constexpr Vec2 tip_origin{26, 66};
 constexpr double tip_offset = 10;
 constexpr Frames first_help = seconds(8);
-/// Every choice the help hand shows is drawn leftwards near the foot of the yard: it reaches in from the right,
-/// turned this far anticlockwise, so that its cuff stays above the bottom edge of a wide display.
+/// Every choice the help hand shows is drawn leftwards near the foot of the yard: it reaches in from the
+/// right, turned this far anticlockwise, so that its cuff stays above the bottom edge of a wide display.
 constexpr double help_hand_turn = 60;
 
 constexpr QuestEnd windows_end{.word = "windows", .pass = saved::windows_pass, .funnel_first = true};
