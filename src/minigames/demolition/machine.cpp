@@ -55,7 +55,9 @@ constexpr double free_ball_slower = 9;   ///< px a frame, to start swinging free
 constexpr double free_link_slower = 10;  ///< px a frame, to start swinging freely
 constexpr double swing_ball_faster = 16; ///< px a frame: faster, it flies
 constexpr double swing_link_faster = 16; ///< px a frame: faster, it whips
-constexpr double free_rope_from = 175;   ///< px from the anchor to the ball
+constexpr double link_ahead_of_ball = 2; ///< px a frame a link may outrun the ball and still swing with it
+constexpr double link_spin_drag = 0.1;
+constexpr double free_rope_from = 175; ///< px from the anchor to the ball
 constexpr Frames free_after = 6;
 constexpr Spring end_joint{.frequency = 40, .damping_ratio = 1};
 constexpr Spring link_joint{.frequency = 40, .damping_ratio = 0.7};
@@ -515,13 +517,13 @@ void obj_rope::on_step() {
 
 void obj_rope::hold_back() {
     obj_ball* ball = world().first<obj_ball>();
-    const bool free = ball && !ball->drag && !ball->wind && ball->ancordist > free_rope_from &&
-                      ball->position.y > ball->anchor_point().y &&
-                      ball->physics().speed() < swing_ball_faster &&
-                      body.speed() < std::min(swing_link_faster, ball->physics().speed() + 2);
+    const bool free =
+        ball && !ball->drag && !ball->wind && ball->ancordist > free_rope_from &&
+        ball->position.y > ball->anchor_point().y && ball->physics().speed() < swing_ball_faster &&
+        body.speed() < std::min(swing_link_faster, ball->physics().speed() + link_ahead_of_ball);
     const bool still = free && ball->physics().speed() < free_ball_slower && body.speed() < free_link_slower;
     swinging_for = free && (still || swinging_for > free_after) ? swinging_for + 1 : 0;
-    body.set_damping(swinging_for > free_after ? link_drag_swinging : link_drag, 0.1);
+    body.set_damping(swinging_for > free_after ? link_drag_swinging : link_drag, link_spin_drag);
 }
 
 void obj_rope::on_late_step() {
