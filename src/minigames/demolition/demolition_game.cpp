@@ -34,18 +34,6 @@ constexpr Vec2 house_place{300, 500};
 constexpr double bar_x = 50;
 constexpr Vec2 machine_from_middle{800, 125};
 
-/// The site is framed a little left of the scene's middle, so that the rubble thrown out past the house
-/// lands clear of the progress bar, and with the banner no wider than this, so that on a wide display the
-/// house and the machine are seen closer. The overlay keeps the fitted size: the bar and the buttons stay as
-/// large.
-constexpr double frame_left_of_middle = 55;
-constexpr double widest_frame = 1160;
-/// Pushed up from the lowest drag, the ball's top rises to about 10 above the scene's top, whichever way the
-/// drag points; the frame keeps the sky above that in view.
-constexpr double highest_reach_of_ball = -28;
-/// Without the banner, from above the tallest house's chimney down to the cones and heaps in front of it.
-constexpr Rect unsqueezed_site{.left = 0, .top = 30, .right = 1024, .bottom = 700};
-
 constexpr double table_scale = 0.85;
 constexpr double table_drop = 78;
 constexpr double blocks_lowered_beside_banner = 50;
@@ -85,34 +73,8 @@ Difficulty demolition_difficulty(const Game& game) {
                                                                              : Difficulty::medium;
 }
 
-namespace {
-
-void frame_site(Game& game) {
-    Camera& camera = game.world().camera;
-    const Rect fitted = camera.view();
-    const double aspect = fitted.width() / fitted.height();
-    if (!scr_check_ad_enable(game)) {
-        // Without the banner the site stands lower and is drawn larger: on a display too wide to show it
-        // from the tallest roof down to the ground in front of it, it is seen from further off.
-        const double height = std::max(fitted.height(), unsqueezed_site.height());
-        const double top = height > fitted.height() ? unsqueezed_site.top : fitted.top;
-        camera.corner = {fitted.centre().x - height * aspect / 2 - frame_left_of_middle, top};
-        camera.size = {height * aspect, height};
-        return;
-    }
-    const double width = std::min(fitted.width(), widest_frame);
-    const Vec2 size{width, width / aspect};
-    // Seen closer, it loses less of the sky than of the ground, for the tall houses' roofs.
-    const double top = std::min(fitted.top + (fitted.height() - size.y) * 0.4, highest_reach_of_ball);
-    camera.corner = {fitted.centre().x - size.x / 2 - frame_left_of_middle, top};
-    camera.size = size;
-}
-
-} // namespace
-
 void set_up_demolition(Game& game) {
     setup_view_uw(game);
-    frame_site(game);
     game.state().help_gui = false;
     game.world().physics().start(demolition_physics);
     create_home_button(game).depth = bar_depth;

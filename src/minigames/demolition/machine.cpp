@@ -29,12 +29,6 @@ constexpr double ball_centre_below_bone = 57;
 constexpr double link_depth_in_front = 1;
 constexpr double anchor_depth_in_front = 2;
 constexpr double ball_depth_in_front = 3;
-/// A slack link that lies over the dinosaur's face, but for one that hangs straight down from the hook in
-/// its mouth, is drawn behind the machine, so that the chain that gathers there as the ball flies off
-/// passes behind its head rather than coiling over its eyes and jaw.
-constexpr double link_depth_behind = 0.5;
-constexpr double face_radius = 44;
-constexpr double hook_half_width = 9;
 
 constexpr double link_radius = 3;
 /// A soft joint is as stiff as the bodies it holds are heavy, so the links together weigh about as much
@@ -44,8 +38,9 @@ constexpr double link_radius = 3;
 constexpr double link_density = 1.5;
 /// The air holds them back: left free, they let a ball that has flown on past the anchor stretch the chain
 /// further as it came taut; held back harder, they slow a short push to a crawl and keep a low swing from
-/// reaching the back of the house.
-constexpr double link_drag = 5;
+/// reaching the back of the house. At 5 a ball let go a little above the boom's tip was whipped back by
+/// the falling chain to within 57 px of the hook in the dinosaur's mouth.
+constexpr double link_drag = 5.4;
 /// Once the ball has hung still a moment on its taut chain, not held and not pushed, the air hardly holds
 /// the links while it swings from there, so that the heavy ball swings through and sways on for a good
 /// while instead of giving up half its first swing. Any flight, whip or slack chain holds them hard again
@@ -123,7 +118,6 @@ constexpr double reach_right = 400;
 constexpr double reach_left = 250;
 constexpr double reach_down_right = 250;
 constexpr double finger_below_top = 100;
-constexpr double below_top_of_view = 12;
 constexpr double wind_ends_left_of_anchor = 100;
 constexpr double rope_end_half = 8;
 
@@ -421,11 +415,8 @@ void obj_ball::follow_finger() {
     yy = offset.y;
     if (body.position().x > anchor_point().x && world().exists<obj_actWall>())
         wake_blocks(world());
-    // Reaching on past the finger, a ball held high would put its top out past the top of the screen.
-    Vec2 held = anchor_point() + offset;
-    held.y = std::max(held.y, world().camera.view().top + radius() + below_top_of_view);
     // A held ball has no speed of its own, or it would fly off with what the rope gave it meanwhile.
-    body.teleport(held);
+    body.teleport(anchor_point() + offset);
     body.set_velocity({});
 }
 
@@ -524,23 +515,6 @@ void obj_rope::hold_back() {
     const bool still = free && ball->physics().speed() < free_ball_slower && body.speed() < free_link_slower;
     swinging_for = free && (still || swinging_for > free_after) ? swinging_for + 1 : 0;
     body.set_damping(swinging_for > free_after ? link_drag_swinging : link_drag, link_spin_drag);
-}
-
-void obj_rope::on_late_step() {
-    keep_off_face();
-}
-
-void obj_rope::keep_off_face() {
-    const obj_ball* ball = world().first<obj_ball>();
-    const obj_destrMG* machine = ball && ball->ancor ? ball->ancor->machine.get() : nullptr;
-    if (!machine)
-        return;
-    const bool slack = ball->ancordist < obj_ball::taut;
-    const Vec2 from_hook = position - machine->boneM;
-    const bool hangs_from_hook = from_hook.y > 0 && std::abs(from_hook.x) < hook_half_width;
-    const bool over_face =
-        distance(position, machine->bone_position("head")) < face_radius && !hangs_from_hook;
-    depth = machine->depth + (slack && over_face ? link_depth_behind : -link_depth_in_front);
 }
 
 void obj_rope::on_draw(Painter& painter) {

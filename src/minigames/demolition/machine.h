@@ -119,12 +119,9 @@ public:
 private:
     void on_create() override;
     void on_step() override;
-    void on_late_step() override;
     void on_draw(Painter& painter) override;
     /// The air's drag on it: hard but while the ball swings freely.
     void hold_back();
-    /// Drawn behind the machine while it lies slack over the dinosaur's face.
-    void keep_off_face();
 
     Body body{*this};
     Frames swinging_for = 0;

@@ -36,13 +36,10 @@ constexpr double piece_drag = 1;
 constexpr double piece_spin_drag = 1;
 constexpr double lightest_piece = 430; ///< kilograms; 300 at 7.7 px a metre moved them as far
 constexpr double piece_friction = 0.5;
-/// A piece that lands standing on a short side is tipped over, degrees a frame, onto a long one.
-constexpr double tipped = 5;
-constexpr double standing_within = 35; ///< degrees of upright
-/// Longer than wide by this much, a piece is a slab, which never rests on its end.
+/// Longer than wide by this much, a piece is a slab: its body's short ends come to a blunt point, so that
+/// it topples off them of itself and comes to rest on a long side.
 constexpr double slab_from = 1.3;
-constexpr Frames tipping_for = 20;
-constexpr int pushes_at_most = 8;
+constexpr double slab_end_point = 0.8; ///< how far the point stands out, in halves of its width
 constexpr double piece_bounce = 0.3;
 constexpr double fall = demolition_physics.gravity.y * demolition_physics.pixels_per_metre /
                         (frame_rate * frame_rate); ///< px a frame, each frame
@@ -156,22 +153,8 @@ constexpr double chip_scatter = 36;
 constexpr double site_margin = 60;
 constexpr double chip_bounce = 0.35, chip_bounce_from = 3;
 
-/// A storey left hanging settles this far, degrees, on a spring that lets it sway past and back.
-constexpr double sag_most = 2.5;
-constexpr double sag_pull = 0.05, sag_hold = 0.86;
-/// Every so often it shudders down a little, creaks and sheds crumbs.
-constexpr Frames shudder_every = 75;
-constexpr Frames first_shudder = 20; ///< as it sways back from its first drop
-constexpr double shudder_kick = 0.22;
-constexpr double crumble_dust_size = 60;
-constexpr int crumble_dust = 6;
-/// A storey hangs for as long as the child leaves it, so past this many its oldest crumb is taken away as
-/// it sheds the next: they never pile up without end.
-constexpr std::size_t crumbs_at_most = 40;
 /// Pieces whose feet lie this close to the lowest foot of their block are in its bottom row.
 constexpr double foot_row = 12;
-/// The hinge lies this far behind the front column's middle: where the two columns meet.
-constexpr double hinge_behind = 100;
 
 /// The frame under a hanging storey: how far its beam tucks up under the broken foot, reaches in behind
 /// the back column's wall and stops short of the front; where the strut, the corner post and the swaying
@@ -319,8 +302,6 @@ void obj_actWall::crack(Vec2 point) {
             mine.push_back(&piece);
     if (mine.empty())
         return;
-    // The cracks are kept as the pieces stood, before they sagged.
-    const auto rest = [&](Vec2 at) { return hanging ? hinge + rotated(at - hinge, sag) : at; };
     Rect box = mine.front()->box();
     for (obj_demPart* piece : mine) {
         piece->draws_cracks = false;
@@ -329,18 +310,15 @@ void obj_actWall::crack(Vec2 point) {
     }
     // The last of them drawn draws the cracks over them all.
     mine.back()->draws_cracks = true;
-    const Vec2 corner = rest({box.left, box.top}), far_corner = rest({box.right, box.bottom});
-    const Rect inside{
-        std::min(corner.x, far_corner.x) + crack_inside, std::min(corner.y, far_corner.y) + crack_inside,
-        std::max(corner.x, far_corner.x) - crack_inside, std::max(corner.y, far_corner.y) - crack_inside};
+    const Rect inside{box.left + crack_inside, box.top + crack_inside, box.right - crack_inside,
+                      box.bottom - crack_inside};
     if (inside.right <= inside.left || inside.bottom <= inside.top)
         return;
     const auto within = [&](Vec2 at) {
         return Vec2{std::clamp(at.x, inside.left, inside.right), std::clamp(at.y, inside.top, inside.bottom)};
     };
-    const Vec2 struck_at = rest(point);
-    const Vec2 from{std::clamp(struck_at.x, inside.left, inside.right - crack_from_front),
-                    std::clamp(struck_at.y, inside.top, inside.bottom - crack_from_foot)};
+    const Vec2 from{std::clamp(point.x, inside.left, inside.right - crack_from_front),
+                    std::clamp(point.y, inside.top, inside.bottom - crack_from_foot)};
     const double reach = crack_reach_least + crack_reach_a_hit * (dem - 1);
     for (int k = 0; k < cracks_a_hit; ++k) {
         // They spread from the blow into the wall, away from the machine, each its own way.
@@ -367,9 +345,7 @@ void obj_actWall::crack(Vec2 point) {
 }
 
 void obj_actWall::draw_cracks(Painter& painter) const {
-    const auto at = [&](Vec2 rest) {
-        return (hanging ? hinge + rotated(rest - hinge, -sag) : rest) + shivering();
-    };
+    const auto at = [&](Vec2 rest) { return rest + shivering(); };
     const Pen dark{crack_colour, crack_alpha + 0.25};
     const Pen lit{crack_lit, crack_lit_alpha};
     for (const std::vector<Vec2>& line : cracks)
@@ -405,7 +381,7 @@ Vec2 obj_actWall::shivering() const {
 }
 
 void obj_actWall::on_step() {
-    sag_step();
+    note_hanging();
     if (shiver > 0)
         --shiver;
 }
@@ -428,21 +404,10 @@ bool obj_actWall::hangs_lowest() const {
     return true;
 }
 
-void obj_actWall::sag_step() {
+void obj_actWall::note_hanging() {
     if (!hanging && hangs()) {
-        // It turns about the back end of its broken underside.
-        // It hangs from the back column by the top of the front wall, so that its broken foot swings in
-        // over the hole while its top stays joined to the roof's other half. The storeys that hang with
-        // it turn about the same hinge.
+        // Its foot, and its ends, where its pieces stand: the floor's frame holds it there.
         hanging = true;
-        double top = position.y - new_h / 2;
-        for (const obj_actWall& block : world().all<obj_actWall>())
-            if (block.colum == 0 && block.nmb > nmb)
-                top = std::min(top, block.position.y - block.new_h / 2);
-        hinge = {position.x - hinge_behind, top};
-        for (const obj_actWall& block : world().all<obj_actWall>())
-            if (block.colum == 0 && block.nmb < nmb && block.hanging)
-                hinge = block.hinge;
         underside = position.y + new_h / 2;
         front_end = back_end = position.x;
         for (const obj_demPart& piece : world().all<obj_demPart>())
@@ -452,21 +417,11 @@ void obj_actWall::sag_step() {
                 front_end = std::max(front_end, piece.box().right);
             }
     }
-    if (!hanging)
-        return;
-    ++hung_for;
-    if (hung_for % shudder_every == first_shudder) {
-        sag_speed += shudder_kick;
-        crumble();
-    }
-    sag_speed = (sag_speed + (sag_most - sag) * sag_pull) * sag_hold;
-    sag += sag_speed;
-    turn_pieces(-sag_speed);
+    if (hanging)
+        ++hung_for;
 }
 
 void obj_actWall::draw_frame(Painter& painter) const {
-    // It turns with the storey about the hinge, as its pieces do.
-    const auto at = [&](double x, double y) { return hinge + rotated(Vec2{x, y} - hinge, -sag); };
     const double width = front_end - back_end;
     if (width <= 0)
         return;
@@ -476,31 +431,28 @@ void obj_actWall::draw_frame(Painter& painter) const {
     const double to = front_end - beam_short;
     const double tiles = (to - from) / game().sprites().size(spr_demJoist).x;
     const double tall = game().sprites().size(spr_demJoist).y;
-    const Vertex corners[] = {{at(from, beam), {0, 0}},
-                              {at(to, beam), {tiles, 0}},
-                              {at(from, beam + tall), {0, 1}},
-                              {at(to, beam + tall), {tiles, 1}}};
+    const Vertex corners[] = {{{from, beam}, {0, 0}},
+                              {{to, beam}, {tiles, 0}},
+                              {{from, beam + tall}, {0, 1}},
+                              {{to, beam + tall}, {tiles, 1}}};
     painter.strip(corners, spr_demJoist);
-    const double turned = -sag;
-    painter.sprite(spr_demJoistEnd, at(to, beam + 2), {.angle = turned});
+    painter.sprite(spr_demJoistEnd, {to, beam + 2});
     // What hangs loose sways a little, each at its own pace.
     const double t = double(hung_for);
-    painter.sprite(spr_demStrut, at(back_end + strut_from_wall, underside), {.angle = turned});
+    painter.sprite(spr_demStrut, {back_end + strut_from_wall, underside});
     // Each storey's floor broke its own way: the rebar and the lath change places from one to the next.
     const bool swapped = (nmb / 2) % 2 == 1;
-    painter.sprite(spr_demRebar, at(back_end + (swapped ? 0.7 : 0.42) * width, underside + 3),
-                   {.angle = turned + loose_sway * std::sin(t * 0.07)});
-    painter.sprite(spr_demLath, at(back_end + (swapped ? 0.4 : 0.68) * width, underside + 3),
-                   {.angle = turned + 1.5 * loose_sway * std::sin(t * 0.05 + 1.3)});
-    painter.sprite(spr_demPost, at(front_end - post_inside, underside - 4), {.angle = turned});
+    painter.sprite(spr_demRebar, Vec2{back_end + (swapped ? 0.7 : 0.42) * width, underside + 3},
+                   {.angle = loose_sway * std::sin(t * 0.07)});
+    painter.sprite(spr_demLath, Vec2{back_end + (swapped ? 0.4 : 0.68) * width, underside + 3},
+                   {.angle = 1.5 * loose_sway * std::sin(t * 0.05 + 1.3)});
+    painter.sprite(spr_demPost, {front_end - post_inside, underside - 4});
 }
 
 void obj_actWall::draw_strain_crack(Painter& painter) {
     if (!hangs_lowest() || front_end <= back_end)
         return;
-    // It runs up from the broken foot, a little in front of where the columns meet, and turns with the
-    // storeys as they sag.
-    const auto at = [&](double x, double y) { return hinge + rotated(Vec2{x, y} - hinge, -sag); };
+    // It runs up from the broken foot, a little in front of where the columns meet.
     const double from = underside - crack_below_foot;
     double top = from;
     for (const obj_demPart& piece : world().all<obj_demPart>())
@@ -508,45 +460,14 @@ void obj_actWall::draw_strain_crack(Painter& painter) {
             top = std::min(top, piece.box().top);
     const double rise = std::min(from - top - crack_below_top, crack_longest);
     const Pen pen{crack_colour, crack_alpha};
-    Vec2 last = at(back_end + crack_in, from);
+    Vec2 last{back_end + crack_in, from};
     for (int k = 1; k <= crack_turns; ++k) {
         const double aside =
             k == crack_turns ? 0 : (k % 2 == 0 ? -1 : 1) * crack_zig * (k % 3 == 0 ? 0.5 : 1);
-        const Vec2 next = at(back_end + crack_in + aside, from - rise * k / crack_turns);
+        const Vec2 next{back_end + crack_in + aside, from - rise * k / crack_turns};
         painter.line(last, next, crack_width, pen);
         painter.circle(next, crack_width / 2, pen);
         last = next;
-    }
-}
-
-void obj_actWall::turn_pieces(double by) {
-    for (obj_demPart& piece : world().all<obj_demPart>())
-        if (piece.master.get() == this && !piece.awake())
-            piece.turn_about(hinge, by);
-}
-
-void obj_actWall::crumble() {
-    // Only the lowest hanging storey sheds: the one above it rests on it.
-    if (!hangs_lowest())
-        return;
-    if (game().audio().instances(snd_mg_destroyer_wall_creak).empty())
-        snd_play(game(), snd_mg_destroyer_wall_creak);
-    std::vector<obj_demPart*> mine;
-    for (obj_demPart& piece : world().all<obj_demPart>())
-        if (piece.master.get() == this && !piece.awake())
-            mine.push_back(&piece);
-    if (mine.empty())
-        return;
-    const double underside = position.y + new_h / 2;
-    for (int crumb = 0; crumb < 2; ++crumb) {
-        obj_demPart& piece = *random().pick(mine);
-        crumbs.emplace_back(chip_off(piece, 1, 0, {chip_least, chip_most}));
-        if (crumbs.size() > crumbs_at_most) {
-            if (crumbs.front())
-                crumbs.front()->remove();
-            crumbs.erase(crumbs.begin());
-        }
-        dust(world(), {piece.position.x, underside}, crumble_dust_size, crumble_dust);
     }
 }
 
@@ -567,13 +488,40 @@ void obj_actWall::on_destroy() {
         }
 }
 
+namespace {
+
+Polygon slab_shape(Vec2 centre, Vec2 half) {
+    // Long along y: each end narrows to a point, the long sides stay whole up to the corners' feet.
+    const double taper = half.x * slab_end_point;
+    return {centre + Vec2{-half.x, -half.y + taper},
+            centre + Vec2{0, -half.y},
+            centre + Vec2{half.x, -half.y + taper},
+            centre + Vec2{half.x, half.y - taper},
+            centre + Vec2{0, half.y},
+            centre + Vec2{-half.x, half.y - taper}};
+}
+
+std::variant<Circle, Rect, Polygon, Surface> piece_shape(Vec2 centre, Vec2 size) {
+    if (size.y > slab_from * size.x)
+        return slab_shape(centre, size / 2);
+    if (size.x > slab_from * size.y) {
+        Polygon shape = slab_shape({}, {size.y / 2, size.x / 2});
+        for (Vec2& corner : shape)
+            corner = centre + Vec2{corner.y, corner.x};
+        return shape;
+    }
+    return Rect::around(centre, size);
+}
+
+} // namespace
+
 obj_demPart::obj_demPart(const Birth& birth, Sprite picture) : Actor(birth) {
     set_sprite(picture);
     scale = uniform(drawn_scale);
     const Sprites& sprites = game().sprites();
     const Vec2 size = sprites.size(picture) * drawn_scale;
     const Vec2 centre = (sprites.size(picture) / 2 - sprites.origin(picture)) * drawn_scale;
-    body.add({.shape = Rect::around(centre, size),
+    body.add({.shape = piece_shape(centre, size),
               .density = piece_density,
               .friction = piece_friction,
               .restitution = piece_bounce});
@@ -685,11 +633,6 @@ void obj_demPart::nudge(Vec2 by) {
     body.teleport(position + by);
 }
 
-void obj_demPart::turn_about(Vec2 hinge, double by) {
-    body.teleport(hinge + rotated(position - hinge, by));
-    body.set_rotation(-(angle + by));
-}
-
 void obj_demPart::draw_loose(Painter& painter) const {
     if (leaning == 0)
         return draw_self(painter);
@@ -719,16 +662,6 @@ void obj_demPart::settle() {
     if (still < still_before_leaning)
         return;
     const Vec2 size = game().sprites().size(sprite()) * scale.x;
-    // Come to rest on its end, on the ground or on other rubble, a slab is turned over until it lies.
-    if (on_its_end() && pushed_over < pushes_at_most) {
-        // Turned toward the middle of the site, it tips over its foot, which the ground holds, for a
-        // moment at most. Pushed at its top instead, it leapt off the ground and came down on its end again.
-        tipping_way = position.x < world().scene_size().x / 2 ? 1 : -1;
-        tipping = tipping_for;
-        ++pushed_over;
-        still = 0;
-        return;
-    }
     if (!colided)
         return;
     // On flat ground it lies on a side, square to it, however it came down.
@@ -737,29 +670,7 @@ void obj_demPart::settle() {
         lean = (random().chance(0.5) ? 1 : -1) * random().real(lean_least, lean_most);
 }
 
-bool obj_demPart::on_its_end() const {
-    const Vec2 size = game().sprites().size(sprite());
-    const double turned = std::fmod(std::abs(angle), 180);
-    const double off_upright = std::min(turned, 180 - turned);
-    return size.y > slab_from * size.x   ? off_upright < standing_within
-           : size.x > slab_from * size.y ? off_upright > 90 - standing_within
-                                         : false;
-}
-
 void obj_demPart::on_step() {
-    if (tipping > 0) {
-        --tipping;
-        if (on_its_end()) {
-            // Turning about its foot's corner on that side, its middle rises over the corner.
-            const Rect around = box();
-            const Vec2 corner{tipping_way > 0 ? around.right : around.left, around.bottom};
-            const Vec2 from_corner = around.centre() - corner;
-            const double turn = to_radians(tipping_way * tipped);
-            body.set_spin(tipping_way * tipped);
-            body.set_velocity(Vec2{-from_corner.y, from_corner.x} * turn);
-        } else
-            tipping = 0;
-    }
     settle();
     if (lean != 0)
         leaning += (lean - leaning) * tips_over;
@@ -776,14 +687,6 @@ void obj_demPart::landed(const Contact& contact) {
     if (colided)
         return;
     colided = true;
-    // It lies as rubble, never stands like a panel of fence.
-    const Vec2 size = game().sprites().size(sprite());
-    const double turned = std::fmod(std::abs(angle), 180);
-    const double off_upright = std::min(turned, 180 - turned);
-    const bool on_short_side =
-        size.y > size.x ? off_upright < standing_within : off_upright > 90 - standing_within;
-    if (on_short_side)
-        body.set_spin(body.velocity().x < 0 ? -tipped : tipped);
     snd_play(game(), snd_mg_destroyer_rocks_fall);
     for (const Vec2 point : contact.points)
         if (point.x >= position.x - below_top_point && point.y >= position.y - below_top_point)

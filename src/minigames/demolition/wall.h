@@ -61,23 +61,16 @@ private:
     /// A hit that it holds cracks its picture from where the ball struck, and knocks a few bricks off.
     void crack(Vec2 point);
     void tremble();
-    /// A front storey with the front storey under it gone: it sags on the back column, creaks, shudders
-    /// now and then and lets crumbs and dust fall from its broken underside.
+    /// A front storey with the front storey under it gone: it stands where it is, held by what is left of
+    /// the floor's frame under its broken foot.
     bool hangs() const;
-    void sag_step();
-    void turn_pieces(double by);
-    void crumble();
+    void note_hanging();
 
-    /// The crumbs it has shed, the oldest first.
-    std::vector<Handle<obj_demChip>> crumbs;
     /// Each crack a line of points, as its pieces stood before they sagged.
     std::vector<std::vector<Vec2>> cracks;
     int shiver = 0; ///< frames left
 
     bool hanging = false;
-    Vec2 hinge;     ///< where it turns as it sags: the back end of the front wall's top
-    double sag = 0; ///< degrees, the front end down
-    double sag_speed = 0;
     Frames hung_for = 0;
     double underside = 0; ///< the foot of its pieces, and their ends, as they stood
     double back_end = 0;
@@ -113,8 +106,6 @@ public:
     bool at_broken_foot() const;
     /// In the back column, at its edge toward the front column that has gone.
     bool at_broken_side() const;
-    /// Turns it, asleep, `by` degrees about `hinge`.
-    void turn_about(Vec2 hinge, double by);
     /// Loose: drawn as it lies, leaning on the heap if it came to rest upright.
     void draw_loose(Painter& painter) const;
 
@@ -128,12 +119,8 @@ private:
     /// A wide piece that comes to rest level, as it stood in the wall, would read as a panel of wall still
     /// standing among the rubble: it is drawn leaning on the heap instead, tipped about a bottom corner.
     void settle();
-    bool on_its_end() const;
 
     Frames still = 0;
-    int pushed_over = 0; ///< times that it came to rest on its end, and was pushed
-    Frames tipping = 0;  ///< frames left in which it is turned over its foot, after a push
-    double tipping_way = 0;
     double lean = 0;    ///< degrees, to which it tips
     double leaning = 0; ///< and where it has got to
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -257,8 +258,9 @@ TEST_P(DemolitionOnEveryDisplay, NothingThatBurstsOutLeavesTheTopOfTheScreen) {
     }
 }
 
-// Without the banner the site is framed as with it: each house whole under the top of the screen, with
-// the ground in front of it in view below the machine's tracks, not cut at the bottom edge.
+// Without the banner the camera's fit shows each house whole under the top of the screen, and the
+// machine's tracks and the ground line under them clear of the bottom edge; the home button stands at the
+// camera's top right.
 TEST_P(DemolitionOnEveryDisplay, WithoutTheBannerTheWholeSiteIsInView) {
     for (int house = 0; house < obj_demolMain::house_count; ++house) {
         set_difficulty(Difficulty::hard);
@@ -272,7 +274,9 @@ TEST_P(DemolitionOnEveryDisplay, WithoutTheBannerTheWholeSiteIsInView) {
             top = std::min(top, piece.box().top);
         EXPECT_GT(top, view.top + 10) << "house " << house + 1;
         const double tracks = the<obj_destrMG>().box().bottom;
-        EXPECT_GT(view.bottom - tracks, 0.2 * view.height()) << "house " << house + 1;
+        EXPECT_GT(view.bottom - tracks, 40) << "house " << house + 1;
+        EXPECT_GT(view.bottom - pilot.world().first<obj_floorDem>()->position.y, 40) << "house " << house + 1;
+        EXPECT_EQ(pilot.world().first<obj_home_btn>()->position, (Vec2{view.right - 64, view.top + 64}));
     }
 }
 
@@ -472,50 +476,31 @@ TEST_F(Demolition, TheLowestBackBlockTakesTheBlocksAboveItWithIt) {
     EXPECT_EQ(state().cur_house, 3);
 }
 
-// The storeys over a broken ground floor stay standing, as the blocks do; drawn, they sag together as one
-// wall, creak and shed crumbs, and the rest of the house stays where it stood.
-TEST_F(Demolition, StoreysOverABrokenFloorSagAsOneWhileTheirBlocksStay) {
+// The storeys over a broken ground floor stay standing where they are, as their blocks do: no piece of a
+// block that has not broken moves, and nothing creaks, however long they are left.
+TEST_F(Demolition, StoreysOverABrokenFloorStayWhereTheyStood) {
     start(Difficulty::hard, false, 2);
     std::vector<std::pair<Handle<obj_actWall>, Vec2>> blocks;
     for (obj_actWall& block : pilot.world().all<obj_actWall>())
         blocks.emplace_back(block, block.position);
-    std::vector<std::pair<Handle<obj_demPart>, Vec2>> hanging, standing;
-    int broken = 0;
-    for (obj_demPart& piece : pilot.world().all<obj_demPart>()) {
-        (piece.part == 2 || piece.part == 4 ? hanging : standing).emplace_back(piece, piece.position);
-        broken += piece.part == 0 ? 1 : 0;
-    }
+    std::vector<std::tuple<Handle<obj_demPart>, Vec2, double>> pieces;
+    for (obj_demPart& piece : pilot.world().all<obj_demPart>())
+        if (piece.part != 0)
+            pieces.emplace_back(piece, piece.position, piece.angle);
     pilot.world().first<obj_actWall>([](const obj_actWall& b) { return b.nmb == 0; })->remove();
-    pilot.step(seconds(4));
-
-    for (const auto& [block, stood] : blocks)
-        if (block) {
-            EXPECT_EQ(block->position, stood) << block->nmb;
-        }
-    for (const auto& [piece, stood] : standing)
-        if (piece->part != 0) {
+    for (const Frames wait : {seconds(4), seconds(60)}) {
+        pilot.step(wait);
+        for (const auto& [block, stood] : blocks)
+            if (block) {
+                EXPECT_EQ(block->position, stood) << block->nmb;
+            }
+        for (const auto& [piece, stood, angle] : pieces) {
+            EXPECT_FALSE(piece->awake()) << piece->sprite().name;
             EXPECT_EQ(piece->position, stood) << piece->sprite().name;
+            EXPECT_EQ(piece->angle, angle) << piece->sprite().name;
         }
-    double dropped = 0;
-    for (const auto& [piece, stood] : hanging) {
-        EXPECT_FALSE(piece->awake());
-        EXPECT_LT(distance(piece->position, stood), 14) << piece->sprite().name;
-        EXPECT_NEAR(piece->angle, hanging.front().first->angle, 1e-9) << piece->sprite().name;
-        dropped = std::max(dropped, piece->position.y - stood.y);
-        // Turned alike about one hinge, no two pieces come apart or closer.
-        for (const auto& [other, other_stood] : hanging)
-            EXPECT_NEAR(distance(piece->position, other->position), distance(stood, other_stood), 1e-6);
     }
-    EXPECT_GT(dropped, 2);
-    EXPECT_LT(hanging.front().first->angle, 0); // its front end down
-    EXPECT_GE(pilot.count_logged(sound, "snd_mg_destroyer_wall_creak"), 2);
-    EXPECT_GT(pilot.world().count<obj_demChip>(), 2 * broken);
-
-    // Left hanging for as long as the child looks away, it sheds no more crumbs than a few dozen.
-    const int shed = pilot.world().count<obj_demChip>();
-    pilot.step(seconds(150));
-    EXPECT_LE(pilot.world().count<obj_demChip>(), shed + 40);
-    EXPECT_GE(pilot.count_logged(sound, "snd_mg_destroyer_wall_creak"), 20);
+    EXPECT_EQ(pilot.count_logged(sound, "creak"), 0);
 }
 
 // The bricks that a hit knocks off a wall that holds are seen as they fall and lie, before any piece of
@@ -568,8 +553,18 @@ TEST_F(Demolition, ALoosePieceInFrontOfAStandingWallIsSeen) {
     const Image hidden = pilot.shot();
     int seen = 0;
     for (std::size_t k = 0; k < 4; ++k) {
-        const Vec2 at = pilot.on_display(loose[k]->position);
-        seen += shown.at(int(at.x), int(at.y)) == hidden.at(int(at.x), int(at.y)) ? 0 : 1;
+        // Somewhere over the standing piece, where the loose one lies, the picture shows it.
+        const Rect over = standing[k]->box(), lying = loose[k]->box();
+        const Rect both{std::max(over.left, lying.left), std::max(over.top, lying.top),
+                        std::min(over.right, lying.right), std::min(over.bottom, lying.bottom)};
+        bool shows = false;
+        for (int i = 1; i < 6; ++i)
+            for (int j = 1; j < 6; ++j) {
+                const Vec2 at = pilot.on_display(
+                    {mix(both.left, both.right, i / 6.0), mix(both.top, both.bottom, j / 6.0)});
+                shows = shows || shown.at(int(at.x), int(at.y)) != hidden.at(int(at.x), int(at.y));
+            }
+        seen += shows ? 1 : 0;
     }
     EXPECT_EQ(seen, 4);
 }
@@ -796,26 +791,25 @@ TEST_P(DemolitionOnEveryDisplay, AnUpPushKeepsTheBallOnTheScreen) {
         }
 }
 
-// Flung level past the dinosaur's head, the ball leaves its slack chain gathering at the hook in its mouth:
-// no link is drawn over its eyes, and the chain hanging at rest is drawn in front, from the hook down.
-TEST_F(Demolition, TheSlackChainNeverCoilsOverTheDinosaursFace) {
+// The chain is drawn in front of the machine and behind the hook and the ball, however it lies; flung
+// level past the dinosaur's head, the ball leaves its slack chain gathering at the hook in its mouth, and
+// few links come to lie over its eyes, for a moment.
+TEST_F(Demolition, TheSlackChainHangsInFrontOfTheMachineAndSeldomOverTheDinosaursEyes) {
     start(Difficulty::medium);
     const obj_destrMG& machine = the<obj_destrMG>();
-    for (const obj_rope& link : pilot.world().all<obj_rope>())
-        EXPECT_LT(link.depth, machine.depth);
     swing_from({380, -60}, 2);
     int near_eyes = 0;
     for (int frame = 0; frame < seconds(1); ++frame) {
         pilot.step();
         for (const obj_rope& link : pilot.world().all<obj_rope>()) {
+            EXPECT_LT(link.depth, machine.depth);
+            EXPECT_GT(link.depth, the<obj_ancorDem>().depth);
             if (ball().ancordist < obj_ball::taut &&
-                distance(link.position, machine.bone_position("eyes")) < 16) {
+                distance(link.position, machine.bone_position("eyes")) < 16)
                 ++near_eyes;
-                EXPECT_GT(link.depth, machine.depth) << frame;
-            }
         }
     }
-    EXPECT_GT(near_eyes, 0);
+    EXPECT_LE(near_eyes, 20);
 }
 
 // A hanging ball neither creaks nor draws its chain straight: its weight keeps it clearly short of the
