@@ -195,8 +195,8 @@ TEST_F(BulldozerSite, TheWorkersHomesAndEveryPlaceTheyFleeToAreFreeOfProps) {
 }
 
 // Where a worker stands, at home or once fled, the whole of him is in the picture and neither the horn nor
-// the home button covers him, on every display. (The stick floats to the finger; at rest, on the widest
-// views, its ring reaches the rim of the cement worker's first flight point, and shows him through it.)
+// the home button covers him, on every display. (The stick floats to the finger; resting, on the 16:9 view,
+// its pad reaches the edge of the cement worker's first flight point, which is fixed, as its own place is.)
 TEST(BulldozerWorkers, StandWhereEveryDisplayShowsThemClearOfTheButtons) {
     const std::vector<Vec2> standing[] = {
         {{829, 538}, {986, 289}, {390, 420}, {775, 402}, {433, 128}},
