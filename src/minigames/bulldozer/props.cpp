@@ -41,6 +41,29 @@ const ParticleType pt_sand_dust{
     .orientation = {0, 360},
     .life = {20, 30},
 };
+/// Over the burst, the finest sand hangs on as a pale cloud that billows out and thins, and a few grains
+/// are flung clear of it: together they read as dust thrown up, not as a lump of colour.
+const ParticleType pt_sand_haze{
+    .sprite = particle_shapes::puff,
+    .size = {0.9, 1.4, 0.012},
+    .colour = {rgb(0xfcf4e2), rgb(0xf8ebcf), rgb(0xf3e2c0)},
+    .alpha = {0.6, 0.4, 0},
+    .speed = {0.5, 1.3, -0.02},
+    .direction = {0, 360},
+    .orientation = {0, 360},
+    .life = {40, 64},
+};
+constexpr int haze_count = 14;
+const ParticleType pt_sand_grains{
+    .sprite = particle_shapes::disc,
+    .size = {0.06, 0.11, -0.001},
+    .colour = {rgb(0xd9a760), rgb(0xc8914a)},
+    .alpha = {1, 1, 0},
+    .speed = {2.5, 4.5, -0.15},
+    .direction = {0, 360},
+    .life = {14, 22},
+};
+constexpr int grain_count = 18;
 
 // The sand heap's outline, about the middle of its picture.
 const Polygon sand_outline[] = {
@@ -307,6 +330,8 @@ void obj_tractor_tower_crane::on_message(std::string_view message) {
         snd_play(game(), snd_human_futsteps_metal);
     } else if (message == "create_particles" && climb) {
         ps_cran.burst(pt_sand_dust, pe_dust, dust_count);
+        ps_cran.burst(pt_sand_haze, pe_dust, haze_count);
+        ps_cran.burst(pt_sand_grains, pe_dust, grain_count);
         snd_play(game(), snd_human_jump_in_sand);
         climb->remove();
         create<Sequence>(worker_in_sand, depth - 1, spr_tractor_worker_in_sand, layer);

@@ -405,7 +405,7 @@ void obj_main_road_roller::bake_route() {
     make_gravel_canvas();
 
     // A piece's veil is faint, so that the trace keeps the gravel bright; the rolled road takes several
-    // coats of it, and is the street paved a good shade darker.
+    // coats of it, and is the street beneath paved anew in its own grey.
     Canvas asphalt(game().graphics(), box.size());
     {
         const auto into = painter.into(asphalt);

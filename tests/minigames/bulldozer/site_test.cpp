@@ -194,6 +194,37 @@ TEST_F(BulldozerSite, TheWorkersHomesAndEveryPlaceTheyFleeToAreFreeOfProps) {
     }
 }
 
+// Where a worker stands, at home or once fled, the whole of him is in the picture and neither the horn nor
+// the home button covers him, on every display. (The stick floats to the finger; resting, on the 16:9 view,
+// its pad reaches the edge of the cement worker's first flight point, which is fixed, as its own place is.)
+TEST(BulldozerWorkers, StandWhereEveryDisplayShowsThemClearOfTheButtons) {
+    const std::vector<Vec2> standing[] = {
+        {{829, 538}, {986, 289}, {390, 420}, {775, 402}, {433, 128}},
+        {{101, 390}, {417, 535}, {678, 242}, {308, 386}, {554, 424}},
+    };
+    constexpr Vec2 figure{56, 56};
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}})
+        for (const int layout : {0, 1}) {
+            Pilot pilot({.display = display, .services_file = example_services()});
+            pilot.game().state().bulldoser_endless_lvl = layout;
+            pilot.go_to(rm_tractor_minigame, Vehicle::tractor, true);
+            ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_tractor>(); }, seconds(5)));
+            pilot.step(2);
+            const World& world = pilot.world();
+            const Rect buttons[] = {world.first<obj_tractor_horn_btn>()->box(),
+                                    world.first<obj_home_btn>()->box()};
+            const Rect view = pilot.game().state().fitted_view();
+            for (const Vec2 place : standing[layout]) {
+                const Rect worker = Rect::around(place, figure);
+                EXPECT_TRUE(view.contains(worker))
+                    << display.x << "x" << display.y << " " << place.x << "," << place.y;
+                for (const Rect& button : buttons)
+                    EXPECT_FALSE(button.overlaps(worker))
+                        << display.x << "x" << display.y << " " << place.x << "," << place.y;
+            }
+        }
+}
+
 TEST_F(BulldozerSite, OnlyTheWallsOfTheLayoutBeingPlayedAreSolidRoundOnesIncluded) {
     // The first layout has a round wall over its sand heap at the lower edge, which reaches further up than
     // the second layout's wall over its own heap.
