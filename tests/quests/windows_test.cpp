@@ -594,11 +594,11 @@ TEST_F(WindowsQuest, AFingerLetGoOnADrawnPlaceOrATapOnItChoosesIt) {
         {"b/eyes", "pane", "scene_1_right", Drop::by_drag},
         {"b/eyes", "a/arm_front", "scene_1_right", Drop::by_tap},
         {"pane", "door_middle", "scene_2_wrong_1"},
-        // The ladder is too narrow for a head 60 short of its lower half to stay on it: that half is for
-        // taps.
+        // The ladder's place is narrower than the 60 by which the head trails the finger: all along it, down
+        // to its lowest rung, the head still lands on it.
         {"pane", "ladder_top", "scene_2_wrong_3"},
-        {"pane", "ladder_middle", "scene_2_wrong_3", Drop::by_tap},
-        {"pane", "ladder_foot", "scene_2_wrong_3", Drop::by_tap},
+        {"pane", "ladder_middle", "scene_2_wrong_3"},
+        {"pane", "ladder_foot", "scene_2_wrong_3"},
         {"pane", "loader_middle", "scene_2_wrong_2"},
         // The trampoline stands beside the loader, whose place overlaps its own with the banner: its ends
         // choose it too.

@@ -95,7 +95,7 @@ constexpr double wall_depth = 34;
 constexpr double leaning_foot = 26;
 /// How much nearer the front of the yard his mate sits than where she stands: enough for her marker to rest
 /// on her hat, little enough for her feet to stay on a wide display.
-constexpr double mate_forward = 24;
+constexpr double mate_forward = 10;
 
 constexpr std::string_view wrong_keys[] = {"3:1:0", "5:0:1", "5:0:2", "5:0:3", "5:0:4"};
 
