@@ -949,4 +949,5 @@ TEST_F(AerialPlatform, NoGoalOnTheLawnAheadIsHiddenUnderThePedalsOnTheWidestScre
         }
     }
     EXPECT_EQ(checked, 15); // the lawn's five, under each
+    EXPECT_THAT(wide.missing(), IsEmpty());
 }
