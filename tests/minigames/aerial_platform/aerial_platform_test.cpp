@@ -634,7 +634,8 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
     };
     const auto in_sight = [&](const obj_bridge& bridge) {
         return [&square, &bridge] {
-            return square.on_display(bridge.position).x < 800 &&
+            // the river in sight, left of the pedals
+            return square.on_display(bridge.position).x < 600 &&
                    !square.world().exists<obj_scr_transition_inter>(); // an advertising break
         };
     };
@@ -885,4 +886,68 @@ TEST_F(AerialPlatform, NoSceneryStandsInFrontOfAGoalOrALawnBuilding) {
     });
     ASSERT_NE(bush, nullptr);
     EXPECT_TRUE(bush->stands_aside());
+}
+
+// On the widest screen the camera shows little of the lawn below the road, and the pedals at the lower
+// right stand over it: those who wait there ahead, while the platform stands at its work, are seen above
+// the pedals' buttons, and the hub's cap over which the pedals meet hides no more than a little of one.
+TEST_F(AerialPlatform, NoGoalOnTheLawnAheadIsHiddenUnderThePedalsOnTheWidestScreen) {
+    Pilot wide({.display = {2400, 1080}, .services_file = example_services()});
+    wide.go_to(rm_new_menu);
+    wide.step(seconds(12));
+    wide.set("dif_lvl", int(Difficulty::medium));
+    wide.go_to(rm_airPlatform, Vehicle::air_platform);
+    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
+    obj_airPlatform& lift = *wide.world().first<obj_airPlatform>();
+    const auto pedals = [&] {
+        const Rect back = wide.world().first<obj_btn_accDec>()->box();
+        const Rect forward = wide.world().first<obj_btn_accInc>()->box();
+        // and the hub's cap, on their top edge; what lies past the screen's edge is not seen
+        return Rect{back.left, back.top - 16, wide.world().camera.view().right, forward.bottom};
+    };
+    const auto differ = [&](const Image& one, const Image& other, Vec2 pixel) {
+        const Colour a = one.at(int(pixel.x), int(pixel.y)), b = other.at(int(pixel.x), int(pixel.y));
+        return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) >= 30;
+    };
+    int checked = 0;
+    for (obj_goalAP& goal : wide.world().all<obj_goalAP>()) {
+        if (dynamic_cast<obj_bridge*>(&goal) || goal.box().bottom + 12 < pedals().top)
+            continue;
+        // The goal under the back pedal, under the hub, and under the forward pedal's part on screen.
+        for (const double from_right : {180.0, 100.0, 40.0}) {
+            const double view_width = wide.world().camera.view().size().x;
+            lift.position.x = goal.box().centre().x - view_width + from_right + 250;
+            lift.curSpeed = 0;
+            wide.step(3);
+            // The one who waits, whole, as far as the screen shows it.
+            const Rect around = goal.box(), seen = wide.world().camera.view();
+            std::vector<Vec2> there;
+            for (double x = around.left - 10; x < std::min(around.right + 10, seen.right); x += 3)
+                for (double y = around.top - 10; y < std::min(around.bottom, seen.bottom); y += 3)
+                    there.push_back({x, y});
+            const double stood = lift.position.x;
+            std::vector<std::pair<obj_pedal*, double>> depths;
+            for (obj_pedal& pedal : wide.world().all<obj_pedal>())
+                depths.emplace_back(&pedal, std::exchange(pedal.depth, 1000)); // behind the sky
+            const Image bare = wide.shot();
+            goal.visible = false;
+            const Image empty = wide.shot();
+            for (const auto& [pedal, depth] : depths)
+                pedal->depth = depth;
+            const Image pedals_alone = wide.shot();
+            goal.visible = true;
+            ASSERT_EQ(lift.position.x, stood);
+            int drawn = 0, covered = 0;
+            for (const Vec2 point : there)
+                if (const Vec2 pixel = wide.on_display(point); differ(bare, empty, pixel)) {
+                    ++drawn;
+                    covered += differ(empty, pedals_alone, pixel);
+                }
+            ++checked;
+            EXPECT_LT(covered, drawn / 3) << type_name(goal) << " at " << goal.position.x << ", "
+                                          << from_right << " from the right: " << covered << " of " << drawn;
+        }
+    }
+    EXPECT_EQ(checked, 15); // the lawn's five, under each
+    EXPECT_THAT(wide.missing(), IsEmpty());
 }
