@@ -66,7 +66,7 @@ private:
     bool hangs() const;
     void note_hanging();
 
-    /// Each crack a line of points, as its pieces stood before they sagged.
+    /// Each crack a line of points, drawn over its pieces where they stand.
     std::vector<std::vector<Vec2>> cracks;
     int shiver = 0; ///< frames left
 

@@ -363,7 +363,7 @@ TEST_F(Demolition, ABlockTremblesTwiceAndBreaksAtTheThirdHitOnlyOnceASwing) {
 }
 
 // A broken house bursts: its pieces scatter and tumble, and lie as rubble on the ground in sight, not as a
-// row of panels standing where the wall stood: a slab that comes to rest on its end is pushed over.
+// row of panels standing where the wall stood: a slab, shaped to lie down, falls over onto a long side.
 TEST_F(Demolition, TheBrokenHouseLiesAsTumbledRubbleOnTheSite) {
     for (const int house : {0, 2, 3}) {
         start(Difficulty::low, false, house);
