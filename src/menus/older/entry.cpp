@@ -27,7 +27,11 @@ constexpr double fall_turn = 60;
 constexpr Vec2 fall_reach{60, 300};
 constexpr double short_fall = 0.4; ///< of the fall, before an entry that opens by itself
 constexpr double windows_frame_speed = 0.3;
-constexpr double jib_lowered = 15;
+/// The destroyer's neck folds down under the buttons above it, the dinosaur bows its head, and the chain
+/// still hangs nearly plumb, leaning this much with the jib.
+constexpr double jib_lowered = 32;
+constexpr double head_bowed = 38;
+constexpr double chain_lean = 15;
 
 } // namespace
 
@@ -38,6 +42,12 @@ void keep_jib_under_play(Actor& vehicle) {
         BoneLocal jib = vehicle.skeleton().local("jib");
         jib.angle += jib_lowered;
         vehicle.skeleton().set_local("jib", jib);
+        BoneLocal head = vehicle.skeleton().local("head");
+        head.angle += head_bowed;
+        vehicle.skeleton().set_local("head", head);
+        BoneLocal chain = vehicle.skeleton().local("chain");
+        chain.angle -= jib_lowered - chain_lean + head_bowed;
+        vehicle.skeleton().set_local("chain", chain);
     };
 }
 
