@@ -479,7 +479,7 @@ void obj_menu_car::on_draw(Painter& painter) {
     painter.skeleton(skeleton(), position, look);
     if (grey)
         draw_waiting_padlock(painter, game().frame_number(), lock_place(), scale.y, img_sc,
-                             lock_fall ? img_an_2 : img_an, alpha);
+                             lock_fall ? img_an_2 : img_an, alpha, !lock_fall);
 }
 
 void obj_menu_car::on_scene_end() {

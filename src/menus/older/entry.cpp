@@ -40,11 +40,13 @@ constexpr Frames waiting_breath = seconds(3); ///< the light round the padlock s
 } // namespace
 
 void draw_waiting_padlock(Painter& painter, std::int64_t frame, Vec2 place, double vehicle_scale,
-                          double scale, double angle, double alpha) {
+                          double scale, double angle, double alpha, bool lit) {
     const Vec2 lock = place - Vec2{0, lock_on_body * scale * vehicle_scale / obj_menu_ctrl::max_scale};
     const double breath = 0.5 + 0.5 * std::sin(2 * pi * double(frame % waiting_breath) / waiting_breath);
-    painter.sprite(spr_lock_light, lock + Vec2{0, lock_light_below * scale},
-                   {.scale = uniform(scale * mix(2, 2.3, breath)), .alpha = alpha * mix(0.55, 0.9, breath)});
+    if (lit)
+        painter.sprite(
+            spr_lock_light, lock + Vec2{0, lock_light_below * scale},
+            {.scale = uniform(scale * mix(2, 2.3, breath)), .alpha = alpha * mix(0.55, 0.9, breath)});
     painter.sprite(spr_menu_lock, lock, {.scale = uniform(scale), .angle = angle, .alpha = alpha});
 }
 
@@ -209,8 +211,8 @@ void obj_menu_slk::on_draw(Painter& painter) {
     painter.skeleton(skeleton(), position, look);
     if (lock_fall)
         draw_waiting_padlock(painter, game().frame_number(), {img_pos_x, img_pos_y}, scale.y, img_sc,
-                             img_an_2, 1);
+                             img_an_2, 1, false);
     else if (grey)
         draw_waiting_padlock(painter, game().frame_number(), {position.x, lock_y()}, scale.y, img_sc, img_an,
-                             1);
+                             1, true);
 }
