@@ -133,7 +133,7 @@ TEST(WideDisplay, WhatMovesAcrossTheViewsEdgeIsDrawnOnBothSidesOfIt) {
                 return pilot.on_display(roller->box().corner()).x < right_edge - 60 &&
                        pilot.on_display({roller->box().right, 0}).x > right_edge + 60;
             },
-            seconds(4)));
+            seconds(8))); // it putters a moment and pulls away gently before it gets there
         expect_whole_across(pilot, *roller, right_edge);
     }
 }

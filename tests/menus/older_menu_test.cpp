@@ -341,3 +341,21 @@ TEST(OlderMenuStory, WithEverythingOpenTheChildPlaysEachStoryAndQuestInTurn) {
 }
 
 } // namespace
+
+// With its story done, the destroyer stands under the job button, and its dinosaur's head keeps clear of it.
+TEST(OlderMenuLook, TheDestroyersHeadKeepsClearOfTheJobButton) {
+    Pilot pilot({.display = {1024, 768}});
+    pilot.go_to(rm_assamble);
+    pilot.game().state().ad_enable = false;
+    pilot.game().progress().set(saved::show_new_menu, false);
+    pilot.game().progress().set(saved::tran_progress, 5);
+    pilot.game().progress().set(saved::last_play, 1);
+    pilot.go_to(rm_main);
+    pilot.step(seconds(1));
+    const obj_menu_slk& destroyer = *pilot.world().first<obj_menu_ctrl>()->entry(1);
+    const obj_minigame_btn& job = *pilot.world().first<obj_minigame_btn>();
+    ASSERT_TRUE(job.visible);
+    const double radius = (job.box().right - job.box().left) / 2;
+    for (const std::string_view bone : {"brows", "eyes", "head"})
+        EXPECT_GT(distance(destroyer.bone_position(bone), job.position), radius) << bone;
+}

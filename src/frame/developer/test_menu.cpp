@@ -38,6 +38,14 @@ constexpr Jump jumps[] = {
     {"obj_btn_go60", "assambleEdit", rm_edit, Jump::Way::desktop_only},
 };
 
+using enum JumpButton::Face;
+/// Row for row with the jumps.
+constexpr JumpButton::Face faces[] = {
+    stage, stage, play,  stage, stage, game, game, game, game, game, game,
+    quest, quest, quest, game,  game,  game, game, tool, tool, tool,
+};
+static_assert(std::size(faces) == std::size(jumps));
+
 /// The jump buttons' font: the buttons' own.
 constexpr TextStyle fnt_default2 = obj_btn::fnt_default;
 
@@ -134,9 +142,11 @@ void set_up_test_menu(Game& game) {
         return board + Vec2{0, first_row_from_middle} + scaled(cell, place);
     };
     int index = 0;
-    for (const Jump& jump : jumps)
-        world.create<JumpButton>(cell_at(index++), 0, jump).scale =
-            uniform(jump.caption.empty() ? play_scale : plate_scale);
+    for (const Jump& jump : jumps) {
+        JumpButton& button = world.create<JumpButton>(cell_at(index), 0, jump);
+        button.scale = uniform(jump.caption.empty() ? play_scale : plate_scale);
+        button.face = faces[index++];
+    }
     // The difficulty plates share out the cells left in the last row.
     const int cells_left = columns - index % columns;
     const double left_from = cell_at(index).x - cell.x / 2;
@@ -168,7 +178,14 @@ void JumpButton::on_tap() {
 }
 
 void JumpButton::on_draw(Painter& painter) {
-    obj_btn::on_draw(painter);
+    // The round play button lies on a plate of its own, so that its row has no gap; the plate swells with it.
+    if (face == Face::play)
+        painter.sprite(spr_btn, position,
+                       {.frame = double(Face::play), .scale = scale * (plate_scale / play_scale)});
+    if (sprite() == spr_btn)
+        painter.sprite(spr_btn, position, {.frame = double(face), .scale = scale, .angle = angle});
+    else
+        draw_self(painter);
     draw_caption(painter, jump.caption, colours::red, fnt_default2);
 }
 

@@ -27,6 +27,10 @@ public:
 
     const Jump& row() const { return jump; }
 
+    /// The enamel of its plate, by what it leads to.
+    enum class Face { plain, stage, game, quest, tool, play };
+    Face face = Face::plain;
+
 private:
     void on_create() override;
     void on_tap() override;

@@ -33,9 +33,11 @@ constexpr double wiggle_turn = 60;
 constexpr double wiggle_swell = 1.9; ///< times the curve's "scale", frame upon frame
 constexpr double fall_turn = 60;
 constexpr Vec2 fall_reach{60, 300};
-constexpr double lock_lift = 120;    ///< above the vehicle's bottom, per unit of the padlock's scale
-constexpr double comes_from = 0.8;   ///< of the incoming vehicle's width, beyond the camera's side
-constexpr double comes_height = 0.4; ///< of the camera's height, below the scene's middle
+constexpr Frames waiting_breath = seconds(3); ///< the light round a closed vehicle's padlock swells and fades
+constexpr double lock_light_below = 70; ///< from the padlock's shackle to its middle, per unit of its scale
+constexpr double lock_lift = 120;       ///< above the vehicle's bottom, per unit of the padlock's scale
+constexpr double comes_from = 0.8;      ///< of the incoming vehicle's width, beyond the camera's side
+constexpr double comes_height = 0.4;    ///< of the camera's height, below the scene's middle
 constexpr Frames release_pause = seconds(0.5) + 1;
 constexpr Frames pause_before_play = seconds(0.5);
 
@@ -472,10 +474,12 @@ void obj_menu_car::on_draw(Painter& painter) {
     const bool grey = locked() || to_unlock;
     Look look = this->look();
     look.paint = grey ? shd_desaturate : Paint::normal;
+    if (grey)
+        look.tint = waiting_tint;
     painter.skeleton(skeleton(), position, look);
     if (grey)
-        painter.sprite(spr_menu_lock, lock_place(),
-                       {.scale = uniform(img_sc), .angle = lock_fall ? img_an_2 : img_an, .alpha = alpha});
+        draw_waiting_padlock(painter, game().frame_number(), lock_place(), scale.y, img_sc,
+                             lock_fall ? img_an_2 : img_an, alpha, !lock_fall);
 }
 
 void obj_menu_car::on_scene_end() {

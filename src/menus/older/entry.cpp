@@ -27,9 +27,28 @@ constexpr double fall_turn = 60;
 constexpr Vec2 fall_reach{60, 300};
 constexpr double short_fall = 0.4; ///< of the fall, before an entry that opens by itself
 constexpr double windows_frame_speed = 0.3;
-constexpr double jib_lowered = 15;
+/// The destroyer's neck folds down under the buttons above it, the dinosaur bows its head, and the chain
+/// still hangs nearly plumb, leaning this much with the jib.
+constexpr double jib_lowered = 32;
+constexpr double head_bowed = 38;
+constexpr double chain_lean = 15;
+
+constexpr double lock_on_body = 150;          ///< per unit of the padlock's scale
+constexpr double lock_light_below = 70;       ///< from the padlock's shackle to its middle, likewise
+constexpr Frames waiting_breath = seconds(3); ///< the light round the padlock swells and fades
 
 } // namespace
+
+void draw_waiting_padlock(Painter& painter, std::int64_t frame, Vec2 place, double vehicle_scale,
+                          double scale, double angle, double alpha, bool lit) {
+    const Vec2 lock = place - Vec2{0, lock_on_body * scale * vehicle_scale / obj_menu_ctrl::max_scale};
+    const double breath = 0.5 + 0.5 * std::sin(2 * pi * double(frame % waiting_breath) / waiting_breath);
+    if (lit)
+        painter.sprite(
+            spr_lock_light, lock + Vec2{0, lock_light_below * scale},
+            {.scale = uniform(scale * mix(2, 2.3, breath)), .alpha = alpha * mix(0.55, 0.9, breath)});
+    painter.sprite(spr_menu_lock, lock, {.scale = uniform(scale), .angle = angle, .alpha = alpha});
+}
 
 void keep_jib_under_play(Actor& vehicle) {
     if (vehicle.sprite() != carArrayAnim[Vehicle::destroyer])
@@ -38,6 +57,12 @@ void keep_jib_under_play(Actor& vehicle) {
         BoneLocal jib = vehicle.skeleton().local("jib");
         jib.angle += jib_lowered;
         vehicle.skeleton().set_local("jib", jib);
+        BoneLocal head = vehicle.skeleton().local("head");
+        head.angle += head_bowed;
+        vehicle.skeleton().set_local("head", head);
+        BoneLocal chain = vehicle.skeleton().local("chain");
+        chain.angle -= jib_lowered - chain_lean + head_bowed;
+        vehicle.skeleton().set_local("chain", chain);
     };
 }
 
@@ -181,9 +206,13 @@ void obj_menu_slk::on_draw(Painter& painter) {
     const bool grey = locked || to_unlock;
     Look look = this->look();
     look.paint = grey ? shd_desaturate : Paint::normal;
+    if (grey)
+        look.tint = waiting_tint;
     painter.skeleton(skeleton(), position, look);
     if (lock_fall)
-        painter.sprite(spr_menu_lock, {img_pos_x, img_pos_y}, {.scale = uniform(img_sc), .angle = img_an_2});
+        draw_waiting_padlock(painter, game().frame_number(), {img_pos_x, img_pos_y}, scale.y, img_sc,
+                             img_an_2, 1, false);
     else if (grey)
-        painter.sprite(spr_menu_lock, {position.x, lock_y()}, {.scale = uniform(img_sc), .angle = img_an});
+        draw_waiting_padlock(painter, game().frame_number(), {position.x, lock_y()}, scale.y, img_sc, img_an,
+                             1, true);
 }

@@ -24,6 +24,9 @@ constexpr double hull_turn_damping = 4;
 /// The motors know no top speed of their own: the roller is held to this, in units a frame, a little below
 /// the runner's run, so that a developer running beside it keeps up with it.
 constexpr double top_speed = 14;
+/// At the start it stands puttering beside the runner so long, then takes so long to reach its top speed.
+constexpr Frames warm_up = seconds(1.5);
+constexpr Frames pull_away = seconds(4);
 /// On a closed road it slows to its stop by this share of the way left, in units a frame.
 constexpr double braking = 0.06;
 /// Less this, so that it comes to rest rather than creeping on.
@@ -102,6 +105,11 @@ void obj_MGroller::on_create() {
     frontWheel_j = Joint::wheel(body, frontWheel->body, frontWheel->position, {0, 1}, spring, motor);
 }
 
+double obj_MGroller::setting_off() const {
+    const double share = std::clamp(double(running - warm_up) / pull_away, 0.0, 1.0);
+    return top_speed * share * share * (3 - 2 * share);
+}
+
 double obj_MGroller::allowed_speed() const {
     // A closed road has a piece without ground, where it was closed, and an open one ends where it has been
     // laid so far, until the runner comes on: the roller slows as it nears the end of the ground and comes
@@ -121,12 +129,17 @@ double obj_MGroller::allowed_speed() const {
 }
 
 void obj_MGroller::on_step() {
-    const double allowed = allowed_speed();
+    ++running;
+    const double ahead = allowed_speed();
+    const double allowed = std::min(ahead, setting_off());
     // Come to rest, its motors hold the wheels still, as a brake.
     for (Joint* joint : {&frontWheel_j, &backWheel_j})
         joint->set_motor_speed(allowed > 0 ? wspeed : 0);
-    if (const double now = body.speed(); now > allowed && now > 0)
-        body.set_velocity(body.velocity() * (allowed / now));
+    if (const double now = body.speed(); now > ahead && now > 0)
+        body.set_velocity(body.velocity() * (ahead / now));
+    // Setting off, it is held back along the road alone, and still falls freely onto it.
+    if (const Vec2 velocity = body.velocity(); velocity.x > allowed)
+        body.set_velocity({allowed, velocity.y});
     const double most = to_degrees(allowed * wheel_slip / whRad);
     for (obj_rWheel* wheel : {frontWheel.get(), backWheel.get()})
         if (wheel)

@@ -43,9 +43,12 @@ public:
     EngineSounds engine;
     /// The dust its drum raises from the road behind it as it rolls.
     ParticleSystem dust;
+    Frames running = 0; ///< since it was made
 
 private:
     double allowed_speed() const;
+    /// Its top speed as it sets off: it putters beside the runner a moment, then pulls away gently.
+    double setting_off() const;
     void on_create() override;
     void on_step() override;
     void on_draw(Painter& painter) override;

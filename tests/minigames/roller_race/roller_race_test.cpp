@@ -429,6 +429,20 @@ TEST_F(RollerRace, TheRollerDrivesRightAlongTheRoadOnItsWheels) {
     }
 }
 
+// The race opens on both: the roller putters beside the runner, then pulls away slowly enough to be watched.
+TEST_F(RollerRace, TheRollerSetsOffInSightOfTheStandingRunner) {
+    start();
+    const obj_MGroller& roller = *race().roller;
+    const double from = roller.position.x;
+    pilot.step(seconds(1));
+    EXPECT_NEAR(roller.position.x, from, 5) << "it stands a moment first";
+    for (Frames frame = 0; frame < seconds(3); ++frame) {
+        pilot.step();
+        ASSERT_LT(roller.box().left, pilot.world().camera.view().right) << frame;
+    }
+    EXPECT_GT(roller.position.x, from + 100) << "and then it goes";
+}
+
 TEST_F(RollerRace, OverHillAndDaleTheRollerKeepsToItsWheelsAndABriskPaceBelowTheRunners) {
     start();
     obj_MGroller& roller = *race().roller;

@@ -52,6 +52,36 @@ constexpr double name_inset =
 
 enum PartFrame { part_frame, waiting_frame };
 
+constexpr double guide_fill_alpha = 0.06;
+constexpr double guide_line_alpha = 0.75;
+constexpr double guide_corner = 14;      ///< the length of each arm of a corner bracket
+constexpr double guide_corner_width = 4; ///< of a corner bracket, twice the rectangle's line
+
+constexpr int saved_frames = 45;      ///< how long the tick stays on the Save plate
+constexpr int saved_pop_frames = 8;   ///< its swell as it comes
+constexpr int saved_fade_frames = 12; ///< its fade as it goes
+constexpr double saved_overshoot = 1.25;
+constexpr Vec2 saved_on_plate{66, -6}; ///< from the plate's middle, over its right-hand rivet
+
+/// The active part's red rectangle, drawn as a tidy guide: a fine line on a faint wash, with a bracket at
+/// each corner.
+void draw_guide(Painter& painter, const Rect& area) {
+    painter.rectangle(area, {.colour = editing_red, .alpha = guide_fill_alpha});
+    painter.rectangle(area, {.colour = editing_red, .alpha = guide_line_alpha, .outline = outline_width});
+    const double arm = std::min({guide_corner, area.width() / 2, area.height() / 2});
+    const double half = guide_corner_width / 2;
+    for (const Vec2 corner : {Vec2{area.left, area.top}, Vec2{area.right, area.top},
+                              Vec2{area.left, area.bottom}, Vec2{area.right, area.bottom}}) {
+        const double inward_x = corner.x == area.left ? 1 : -1;
+        const double inward_y = corner.y == area.top ? 1 : -1;
+        const Vec2 tip = corner - Vec2{inward_x, inward_y} * half;
+        painter.line(tip, tip + Vec2{inward_x * (arm + half), 0}, guide_corner_width,
+                     {.colour = editing_red});
+        painter.line(tip, tip + Vec2{0, inward_y * (arm + half)}, guide_corner_width,
+                     {.colour = editing_red});
+    }
+}
+
 std::string flag_text(bool flag) {
     return flag ? "true" : "false";
 }
@@ -389,7 +419,7 @@ void obj_partAss::on_draw(Painter& painter) {
     if (ready && main)
         painter.sprite(sprite(), position, {.frame = part_frame});
     if (active)
-        painter.rectangle(box(), {.colour = editing_red, .outline = outline_width});
+        draw_guide(painter, box());
 }
 
 void obj_partAss::on_draw_overlay(Painter& painter) {
@@ -397,9 +427,8 @@ void obj_partAss::on_draw_overlay(Painter& painter) {
         return;
     const Camera& camera = world().camera;
     const Rect drawn = box();
-    painter.rectangle(
-        Rect::between(camera.to_overlay(drawn.corner()), camera.to_overlay({drawn.right, drawn.bottom})),
-        {.colour = editing_red, .outline = outline_width});
+    draw_guide(painter, Rect::between(camera.to_overlay(drawn.corner()),
+                                      camera.to_overlay({drawn.right, drawn.bottom})));
 }
 
 void obj_water_drop_ed::on_create() {
@@ -435,7 +464,7 @@ void obj_weldPath::on_draw(Painter& painter) {
 // The buttons.
 
 void EditorButton::on_create() {
-    set_sprite(spr_btn);
+    set_sprite(spr_edit_btn);
     if (!game().device().is_desktop())
         remove();
 }
@@ -520,8 +549,28 @@ void obj_btn_edit_restart::on_tap() {
 }
 
 void obj_btn_edit_save::on_tap() {
-    if (obj_edit_main* main = editor())
-        main->save();
+    if (obj_edit_main* main = editor(); main && main->save())
+        saved_for = saved_frames;
+}
+
+void obj_btn_edit_save::on_step() {
+    EditorButton::on_step();
+    if (saved_for > 0)
+        --saved_for;
+}
+
+void obj_btn_edit_save::on_draw(Painter& painter) {
+    EditorButton::on_draw(painter);
+    if (saved_for <= 0)
+        return;
+    const int shown = saved_frames - saved_for;
+    const double rise = std::min(1.0, double(shown) / saved_pop_frames);
+    const double settle = std::clamp(double(shown - saved_pop_frames) / saved_pop_frames, 0.0, 1.0);
+    const double pop =
+        shown < saved_pop_frames ? saved_overshoot * rise * (2 - rise) : mix(saved_overshoot, 1, settle);
+    const double fade = std::min(1.0, double(saved_for) / saved_fade_frames);
+    painter.sprite(spr_edit_saved, position + Vec2{saved_on_plate.x * scale.x, saved_on_plate.y * scale.y},
+                   {.scale = uniform(pop * scale.y), .alpha = fade});
 }
 
 void obj_btn_edit_draw_group::on_tap() {
