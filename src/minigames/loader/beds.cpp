@@ -29,8 +29,8 @@ constexpr Shape ground[] = {
 };
 constexpr Shape beds[] = {
     {0, Rect::between({546, 390}, {846, 404})},     // the truck's low-sided bed
-    {0, Rect::between({845, 266}, {864, 404})},     // its headboard, as tall as drawn
-    {0, Rect::between({540, 318}, {549, 404})},     // its tailgate's post, as tall as drawn
+    {0, Rect::between({845, 266}, {864, 404}), true}, // its headboard, as tall as drawn
+    {0, Rect::between({540, 318}, {549, 404}), true}, // its tailgate's post, as tall as drawn
     // The pickup's short bed is smooth steel: a box slides on it to the cab, the tailgate or the box
     // beside it and lies down flat there, rather than catch, tip and lean the pile into a slope that
     // throws later boxes back off its face.

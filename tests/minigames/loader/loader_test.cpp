@@ -516,6 +516,39 @@ TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffThei
         }
 }
 
+// The truck's headboard behind the cab and its tailgate's post are as narrow as drawn and round on top: a
+// box that comes down on either, flat or on end, a little off its middle, slides off it rather than stand
+// balanced there above the pile.
+TEST_F(Loader, ABoxThatComesDownOnTheTrucksPostsSlidesOffTheirTops) {
+    start(Difficulty::hard);
+    ASSERT_NO_FATAL_FAILURE(ready());
+    struct Post {
+        double middle;
+        double top;
+    };
+    for (const Post post : {Post{854.5, 266}, Post{544.5, 318}})
+        for (const double turned : {0.0, 90.0})
+            for (const double off : {-2.0, 2.0}) {
+                SCOPED_TRACE(testing::Message() << post.middle << " " << turned << " " << off);
+                auto& box = pilot.world().create<obj_loaderBox>({post.middle + off, post.top - 45}, -5);
+                box.set_sprite(spr_box_7);
+                box.scale = uniform(obj_loaderBox::scl);
+                box.is_pulled = true;
+                box.set_up();
+                box.physics().set_rotation(turned);
+                const Handle<obj_loaderBox> dropped = box;
+                pilot.step(seconds(4));
+                if (dropped) {
+                    const Rect rest = dropped->box();
+                    EXPECT_FALSE(rest.left < post.middle && rest.right > post.middle &&
+                                 rest.bottom < post.top + 10)
+                        << dropped->position.x << ", " << dropped->position.y;
+                    dropped->remove();
+                }
+                pilot.step();
+            }
+}
+
 // A box that glanced off the walking tractor's back board and falls past it as the tractor sets off, with
 // nothing under it but the road, fades out as it falls rather than hang beside the leaving trailer.
 // A box falling past the back board as the tractor sets off is not carried along through the air: it falls
