@@ -400,7 +400,14 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
             }
             pilot.step();
         }
-        on_the_rack += last.x > rack_left && last.x < rack_right;
+        const bool broke_on_the_rack = last.x > rack_left && last.x < rack_right;
+        on_the_rack += broke_on_the_rack;
+        // Its puff rises behind the stack standing there, not over its bottom box.
+        if (broke_on_the_rack) {
+            const obj_loader_dust& dust = *pilot.world().first<obj_loader_dust>();
+            EXPECT_GT(dust.puffs_behind_the_stack(), 0);
+            EXPECT_EQ(dust.puffs_in_front(), 0);
+        }
         // Its pieces that lie on the table top lie behind the stack standing there, not in its bottom box.
         pilot.step(seconds(1));
         const auto* stack = pilot.world().first<obj_loaderAmmo_control>();
