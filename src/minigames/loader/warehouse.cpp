@@ -318,8 +318,14 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
         if (entity.visible && entity.depth >= std::min(boxDepth, obj_whWorker::depth_in_hall))
             hall.push_back(&entity);
     std::ranges::stable_sort(hall, std::greater{}, &Entity::depth);
+    // Left of the picture, behind the bar, no lamp hangs half cut by the display's edge: the lamps pass out
+    // of sight behind the column at the picture's left edge.
+    const Rect view = world().camera.view();
+    const bool left_of_the_picture = beside.right <= view.left + 1;
     for (const Entity* entity : hall)
-        if (const auto* strip = dynamic_cast<const obj_bg_WH*>(entity))
+        if (left_of_the_picture && dynamic_cast<const obj_lamp*>(entity))
+            continue;
+        else if (const auto* strip = dynamic_cast<const obj_bg_WH*>(entity))
             strip->draw_tiles(painter);
         else if (const auto* shelf = dynamic_cast<const obj_shelf*>(entity))
             shelf->draw_marked(painter);
@@ -328,7 +334,6 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
         else
             entity->draw_self(painter);
     // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
-    const Rect view = world().camera.view();
     if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
         painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
     // The goods passing close in front go on past the picture's edges rather than being cut at them.
