@@ -898,6 +898,37 @@ TEST(Warehouse, TheStoremanNeverStandsInFrontOfAWaitingBox) {
     }
 }
 
+// Where he stops, the storeman stands in the aisle between the racks, never in front of a rack's lower level
+// and its goods: where the aisle is too narrow for him, at most his arm covers the rack's end.
+TEST(Warehouse, TheStoremanStopsBetweenTheRacksRatherThanInFrontOfOne) {
+    for (const std::uint64_t seed : {1u, 4u, 9u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        int standing_in_front = 0; // frames in a row
+        int longest = 0;
+        double was_at = -1;
+        pilot.after_frame = [&] {
+            const auto* man = pilot.world().first<obj_whWorker>();
+            if (!man)
+                return;
+            const Rect him = man->box();
+            bool in_front = false;
+            for (const obj_shelf& rack : pilot.world().all<obj_shelf>()) {
+                const Rect shelf = rack.Entity::box();
+                in_front = in_front || std::min(him.right, shelf.right) - std::max(him.left, shelf.left) >
+                                           him.width() / 3;
+            }
+            const double at = man->position.x;
+            standing_in_front = in_front && std::abs(at - was_at) < 0.5 ? standing_in_front + 1 : 0;
+            longest = std::max(longest, standing_in_front);
+            was_at = at;
+        };
+        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+        EXPECT_LE(longest, seconds(1)) << "he stood in front of a rack";
+    }
+}
+
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
     pilot.go_to(rm_warehouse, Vehicle::loader);
