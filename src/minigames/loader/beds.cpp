@@ -9,7 +9,7 @@ namespace {
 
 constexpr double collider_depth = 510; ///< behind the backdrop, so that their outlines are never seen
 constexpr double bed_friction = 1;
-constexpr double pickup_friction = 0.05;
+constexpr double steel_friction = 0.05; ///< of the smooth steel beds of the truck and the pickup
 
 struct Shape {
     int layer; ///< a goal vehicle, or -1 for always
@@ -28,15 +28,17 @@ constexpr Shape ground[] = {
     {-1, stack_table_top},                          // the top of the rack under the stack
 };
 constexpr Shape beds[] = {
-    {0, Rect::between({546, 390}, {846, 404})},     // the truck's low-sided bed
-    {0, Rect::between({845, 266}, {864, 404})},     // its headboard, as tall as drawn
-    {0, Rect::between({540, 318}, {549, 404})},     // its tailgate's post, as tall as drawn
+    // The truck's bed is smooth steel, as the pickup's below: the boxes slide along it into rows against its
+    // ends and each other, rather than catch on landing and pile up tilted and loose.
+    {0, Rect::between({546, 390}, {846, 404}), false, steel_friction}, // the truck's low-sided bed
+    {0, Rect::between({845, 266}, {864, 404}), true}, // its headboard, as tall as drawn
+    {0, Rect::between({540, 318}, {549, 404}), true}, // its tailgate's post, as tall as drawn
     // The pickup's short bed is smooth steel: a box slides on it to the cab, the tailgate or the box
     // beside it and lies down flat there, rather than catch, tip and lean the pile into a slope that
     // throws later boxes back off its face.
-    {1, Rect::between({590, 390}, {792, 404}), false, pickup_friction}, // the pickup's bed
-    {1, Rect::between({583, 364}, {592, 404}), false, pickup_friction}, // its tailgate
-    {1, Rect::between({790, 330}, {802, 404}), false, pickup_friction}, // the back of its cab
+    {1, Rect::between({590, 390}, {792, 404}), false, steel_friction}, // the pickup's bed
+    {1, Rect::between({583, 364}, {592, 404}), false, steel_friction}, // its tailgate
+    {1, Rect::between({790, 330}, {802, 404}), false, steel_friction}, // the back of its cab
     {2, Rect::between({626, 400}, {766, 412})},     // the walking tractor's trailer
     {2, Rect::between({620, 358}, {628, 412}), true}, // its back board, as tall as a box
     {2, Rect::between({764, 354}, {772, 412}), true}, // its front board, a post below the driver's head

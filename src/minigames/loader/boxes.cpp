@@ -27,7 +27,7 @@ constexpr double piece_spread = 2;
 constexpr double piece_depth = -2;
 /// Those of a box broken on the stack's table lie behind the stack, further back on the table top, rather
 /// than seem stuck into its bottom box.
-constexpr double piece_on_the_table_depth = 2;
+constexpr double piece_on_the_table_depth = obj_loader_dust::on_the_table_depth;
 constexpr double piece_friction = 0.3;
 constexpr double piece_density = 0.0001;
 constexpr double piece_inset = 2;
@@ -109,17 +109,23 @@ void obj_loaderBox::break_up(bool on_head) {
             send_with_twin(game(), {"racing_script", "loader", "task", "fail", place});
         }
     }
-    if (auto* dust = world().first<obj_loader_dust>())
-        dust->burst(box(), breaking_puffs);
+    const auto over_the_table = [](Vec2 at) {
+        return at.x > stack_table_top.left && at.x < stack_table_top.right && at.y < stack_table_top.bottom;
+    };
+    if (auto* dust = world().first<obj_loader_dust>()) {
+        if (over_the_table(position))
+            dust->burst_on_the_table(box(), breaking_puffs);
+        else
+            dust->burst(box(), breaking_puffs);
+    }
     // The last piece first, so that the first lies on top.
     for (std::size_t left = part.size(); left > 0; --left) {
         const Piece& entry = part[left - 1];
         const double direction = to_radians(entry.direction + angle);
         const Vec2 at =
             position + Vec2{std::cos(direction), -std::sin(direction)} * (piece_spread * entry.distance);
-        const bool over_the_table =
-            at.x > stack_table_top.left && at.x < stack_table_top.right && at.y < stack_table_top.bottom;
-        auto& piece = create<obj_loaderBoxPart>(at, over_the_table ? piece_on_the_table_depth : piece_depth);
+        auto& piece =
+            create<obj_loaderBoxPart>(at, over_the_table(at) ? piece_on_the_table_depth : piece_depth);
         piece.set_sprite(entry.sprite);
         piece.scale = scale;
         piece.phy_ang = body.rotation() + entry.angle;

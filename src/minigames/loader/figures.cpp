@@ -214,6 +214,11 @@ obj_bg_LC::obj_bg_LC(const Birth& birth) : Backdrop(birth, spr_LoaderBG_png, ful
 // The dust.
 
 void obj_loader_dust::burst(const Rect& area, int count) {
-    const int room = std::max(0, most_puffs - dust.count());
+    const int room = std::max(0, most_puffs - dust.count() - on_the_table.count());
     dust.burst(puff, {.region = area}, std::min(count, room));
+}
+
+void obj_loader_dust::burst_on_the_table(const Rect& area, int count) {
+    const int room = std::max(0, most_puffs - dust.count() - on_the_table.count());
+    on_the_table.burst(puff, {.region = area}, std::min(count, room));
 }

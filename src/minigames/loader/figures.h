@@ -83,14 +83,23 @@ class obj_loader_dust final : public Actor {
 public:
     /// In front of the boxes, behind the goal vehicles.
     static constexpr double dust_depth = -6;
+    /// Behind the stack on the table, with the pieces of a box that broke there.
+    static constexpr double on_the_table_depth = 2;
 
-    explicit obj_loader_dust(const Birth& birth) : Actor(birth), dust(*this, dust_depth) {}
+    explicit obj_loader_dust(const Birth& birth)
+        : Actor(birth), dust(*this, dust_depth), on_the_table(*this, on_the_table_depth) {}
 
     void burst(const Rect& area, int count);
+    /// The puff of a box that broke on the table, which rises behind the stack standing there.
+    void burst_on_the_table(const Rect& area, int count);
+
+    int puffs_in_front() const { return dust.count(); }
+    int puffs_behind_the_stack() const { return on_the_table.count(); }
 
 private:
     void on_draw(Painter&) override {}
     void on_scene_end() override { remove(); }
 
     ParticleSystem dust;
+    ParticleSystem on_the_table;
 };

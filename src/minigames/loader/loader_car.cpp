@@ -36,6 +36,9 @@ constexpr double part_scale = 0.5;
 
 constexpr Vec2 hint_from{407, 193};
 constexpr Vec2 hint_to{379, 367};
+/// The hand reaches down from above, on the loader's side of the stack, so that its palm lies over the
+/// loader's mast and fork rather than over the stack.
+constexpr double hint_turn = 180;
 constexpr double quick_tap_travel = 10;
 constexpr double quick_tap_ms = 231;
 constexpr Rect quick_tap_area = Rect::between({301, 159}, {548, 300});
@@ -199,7 +202,7 @@ void obj_loaderCar::on_step() {
     }
 
     if (!aim && check_all() && ++help_couner > hint_after) {
-        set_help(game(), {hint_from, hint_to}, {.replace = true});
+        set_help(game(), {hint_from, hint_to}, {.replace = true, .turn = hint_turn});
         help_hand_never_created = false;
         help_couner = 0;
     }

@@ -19,8 +19,11 @@
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -318,8 +321,14 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
         if (entity.visible && entity.depth >= std::min(boxDepth, obj_whWorker::depth_in_hall))
             hall.push_back(&entity);
     std::ranges::stable_sort(hall, std::greater{}, &Entity::depth);
+    // Left of the picture, behind the bar, no lamp hangs half cut by the display's edge: the lamps pass out
+    // of sight behind the column at the picture's left edge.
+    const Rect view = world().camera.view();
+    const bool left_of_the_picture = beside.right <= view.left + 1;
     for (const Entity* entity : hall)
-        if (const auto* strip = dynamic_cast<const obj_bg_WH*>(entity))
+        if (left_of_the_picture && dynamic_cast<const obj_lamp*>(entity))
+            continue;
+        else if (const auto* strip = dynamic_cast<const obj_bg_WH*>(entity))
             strip->draw_tiles(painter);
         else if (const auto* shelf = dynamic_cast<const obj_shelf*>(entity))
             shelf->draw_marked(painter);
@@ -328,7 +337,6 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
         else
             entity->draw_self(painter);
     // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
-    const Rect view = world().camera.view();
     if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
         painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
     // The goods passing close in front go on past the picture's edges rather than being cut at them.
@@ -829,10 +837,51 @@ double obj_whWorker::clear_of_waiting_boxes(double spot) const {
     return spot;
 }
 
+double obj_whWorker::in_the_aisle(double spot, double lowest, double highest) const {
+    std::vector<Rect> in_the_way;
+    for (const obj_shelf& rack : world().all<obj_shelf>())
+        in_the_way.push_back(rack.Entity::box());
+    for (const obj_boxWH& box : world().all<obj_boxWH>())
+        if (!box.polka_off && !box.active)
+            in_the_way.push_back(box.box());
+    // How far he would stand in front of the rack or box that he covers most there.
+    const auto covered = [&](double at) {
+        double most = 0;
+        for (const Rect& thing : in_the_way)
+            most = std::max(most, std::min(at + worker_half_width, thing.right) -
+                                      std::max(at - worker_half_width, thing.left));
+        return most;
+    };
+    if (covered(spot) <= 0)
+        return spot;
+    // Beside each thing, and midway in each gap too narrow for him.
+    std::vector<double> places;
+    for (const Rect& thing : in_the_way) {
+        places.push_back(thing.left - worker_half_width);
+        places.push_back(thing.right + worker_half_width);
+        for (const Rect& next : in_the_way)
+            if (next.left > thing.right)
+                places.push_back((thing.right + next.left) / 2);
+    }
+    std::optional<double> best;
+    for (const double place : places) {
+        if (place < lowest || place > highest)
+            continue;
+        const double cover = covered(place), best_cover = best ? covered(*best) : 0;
+        if (!best || cover < best_cover - 0.5 ||
+            (cover < best_cover + 0.5 && std::abs(place - spot) < std::abs(*best - spot)))
+            best = place;
+    }
+    return best && covered(*best) < covered(spot) ? *best : spot;
+}
+
 void obj_whWorker::on_step() {
-    // He waves the forklift in from where the display shows him, once the camera has found it.
-    if (waving == wave_frames)
-        position.x = std::min(position.x, in_sight_right());
+    // He waves the forklift in from where the display shows him, once the camera has found it, in the aisle
+    // between two racks.
+    if (waving == wave_frames) {
+        const double edge = in_sight_right();
+        position.x = in_the_aisle(std::min(position.x, edge), -std::numeric_limits<double>::infinity(), edge);
+    }
     if (waving > 0) {
         --waving;
         return;
@@ -847,7 +896,11 @@ void obj_whWorker::on_step() {
     // rather than walking out of it.
     const double place = place_beside(*rack, *car);
     const double edge = in_sight_right();
-    const double ahead = clear_of_waiting_boxes(std::min(place, edge)) - position.x;
+    // He stops in the aisle between the racks, right of the one the box goes to, rather than in front of a
+    // rack's lower level.
+    const double stop =
+        in_the_aisle(clear_of_waiting_boxes(std::min(place, edge)), rack->Entity::box().right, edge);
+    const double ahead = stop - position.x;
     if (std::abs(ahead) > worker_walk || (edge < place && ahead > 0)) {
         // At the edge he keeps pace with the hall, his strides as long as his steps; he hurries past a box.
         const bool past_a_box = clear_of_waiting_boxes(position.x) != position.x;

@@ -200,6 +200,9 @@ private:
     double place_beside(const obj_shelf& rack, const obj_carWH& car) const;
     /// `spot`, or left of a box waiting on the floor that he would stand in front of there.
     double clear_of_waiting_boxes(double spot) const;
+    /// `spot`, or the nearest place from `lowest` to `highest` where he stands in front of no rack and no
+    /// waiting box, where there is one.
+    double in_the_aisle(double spot, double lowest, double highest) const;
     /// The furthest right that he stands whole in sight.
     double in_sight_right() const;
 

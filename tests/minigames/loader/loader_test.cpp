@@ -400,7 +400,14 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
             }
             pilot.step();
         }
-        on_the_rack += last.x > rack_left && last.x < rack_right;
+        const bool broke_on_the_rack = last.x > rack_left && last.x < rack_right;
+        on_the_rack += broke_on_the_rack;
+        // Its puff rises behind the stack standing there, not over its bottom box.
+        if (broke_on_the_rack) {
+            const obj_loader_dust& dust = *pilot.world().first<obj_loader_dust>();
+            EXPECT_GT(dust.puffs_behind_the_stack(), 0);
+            EXPECT_EQ(dust.puffs_in_front(), 0);
+        }
         // Its pieces that lie on the table top lie behind the stack standing there, not in its bottom box.
         pilot.step(seconds(1));
         const auto* stack = pilot.world().first<obj_loaderAmmo_control>();
@@ -514,6 +521,39 @@ TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffThei
                     << dropped->position.x << ", " << dropped->position.y;
             }
         }
+}
+
+// The truck's headboard behind the cab and its tailgate's post are as narrow as drawn and round on top: a
+// box that comes down on either, flat or on end, a little off its middle, slides off it rather than stand
+// balanced there above the pile.
+TEST_F(Loader, ABoxThatComesDownOnTheTrucksPostsSlidesOffTheirTops) {
+    start(Difficulty::hard);
+    ASSERT_NO_FATAL_FAILURE(ready());
+    struct Post {
+        double middle;
+        double top;
+    };
+    for (const Post post : {Post{854.5, 266}, Post{544.5, 318}})
+        for (const double turned : {0.0, 90.0})
+            for (const double off : {-2.0, 2.0}) {
+                SCOPED_TRACE(testing::Message() << post.middle << " " << turned << " " << off);
+                auto& box = pilot.world().create<obj_loaderBox>({post.middle + off, post.top - 45}, -5);
+                box.set_sprite(spr_box_7);
+                box.scale = uniform(obj_loaderBox::scl);
+                box.is_pulled = true;
+                box.set_up();
+                box.physics().set_rotation(turned);
+                const Handle<obj_loaderBox> dropped = box;
+                pilot.step(seconds(4));
+                if (dropped) {
+                    const Rect rest = dropped->box();
+                    EXPECT_FALSE(rest.left < post.middle && rest.right > post.middle &&
+                                 rest.bottom < post.top + 10)
+                        << dropped->position.x << ", " << dropped->position.y;
+                    dropped->remove();
+                }
+                pilot.step();
+            }
 }
 
 // A box that glanced off the walking tractor's back board and falls past it as the tractor sets off, with
@@ -855,6 +895,37 @@ TEST(Warehouse, TheStoremanNeverStandsInFrontOfAWaitingBox) {
         ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
         EXPECT_EQ(standing_over, 0);
         EXPECT_LE(longest, 15);
+    }
+}
+
+// Where he stops, the storeman stands in the aisle between the racks, never in front of a rack's lower level
+// and its goods: where the aisle is too narrow for him, at most his arm covers the rack's end.
+TEST(Warehouse, TheStoremanStopsBetweenTheRacksRatherThanInFrontOfOne) {
+    for (const std::uint64_t seed : {1u, 4u, 9u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        int standing_in_front = 0; // frames in a row
+        int longest = 0;
+        double was_at = -1;
+        pilot.after_frame = [&] {
+            const auto* man = pilot.world().first<obj_whWorker>();
+            if (!man)
+                return;
+            const Rect him = man->box();
+            bool in_front = false;
+            for (const obj_shelf& rack : pilot.world().all<obj_shelf>()) {
+                const Rect shelf = rack.Entity::box();
+                in_front = in_front || std::min(him.right, shelf.right) - std::max(him.left, shelf.left) >
+                                           him.width() / 3;
+            }
+            const double at = man->position.x;
+            standing_in_front = in_front && std::abs(at - was_at) < 0.5 ? standing_in_front + 1 : 0;
+            longest = std::max(longest, standing_in_front);
+            was_at = at;
+        };
+        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+        EXPECT_LE(longest, seconds(1)) << "he stood in front of a rack";
     }
 }
 
