@@ -456,6 +456,16 @@ TEST(QuestFrameRate, EachQuestRunsAtSixtyAndLeavingItBringsBackThirty) {
     }
 }
 
+TEST(QuestFrameRate, TheScreenMayDimAfterTwoMinutesInAQuestToo) {
+    Pilot pilot;
+    pilot.go_to(rm_windows, Vehicle::destroyer);
+    pilot.tap(empty_ground);
+    pilot.step(119 * 60);
+    EXPECT_FALSE(pilot.game().device().power_saving());
+    pilot.step(60);
+    EXPECT_TRUE(pilot.game().device().power_saving());
+}
+
 TEST_F(WindowsQuest, TheBannerLayoutMovesThePictureUpAndShrinksIt) {
     start(Difficulty::medium, false);
     EXPECT_EQ(quest().sources()[0].x1, 600);
