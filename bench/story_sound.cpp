@@ -23,7 +23,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <ranges>
 #include <set>
@@ -36,6 +38,25 @@ constexpr Frames longest_road = 60 * seconds(600);
 constexpr Frames assembly_heard = seconds(40);
 constexpr std::size_t stereo = 2;
 constexpr std::size_t samples_per_frame = stereo * Audio::sample_rate / frame_rate;
+
+/// Where each frame's sound starts in a recording, in samples: a quest's frames are half as long as other
+/// scenes', so frames and samples are not in proportion. The first take fills it; the others play the
+/// same frames.
+std::vector<std::size_t> frame_starts{0};
+
+std::size_t sample_at(std::size_t frame) {
+    return frame < frame_starts.size()
+               ? frame_starts[frame]
+               : frame_starts.back() + (frame + 1 - frame_starts.size()) * samples_per_frame;
+}
+
+std::size_t frame_at(std::size_t sample) {
+    return std::size_t(std::ranges::upper_bound(frame_starts, sample) - frame_starts.begin()) - 1;
+}
+
+double seconds_at(std::size_t frame) {
+    return double(sample_at(frame) / stereo) / Audio::sample_rate;
+}
 constexpr double full_scale = 32768;
 /// A sound of the scene before that is still heard this long after the change is too long.
 constexpr std::size_t audible_after_scene = seconds(1);
@@ -127,6 +148,7 @@ Take play_story(Part part, const std::string& language, bool whole_road) {
     if (part != Part::all)
         audio.hear_only([part](std::string_view name) { return part_of(name) == part; });
     audio.start_recording();
+    const double recording_from = pilot.game().seconds_run();
 
     std::map<std::uint64_t, std::size_t> known;
     std::size_t frame = 0;
@@ -168,6 +190,10 @@ Take play_story(Part part, const std::string& language, bool whole_road) {
         take.steps.push_back(std::move(step));
         pilot.log.clear();
         ++frame;
+        if (frame == frame_starts.size())
+            frame_starts.push_back(
+                stereo *
+                std::size_t(std::lround((pilot.game().seconds_run() - recording_from) * Audio::sample_rate)));
     };
     if (whole_road) {
         pilot.play_until([&] { return at_the_roads_end(pilot); }, longest_road);
@@ -181,7 +207,7 @@ Take play_story(Part part, const std::string& language, bool whole_road) {
     check_languages(pilot, take);
     take.visits.back().end_frame = frame;
     take.samples = audio.stop_recording();
-    take.samples.resize(frame * samples_per_frame);
+    take.samples.resize(sample_at(frame));
 
     const Value& catalog = pilot.game().package().catalog()["sounds"];
     for (const Heard& heard : take.sounds)
@@ -206,7 +232,7 @@ struct Span {
 };
 
 Span frames_span(std::size_t first_frame, std::size_t end_frame) {
-    return {first_frame * samples_per_frame, end_frame * samples_per_frame};
+    return {sample_at(first_frame), sample_at(end_frame)};
 }
 
 double energy(const Take& take, Span span) {
@@ -223,7 +249,7 @@ bool clipped(std::int16_t sample) {
 /// How steep the music usually is: the jump between neighbouring samples that one in a thousand exceeds,
 /// in the menu's and the games' tunes, which play under most of the story.
 double usual_music_slope(const Take& music) {
-    std::vector<bool> usual(music.samples.size() / samples_per_frame + 1);
+    std::vector<bool> usual(frame_at(music.samples.size()) + 1);
     for (const Heard& heard : music.sounds)
         if (heard.name == snd_bg.name || heard.name == snd_bg_games.name)
             std::fill(usual.begin() + std::ptrdiff_t(std::min(heard.first_frame, usual.size())),
@@ -237,7 +263,7 @@ double usual_music_slope(const Take& music) {
     std::size_t total = 0;
     for (std::size_t i = stereo; i < music.samples.size(); ++i)
         if (const int jump = std::abs(music.samples[i] - music.samples[i - stereo]);
-            jump > 0 && usual[i / samples_per_frame]) {
+            jump > 0 && usual[frame_at(i)]) {
             ++counts[std::size_t(jump)];
             ++total;
         }
@@ -276,7 +302,7 @@ std::vector<Click> find_cuts(const std::array<Take, 4>& takes) {
         }
         for (std::size_t i = 1; i + 1 < levels.size(); ++i)
             if (levels[i - 1] > cut_from_dbfs && levels[i + 1] < levels[i - 1] - cut_fall_db &&
-                some_sound_ends(takes[0], part, i * stereo * cut_piece / samples_per_frame))
+                some_sound_ends(takes[0], part, frame_at(i * stereo * cut_piece)))
                 cuts.push_back({i * stereo * cut_piece, levels[i - 1] - levels[i + 1], part, true});
     }
     return cuts;
@@ -390,7 +416,7 @@ void print_scenes(const std::array<Take, 4>& takes, const std::vector<Click>& cl
             return lines == 0 || std::isinf(least) ? std::string("-") : fmt::format("{:.1f} dB", least);
         };
         fmt::print("{:<24}{:>8.1f}{:>11.1f}{:>9}{:>8}{:>7}{:>15}{:>17}\n", name,
-                   double(end_frame - first_frame) / frame_rate, dbfs(peak), clips, clicked, lines,
+                   seconds_at(end_frame) - seconds_at(first_frame), dbfs(peak), clips, clicked, lines,
                    margin(over_music), margin(over_effects));
     };
     for (const Visit& visit : all.visits)
@@ -415,7 +441,7 @@ void print_loudest(const Take& all) {
                                                       [](std::int16_t s) { return std::abs(int(s)); });
         const std::size_t sample = std::size_t(loudest - all.samples.begin());
         fmt::print("  {:>8.2f} s in {:<20} {:>6.1f} dBFS: {}\n", double(sample / stereo) / Audio::sample_rate,
-                   visit.scene, dbfs(std::abs(int(*loudest))), sounds_at(all, sample / samples_per_frame));
+                   visit.scene, dbfs(std::abs(int(*loudest))), sounds_at(all, frame_at(sample)));
     }
 }
 
@@ -478,9 +504,8 @@ void print_lines(const std::array<Take, 4>& takes, bool every_line) {
             over_music.push_back({decibels(voice / music), 0, &heard});
         if (every_line)
             fmt::print("{:>8.1f}  {:<20}{:<48}{:>7}{:>8}{:>8}{:>9}{:>8}{:>9}\n",
-                       double(heard.first_frame) / frame_rate, all.visits[heard.visit].scene, heard.name,
-                       level(voice), level(music), margin(music), level(effects), margin(effects),
-                       margin(loudest));
+                       seconds_at(heard.first_frame), all.visits[heard.visit].scene, heard.name, level(voice),
+                       level(music), margin(music), level(effects), margin(effects), margin(loudest));
         if (effects > 0)
             margins.push_back({decibels(voice / effects), decibels(voice / loudest), &heard});
     }
@@ -488,7 +513,7 @@ void print_lines(const std::array<Take, 4>& takes, bool every_line) {
     fmt::print("\nthe voice over the music, the least margins over the line\n");
     for (const Margin& margin : over_music | std::views::take(shown_lines))
         fmt::print("  {:>5.1f} dB at {:>6.1f} s in {}: {}\n", margin.span,
-                   double(margin.line->first_frame) / frame_rate, all.visits[margin.line->visit].scene,
+                   seconds_at(margin.line->first_frame), all.visits[margin.line->visit].scene,
                    margin.line->name);
     if (margins.empty())
         return;
@@ -497,7 +522,7 @@ void print_lines(const std::array<Take, 4>& takes, bool every_line) {
                "moment)\n");
     for (const Margin& margin : margins | std::views::take(shown_lines))
         fmt::print("  {:>5.1f} dB ({:>5.1f} dB) at {:>6.1f} s: {} with {}\n", margin.span, margin.loudest,
-                   double(margin.line->first_frame) / frame_rate, margin.line->name,
+                   seconds_at(margin.line->first_frame), margin.line->name,
                    effects_during(all, *margin.line));
     fmt::print("  the least over a whole line is {:.1f} dB; over the effects' loudest moment, {:.1f} dB\n",
                margins.front().span, std::ranges::min(margins, {}, &Margin::loudest).loudest);
@@ -516,7 +541,7 @@ void print_outliving(const Take& all) {
             continue;
         ++found;
         fmt::print("  {}{} from {} plays {:.1f} s into what follows{}\n", heard.loop ? "the loop " : "",
-                   heard.name, visit.scene, double(heard.last_frame + 1 - visit.end_frame) / frame_rate,
+                   heard.name, visit.scene, seconds_at(heard.last_frame + 1) - seconds_at(visit.end_frame),
                    heard_after ? ", and is heard a second after" : "");
     }
     const auto others =
@@ -537,7 +562,7 @@ void print_clicks(const Take& all, const std::vector<Click>& clicks, double slop
                       [](const Click& click) { return std::pair(click.cut, click.size); });
     largest.resize(std::min(largest.size(), shown_clicks));
     for (const Click& click : largest) {
-        const std::size_t frame = click.sample / samples_per_frame;
+        const std::size_t frame = frame_at(click.sample);
         const auto visit =
             std::ranges::find_if(all.visits, [&](const Visit& v) { return frame < v.end_frame; });
         fmt::print("  {:>8.2f} s in {:<20} {}, in the {}: {}\n",

@@ -27,6 +27,7 @@
 #include "minigames/truck_road/road_game.h"
 #include "platform/world/world.h"
 #include "quests/electric/electric_quest.h"
+#include "quests/quest_frame_rate.h"
 #include "quests/wallpapers/wallpapers_quest.h"
 #include "quests/windows/windows_quest.h"
 #include "stages/action/action_stage.h"
@@ -43,6 +44,7 @@ struct SceneRow {
     Scene scene;
     void (*set_up)(Game&);
     Vec2 size{1024, 575};
+    Frames rate = frame_rate;
 };
 
 // clang-format off
@@ -74,9 +76,9 @@ constexpr SceneRow scenes[] = {
     {rm_warehouse, set_up_warehouse, warehouse_scene_size},
     {rm_gasStation, set_up_gas_station},
     {rm_Service, set_up_service_stage},
-    {rm_windows, set_up_windows},
-    {rm_wallpapers, set_up_wallpapers},
-    {rm_electric, set_up_electric, electric_scene_size},
+    {rm_windows, set_up_windows, {1024, 575}, quest_frame_rate},
+    {rm_wallpapers, set_up_wallpapers, {1024, 575}, quest_frame_rate},
+    {rm_electric, set_up_electric, electric_scene_size, quest_frame_rate},
     {rm_truck_minigame, set_up_truck_game, truck_scene_size},
     {rm_truck, set_up_truck_road},
     {rm_airPlatform, set_up_aerial_platform},
@@ -92,6 +94,7 @@ void define_scenes(Game& game) {
                     .create_dress_up_instances = create_dress_up_instances,
                     .read_new_menu = read_new_menu};
     for (const SceneRow& row : scenes)
-        game.world().define_scene(row.scene, row.size, [&game, set_up = row.set_up] { set_up(game); });
+        game.world().define_scene(
+            row.scene, row.size, [&game, set_up = row.set_up] { set_up(game); }, row.rate);
     game.world().go_to(rm_start);
 }

@@ -96,7 +96,7 @@ Runtime::Runtime(const RuntimeOptions& options) : services(std::make_unique<Serv
     device().display = options.display;
     device().language = options.language;
     if (options.headless)
-        device().now = [this, start = options.start_time] { return start + double(frames_run) / frame_rate; };
+        device().now = [this, start = options.start_time] { return start + time_run; };
     else
         device().now = wall_clock;
     services->extensions.emplace(*this, options.services_file);
@@ -142,14 +142,17 @@ Extensions& Runtime::extensions() const {
 }
 
 void Runtime::run_frame(bool fill_pixels) {
+    // The scene may change at the frame's end: this frame lasts as long as its own scene's frames.
+    const double frame_time = 1.0 / world().frame_rate();
     input().begin_frame();
     before_frame();
     extensions().before_frame();
     world().step();
     draw(fill_pixels);
     world().end_frame();
-    audio().end_frame();
+    audio().end_frame(frame_time);
     ++frames_run;
+    time_run += frame_time;
 }
 
 void Runtime::draw(bool fill_pixels) {

@@ -52,6 +52,8 @@ public:
     void run_frame(bool fill_pixels);
     /// Frames run so far.
     std::int64_t frame_number() const { return frames_run; }
+    /// The time that those frames took at their scenes' rates.
+    double seconds_run() const { return time_run; }
 
 protected:
     /// Between frames, with this frame's input taken.
@@ -65,5 +67,6 @@ private:
     void draw(bool fill_pixels);
 
     std::int64_t frames_run = 0;
+    double time_run = 0;
     std::unique_ptr<Services> services;
 };

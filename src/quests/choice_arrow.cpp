@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr Frames help_after_failure = seconds(8);
+constexpr double help_after_failure = 8; ///< seconds
 
 } // namespace
 
@@ -107,7 +107,7 @@ void ChoiceArrow::choose(QuestController& quest) {
 
 void ChoiceArrow::miss(QuestController& quest) {
     if (quest.help_counter < 0)
-        quest.help_counter = help_after_failure;
+        quest.help_counter = world().seconds(help_after_failure);
     quest.mode_0 = 0;
     quest.mode_1 = 0;
     if (QuestPicture* scene = picture())

@@ -10,7 +10,7 @@ namespace {
 constexpr double bob_step = 0.04;
 constexpr double bob_height = 30;
 constexpr Colour marker_red = rgb(0xff2c2c);
-constexpr Frames help_repeat = seconds(10);
+constexpr double help_repeat = 10; ///< seconds
 
 } // namespace
 
@@ -48,6 +48,6 @@ bool step_help_hand(Game& game, Frames& help_counter, const QuestTips& tips, boo
         set_help(game, target, look);
     else
         set_help(game, std::vector{source, target}, look);
-    help_counter = help_repeat;
+    help_counter = game.world().seconds(help_repeat);
     return true;
 }

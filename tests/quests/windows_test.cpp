@@ -425,11 +425,45 @@ TEST_F(WindowsQuest, TheHelpHandShowsTheFirstSourcesWayWhileTheOtherIsHeld) {
     pilot.down(0, pilot.on_display(source(1)));
     pilot.step(2);
     ASSERT_EQ(quest().mode_0, 1);
-    ASSERT_TRUE(
-        pilot.step_until([&] { return pilot.world().first<obj_help_hand>() != nullptr; }, seconds(9)));
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().first<obj_help_hand>() != nullptr; },
+                                 pilot.world().seconds(9)));
     EXPECT_THAT(pilot.world().first<obj_help_hand>()->point_array,
                 testing::ElementsAre(first_source, first_target));
     pilot.up(0);
+}
+
+// A quest counts sixty frames to the second, and what it times in seconds keeps to seconds. Leaving it brings
+// back the rate of every other scene.
+TEST(QuestFrameRate, EachQuestRunsAtSixtyAndLeavingItBringsBackThirty) {
+    Pilot pilot;
+    for (const Scene quest : {rm_windows, rm_wallpapers, rm_electric}) {
+        SCOPED_TRACE(quest.name);
+        pilot.go_to(quest, Vehicle::destroyer);
+        const double entered = pilot.game().device().now();
+        pilot.step(60);
+        EXPECT_EQ(pilot.world().frame_rate(), 60);
+        EXPECT_NEAR(pilot.game().device().now() - entered, 1, 1e-9);
+        // The first help hand waits its eight seconds or more, not 240 frames.
+        pilot.step(8 * 30 - 60);
+        EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
+        EXPECT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, 11 * 60));
+
+        pilot.go_to(rm_new_menu);
+        const double left = pilot.game().device().now();
+        pilot.step(30);
+        EXPECT_EQ(pilot.world().frame_rate(), frame_rate);
+        EXPECT_NEAR(pilot.game().device().now() - left, 1, 1e-9);
+    }
+}
+
+TEST(QuestFrameRate, TheScreenMayDimAfterTwoMinutesInAQuestToo) {
+    Pilot pilot;
+    pilot.go_to(rm_windows, Vehicle::destroyer);
+    pilot.tap(empty_ground);
+    pilot.step(119 * 60);
+    EXPECT_FALSE(pilot.game().device().power_saving());
+    pilot.step(60);
+    EXPECT_TRUE(pilot.game().device().power_saving());
 }
 
 TEST_F(WindowsQuest, TheBannerLayoutMovesThePictureUpAndShrinksIt) {

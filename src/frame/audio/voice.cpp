@@ -65,7 +65,7 @@ bool file_is_playing(const Game& game, SoundInstance instance) {
 }
 
 double file_frames(const Game& game, SoundInstance instance) {
-    return game.audio().length(instance) * frame_rate;
+    return game.audio().length(instance) * game.world().frame_rate();
 }
 
 void stop_file(Game& game, SoundInstance instance) {

@@ -12,9 +12,10 @@ namespace {
 constexpr double hand_depth = -600;
 constexpr double hand_depth_over_mulcher = -16000;
 constexpr double fade_speed = 0.1;
-constexpr double tap_speed = 1.0 / seconds(2);
-constexpr double leg_speed = 1.0 / seconds(1);
-constexpr Frames repeat_timer = seconds(5);
+// In seconds, so that the hand keeps its pace in a scene of any frame rate.
+constexpr double tap_time = 2;
+constexpr double leg_time = 1;
+constexpr double repeat_time = 5;
 
 // Places on the tap's curve, and the hand's scale while it drags.
 constexpr double pressed_position = 0.2;
@@ -70,7 +71,8 @@ void remove_help(Game& game) {
 }
 
 obj_help_hand::obj_help_hand(const Birth& birth, std::vector<Vec2> points, HelpOptions options)
-    : Actor(birth), point_array(std::move(points)), options(std::move(options)), leg(crv_ease, leg_speed) {
+    : Actor(birth), point_array(std::move(points)), options(std::move(options)),
+      leg(crv_ease, 1.0 / world().seconds(leg_time)) {
     set_sprite(spr_help_hand);
     alpha = 0;
 }
@@ -110,7 +112,7 @@ void obj_help_hand::fade_out() {
         return remove();
     alpha = 0;
     position = point_array.front();
-    options.timeout = repeat_timer;
+    options.timeout = world().seconds(repeat_time);
     phase = Phase::fading_in;
 }
 
@@ -135,7 +137,7 @@ void obj_help_hand::head_for_next_point() {
 }
 
 bool obj_help_hand::press_until(double curve_end, double final_scale) {
-    tap_position = approach(tap_position, curve_end, tap_speed);
+    tap_position = approach(tap_position, curve_end, 1.0 / world().seconds(tap_time));
     const bool there = same(tap_position, curve_end);
     press_scale = there ? final_scale : crv_hand_tap(tap_position);
     return there;

@@ -12,9 +12,9 @@ void PowerSaver::step() {
     if (scene == rm_game || scene == rm_truck_minigame)
         return;
 
-    if (powersave_counter > 0)
-        --powersave_counter;
-    if (powersave_counter > 0 || powersave_check)
+    if (is_above(powersave_counter, 0))
+        powersave_counter -= 1.0 / game.world().frame_rate();
+    if (is_above(powersave_counter, 0) || powersave_check)
         return;
 
     const obj_mtPool* dispatcher = game.world().first<obj_mtPool>();

@@ -13,9 +13,9 @@ public:
     void touched();
 
 private:
-    static constexpr Frames patience = seconds(120);
+    static constexpr double patience = 120; ///< seconds, in scenes of any frame rate
 
     Game& game;
-    Frames powersave_counter = patience;
+    double powersave_counter = patience; ///< seconds
     bool powersave_check = false;
 };

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::size_t channel_count = 64;
-constexpr double frame_seconds = 1.0 / frame_rate;
 constexpr std::string_view extension = ".ogg";
 constexpr std::string_view voice_folder = "voiceover/";
 /// How fast what is ducked goes down as a line begins, and comes back after it, in decibels a frame:
@@ -249,7 +248,7 @@ double Audio::length(Sound sound) const {
     return state->catalog()[sound.name]["seconds"].number();
 }
 
-void Audio::end_frame() {
+void Audio::end_frame(double frame_seconds) {
     std::unique_ptr<Mixer>& mixer = state->mixer;
     if (mixer && !mixer->connected())
         mixer.reset();
@@ -264,7 +263,7 @@ void Audio::end_frame() {
         mixer->report_to(state->playbacks);
     } else {
         if (mixer)
-            mixer->mix_frame(state->recording);
+            mixer->mix_frame(state->recording, frame_seconds);
         for (Playback& playback : state->playbacks)
             playback.advance_position(frame_seconds);
     }

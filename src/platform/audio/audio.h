@@ -93,7 +93,8 @@ public:
     double length(Sound sound) const;
 
     // The runtime's side.
-    void end_frame();
+    /// Moves what plays on by a frame of that many seconds.
+    void end_frame(double frame_seconds = 1.0 / frame_rate);
     int playing_count() const;
 
     struct Live {

@@ -112,9 +112,9 @@ void Mixer::report_to(std::span<Playback> playbacks) const {
                 channel.report_to(playback);
 }
 
-void Mixer::mix_frame(std::vector<std::int16_t>& recording) {
-    constexpr int length = Audio::sample_rate / frame_rate;
-    std::array<float, 2 * length> mixed;
+void Mixer::mix_frame(std::vector<std::int16_t>& recording, double seconds) {
+    const int length = int(std::lround(Audio::sample_rate * seconds));
+    std::vector<float> mixed(2 * std::size_t(length));
     alcRenderSamplesSOFT(device->handle, mixed.data(), length);
     for (const float sample : mixed)
         recording.push_back(std::int16_t(std::lround(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX)));

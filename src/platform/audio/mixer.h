@@ -23,7 +23,7 @@ public:
     /// Sets each playback's position to what the sound card has played of it.
     void report_to(std::span<Playback> playbacks) const;
     /// In memory only: appends one frame of interleaved stereo.
-    void mix_frame(std::vector<std::int16_t>& recording);
+    void mix_frame(std::vector<std::int16_t>& recording, double seconds);
 
 private:
     struct Device;

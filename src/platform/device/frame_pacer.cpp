@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr std::chrono::nanoseconds period{1'000'000'000 / frame_rate};
 constexpr double newest_frame_share = 0.1;
 
 } // namespace
 
-void FramePacer::wait() {
+void FramePacer::wait(Frames rate) {
+    const std::chrono::nanoseconds period{1'000'000'000 / rate};
     const Clock::time_point previous = due;
     due = std::max(previous + period, Clock::now());
     mean_seconds =

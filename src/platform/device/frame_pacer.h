@@ -7,8 +7,8 @@
 
 class FramePacer {
 public:
-    /// Sleeps until the next frame is due.
-    void wait();
+    /// Sleeps until the next frame is due, at `rate` frames a second.
+    void wait(Frames rate);
     /// Frames a second, over the last few.
     double measured_rate() const { return 1 / mean_seconds; }
 

@@ -5,6 +5,7 @@
 #include "platform/device/window_events.h"
 #include "platform/runtime.h"
 #include "platform/start_error.h"
+#include "platform/world/world.h"
 
 #include <SDL.h>
 
@@ -149,7 +150,7 @@ void Window::run(Runtime& runtime) {
             pacer = {};
         } else {
             SDL_GL_SwapWindow(state->window);
-            pacer.wait();
+            pacer.wait(runtime.world().frame_rate());
         }
     }
     device.shell = {};

@@ -37,21 +37,21 @@ void Body::set_rotation(double rotation) {
 }
 
 Vec2 Body::velocity() const {
-    return body ? simulation->units(body->GetLinearVelocity()) / frame_rate : Vec2{};
+    return body ? simulation->units(body->GetLinearVelocity()) / simulation->rate : Vec2{};
 }
 
 void Body::set_velocity(Vec2 velocity) {
     if (body)
-        body->SetLinearVelocity(simulation->metres(velocity * frame_rate));
+        body->SetLinearVelocity(simulation->metres(velocity * simulation->rate));
 }
 
 double Body::spin() const {
-    return body ? to_degrees(body->GetAngularVelocity()) / frame_rate : 0;
+    return body ? to_degrees(body->GetAngularVelocity()) / simulation->rate : 0;
 }
 
 void Body::set_spin(double spin) {
     if (body)
-        body->SetAngularVelocity(float(to_radians(spin * frame_rate)));
+        body->SetAngularVelocity(float(to_radians(spin * simulation->rate)));
 }
 
 double Body::mass() const {

@@ -8,6 +8,7 @@ Physics::~Physics() = default;
 
 void Physics::start(const PhysicsSettings& settings) {
     simulation = std::make_unique<Simulation>(settings);
+    simulation->rate = rate;
 }
 
 void Physics::stop() {
@@ -22,6 +23,12 @@ void Physics::set_gravity(Vec2 gravity) {
 void Physics::set_sub_steps(int sub_steps) {
     if (simulation)
         simulation->settings.sub_steps = std::max(1, sub_steps);
+}
+
+void Physics::set_frame_rate(Frames frame_rate) {
+    rate = frame_rate;
+    if (simulation)
+        simulation->rate = rate;
 }
 
 void Physics::centre_on(Vec2 point) {
@@ -67,7 +74,7 @@ void Physics::Simulation::SayGoodbye(b2Joint* joint) {
 }
 
 void Physics::Simulation::step() {
-    const float duration = 1.0f / float(frame_rate * settings.sub_steps);
+    const float duration = 1.0f / float(rate * settings.sub_steps);
     for (int sub_step = 0; sub_step < settings.sub_steps; ++sub_step) {
         world.Step(duration, settings.iterations, settings.iterations);
         note_touches();

@@ -25,6 +25,8 @@ public:
     void set_gravity(Vec2 gravity);
     /// Updates a frame, from the next frame on.
     void set_sub_steps(int sub_steps);
+    /// The frames a second of the scene: a step simulates one of them, and velocities are per frame.
+    void set_frame_rate(Frames rate);
     /// The solver is exact only near its centre. A scene that travels without end moves that along now and
     /// then, which changes no position.
     void centre_on(Vec2 point);
@@ -39,4 +41,5 @@ private:
     friend class Body;
 
     std::unique_ptr<Simulation> simulation;
+    Frames rate = frame_rate;
 };

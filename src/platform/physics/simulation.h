@@ -27,6 +27,7 @@ struct Physics::Simulation final : b2ContactFilter, b2DestructionListener {
     void forget(const Body& body);
 
     PhysicsSettings settings;
+    Frames rate = frame_rate; ///< the scene's frames a second
     b2World world;
     Vec2 origin; ///< of the library's world, in the scene
 

@@ -96,8 +96,8 @@ void World::resume_all() {
         set_asleep(*entity, false);
 }
 
-void World::define_scene(Scene scene, Vec2 size, std::function<void()> set_up) {
-    state->scenes[scene.name] = {scene, size, std::move(set_up)};
+void World::define_scene(Scene scene, Vec2 size, std::function<void()> set_up, Frames rate) {
+    state->scenes[scene.name] = {scene, size, std::move(set_up), rate};
 }
 
 Scene World::scene_named(std::string_view name) const {
@@ -134,6 +134,8 @@ void World::change_scene() {
 
     current_scene = next.scene;
     current_size = next.size;
+    current_rate = next.rate;
+    state->physics.set_frame_rate(current_rate);
     camera = {.size = current_size, .overlay_size = current_size};
     host.log().write(Log::Kind::scene, current_scene.name);
     next.set_up();

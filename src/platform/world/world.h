@@ -75,12 +75,17 @@ public:
     void suspend_all(const std::function<bool(Entity&)>& stays_awake);
     void resume_all();
 
-    void define_scene(Scene scene, Vec2 size, std::function<void()> set_up);
+    /// A scene runs at `rate` frames a second: its timers, animations and counters count these frames.
+    void define_scene(Scene scene, Vec2 size, std::function<void()> set_up, Frames rate = ::frame_rate);
     /// The defined scene of that name, or an empty one.
     Scene scene_named(std::string_view name) const;
     Scene scene() const { return current_scene; }
     Vec2 scene_size() const { return current_size; }
     Vec2 scene_centre() const { return current_size / 2; }
+    /// Frames a second in the current scene.
+    Frames frame_rate() const { return current_rate; }
+    /// So many seconds in frames of the current scene.
+    Frames seconds(double count) const { return static_cast<Frames>(count * current_rate + 0.5); }
     /// Changes to a defined scene at the frame's end; going to the current one restarts it.
     void go_to(Scene scene);
 
@@ -121,6 +126,7 @@ private:
     Runtime& host;
     Scene current_scene;
     Vec2 current_size{1024, 575};
+    Frames current_rate = ::frame_rate;
     std::uint64_t entities_made = 0;
     std::unique_ptr<State> state;
 };

@@ -19,6 +19,7 @@ struct World::State {
         Scene scene;
         Vec2 size;
         std::function<void()> set_up;
+        Frames rate;
     };
     /// An entity, or the component at an index of its list.
     struct Drawn {

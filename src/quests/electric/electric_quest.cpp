@@ -23,7 +23,7 @@ namespace {
 constexpr double controller_depth = 0;
 constexpr double home_button_depth = -10;
 constexpr Vec2 picture_place{512, 288};
-constexpr Frames first_help = seconds(8);
+constexpr double first_help = 8; ///< seconds
 constexpr double fast_forward = 5;
 
 constexpr QuestEnd electric_end{.word = "electricity", .pass = saved::electric_pass};
@@ -214,7 +214,7 @@ void obj_electric_controller::prompt_hook() {
     tips.switch_on();
     tip_s = {};
     help_shown = false;
-    help_counter = first_help;
+    help_counter = world().seconds(first_help);
 }
 
 TipPlace obj_electric_controller::tip_place(bool over_sources, const QuestRect& rect) const {

@@ -30,8 +30,8 @@ namespace {
 constexpr double controller_depth = 0;
 constexpr double home_button_depth = -10;
 constexpr double blackout_depth = -300;
-constexpr Frames first_help = seconds(10);
-constexpr Frames later_help = seconds(8);
+constexpr double first_help = 10; ///< seconds
+constexpr double later_help = 8;  ///< seconds
 constexpr double finale_frame = 444;
 constexpr double fast_forward = 4;
 /// Below the smaller picture the banner has the strip to itself.
@@ -205,7 +205,7 @@ void obj_wallpaper_controller::prompt_hook() {
     mode_0 = 0;
     tips.switch_on();
     tip_s = snd_play(game(), snd_mg_windows_tip_arrow);
-    help_counter = std::exchange(is_first_help_counter, false) ? first_help : later_help;
+    help_counter = world().seconds(std::exchange(is_first_help_counter, false) ? first_help : later_help);
 }
 
 // The picture.

@@ -6,7 +6,7 @@ namespace {
 
 /// The head stands this far short of the finger, so that the finger does not hide it.
 constexpr double head_lead = 60;
-constexpr Frames help_after_failure = seconds(8);
+constexpr double help_after_failure = 8; ///< seconds
 
 } // namespace
 
@@ -57,7 +57,7 @@ void obj_windows_arrow::fail(obj_windows_controller& quest) {
     quest.mode_0 = 0;
     quest.idle_hook();
     if (quest.help_counter < 0)
-        quest.help_counter = help_after_failure;
+        quest.help_counter = world().seconds(help_after_failure);
 }
 
 void obj_windows_arrow::on_global_touch_up() {

@@ -26,7 +26,7 @@ constexpr double home_button_depth = -10;
 constexpr Vec2 picture_place{512, 288};
 constexpr Vec2 tip_origin{26, 66};
 constexpr double tip_offset = 10;
-constexpr Frames first_help = seconds(8);
+constexpr double first_help = 8; ///< seconds
 /// Every choice the help hand shows is drawn leftwards near the foot of the yard: it reaches in from the
 /// right, turned this far anticlockwise, so that its cuff stays above the bottom edge of a wide display.
 constexpr double help_hand_turn = 60;
@@ -139,7 +139,7 @@ void obj_windows_controller::prompt_hook() {
     tips.switch_on();
     tip_s = snd_play(game(), snd_mg_windows_tip_arrow);
     idle_s = snd_loop(game(), snd_mg_windows_idle);
-    help_counter = first_help;
+    help_counter = world().seconds(first_help);
 }
 
 void obj_windows_controller::idle_hook() {
