@@ -101,7 +101,7 @@ void obj_menu_controller::on_create() {
     for (obj_play_menu& play : world().all<obj_play_menu>())
         play.start_other = [self = Handle<obj_menu_controller>(*this)] {
             if (self)
-                self->play_trigger();
+                self->play_pressed();
         };
 
     const Vec2 centre = world().scene_centre();
@@ -257,6 +257,21 @@ void obj_menu_controller::play_trigger() {
     room_goto_f(game(), story_scene(state(), vehicle));
 }
 
+void obj_menu_controller::play_pressed() {
+    if (obj_menu_car* car = centre(); car && car->locked() && !car->to_unlock && !car->busy)
+        return refuse(*car);
+    play_trigger();
+}
+
+void obj_menu_controller::refuse(obj_menu_car& car) {
+    snd_play(game(), snd_all_wrong);
+    if (car.lock_wiggle)
+        return;
+    if (central_car != 0 && central_car > progress()[saved::tran_progress])
+        play_trigger();
+    car.start_wiggle();
+}
+
 void obj_menu_controller::on_step() {
     if (pressed)
         swipe_timer += 0.5;
@@ -308,15 +323,8 @@ void obj_menu_controller::tap(Vec2 point) {
     }
     if (!tapped || tapped->to_unlock || tapped->busy)
         return;
-    if (tapped->locked()) {
-        snd_play(game(), snd_all_wrong);
-        if (!tapped->lock_wiggle) {
-            if (central_car != 0 && central_car > progress()[saved::tran_progress])
-                play_trigger();
-            tapped->start_wiggle();
-        }
-        return;
-    }
+    if (tapped->locked())
+        return refuse(*tapped);
     snd_play(game(), snd_system_click_button);
     if (tapped->numb < central_car)
         previous();

@@ -33,6 +33,8 @@ public:
     void next();
     /// Starts the middle vehicle's story where it was left, unless it is closed.
     void play_trigger();
+    /// The Play button: a closed vehicle in the middle answers as a tap on it does, and starts nothing.
+    void play_pressed();
     /// Any vehicle is moving.
     bool shifting() const;
     obj_menu_car* centre() const;
@@ -43,6 +45,7 @@ private:
     static constexpr double exit_dialog_depth = -30;
 
     void on_create() override;
+    void refuse(obj_menu_car& car);
     void on_step() override;
     void on_global_touch_down() override;
     void on_global_touch_up() override;

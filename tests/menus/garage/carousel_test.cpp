@@ -163,10 +163,13 @@ TEST_F(Carousel, AClosedVehicleNeverStartsItOnlyShakesItsPadlock) {
     EXPECT_FALSE(centre().lock_wiggle);
     EXPECT_DOUBLE_EQ(centre().img_sc, obj_menu_car::resting_lock_scale);
 
+    // Play on it answers as the tap does.
     pilot.tap(*world().first<obj_play_menu>());
     pilot.step(5);
     EXPECT_FALSE(started());
     EXPECT_EQ(pilot.scene(), rm_main);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_all_wrong"), 3);
+    EXPECT_TRUE(centre().lock_wiggle);
 }
 
 TEST_F(Carousel, TheOlderMenusArrowsAndPlayButtonDriveItWithoutTheirOwnController) {
