@@ -82,11 +82,14 @@ constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 /// seat take turns between it and a place beside it, each pair a layer higher, every other layer a little
 /// aside, so that the load a child has gathered shows whole.
 Vec2 heap_offset(int k, int slot) {
-    // The front seat has only half a box's room before the cab.
-    const double aside = slot == 0 ? 12 : -26;
+    // The front seat has only a little more than a box's room before the cab.
+    const double aside = slot == 0 ? 22 : -27;
     const int layer = k / 2;
-    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -20.0 * layer};
+    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -27.0 * layer};
 }
+
+/// A box shrinks on its flight onto the bed, so that a whole load fits on it in rows a child can count.
+constexpr double bed_box_scale = 0.7;
 
 const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
@@ -746,6 +749,7 @@ void obj_truck_pltf_car::boxes_on_bed() {
             corner.y + entry.offset.y + (std::abs(corner.y - place.y) - entry.offset.y) * t -
                 box_lift * crv_truck_box_lift(t)};
         entry.box->angle = entry.box->start_angle + drawn * t;
+        entry.box->scale = uniform(mix(1.0, bed_box_scale, t));
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (state().endless && j + 1 == list_progress.size() && list_progress.size() >= level_boxes &&
             entry.t >= 1) {
