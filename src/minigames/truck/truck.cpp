@@ -349,8 +349,13 @@ void obj_truck_pltf_car::on_early_step() {
 
 void obj_truck_pltf_car::easy_mode_rule() {
     auto* border = world().first<obj_truck_platform_left_border>();
-    const auto* part = current_all_whell_collide_platform_id.get();
-    const bool carried = part && part->static_pl_id && part->static_pl_id->move_speed != 0;
+    auto* part = current_all_whell_collide_platform_id.get();
+    // The part is the last one on which every wheel stood. Once the truck has come off it onto pieces that
+    // none has every wheel on (a seam between two), it holds the truck no longer: its walls would stand
+    // away from the truck, and the pedals would stay locked while the part moves on without it.
+    const bool on_it =
+        part && (any_wheel_on(part->body) || an_antiwheel_on(part->body) || bouncing_over(part));
+    const bool carried = on_it && part->static_pl_id && part->static_pl_id->move_speed != 0;
     held_by_easy_rule = carried;
     if (carried) {
         const Rect edge = part->box();
