@@ -494,6 +494,10 @@ void obj_truck_hall_life::draw_forklift(Painter& painter) const {
 }
 
 std::optional<double> obj_truck_hall_life::clock_x() const {
+    // The editor's buttons stand at the top right of whatever the camera shows, over the gallery where
+    // the clock hangs: wherever it went, a pan would slide it under them.
+    if (world().exists<obj_truck_patterns_creator_v2>())
+        return std::nullopt;
     const auto clear = [this](double x) {
         for (const obj_truck_platform_up_down_static& lift : world().all<obj_truck_platform_up_down_static>())
             if (std::abs(lift.position.x - x) < clock_clear)

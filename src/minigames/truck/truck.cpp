@@ -82,11 +82,18 @@ constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 /// seat take turns between it and a place beside it, each pair a layer higher, every other layer a little
 /// aside, so that the load a child has gathered shows whole.
 Vec2 heap_offset(int k, int slot) {
-    // The front seat has only half a box's room before the cab.
-    const double aside = slot == 0 ? 12 : -26;
+    // The front seat has only a little more than a box's room before the cab.
+    const double aside = slot == 0 ? 22 : -27;
     const int layer = k / 2;
-    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -20.0 * layer};
+    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -27.0 * layer};
 }
+
+/// A box shrinks on its flight onto the bed, so that a whole load fits on it in rows a child can count.
+constexpr double bed_box_scale = 0.7;
+
+/// The truck's shadow: how many times it is laid, and how far above the picture's foot its middle lies.
+constexpr int shadow_coats = 3;
+constexpr double shadow_rise = 6;
 
 const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
@@ -346,8 +353,13 @@ void obj_truck_pltf_car::on_early_step() {
 
 void obj_truck_pltf_car::easy_mode_rule() {
     auto* border = world().first<obj_truck_platform_left_border>();
-    const auto* part = current_all_whell_collide_platform_id.get();
-    const bool carried = part && part->static_pl_id && part->static_pl_id->move_speed != 0;
+    auto* part = current_all_whell_collide_platform_id.get();
+    // The part is the last one on which every wheel stood. Once the truck has come off it onto pieces that
+    // none has every wheel on (a seam between two), it holds the truck no longer: its walls would stand
+    // away from the truck, and the pedals would stay locked while the part moves on without it.
+    const bool on_it =
+        part && (any_wheel_on(part->body) || an_antiwheel_on(part->body) || bouncing_over(part));
+    const bool carried = on_it && part->static_pl_id && part->static_pl_id->move_speed != 0;
     held_by_easy_rule = carried;
     if (carried) {
         const Rect edge = part->box();
@@ -746,6 +758,7 @@ void obj_truck_pltf_car::boxes_on_bed() {
             corner.y + entry.offset.y + (std::abs(corner.y - place.y) - entry.offset.y) * t -
                 box_lift * crv_truck_box_lift(t)};
         entry.box->angle = entry.box->start_angle + drawn * t;
+        entry.box->scale = uniform(mix(1.0, bed_box_scale, t));
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (state().endless && j + 1 == list_progress.size() && list_progress.size() >= level_boxes &&
             entry.t >= 1) {
@@ -855,8 +868,15 @@ bool obj_truck_pltf_car::stands_on_something() const {
 
 void obj_truck_pltf_car::on_draw(Painter& painter) {
     // The shadow falls on what the truck stands on; in a jump it has nothing to fall on.
-    if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}) && stands_on_something())
-        draw_ground_shadow(painter, *this);
+    if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}) && stands_on_something()) {
+        // Up on the deck's top that the wheels stand on, and deep enough to set the small truck off the
+        // pale hall: the vehicles' usual shadow lies lower, on the face under the deck.
+        const Rect body = box();
+        const Rect area =
+            Rect::around({body.centre().x, body.bottom - shadow_rise}, Vec2{1.06, 0.08} * body.width());
+        for (int coat = 0; coat < shadow_coats; ++coat)
+            painter.sprite_stretched(spr_vehicle_shadow, area);
+    }
     draw_self(painter);
     if (state().debug) {
         gear.hull.draw_shapes(painter);

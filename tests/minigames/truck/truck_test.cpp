@@ -662,6 +662,29 @@ TEST_F(TruckOnCourse0, AnArmSwingsBackAfterItsPauseWhileTheTruckStandsHalfOnIt) 
     EXPECT_LT(truck().gear.hull.position().y, 1000);
 }
 
+// The low level holds the truck on a moving part only while it is on that part. A truck that came off a part
+// that still moves, onto pieces none of which has all its wheels, such as the seam between two of them, kept
+// the part as the one it last stood wholly on: both pedals stayed locked, and the child pressed on and on.
+TEST_F(Truck, OnTheLowLevelAPartThatTheTruckHasLeftNoLongerLocksThePedals) {
+    start(Difficulty::low);
+    settle();
+    const auto* arm = world().first<obj_truck_platform_rotated_static>();
+    if (!arm)
+        GTEST_SKIP() << "the course has no swinging arm";
+    const auto& gas = *world().first<obj_truck_right_btn>();
+    truck().carry_to(arm->start_of_travel() - Vec2{0, 45});
+    ASSERT_TRUE(pilot.step_until([&] { return arm->move_speed != 0 && gas.lock_btn; }, seconds(3)));
+    const auto& block = *world().first<obj_truck_platdorm_static>();
+    truck().carry_to(block.get_right_top_position() + Vec2{10, -45});
+    pilot.step(30);
+    ASSERT_FALSE(truck().all_wheels_on(block.body));
+    ASSERT_NE(arm->move_speed, 0);
+    const double from = truck().gear.hull.position().x;
+    pilot.down(1, pilot.on_display(gas.box().centre()));
+    EXPECT_TRUE(pilot.step_until([&] { return truck().gear.hull.position().x > from + 100; }, seconds(3)));
+    pilot.up(1);
+}
+
 // A level that the predictor sends while a part carries the truck on the low level: the part's hold lets
 // go, and the child drives on, off the part that no longer stops at its far end.
 TEST_F(Truck, ALevelThatArrivesWhileAPartCarriesTheTruckLetsItDriveOn) {
