@@ -151,6 +151,8 @@ constexpr double chip_spin = 14;
 constexpr double chip_scatter = 36;
 /// They come to rest this far inside the ends of the screen at least.
 constexpr double site_margin = 60;
+/// and whole above its bottom edge by this much, where the ground in sight is a narrow one.
+constexpr double bottom_margin = 6;
 constexpr double chip_bounce = 0.35, chip_bounce_from = 3;
 
 /// Pieces whose feet lie this close to the lowest foot of their block are in its bottom row.
@@ -725,22 +727,28 @@ obj_demChip* chip_off(obj_demPart& piece, int count, double aside, ChipSizes siz
 obj_demChip::obj_demChip(const Birth& birth, Sprite picture, const Rect& part)
     : Actor(birth), picture(picture), part(part) {
     const obj_floorDem* floor = world().first<obj_floorDem>();
-    ground = (floor ? floor->position.y : position.y) + random().real(chip_scatter);
+    ground = (floor ? floor->position.y : position.y);
+    scatter = random().real(1.0);
 }
 
 void obj_demChip::fling(Vec2 with, double turn) {
     // It flies no farther than lands it within the ground in sight: the bricks of a roof, flung from
     // high up, would sail on to the screen's edge and come down there in a column.
-    const Vec2 size = Vec2{part.right - part.left, part.bottom - part.top} * scale.x;
-    const double up = std::min(std::max(0.0, -with.y), highest_rise(world(), position.y, length(size) / 2));
+    const Rect view = world().camera.view();
+    // It lies somewhere in the ground in front of the house, all of it above the bottom edge.
+    ground += scatter * std::clamp(view.bottom - bottom_margin - reach() - ground, 0.0, chip_scatter);
+    const double up = std::min(std::max(0.0, -with.y), highest_rise(world(), position.y, reach()));
     const double airborne =
         std::max(1.0, (up + std::sqrt(up * up + 2 * fall * std::max(0.0, ground - position.y))) / fall);
-    const Rect view = world().camera.view();
     const double room =
         with.x < 0 ? position.x - view.left - site_margin : view.right - site_margin - position.x;
     speed = {std::copysign(std::min(std::abs(with.x), std::max(0.0, room) / airborne), with.x),
              std::max(with.y, -up)};
     turning = turn;
+}
+
+double obj_demChip::reach() const {
+    return length(Vec2{part.right - part.left, part.bottom - part.top} * scale.x) / 2;
 }
 
 void obj_demChip::on_step() {

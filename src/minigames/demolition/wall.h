@@ -134,6 +134,8 @@ public:
     obj_demChip(const Birth& birth, Sprite picture, const Rect& part);
 
     void fling(Vec2 speed, double turning);
+    /// How far its picture reaches from its middle, however it has turned.
+    double reach() const;
     /// The loose pieces draw the chips after them, under their shader.
     void draw_chip(Painter& painter) const;
 
@@ -147,6 +149,7 @@ private:
     Vec2 speed;
     double turning = 0;
     double ground = 0;
+    double scatter = 0; ///< how far down the ground in sight it comes to rest, 0 to 1
     bool bounced = false;
     bool resting = false;
 };

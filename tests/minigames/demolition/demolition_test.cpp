@@ -280,6 +280,29 @@ TEST_P(DemolitionOnEveryDisplay, WithoutTheBannerTheWholeSiteIsInView) {
     }
 }
 
+// Without the banner the ground in sight under the house is narrow: the chips of a broken house come to
+// rest whole above the bottom edge, not cut by it.
+TEST_P(DemolitionOnEveryDisplay, WithoutTheBannerTheChipsLieWholeInView) {
+    set_difficulty(Difficulty::low);
+    state().ad_enable = false;
+    state().cur_house = 2;
+    pilot.go_to(rm_destroy, Vehicle::destroyer);
+    const Rect view = pilot.world().camera.view();
+    double lowest = view.top;
+    int chips = 0;
+    ASSERT_TRUE(pilot.play_until(
+        [&] {
+            for (const obj_demChip& chip : pilot.world().all<obj_demChip>()) {
+                lowest = std::max(lowest, chip.position.y + chip.reach());
+                ++chips;
+            }
+            return pilot.scene() != rm_destroy;
+        },
+        seconds(120)));
+    EXPECT_GT(chips, 0);
+    EXPECT_LT(lowest, view.bottom);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDisplay, DemolitionOnEveryDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
