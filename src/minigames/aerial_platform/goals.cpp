@@ -414,14 +414,26 @@ void obj_rescue::draw_perch_behind(Painter& painter) const {
         painter.sprite_stretched(spr_perch_trunk, {at.x + 6, at.y, at.x + 30, std::max(street, at.y)});
         painter.sprite(spr_perch_tree, at);
         break;
-    case Perch::balcony:
-        painter.sprite_stretched(spr_perch_wall,
-                                 {at.x - 52, at.y + 10, at.x + 52, std::max(street, at.y + 10)});
-        painter.sprite(spr_perch_balcony, at);
-        break;
+    case Perch::balcony: draw_house_front(painter, at, street); break;
     case Perch::pit: painter.sprite(spr_perch_pit, at); break;
     case Perch::none: break;
     }
+}
+
+void obj_rescue::draw_house_front(Painter& painter, Vec2 balcony, double street) {
+    // From the front door up, whole storeys; the last one goes on under the balcony's floor.
+    constexpr double storey = 100, ground_storey = 104, half_width = 52, under_floor = 10;
+    const double top = balcony.y + under_floor;
+    double foot = street - ground_storey;
+    if (foot >= top)
+        painter.sprite(spr_perch_door, {balcony.x, street});
+    for (int floor = 0; foot > top; ++floor) {
+        const double height = std::min(storey, foot - top);
+        painter.sprite_part(spr_perch_wall, {0, storey - height, half_width * 2, storey},
+                            {balcony.x - half_width, foot - height}, {.frame = double(floor % 2)});
+        foot -= storey;
+    }
+    painter.sprite(spr_perch_balcony, balcony);
 }
 
 void obj_rescue::draw_perch_in_front(Painter& painter) const {

@@ -172,6 +172,7 @@ private:
     void bob();
     void give_way();
     void draw_perch_behind(Painter& painter) const;
+    static void draw_house_front(Painter& painter, Vec2 balcony, double street);
     void draw_perch_in_front(Painter& painter) const;
 
     const RescueTraits& traits;

@@ -299,6 +299,20 @@ TEST_F(AerialPlatform, OnTheLowLevelTheArrowsAloneReachEveryGoalOfTheStreet) {
     EXPECT_FALSE(pedal_touched);
 }
 
+// A child who raced to the street's end with its goals left behind backs up to them; the story's player
+// does so too, and still finishes.
+TEST_F(AerialPlatform, GoalsLeftBehindAtTheStreetsEndAreBackedUpToAndTheStoryEnds) {
+    start(Difficulty::hard);
+    pilot.game().progress().set(saved::tran_progress, 3);
+    hold(the<obj_Up>(), 40); // over everything along the way
+    const obj_airPlatform& lift = the<obj_airPlatform>();
+    for (int press = 0; press < 400 && lift.position.x < 17650; ++press)
+        hold(the<obj_btn_accInc>(), 15, the<obj_btn_accInc>().position + Vec2{50, 80});
+    ASSERT_GE(lift.position.x, 17650);
+    ASSERT_LT(goals_done(), 17);
+    EXPECT_TRUE(pilot.play(seconds(300), rm_new_menu)) << goals_done() << " goals";
+}
+
 TEST_F(AerialPlatform, EndlessModeLaysTheStreetAgainAndAgainWithABreakAfterEveryFourthGoal) {
     start(Difficulty::medium, true);
     EXPECT_FALSE(pilot.world().exists<obj_platform_progressBar>());

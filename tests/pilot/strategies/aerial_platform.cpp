@@ -12,19 +12,25 @@ constexpr int drive_thumb = 2;
 
 constexpr double height_slack = 12; ///< the arrows move the basket 10 a frame, and a finger lingers
 constexpr double passed_by = 50;    ///< a goal point this far behind the worker is backed up to
-constexpr double far_away = 700;    ///< drive on before the basket is at the goal's height
+constexpr double far_away = 700;    ///< drive on, or back, before the basket is at the goal's height
 constexpr double stop_short = 30;   ///< of the window's middle, when letting the pedal go
 
-/// The goal that the child makes for: the first one still to do whose goal point is not behind.
+/// The goal that the child makes for: the first one still to do whose goal point is not behind; with none
+/// left ahead, the nearest one still to do behind, which it backs up to.
 const obj_goalAP* next_goal(const World& world, const obj_worker& worker) {
-    const obj_goalAP* best = nullptr;
+    const obj_goalAP* ahead = nullptr;
+    const obj_goalAP* behind = nullptr;
     for (const obj_goalAP& goal : world.all<obj_goalAP>()) {
-        if (goal.complited || goal.is_not_help_obj || goal.goal_point().x < worker.position.x - passed_by)
+        if (goal.complited || goal.is_not_help_obj)
             continue;
-        if (!best || goal.goal_point().x < best->goal_point().x)
-            best = &goal;
+        const double x = goal.goal_point().x;
+        if (x >= worker.position.x - passed_by) {
+            if (!ahead || x < ahead->goal_point().x)
+                ahead = &goal;
+        } else if (!behind || x > behind->goal_point().x)
+            behind = &goal;
     }
-    return best;
+    return ahead ? ahead : behind;
 }
 
 struct Hands {
@@ -96,7 +102,7 @@ void play_aerial_platform(Child& child) {
     const bool at_height = std::abs(off.y) <= height_slack || at_limit;
     if (off.x > rolls_on(*lift, difficulty) + stop_short && (at_height || off.x > far_away))
         pedal = world.first<obj_btn_accInc>();
-    else if (off.x < 0 && at_height)
+    else if (off.x < 0 && (at_height || off.x < -far_away))
         pedal = world.first<obj_btn_accDec>();
     work(child, drive_thumb, hands.pedal, pedal);
 }
