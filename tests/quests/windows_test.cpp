@@ -318,8 +318,9 @@ TEST_F(WindowsQuest, EveryAnimationReachesItsCues) {
     // Cues test frames for equality: the counter moves by exactly one a frame, and wraps at the end.
     obj_windows_anim& playing = *pilot.world().first<obj_windows_anim>();
     playing.set_animation("scene_0_idle");
-    pilot.step(89);
-    EXPECT_EQ(picture.frame(), 89);
+    const double last = picture.frame_count("scene_0_idle") - 1;
+    pilot.step(static_cast<int>(last));
+    EXPECT_EQ(picture.frame(), last);
     pilot.step();
     EXPECT_EQ(picture.frame(), 0);
     EXPECT_EQ(picture.animation(), "scene_0_idle");
