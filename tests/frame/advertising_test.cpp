@@ -236,7 +236,6 @@ TEST(AnalyticsController, TheDiscoveredScenesFileCannotRedirectItsOwnSaving) {
     }
 }
 
-
 TEST(Services, KeepTheGamesClockInAQuestThatRunsFaster) {
     ServicedGame run;
     const auto set_up = [&run] {
@@ -244,13 +243,14 @@ TEST(Services, KeepTheGamesClockInAQuestThatRunsFaster) {
         run.toy = run.world().create<TapCounter>();
     };
     run.world().define_scene(rm_electric, {1024, 575}, set_up, quest_frame_rate);
+    // Each frame at the rate of the scene that it runs in.
     const auto seconds_until = [&](auto&& done) {
-        Frames frames = 0;
-        while (!done() && frames < run.world().seconds(600)) {
+        double seconds = 0;
+        while (!done() && seconds < 600) {
+            seconds += 1.0 / run.world().frame_rate();
             run.step();
-            ++frames;
         }
-        return frames / double(run.world().frame_rate());
+        return seconds;
     };
     const auto ticks = [&] { return run.count_logged(Log::Kind::analytics, "session"); };
     const auto seconds_to_next_tick = [&] {
@@ -278,6 +278,23 @@ TEST(Services, KeepTheGamesClockInAQuestThatRunsFaster) {
     ASSERT_EQ(run.scene(), rm_windows);
     EXPECT_GT(in_menu, 5);
     EXPECT_NEAR(in_quest, in_menu, 0.1);
+
+    // The curtain that closes over a scene, while the next interstitial waits.
+    const auto seconds_to_leave = [&] {
+        const Scene from = run.scene();
+        run.leave_for_other_game();
+        const double closing = seconds_until([&] { return run.scene() != from; });
+        EXPECT_TRUE(run.step_until([&] { return !run.world().exists<Curtain>(); }));
+        return closing;
+    };
+    run.leave_for_other_game();
+    ASSERT_TRUE(run.await_interstitial());
+    run.tap_close_box();
+    ASSERT_TRUE(run.step_until([&] { return !run.world().exists<Curtain>(); }));
+    ASSERT_EQ(run.scene(), rm_electric);
+    const double from_quest = seconds_to_leave();
+    EXPECT_GT(from_quest, 0.3);
+    EXPECT_NEAR(seconds_to_leave(), from_quest, 0.05);
 }
 
 } // namespace
