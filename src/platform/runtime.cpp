@@ -11,6 +11,7 @@
 #include "platform/storage/storage.h"
 #include "platform/world/world.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -175,7 +176,7 @@ void Runtime::draw(bool fill_pixels) {
     draw_on_top(painter);
     if (Device::Notice& notice = device().notice; notice.frames_left > 0) {
         draw_notice(painter, notice, display);
-        --notice.frames_left;
+        notice.frames_left = std::max(0.0, notice.frames_left - world().game_frames());
     }
     graphics().end_frame();
 }

@@ -10,6 +10,7 @@
 #include "frame/scenes/curtain.h"
 #include "frame/serviced_game.h"
 #include "platform/storage/storage.h"
+#include "quests/quest_frame_rate.h"
 
 #include <gmock/gmock.h>
 
@@ -233,6 +234,67 @@ TEST(AnalyticsController, TheDiscoveredScenesFileCannotRedirectItsOwnSaving) {
         EXPECT_EQ(record["rooms"].contains("rm_old"), (*Value::parse(json))["rooms"].is_map());
         EXPECT_FALSE(run.game().storage().exists("other.map"));
     }
+}
+
+TEST(Services, KeepTheGamesClockInAQuestThatRunsFaster) {
+    ServicedGame run;
+    const auto set_up = [&run] {
+        setup_view_uw(run.game());
+        run.toy = run.world().create<TapCounter>();
+    };
+    run.world().define_scene(rm_electric, {1024, 575}, set_up, quest_frame_rate);
+    // Each frame at the rate of the scene that it runs in.
+    const auto seconds_until = [&](auto&& done) {
+        double seconds = 0;
+        while (!done() && seconds < 600) {
+            seconds += 1.0 / run.world().frame_rate();
+            run.step();
+        }
+        return seconds;
+    };
+    const auto ticks = [&] { return run.count_logged(Log::Kind::analytics, "session"); };
+    const auto seconds_to_next_tick = [&] {
+        const int before = ticks();
+        return seconds_until([&] { return ticks() > before; });
+    };
+    // From an interstitial's close to the next chance of one.
+    const auto pause_after_interstitial = [&] {
+        run.leave_for_other_game();
+        EXPECT_TRUE(run.await_interstitial());
+        run.tap_close_box();
+        EXPECT_FALSE(run.interstitial_shows());
+        return seconds_until([&] { return run.ads().int_load && run.ads().interTimer == 0; });
+    };
+
+    seconds_to_next_tick();
+    EXPECT_NEAR(seconds_to_next_tick(), 10, 0.05);
+    ASSERT_TRUE(run.await_chance());
+    const double in_quest = pause_after_interstitial();
+    ASSERT_EQ(run.scene(), rm_electric);
+    seconds_to_next_tick();
+    EXPECT_NEAR(seconds_to_next_tick(), 10, 0.05);
+    EXPECT_TRUE(run.takes_taps());
+    const double in_menu = pause_after_interstitial();
+    ASSERT_EQ(run.scene(), rm_windows);
+    EXPECT_GT(in_menu, 5);
+    EXPECT_NEAR(in_quest, in_menu, 0.1);
+
+    // The curtain that closes over a scene, while the next interstitial waits.
+    const auto seconds_to_leave = [&] {
+        const Scene from = run.scene();
+        run.leave_for_other_game();
+        const double closing = seconds_until([&] { return run.scene() != from; });
+        EXPECT_TRUE(run.step_until([&] { return !run.world().exists<Curtain>(); }));
+        return closing;
+    };
+    run.leave_for_other_game();
+    ASSERT_TRUE(run.await_interstitial());
+    run.tap_close_box();
+    ASSERT_TRUE(run.step_until([&] { return !run.world().exists<Curtain>(); }));
+    ASSERT_EQ(run.scene(), rm_electric);
+    const double from_quest = seconds_to_leave();
+    EXPECT_GT(from_quest, 0.3);
+    EXPECT_NEAR(seconds_to_leave(), from_quest, 0.05);
 }
 
 } // namespace

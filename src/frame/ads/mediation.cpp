@@ -14,6 +14,7 @@
 #include "platform/extensions/extensions.h"
 #include "platform/extensions/settings.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -96,8 +97,7 @@ void mediation::on_early_step() {
 void mediation::on_step() {
     if (in_scene(rm_new_menu) && advertising().banner_on_display())
         hide_banner();
-    if (interTimer > 0)
-        --interTimer;
+    interTimer = std::max(0.0, interTimer - frame_step());
 }
 
 void mediation::on_answer(const Value& answer) {

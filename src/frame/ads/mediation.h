@@ -21,7 +21,7 @@ public:
     using Actor::Actor;
 
     bool now_check_inter = false; ///< the next scene's start tries an interstitial
-    Frames interTimer = 0;        ///< an interstitial may show only at 0
+    double interTimer = 0;        ///< an interstitial may show only at 0; in the game's own frames
     bool int_load = false;        ///< one is loaded
     bool need_show_banner_after_transition = false;
 

@@ -7,6 +7,8 @@
 #include "platform/extensions/advertising.h"
 #include "platform/extensions/extensions.h"
 
+#include <cmath>
+
 namespace {
 
 /// A job that is reported as story or as endless.
@@ -85,7 +87,7 @@ void obj_metrica_controller::on_scene_start() {
 }
 
 void obj_metrica_controller::on_scene_end() {
-    const int spans_begun = (time_in_room + tick_time - 1) / tick_time;
+    const int spans_begun = static_cast<int>(std::ceil(time_in_room / tick_time));
     send_event(
         game(), "user_flow",
         {progress()[saved::sess_cnt], visited_room_counter, flow_name(world().scene(), mode()), spans_begun});
@@ -93,12 +95,13 @@ void obj_metrica_controller::on_scene_end() {
 }
 
 void obj_metrica_controller::on_step() {
-    ++time_in_room;
-    if (game().extensions().advertising().banner_visible() && ++bunner_time == seconds(60)) {
+    time_in_room += frame_step();
+    if (game().extensions().advertising().banner_visible() &&
+        !is_below(bunner_time += frame_step(), seconds(60))) {
         bunner_time = 0;
         report_count("banner_show_time", ++banner_minute);
     }
-    if (--counter == 0) {
+    if (!is_above(counter -= frame_step(), 0)) {
         counter = tick_time;
         tick();
     }

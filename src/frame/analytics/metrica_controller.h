@@ -32,9 +32,10 @@ private:
     const char* mode() const { return state().endless ? "endless" : "story"; }
 
     DiscoveredScenes discovered_struct{game()};
-    Frames counter = tick_time;
-    Frames time_in_room = 0;
-    Frames bunner_time = 0;
+    // In the game's own frames, whatever the scene's rate.
+    double counter = tick_time;
+    double time_in_room = 0;
+    double bunner_time = 0;
     int banner_minute = 0;
     int inter_count = 0;
     int banner_count = 0;

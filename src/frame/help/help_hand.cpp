@@ -11,7 +11,7 @@ namespace {
 
 constexpr double hand_depth = -600;
 constexpr double hand_depth_over_mulcher = -16000;
-constexpr double fade_speed = 0.1;
+constexpr double fade_speed = 0.1; ///< in a frame of the game's own clock, whatever the scene's rate
 // In seconds, so that the hand keeps its pace in a scene of any frame rate.
 constexpr double tap_time = 2;
 constexpr double leg_time = 1;
@@ -94,7 +94,7 @@ void obj_help_hand::on_step() {
 
 void obj_help_hand::fade_in() {
     if (is_below(alpha, 1)) {
-        alpha += fade_speed;
+        alpha += fade_speed * world().game_frames();
         return;
     }
     alpha = 1;
@@ -105,7 +105,7 @@ void obj_help_hand::fade_in() {
 
 void obj_help_hand::fade_out() {
     if (is_above(alpha, 0)) {
-        alpha -= fade_speed;
+        alpha -= fade_speed * world().game_frames();
         return;
     }
     if (!options.repeat)

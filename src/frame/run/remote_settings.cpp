@@ -154,7 +154,8 @@ bool RemoteSettings::take_answer(const Value& answer) {
 
 // The counter runs out once, so the defaults are reported once (`metrica_fetch_error_sended`).
 void RemoteSettings::step() {
-    if (start_fetch_counter && !game.state().remote_init && counter_fetch > 0 && --counter_fetch == 0)
+    if (start_fetch_counter && !game.state().remote_init && counter_fetch > 0 &&
+        !is_above(counter_fetch -= game.world().game_frames(), 0))
         report_defaults();
 }
 

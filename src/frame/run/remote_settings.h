@@ -29,5 +29,5 @@ private:
     Game& game;
     std::vector<std::pair<std::string_view, double>> map_remote_variables_value;
     bool start_fetch_counter = false;
-    Frames counter_fetch = seconds(100);
+    double counter_fetch = seconds(100); ///< in the game's own frames
 };

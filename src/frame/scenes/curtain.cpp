@@ -131,7 +131,7 @@ void obj_scr_trans::on_step() {
 }
 
 void obj_scr_trans::step_fade() {
-    fade = approach(fade, covering ? 1 : 0, fade_speed);
+    fade = approach(fade, covering ? 1 : 0, fade_speed * frame_step());
     if (covering && fade == 1) {
         covering = false;
         change_due = true;

@@ -37,7 +37,7 @@ public:
     /// A message stands over the game for a while, and nothing waits for it to be read.
     struct Notice {
         std::string text;
-        Frames frames_left = 0;
+        double frames_left = 0; ///< in the game's own frames
     };
     static constexpr Frames notice_time = seconds(4);
     Notice notice;

@@ -123,9 +123,13 @@ void Entity::draw_mirrored(Painter& painter, double axis_x) const {
         painter.sprite(shown, at, mirrored);
 }
 
+double Entity::frame_step() const {
+    return persistent ? home.game_frames() : 1;
+}
+
 void Entity::advance_animation() {
     if (rig) {
-        const Skeleton::Passed passed = rig->advance(frame_speed);
+        const Skeleton::Passed passed = rig->advance(frame_speed * frame_step());
         for (const std::string& event : passed.events)
             if (active())
                 on_animation_event(event);
@@ -137,7 +141,7 @@ void Entity::advance_animation() {
     const double frames = shown && frame_speed != 0 ? frame_count() : 0;
     if (frames == 0)
         return;
-    picture_frame += frame_speed;
+    picture_frame += frame_speed * frame_step();
     if (same(picture_frame, std::round(picture_frame)))
         picture_frame = std::round(picture_frame);
     if (picture_frame >= 0 && picture_frame < frames)

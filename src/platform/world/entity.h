@@ -52,6 +52,10 @@ public:
     Runtime& runtime() const;
     std::uint64_t id() const { return serial; }
 
+    /// How far its timers and its animation move this frame: a frame of the scene, or for a persistent
+    /// entity, which serves every scene, a share of the game's own frame (`World::game_frames`).
+    double frame_step() const;
+
     /// Runs the destroy handler at once, and only once. The object lasts until the frame's end.
     void remove();
     bool removed() const { return life == Life::gone; }

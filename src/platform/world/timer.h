@@ -1,4 +1,5 @@
-// A named countdown in frames that calls a method of its entity.
+// A named countdown in frames that calls a method of its entity. The timers of a persistent entity count
+// the game's own frames, whatever the scene's rate.
 #pragma once
 
 #include "platform/world/component.h"

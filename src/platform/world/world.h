@@ -84,6 +84,9 @@ public:
     Vec2 scene_centre() const { return current_size / 2; }
     /// Frames a second in the current scene.
     Frames frame_rate() const { return current_rate; }
+    /// How many of the game's own frames (`::frame_rate` to a second) this frame is worth: 1 at 30, 0.5
+    /// at 60. The persistent services count these, whatever the scene's rate.
+    double game_frames() const { return static_cast<double>(::frame_rate) / current_rate; }
     /// So many seconds in frames of the current scene.
     Frames seconds(double count) const { return static_cast<Frames>(count * current_rate + 0.5); }
     /// Changes to a defined scene at the frame's end; going to the current one restarts it.

@@ -4,13 +4,14 @@
 
 #include <utility>
 
-void Outbox::send(Value::Map answer, Frames delay, std::function<void()> on_arrival) {
+void Outbox::send(Value::Map answer, double delay, std::function<void()> on_arrival) {
     letters.push_back({std::move(answer), delay, std::move(on_arrival)});
 }
 
 void Outbox::deliver() {
     for (Letter& letter : std::exchange(letters, {})) {
-        if (letter.delay-- > 0) {
+        if (is_above(letter.delay, 0)) {
+            letter.delay -= world.game_frames();
             letters.push_back(std::move(letter));
             continue;
         }
