@@ -31,8 +31,10 @@ constexpr int dust_count = 50;
 constexpr Vec2 worker_in_sand{678, 242};
 constexpr double cement_damping = 4;
 
+/// The sand that flies up as the crane's worker lands: a sphere of fine dust, drawn thin and soft so that the
+/// burst reads as a short puff of dust over the heap, never as a lump of colour.
 const ParticleType pt_sand_dust{
-    .sprite = particle_shapes::sphere,
+    .sprite = spr_tractor_sand_dust,
     .size = {1, 1, 0, 0.2},
     .colour = {rgb(0xfdd38e), rgb(0xfbbb4d), rgb(0xfccc7c)},
     .alpha = {1, 1, 0},
@@ -47,13 +49,13 @@ const ParticleType pt_sand_haze{
     .sprite = particle_shapes::puff,
     .size = {0.9, 1.4, 0.012},
     .colour = {rgb(0xfcf4e2), rgb(0xf8ebcf), rgb(0xf3e2c0)},
-    .alpha = {0.6, 0.4, 0},
+    .alpha = {0.35, 0.2, 0},
     .speed = {0.5, 1.3, -0.02},
     .direction = {0, 360},
     .orientation = {0, 360},
-    .life = {40, 64},
+    .life = {26, 40},
 };
-constexpr int haze_count = 14;
+constexpr int haze_count = 10;
 const ParticleType pt_sand_grains{
     .sprite = particle_shapes::disc,
     .size = {0.06, 0.11, -0.001},

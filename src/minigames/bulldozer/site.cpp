@@ -92,13 +92,13 @@ constexpr double horn_corner = 180;
 /// The corners of the blade reach past the body's shape, so these walls stand a little wider than the props;
 /// the barrier by the horn's corner stands across it, upright at its left end.
 constexpr Vec2 fence_size{148, 64};
-constexpr Vec2 bricks_size{140, 104}; ///< over the stack, which is drawn 18 units above its place
+constexpr Vec2 bricks_size{140, 104}; ///< over the stack, which is drawn 26 units above its place
 const WallRow walls_lvl_1[] = {
     {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},
     {{-60 + edge_margin, 287.5}, {120, 900}, 0}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
     {{0, 575}, {}, 90}, {{0, 0}, {}, 80}, {{419, 545}, {}, 70}, {{1024, 575}, {}, horn_corner},
-    {{910, 562}, fence_size, 0}, {{869, 532}, {56, 88}, 0}, {{311, 12}, fence_size, 0},
-    {{721, 544}, bricks_size, 0},
+    {{910, 562}, fence_size, 0}, {{869, 526}, {56, 100}, 0}, {{311, 12}, fence_size, 0},
+    {{721, 536}, bricks_size, 0},
 };
 const WallRow walls_lvl_2_3[] = {
     {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},

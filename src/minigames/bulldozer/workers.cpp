@@ -551,9 +551,17 @@ void obj_tractor_human_with_wheelbarrow::on_animation_end() {
 }
 
 void obj_tractor_human_with_wheelbarrow::on_draw(Painter& painter) {
+    const bool kept_out = state == State::stay_in_pipe && drawn_place() != position;
     const DrawnAside aside(*this);
     const Vec2 own = scale;
     scale = scaled(own * figure_size, startle_scale(*this));
+    if (kept_out) {
+        // His dive crouches him small to fit the pipe's mouth; while the bulldozer stands over the mouth he
+        // waits beside it at his full height, hopping on the spot.
+        const Vec2 crouch = skeleton().local("whole").scale;
+        if (crouch.x > 0 && crouch.y > 0)
+            scale = Vec2{scale.x / crouch.x, scale.y / crouch.y};
+    }
     if (state == State::run_away || state == State::run_in_pipe) {
         draw_leap_shadow(painter, 24);
         scale = scale * leap();
