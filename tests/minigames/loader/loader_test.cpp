@@ -402,10 +402,11 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
         }
         const bool broke_on_the_rack = last.x > rack_left && last.x < rack_right;
         on_the_rack += broke_on_the_rack;
-        // Its puff rises behind the stack standing there, not over its bottom box.
+        // Its puff rises behind the stack standing there and bursts beside it, never over its bottom box.
         if (broke_on_the_rack) {
             const obj_loader_dust& dust = *pilot.world().first<obj_loader_dust>();
             EXPECT_GT(dust.puffs_behind_the_stack(), 0);
+            EXPECT_GT(dust.puffs_beside_the_stack(), 0);
             EXPECT_EQ(dust.puffs_in_front(), 0);
         }
         // Its pieces that lie on the table top lie behind the stack standing there, not in its bottom box.
