@@ -341,7 +341,7 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
     // too and the racks pass behind it.
     if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
         painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
-    else if (left_of_the_picture && beside.width() >= 4 * column_half_width)
+    else if (left_of_the_picture && beside.width() >= 2 * column_half_width)
         painter.sprite(spr_whPillar, {beside.left + column_half_width, floor_y + column_foot_below_floor},
                        {.scale = {-1, 1}});
     // The goods passing close in front go on past the picture's edges rather than being cut at them.
