@@ -32,6 +32,9 @@ const ParticleType puff{
     .life = {18, 30},
 };
 constexpr double gone_left_of = -100;
+// The stack of five stands on the table with its middle here, and clear of a puff this far to either side.
+constexpr double stack_x = 450;
+constexpr double stack_clear = 42;
 
 // The stars over the full bar at the story's end: a few of each colour every few steps.
 ParticleType bar_star(Colour colour) {
@@ -219,6 +222,15 @@ void obj_loader_dust::burst(const Rect& area, int count) {
 }
 
 void obj_loader_dust::burst_on_the_table(const Rect& area, int count) {
-    const int room = std::max(0, most_puffs - dust.count() - on_the_table.count());
-    on_the_table.burst(puff, {.region = area}, std::min(count, room));
+    const int room = std::max(0, most_puffs - dust.count() - on_the_table.count() - beside_the_stack.count());
+    const int behind = std::min(count / 2, room);
+    on_the_table.burst(puff, {.region = area}, behind);
+    const bool on_the_right = area.centre().x >= stack_x;
+    const Rect beside = on_the_right ? Rect::between({stack_x + stack_clear, area.top},
+                                                     {stack_table_top.right + 8, stack_table_top.bottom})
+                                     : Rect::between({stack_table_top.left - 8, area.top},
+                                                     {stack_x - stack_clear, stack_table_top.bottom});
+    ParticleType away = puff;
+    away.direction = on_the_right ? Varying{-10, 60} : Varying{120, 190};
+    beside_the_stack.burst(away, {.region = beside}, std::min(count - count / 2, room - behind));
 }

@@ -87,14 +87,18 @@ public:
     static constexpr double on_the_table_depth = 2;
 
     explicit obj_loader_dust(const Birth& birth)
-        : Actor(birth), dust(*this, dust_depth), on_the_table(*this, on_the_table_depth) {}
+        : Actor(birth), dust(*this, dust_depth), on_the_table(*this, on_the_table_depth),
+          beside_the_stack(*this, dust_depth) {}
 
     void burst(const Rect& area, int count);
-    /// The puff of a box that broke on the table, which rises behind the stack standing there.
+    /// The puff of a box that broke on the table: half of it rises behind the stack standing there, and half
+    /// bursts in front beside the stack, on the side where the box came down, and blows away from it, so that
+    /// the break is seen whole and no puff hangs over the stack's bottom box.
     void burst_on_the_table(const Rect& area, int count);
 
     int puffs_in_front() const { return dust.count(); }
     int puffs_behind_the_stack() const { return on_the_table.count(); }
+    int puffs_beside_the_stack() const { return beside_the_stack.count(); }
 
 private:
     void on_draw(Painter&) override {}
@@ -102,4 +106,5 @@ private:
 
     ParticleSystem dust;
     ParticleSystem on_the_table;
+    ParticleSystem beside_the_stack;
 };

@@ -336,9 +336,14 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
             cat->draw_with_tail(painter);
         else
             entity->draw_self(painter);
-    // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
+    // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it;
+    // past its left edge another at the display's edge, behind the bar, so that the bar lies on steel there
+    // too and the racks pass behind it.
     if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
         painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
+    else if (left_of_the_picture && beside.width() >= 2 * column_half_width)
+        painter.sprite(spr_whPillar, {beside.left + column_half_width, floor_y + column_foot_below_floor},
+                       {.scale = {-1, 1}});
     // The goods passing close in front go on past the picture's edges rather than being cut at them.
     for (const obj_whDecorPar& front : world().all<obj_whDecorPar>())
         if (front.visible)
@@ -589,7 +594,8 @@ void obj_carWH::step_taps() {
         return;
     }
     imp_up = 0;
-    if (upp) {
+    ++since_tap;
+    if (sinking()) {
         colum_up = std::min(0.0, colum_up + sink_speed);
         platform_up = std::min(0.0, platform_up + sink_speed);
     }
@@ -730,6 +736,7 @@ void obj_carWH::on_global_touch_down() {
         return;
     remove_help(game());
     lift_up += goal->weight;
+    since_tap = 0;
     goal->wobble(tap_wobble);
     sparkle_tap();
 }

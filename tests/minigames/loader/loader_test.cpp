@@ -402,10 +402,11 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
         }
         const bool broke_on_the_rack = last.x > rack_left && last.x < rack_right;
         on_the_rack += broke_on_the_rack;
-        // Its puff rises behind the stack standing there, not over its bottom box.
+        // Its puff rises behind the stack standing there and bursts beside it, never over its bottom box.
         if (broke_on_the_rack) {
             const obj_loader_dust& dust = *pilot.world().first<obj_loader_dust>();
             EXPECT_GT(dust.puffs_behind_the_stack(), 0);
+            EXPECT_GT(dust.puffs_beside_the_stack(), 0);
             EXPECT_EQ(dust.puffs_in_front(), 0);
         }
         // Its pieces that lie on the table top lie behind the stack standing there, not in its bottom box.
@@ -927,6 +928,28 @@ TEST(Warehouse, TheStoremanStopsBetweenTheRacksRatherThanInFrontOfOne) {
         ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
         EXPECT_LE(longest, seconds(1)) << "he stood in front of a rack";
     }
+}
+
+// The two heaviest boxes rise least at each tap and go to the two highest levels: a child who taps only once
+// a second still lifts them to their shelves, since the forks hold between taps while the tapping goes on.
+TEST(Warehouse, TappingOnceASecondLiftsTheHeaviestBoxesToTheirShelves) {
+    Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    const auto car = [&] { return pilot.world().first<obj_carWH>(); };
+    while (car()->goal_number < 8) {
+        ASSERT_TRUE(pilot.step_until([&] { return car()->upp; }, seconds(30)));
+        pilot.press(Key::keypad_plus);
+    }
+    ASSERT_TRUE(pilot.step_until([&] { return car()->upp; }, seconds(30)));
+    int taps = 0;
+    for (; taps < 120 && pilot.scene() == rm_warehouse; ++taps) {
+        if (const obj_carWH* forklift = car())
+            pilot.tap(forklift->position + Vec2{0, -200});
+        pilot.step(seconds(1) - 3);
+    }
+    EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_new_menu; }, seconds(30)));
+    // A tap lifts a box of the heaviest kind by about 10 px; the highest level lies about 290 px up.
+    EXPECT_LT(taps, 80);
 }
 
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
