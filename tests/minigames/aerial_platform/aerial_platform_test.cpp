@@ -571,13 +571,18 @@ TEST_F(AerialPlatform, GoingHomeDuringTheBalloonsStillEndsTheStoryOnce) {
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 4);
 }
 
+// A medium street, entered once the remote guess of the difficulty has come and gone.
+void enter_medium_street(Pilot& pilot) {
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.go_to(rm_airPlatform, Vehicle::air_platform);
+    ASSERT_TRUE(pilot.settle_in(rm_airPlatform));
+}
+
 TEST_F(AerialPlatform, TheRoadCoversTheWidestCameraAsThePlatformDrivesBothWays) {
     Pilot wide({.display = {2400, 1080}});
-    wide.go_to(rm_new_menu);
-    wide.step(seconds(12));
-    wide.set("dif_lvl", int(Difficulty::medium));
-    wide.go_to(rm_airPlatform, Vehicle::air_platform);
-    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
+    ASSERT_NO_FATAL_FAILURE(enter_medium_street(wide));
     obj_airPlatform& lift = *wide.world().first<obj_airPlatform>();
     const auto covered = [&] {
         const Rect seen = wide.world().camera.view();
@@ -745,11 +750,7 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
 // A goal's "?" that would sit under the home button, at the top right of a wide display, shows beside it.
 TEST_F(AerialPlatform, AGoalsCloudShowsBesideTheHomeButtonNotUnderIt) {
     Pilot wide({.display = {2400, 1080}});
-    wide.go_to(rm_new_menu);
-    wide.step(seconds(12));
-    wide.set("dif_lvl", int(Difficulty::medium));
-    wide.go_to(rm_airPlatform, Vehicle::air_platform);
-    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
+    ASSERT_NO_FATAL_FAILURE(enter_medium_street(wide));
     const obj_home_btn& home = *wide.world().first<obj_home_btn>();
     obj_lampfix& lamp = *wide.world().first<obj_lampfix>();
     // The lamp moved so that its cloud would stand on the button's middle.
@@ -907,11 +908,7 @@ TEST_F(AerialPlatform, NoSceneryStandsInFrontOfAGoalOrALawnBuilding) {
 // the pedals' buttons, and the hub's cap over which the pedals meet hides no more than a little of one.
 TEST_F(AerialPlatform, NoGoalOnTheLawnAheadIsHiddenUnderThePedalsOnTheWidestScreen) {
     Pilot wide({.display = {2400, 1080}, .services_file = example_services()});
-    wide.go_to(rm_new_menu);
-    wide.step(seconds(12));
-    wide.set("dif_lvl", int(Difficulty::medium));
-    wide.go_to(rm_airPlatform, Vehicle::air_platform);
-    ASSERT_TRUE(wide.settle_in(rm_airPlatform));
+    ASSERT_NO_FATAL_FAILURE(enter_medium_street(wide));
     obj_airPlatform& lift = *wide.world().first<obj_airPlatform>();
     const auto pedals = [&] {
         const Rect back = wide.world().first<obj_btn_accDec>()->box();
