@@ -594,8 +594,7 @@ void obj_carWH::step_taps() {
         return;
     }
     imp_up = 0;
-    ++since_tap;
-    if (sinking()) {
+    if (upp) {
         colum_up = std::min(0.0, colum_up + sink_speed);
         platform_up = std::min(0.0, platform_up + sink_speed);
     }
@@ -736,7 +735,6 @@ void obj_carWH::on_global_touch_down() {
         return;
     remove_help(game());
     lift_up += goal->weight;
-    since_tap = 0;
     goal->wobble(tap_wobble);
     sparkle_tap();
 }

@@ -175,12 +175,7 @@ private:
     void act_out_waiting();
     void pose_face();
     bool straining() const { return upp && lift_up < 0; }
-    bool sinking() const { return upp && lift_up >= 0 && platform_up < 0 && since_tap > hold_after_tap; }
-
-    /// The forks hold while the tapping goes on, so that a child who taps once a second still lifts the
-    /// heaviest box: they sink only once the taps have stopped for longer than this.
-    static constexpr Frames hold_after_tap = seconds(1.5);
-    Frames since_tap = 0;
+    bool sinking() const { return upp && lift_up >= 0 && platform_up < 0; }
 
     SoundInstance lift_snd, move_snd, engine_snd;
     double flash = 0;

@@ -930,28 +930,6 @@ TEST(Warehouse, TheStoremanStopsBetweenTheRacksRatherThanInFrontOfOne) {
     }
 }
 
-// The two heaviest boxes rise least at each tap and go to the two highest levels: a child who taps only once
-// a second still lifts them to their shelves, since the forks hold between taps while the tapping goes on.
-TEST(Warehouse, TappingOnceASecondLiftsTheHeaviestBoxesToTheirShelves) {
-    Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}});
-    pilot.go_to(rm_warehouse, Vehicle::loader);
-    const auto car = [&] { return pilot.world().first<obj_carWH>(); };
-    while (car()->goal_number < 8) {
-        ASSERT_TRUE(pilot.step_until([&] { return car()->upp; }, seconds(30)));
-        pilot.press(Key::keypad_plus);
-    }
-    ASSERT_TRUE(pilot.step_until([&] { return car()->upp; }, seconds(30)));
-    int taps = 0;
-    for (; taps < 120 && pilot.scene() == rm_warehouse; ++taps) {
-        if (const obj_carWH* forklift = car())
-            pilot.tap(forklift->position + Vec2{0, -200});
-        pilot.step(seconds(1) - 3);
-    }
-    EXPECT_TRUE(pilot.step_until([&] { return pilot.scene() == rm_new_menu; }, seconds(30)));
-    // A tap lifts a box of the heaviest kind by about 10 px; the highest level lies about 290 px up.
-    EXPECT_LT(taps, 80);
-}
-
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
     pilot.go_to(rm_warehouse, Vehicle::loader);
