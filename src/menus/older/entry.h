@@ -9,8 +9,9 @@ class obj_menu_ctrl;
 /// so that its hook head stays clear of the button; other vehicles are left as they are.
 void keep_jib_under_play(Actor& vehicle);
 
-/// A closed vehicle is drawn grey, washed in the cool light of early morning: asleep until its turn comes.
-inline constexpr Colour waiting_tint = rgb(0xc4d2ff);
+/// A closed vehicle is drawn in a clean, light grey, only touched by the cool light of early morning:
+/// asleep until its turn comes.
+inline constexpr Colour waiting_tint = rgb(0xeef2ff);
 /// The padlock `spr_menu_lock` of a closed vehicle, hung at `place`, while `lit` in a softly breathing warm
 /// light (which goes out as the padlock falls off). It hangs from its shackle's top; it is drawn higher
 /// than its place, by an amount that grows with its own scale and the vehicle's, so that it hangs on the
