@@ -484,10 +484,11 @@ void obj_menu_car::on_draw(Painter& painter) {
     look.paint = grey ? shd_desaturate : Paint::normal;
     if (grey)
         look.tint = waiting_tint;
+    if (grey && !lock_fall)
+        draw_waiting_light(painter, game().frame_number(), lock_place(), scale.y, img_sc, alpha);
     painter.skeleton(skeleton(), position, look);
     if (grey)
-        draw_waiting_padlock(painter, game().frame_number(), lock_place(), scale.y, img_sc,
-                             lock_fall ? img_an_2 : img_an, alpha, !lock_fall);
+        draw_waiting_padlock(painter, lock_place(), scale.y, img_sc, lock_fall ? img_an_2 : img_an, alpha);
 }
 
 void obj_menu_car::on_scene_end() {

@@ -9,14 +9,18 @@ class obj_menu_ctrl;
 /// so that its hook head stays clear of the button; other vehicles are left as they are.
 void keep_jib_under_play(Actor& vehicle);
 
-/// A closed vehicle is drawn grey, washed in the cool light of early morning: asleep until its turn comes.
-inline constexpr Colour waiting_tint = rgb(0xc4d2ff);
-/// The padlock `spr_menu_lock` of a closed vehicle, hung at `place`, while `lit` in a softly breathing warm
-/// light (which goes out as the padlock falls off). It hangs from its shackle's top; it is drawn higher
-/// than its place, by an amount that grows with its own scale and the vehicle's, so that it hangs on the
-/// vehicle's body rather than over its wheels.
-void draw_waiting_padlock(Painter& painter, std::int64_t frame, Vec2 place, double vehicle_scale,
-                          double scale, double angle, double alpha, bool lit);
+/// A closed vehicle is drawn in a clean, light grey, only touched by the cool light of early morning:
+/// asleep until its turn comes.
+inline constexpr Colour waiting_tint = rgb(0xeef2ff);
+/// The padlock `spr_menu_lock` of a closed vehicle, hung at `place`. It hangs from its shackle's top; it
+/// is drawn higher than its place, by an amount that grows with its own scale and the vehicle's, so that
+/// it hangs on the vehicle's body rather than over its wheels.
+void draw_waiting_padlock(Painter& painter, Vec2 place, double vehicle_scale, double scale, double angle,
+                          double alpha);
+/// The softly breathing warm light that the padlock hangs in while it waits (it goes out as the padlock
+/// falls off). It is drawn behind the vehicle, so that it glows round it and leaves its grey clean.
+void draw_waiting_light(Painter& painter, std::int64_t frame, Vec2 place, double vehicle_scale, double scale,
+                        double alpha);
 
 class obj_menu_slk final : public mtObj {
 public:

@@ -44,7 +44,9 @@ constexpr Vec2 button_scale{0.86,
                             0.8}; ///< a little wider, so that the longer captions keep clear of the rims
 constexpr double drop_on_button = 1.6;
 constexpr double board_depth = 15;
-constexpr double labels_depth = 14;
+/// The tool rail and its labels lie over the vehicle, as a tool's bar does, and under the captions: a tall
+/// record such as the crane's passes under the rail rather than poking over its edge.
+constexpr double labels_depth = editor_depth + 1;
 constexpr double label_end = 34;    ///< each end of the sprite's label, with its rivet, drawn unstretched
 constexpr double label_margin = 22; ///< cream to each side of a long sprite name
 constexpr double name_inset =
@@ -173,7 +175,7 @@ void set_up_part_editor(Game& game) {
     world.create<obj_edit_bg>(world.scene_centre(), backdrop_depth);
     // The workshop's lamps, hook, cat and mouse, as the assembly has them.
     world.create<Backdrop>(world.scene_centre(), backdrop_depth, spr_workshop_life_json);
-    create_home_button(game);
+    create_home_button(game).depth = editor_depth - 1; // over the tool rail
     world.create<obj_edit_main>(controller_place, editor_depth);
     if (game.device().is_desktop()) {
         world.create<ButtonBoard>({buttons_x, first_button_y}, board_depth);
