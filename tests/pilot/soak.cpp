@@ -287,7 +287,7 @@ Goal goal_from_here(const Pilot& pilot) {
         // The child dresses up first on a fresh install, then goes into the next entry of the story.
         return {"go into the story from the map",
                 [scene_is] {
-                    return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
+                    return scene_is(rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service, rm_destroy,
                                     rm_mulcher_minigame, rm_mulcher_service, rm_windows, rm_wallpapers,
                                     rm_electric, rm_tractor_minigame, rm_minigame_road_roller, rm_loader,
                                     rm_truck_minigame, rm_airPlatform);
