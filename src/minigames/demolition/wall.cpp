@@ -151,6 +151,8 @@ constexpr double chip_spin = 14;
 constexpr double chip_scatter = 36;
 /// They come to rest this far inside the ends of the screen at least.
 constexpr double site_margin = 60;
+/// and this far short of the machine, whose cab they would hit;
+constexpr double machine_clearance = 40;
 /// and whole above its bottom edge by this much, where the ground in sight is a narrow one.
 constexpr double bottom_margin = 6;
 constexpr double chip_bounce = 0.35, chip_bounce_from = 3;
@@ -779,11 +781,26 @@ void obj_demChip::fling(Vec2 with, double turn) {
     const Rect view = world().camera.view();
     // It lies somewhere in the ground in front of the house, all of it above the bottom edge.
     ground += scatter * std::clamp(view.bottom - bottom_margin - reach() - ground, 0.0, chip_scatter);
-    const double up = std::min(std::max(0.0, -with.y), highest_rise(world(), position.y, reach()));
+    ground = std::min(ground, view.bottom - bottom_margin - reach());
+    // It rises no higher than the house stands, and flies no nearer the machine than it stands.
+    double house_top = position.y;
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        house_top = std::min(house_top, piece.box().top);
+    const double under_roof = std::sqrt(2 * fall * std::max(0.0, position.y - reach() - house_top));
+    const double up =
+        std::min({std::max(0.0, -with.y), highest_rise(world(), position.y, reach()), under_roof});
     const double airborne =
         std::max(1.0, (up + std::sqrt(up * up + 2 * fall * std::max(0.0, ground - position.y))) / fall);
-    const double room =
-        with.x < 0 ? position.x - view.left - site_margin : view.right - site_margin - position.x;
+    double right = view.right - site_margin;
+    if (const obj_destrMG* machine = world().first<obj_destrMG>())
+        if (machine->visible)
+            right = std::min(right, machine->box().left - machine_clearance - reach());
+    // Nor does it come down under the progress bar at the left.
+    double left = view.left + site_margin;
+    if (const obj_progressBar* bar = world().first<obj_progressBar>())
+        if (bar->visible)
+            left = std::max(left, bar->box().right + reach());
+    const double room = with.x < 0 ? position.x - left : right - position.x;
     speed = {std::copysign(std::min(std::abs(with.x), std::max(0.0, room) / airborne), with.x),
              std::max(with.y, -up)};
     turning = turn;
