@@ -183,24 +183,23 @@ constexpr double crack_reach_least = 56, crack_reach_a_hit = 34; ///< px, the fi
 /// They open from the blow, this far inside the wall's front edge and above its foot, and run back into
 /// the wall, between these headings (degrees, 180 straight back).
 constexpr double crack_from_front = 22, crack_from_foot = 34;
-constexpr double crack_heading_least = 125, crack_heading_most = 235;
+constexpr double crack_heading_least = 110, crack_heading_most = 250;
 /// A crack in plaster runs in many short jags that wander either way of its heading, and it stops where
 /// its storey's wall ends rather than running on over the cornice, the roof or the sky.
-constexpr int crack_jags = 9;
+constexpr int crack_jags = 14;
 constexpr double crack_wander = 28;    ///< degrees either way at each jag
 constexpr double crack_inside = 10;    ///< px inside the edge of the storey's picture at least
 constexpr double crack_under_top = 26; ///< and this far under its top, clear of a cornice or eaves
-/// The first crack of a hit forks once, short, a little past its middle.
-constexpr int crack_fork_at = 4, crack_fork_jags = 3;
+/// The first crack of the first hit forks once, short, a little past its middle.
+constexpr int crack_fork_at = 6, crack_fork_jags = 5;
 constexpr double crack_fork_turn = 38;
 /// Open widest at the blow and closing to a hairline; dark in the gap, with a lit lip along its lower
-/// edge where the plaster breaks away, and a little crushed spot where the ball struck.
+/// edge where the plaster breaks away.
 constexpr double crack_thickest = 3.2, crack_thinnest = 0.7;
-constexpr Colour crack_gap = rgb(0x3b2a24);
+constexpr Colour crack_gap = rgb(0x2f2724);
 constexpr double crack_gap_alpha = 0.85;
 constexpr Colour crack_lit = rgb(0xfffaf0); ///< the lit lip along its lower side
 constexpr double crack_lit_alpha = 0.7;
-constexpr double crushed_spot = 2.6;
 constexpr int bricks_knocked_off = 2;
 
 /// A piece at rest this near square to the ground and at least this big on both sides, px, is drawn leaning
@@ -363,7 +362,7 @@ void obj_actWall::crack(Vec2 point) {
         const double heading = crack_heading_least + (crack_heading_most - crack_heading_least) *
                                                          (k + random().real(0.2, 0.8)) / cracks_a_hit;
         Crack line = run(from, heading, crack_jags, reach / crack_jags, crack_thickest);
-        if (k == 0 && int(line.points.size()) > crack_fork_at + 1) {
+        if (k == 0 && dem == 1 && int(line.points.size()) > crack_fork_at + 1) {
             const double along = double(crack_fork_at) / double(crack_jags);
             const double turn = random().chance(0.5) ? crack_fork_turn : -crack_fork_turn;
             Crack fork = run(line.points[crack_fork_at], heading + turn, crack_fork_jags, reach / crack_jags,
@@ -374,7 +373,6 @@ void obj_actWall::crack(Vec2 point) {
         if (line.points.size() > 1)
             cracks.push_back(std::move(line));
     }
-    blows.push_back(from);
     for (int brick = 0; brick < bricks_knocked_off; ++brick)
         chip_off(*random().pick(mine), 1, 0, {brick_least, brick_most});
 }
@@ -399,10 +397,6 @@ void obj_actWall::draw_cracks(Painter& painter) const {
             if (k < jags)
                 painter.circle(at(line.points[k]), width(k) / 2, gap);
         }
-    }
-    for (const Vec2 blow : blows) {
-        painter.circle(at(blow) + Vec2{0.6, 1.2}, crushed_spot, lit);
-        painter.circle(at(blow), crushed_spot, gap);
     }
 }
 

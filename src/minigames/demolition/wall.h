@@ -67,13 +67,12 @@ private:
     void note_hanging();
 
     /// Each crack a line of points, drawn over its pieces where they stand, and as wide as this where
-    /// it starts; and where the blows that opened them struck.
+    /// it starts.
     struct Crack {
         std::vector<Vec2> points;
         double widest = 0;
     };
     std::vector<Crack> cracks;
-    std::vector<Vec2> blows;
     int shiver = 0; ///< frames left
 
     bool hanging = false;
