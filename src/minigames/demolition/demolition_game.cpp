@@ -49,7 +49,7 @@ constexpr ByDifficulty<double> share_of_story{1, 0.5, 0.25};
 constexpr ByDifficulty<int> last_house{0, 1, 3};
 
 const ParticleType cloud{
-    .sprite = particle_shapes::dust_puff,
+    .sprite = particle_shapes::dust_billow,
     .size = {0.5, 0.5, 0.05},
     .colour = rgb(0xa87644),
     .alpha = {0.3, 0.05},

@@ -151,6 +151,8 @@ constexpr double chip_spin = 14;
 constexpr double chip_scatter = 36;
 /// They come to rest this far inside the ends of the screen at least.
 constexpr double site_margin = 60;
+/// and this far short of the machine, whose cab they would hit;
+constexpr double machine_clearance = 40;
 /// and whole above its bottom edge by this much, where the ground in sight is a narrow one.
 constexpr double bottom_margin = 6;
 constexpr double chip_bounce = 0.35, chip_bounce_from = 3;
@@ -176,18 +178,28 @@ constexpr Colour crack_colour = rgb(0x3a2418);
 constexpr double crack_alpha = 0.6;
 /// A hit that a block holds cracks its picture: each hit opens more cracks from where it struck, and
 /// longer ones, so that the house is seen to weaken before it breaks.
-constexpr int cracks_a_hit = 3;
+constexpr int cracks_a_hit = 2;
 constexpr double crack_reach_least = 56, crack_reach_a_hit = 34; ///< px, the first hit's and more each hit
 /// They open from the blow, this far inside the wall's front edge and above its foot, and run back into
 /// the wall, between these headings (degrees, 180 straight back).
 constexpr double crack_from_front = 22, crack_from_foot = 34;
-constexpr double crack_heading_least = 105, crack_heading_most = 250;
-constexpr int crack_bends = 4;
-constexpr double crack_bend = 24;   ///< degrees, to one side and the other in turn, at each bend
-constexpr double crack_inside = 14; ///< px inside the edge of the block's picture at most
-constexpr double crack_thickest = 4.5, crack_thinnest = 1.5;
-constexpr Colour crack_lit = rgb(0xfff1d8); ///< the lit lip along its lower side
-constexpr double crack_lit_alpha = 0.35;
+constexpr double crack_heading_least = 110, crack_heading_most = 250;
+/// A crack in plaster runs in many short jags that wander either way of its heading, and it stops where
+/// its storey's wall ends rather than running on over the cornice, the roof or the sky.
+constexpr int crack_jags = 14;
+constexpr double crack_wander = 28;    ///< degrees either way at each jag
+constexpr double crack_inside = 10;    ///< px inside the edge of the storey's picture at least
+constexpr double crack_under_top = 26; ///< and this far under its top, clear of a cornice or eaves
+/// The first crack of the first hit forks once, short, a little past its middle.
+constexpr int crack_fork_at = 6, crack_fork_jags = 5;
+constexpr double crack_fork_turn = 38;
+/// Open widest at the blow and closing to a hairline; dark in the gap, with a lit lip along its lower
+/// edge where the plaster breaks away.
+constexpr double crack_thickest = 3.2, crack_thinnest = 0.7;
+constexpr Colour crack_gap = rgb(0x2f2724);
+constexpr double crack_gap_alpha = 0.85;
+constexpr Colour crack_lit = rgb(0xfffaf0); ///< the lit lip along its lower side
+constexpr double crack_lit_alpha = 0.7;
 constexpr int bricks_knocked_off = 2;
 
 /// A piece at rest this near square to the ground and at least this big on both sides, px, is drawn leaning
@@ -312,35 +324,54 @@ void obj_actWall::crack(Vec2 point) {
     }
     // The last of them drawn draws the cracks over them all.
     mine.back()->draws_cracks = true;
-    const Rect inside{box.left + crack_inside, box.top + crack_inside, box.right - crack_inside,
+    // Within the storey's own wall: across its pieces, and no higher above their foot than the storey
+    // is tall, so that no crack runs onto the cornice or the roof, nor past a narrower storey above.
+    const double top = std::max(box.top, box.bottom - new_h);
+    const Rect inside{box.left + crack_inside, top + crack_under_top, box.right - crack_inside,
                       box.bottom - crack_inside};
     if (inside.right <= inside.left || inside.bottom <= inside.top)
         return;
-    const auto within = [&](Vec2 at) {
-        return Vec2{std::clamp(at.x, inside.left, inside.right), std::clamp(at.y, inside.top, inside.bottom)};
+    const auto in_wall = [&](Vec2 at) {
+        if (at.x < inside.left || at.x > inside.right || at.y < inside.top || at.y > inside.bottom)
+            return false;
+        for (const obj_demPart* piece : mine) {
+            const Rect own = piece->box();
+            if (at.x >= own.left + crack_inside && at.x <= own.right - crack_inside && at.y >= own.top &&
+                at.y <= own.bottom)
+                return true;
+        }
+        return false;
     };
-    const Vec2 from{std::clamp(point.x, inside.left, inside.right - crack_from_front),
-                    std::clamp(point.y, inside.top, inside.bottom - crack_from_foot)};
+    const Vec2 from{std::clamp(point.x, inside.left, std::max(inside.left, inside.right - crack_from_front)),
+                    std::clamp(point.y, inside.top, std::max(inside.top, inside.bottom - crack_from_foot))};
     const double reach = crack_reach_least + crack_reach_a_hit * (dem - 1);
+    // Jags from `start` on `heading` until the crack has run `jags` of them or would leave the wall.
+    const auto run = [&](Vec2 start, double heading, int jags, double length, double widest) {
+        Crack line{{start}, widest};
+        for (int jag = 0; jag < jags; ++jag) {
+            const Vec2 next = line.points.back() + polar(length * random().real(0.6, 1.4),
+                                                         heading + random().real(-1, 1) * crack_wander);
+            if (!in_wall(next))
+                break;
+            line.points.push_back(next);
+        }
+        return line;
+    };
     for (int k = 0; k < cracks_a_hit; ++k) {
         // They spread from the blow into the wall, away from the machine, each its own way.
         const double heading = crack_heading_least + (crack_heading_most - crack_heading_least) *
                                                          (k + random().real(0.2, 0.8)) / cracks_a_hit;
-        // A zigzag, and a short branch off its middle.
-        std::vector<Vec2> line{from};
-        const double zig = random().chance(0.5) ? 1 : -1;
-        for (int bend = 0; bend < crack_bends; ++bend) {
-            const double turn = (bend % 2 == 0 ? zig : -zig) * crack_bend * random().real(0.6, 1.2);
-            line.push_back(
-                within(line.back() + polar(reach / crack_bends * random().real(0.7, 1.3), heading + turn)));
+        Crack line = run(from, heading, crack_jags, reach / crack_jags, crack_thickest);
+        if (k == 0 && dem == 1 && int(line.points.size()) > crack_fork_at + 1) {
+            const double along = double(crack_fork_at) / double(crack_jags);
+            const double turn = random().chance(0.5) ? crack_fork_turn : -crack_fork_turn;
+            Crack fork = run(line.points[crack_fork_at], heading + turn, crack_fork_jags, reach / crack_jags,
+                             crack_thickest - (crack_thickest - crack_thinnest) * along);
+            if (fork.points.size() > 1)
+                cracks.push_back(std::move(fork));
         }
-        std::vector<Vec2> branch{line[crack_bends / 2]};
-        for (int bend = 0; bend < crack_bends / 2; ++bend)
-            branch.push_back(
-                within(branch.back() + polar(reach / crack_bends * random().real(0.5, 0.9),
-                                             heading - zig * 2 * crack_bend + (bend % 2) * crack_bend)));
-        cracks.push_back(std::move(line));
-        cracks.push_back(std::move(branch));
+        if (line.points.size() > 1)
+            cracks.push_back(std::move(line));
     }
     for (int brick = 0; brick < bricks_knocked_off; ++brick)
         chip_off(*random().pick(mine), 1, 0, {brick_least, brick_most});
@@ -348,18 +379,25 @@ void obj_actWall::crack(Vec2 point) {
 
 void obj_actWall::draw_cracks(Painter& painter) const {
     const auto at = [&](Vec2 rest) { return rest + shivering(); };
-    const Pen dark{crack_colour, crack_alpha + 0.25};
+    const Pen gap{crack_gap, crack_gap_alpha};
     const Pen lit{crack_lit, crack_lit_alpha};
-    for (const std::vector<Vec2>& line : cracks)
-        for (std::size_t k = 1; k < line.size(); ++k) {
-            // Widest where it was struck, and thinning out to a hairline.
-            const double width =
-                crack_thickest - (crack_thickest - crack_thinnest) * double(k - 1) / double(line.size() - 1);
-            const Vec2 a = at(line[k - 1]), b = at(line[k]);
-            painter.line(a + Vec2{0.5, width * 0.7}, b + Vec2{0.5, width * 0.7}, width * 0.5, lit);
-            painter.line(a, b, width, dark);
-            painter.circle(b, width / 2, dark);
+    for (const Crack& line : cracks) {
+        const std::size_t jags = line.points.size() - 1;
+        const auto width = [&](std::size_t k) {
+            return line.widest - (line.widest - crack_thinnest) * double(k) / double(jags);
+        };
+        // The lip first, a little below, so that the gap lies along its top.
+        for (std::size_t k = 1; k <= jags; ++k) {
+            const Vec2 below{0.4, 0.6 + width(k) * 0.5};
+            painter.line(at(line.points[k - 1]) + below, at(line.points[k]) + below, width(k) * 0.7, lit);
         }
+        for (std::size_t k = 1; k <= jags; ++k) {
+            const double w = (width(k - 1) + width(k)) / 2;
+            painter.line(at(line.points[k - 1]), at(line.points[k]), w, gap);
+            if (k < jags)
+                painter.circle(at(line.points[k]), width(k) / 2, gap);
+        }
+    }
 }
 
 void obj_actWall::tremble() {
@@ -737,11 +775,26 @@ void obj_demChip::fling(Vec2 with, double turn) {
     const Rect view = world().camera.view();
     // It lies somewhere in the ground in front of the house, all of it above the bottom edge.
     ground += scatter * std::clamp(view.bottom - bottom_margin - reach() - ground, 0.0, chip_scatter);
-    const double up = std::min(std::max(0.0, -with.y), highest_rise(world(), position.y, reach()));
+    ground = std::min(ground, view.bottom - bottom_margin - reach());
+    // It rises no higher than the house stands, and flies no nearer the machine than it stands.
+    double house_top = position.y;
+    for (const obj_demPart& piece : world().all<obj_demPart>())
+        house_top = std::min(house_top, piece.box().top);
+    const double under_roof = std::sqrt(2 * fall * std::max(0.0, position.y - reach() - house_top));
+    const double up =
+        std::min({std::max(0.0, -with.y), highest_rise(world(), position.y, reach()), under_roof});
     const double airborne =
         std::max(1.0, (up + std::sqrt(up * up + 2 * fall * std::max(0.0, ground - position.y))) / fall);
-    const double room =
-        with.x < 0 ? position.x - view.left - site_margin : view.right - site_margin - position.x;
+    double right = view.right - site_margin;
+    if (const obj_destrMG* machine = world().first<obj_destrMG>())
+        if (machine->visible)
+            right = std::min(right, machine->box().left - machine_clearance - reach());
+    // Nor does it come down under the progress bar at the left.
+    double left = view.left + site_margin;
+    if (const obj_progressBar* bar = world().first<obj_progressBar>())
+        if (bar->visible)
+            left = std::max(left, bar->box().right + reach());
+    const double room = with.x < 0 ? position.x - left : right - position.x;
     speed = {std::copysign(std::min(std::abs(with.x), std::max(0.0, room) / airborne), with.x),
              std::max(with.y, -up)};
     turning = turn;

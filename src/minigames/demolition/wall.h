@@ -66,8 +66,13 @@ private:
     bool hangs() const;
     void note_hanging();
 
-    /// Each crack a line of points, drawn over its pieces where they stand.
-    std::vector<std::vector<Vec2>> cracks;
+    /// Each crack a line of points, drawn over its pieces where they stand, and as wide as this where
+    /// it starts.
+    struct Crack {
+        std::vector<Vec2> points;
+        double widest = 0;
+    };
+    std::vector<Crack> cracks;
     int shiver = 0; ///< frames left
 
     bool hanging = false;

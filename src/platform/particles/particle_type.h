@@ -20,6 +20,7 @@ inline constexpr Sprite puff{"particle/puff"};
 inline constexpr Sprite wisp{"particle/wisp"}; ///< a thin puff, for clouds of many
 inline constexpr Sprite dust_puff{
     "particle/dust_puff"}; ///< a billowing cloud with a rim, of what a blow throws up
+inline constexpr Sprite dust_billow{"particle/dust_billow"}; ///< soft billows of fine dust, with no grit
 } // namespace particle_shapes
 
 /// Starts between `least` and `most`, changes by `growth` each frame, and swings by `wiggle` either way.
