@@ -13,10 +13,10 @@ namespace {
 constexpr std::size_t channel_count = 64;
 constexpr std::string_view extension = ".ogg";
 constexpr std::string_view voice_folder = "voiceover/";
-/// How fast what is ducked goes down as a line begins, and comes back after it, in decibels a frame:
+/// How fast what is ducked goes down as a line begins, and comes back after it, in decibels a second:
 /// quick enough to clear the line's first word, gentle enough to make no click.
-constexpr double duck_fall_db = 5;
-constexpr double duck_rise_db = 1;
+constexpr double duck_fall_db = 150;
+constexpr double duck_rise_db = 30;
 
 // Written so that what is not a number gives the lower bound.
 double usable_gain(double gain) {
@@ -64,7 +64,7 @@ struct Audio::State {
         return found == playbacks.end() ? nullptr : &*found;
     }
 
-    void follow_the_voice() {
+    void follow_the_voice(double frame_seconds) {
         const bool speaking = std::ranges::any_of(playbacks, [](const Playback& playback) {
             return !playback.paused && playback.data->name.starts_with(voice_folder);
         });
@@ -75,8 +75,8 @@ struct Audio::State {
             // What starts with the line is down from its first sample; what was playing glides down.
             double& down = playback.ducking_db;
             down = !playback.past_first_frame ? target
-                   : target < down            ? std::max(target, down - duck_fall_db)
-                                              : std::min(target, down + duck_rise_db);
+                   : target < down            ? std::max(target, down - duck_fall_db * frame_seconds)
+                                              : std::min(target, down + duck_rise_db * frame_seconds);
             playback.past_first_frame = true;
         }
     }
@@ -254,7 +254,7 @@ void Audio::end_frame(double frame_seconds) {
         mixer.reset();
     for (Playback& playback : state->playbacks)
         playback.advance_fade(frame_seconds);
-    state->follow_the_voice();
+    state->follow_the_voice(frame_seconds);
     if (mixer)
         mixer->follow(state->playbacks, state->listener, state->master_gain, state->heard);
 

@@ -97,7 +97,8 @@ void World::resume_all() {
 }
 
 void World::define_scene(Scene scene, Vec2 size, std::function<void()> set_up, Frames rate) {
-    state->scenes[scene.name] = {scene, size, std::move(set_up), rate};
+    // A scene with no frames a second would never step: it runs at the game's own rate instead.
+    state->scenes[scene.name] = {scene, size, std::move(set_up), rate > 0 ? rate : ::frame_rate};
 }
 
 Scene World::scene_named(std::string_view name) const {
