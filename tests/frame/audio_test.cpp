@@ -59,6 +59,21 @@ TEST_F(Sounds, AStoppedSoundCallsBackWithinTwoSecondsAndIsForgotten) {
     EXPECT_EQ(calls, 1);
 }
 
+// The list keeps the game's clock: in a scene of sixty frames a second the two seconds are still two.
+TEST_F(Sounds, AStoppedSoundCallsBackAfterTheSameTwoSecondsInAFasterScene) {
+    enter(rm_windows);
+    ASSERT_EQ(world.frame_rate(), 2 * frame_rate);
+    int calls = 0;
+    const SoundInstance loop = snd_play(
+        game, snd_all_wrong,
+        {.loop = true, .call_back_object = world.create<Actor>(), .call_back_event = [&] { ++calls; }});
+    snd_stop(game, loop);
+    pilot.step(world.seconds(1.1));
+    EXPECT_EQ(calls, 0);
+    pilot.step(world.seconds(1));
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Sounds, TheSwitchesRefuseWhatTheyCover) {
     state.music = false;
     EXPECT_FALSE(snd_play_music(game, snd_bg));

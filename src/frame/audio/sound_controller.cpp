@@ -41,10 +41,12 @@ void obj_sound_controller::on_create() {
 
 void obj_sound_controller::on_step() {
     follow_application_pause();
-    if (state().sound)
-        sound_list.step();
-    else
+    if (!state().sound) {
         sound_list.silence();
+        return;
+    }
+    for (unstepped += frame_step(); unstepped >= 1; --unstepped)
+        sound_list.step();
 }
 
 void obj_sound_controller::follow_application_pause() {

@@ -21,4 +21,6 @@ private:
     void follow_application_pause();
 
     bool paused = false;
+    /// The game's frames not yet stepped: the list keeps the game's clock in a faster scene.
+    double unstepped = 0;
 };
