@@ -245,10 +245,11 @@ TEST(WallpapersQuestDisplays, TheStripIsCarriedInHisHandsAndHungInView) {
     });
 }
 
-// At the last stage the strip's loose corner, which the glue, the hammer and the tape are for, is seen at
-// every display and in both layouts: while the two wait, its lifting edge stays on the screen and clear of
-// both of them, and it visibly lifts and falls.
-TEST(WallpapersQuestDisplays, TheLooseCornerIsSeenBesideTheTwo) {
+// At the last stage the strip's loose corner, which the glue, the hammer and the tape are for, is seen whole
+// at every display and in both layouts: while the two wait, every corner of the flap stays on the screen and
+// clear of both of them, it visibly lifts and falls, and the ladder, moved aside, stands whole on the screen
+// and off the flap.
+TEST(WallpapersQuestDisplays, TheLooseCornerIsSeenWholeBesideTheTwo) {
     in_every_display_and_layout([&](Pilot& pilot, Vec2) {
         const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
         const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
@@ -256,18 +257,29 @@ TEST(WallpapersQuestDisplays, TheLooseCornerIsSeenBesideTheTwo) {
             [&] { return quest.stage == 3 && picture.skeleton().animation() == "scene_2_idle_1"; },
             seconds(120)));
         const Rect view = pilot.world().camera.view().grown(-8);
-        double least = view.right;
-        double most = view.left;
+        const auto at = [&](const char* bone) {
+            return picture.skeleton().bone_position(bone, picture.placement());
+        };
+        double lowest = view.top;
+        double highest = view.bottom;
         for (int frame = 0; frame < 90; frame += 6) {
-            const Vec2 heel = picture.skeleton().bone_position("corner_heel", picture.placement());
-            EXPECT_TRUE(view.contains(heel)) << heel.x << "," << heel.y;
-            for (const QuestRect& decorator : quest.sources())
-                EXPECT_FALSE(decorator.holds(heel)) << heel.x << "," << heel.y;
-            least = std::min(least, heel.x);
-            most = std::max(most, heel.x);
+            for (const char* edge : {"corner_tip_l", "corner_tip_r", "corner_toe_l", "corner_toe_r"}) {
+                const Vec2 point = at(edge);
+                EXPECT_TRUE(view.contains(point)) << edge << " " << point.x << "," << point.y;
+                for (const QuestRect& decorator : quest.sources())
+                    EXPECT_FALSE(decorator.holds(point)) << edge << " " << point.x << "," << point.y;
+            }
+            const Vec2 ladder_left = at("ladder_foot_l");
+            const Vec2 ladder_right = at("ladder_foot_r");
+            for (const Vec2 point : {ladder_left, ladder_right, at("ladder_top")})
+                EXPECT_TRUE(view.contains(point)) << "ladder " << point.x << "," << point.y;
+            EXPECT_LT(ladder_right.x, at("corner_toe_l").x);
+            const double toe = at("corner_toe_l").y;
+            lowest = std::max(lowest, toe);
+            highest = std::min(highest, toe);
             pilot.step(6);
         }
-        EXPECT_GT(most - least, 25 * picture.scale.x);
+        EXPECT_GT(lowest - highest, 25 * picture.scale.y);
     });
 }
 
