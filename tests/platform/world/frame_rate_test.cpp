@@ -15,6 +15,7 @@ using testing::IsEmpty;
 
 constexpr Scene quick_scene{"quick"};
 constexpr Scene usual_scene{"usual"};
+constexpr Scene unrated_scene{"unrated"};
 
 struct Ball : Entity {
     explicit Ball(const Birth& birth) : Entity(birth) { body.add({.shape = Circle{10}}); }
@@ -27,6 +28,9 @@ protected:
         world.define_scene(
             quick_scene, {400, 300}, [] {}, 60);
         world.define_scene(usual_scene, {400, 300}, [] {});
+        // A scene of no frames a second would never move: it runs at the game's rate.
+        world.define_scene(
+            unrated_scene, {400, 300}, [] {}, 0);
     }
     void enter(Scene scene) {
         world.go_to(scene);
@@ -51,7 +55,8 @@ protected:
 // The quick scene first, then back to one at the game's rate: each second lasts as many frames as the scene
 // runs a second, for the physics, the sound and the notice band alike.
 TEST_F(SceneRate, ASecondLastsTheScenesFramesAndLeavingBringsBackThirty) {
-    for (const auto& [scene, rate] : {std::pair{quick_scene, 60}, {usual_scene, 30}, {quick_scene, 60}}) {
+    for (const auto& [scene, rate] :
+         {std::pair{quick_scene, 60}, {usual_scene, 30}, {quick_scene, 60}, {unrated_scene, 30}}) {
         SCOPED_TRACE(scene.name);
         enter(scene);
         EXPECT_EQ(world.frame_rate(), rate);
