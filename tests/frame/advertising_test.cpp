@@ -297,4 +297,39 @@ TEST(Services, KeepTheGamesClockInAQuestThatRunsFaster) {
     EXPECT_NEAR(seconds_to_leave(), from_quest, 0.05);
 }
 
+// The banner's minutes and the time spent in a room are reported in the game's seconds in a quest too.
+TEST(AnalyticsController, CountsTheBannersMinutesAndTheRoomsTimeInSecondsInAFasterScene) {
+    ServicedGame run;
+    run.world().define_scene(
+        rm_electric, {1024, 575}, [&run] { setup_view_uw(run.game()); }, quest_frame_rate);
+    run.world().go_to(rm_electric);
+    ASSERT_TRUE(run.step_until([&] { return run.world().scene() == rm_electric && run.banner_shows(); }));
+    ASSERT_EQ(run.world().frame_rate(), quest_frame_rate);
+
+    const auto minutes = [&] {
+        return run.count_logged(Log::Kind::analytics, R"("banner_show_time":"tick")");
+    };
+    const auto frames_to_next_minute = [&] {
+        const int before = minutes();
+        int frames = 0;
+        while (minutes() == before && frames < 3 * 60 * quest_frame_rate) {
+            run.step();
+            ++frames;
+        }
+        return frames;
+    };
+    frames_to_next_minute();
+    EXPECT_EQ(frames_to_next_minute(), 60 * quest_frame_rate);
+
+    // A room left 25 seconds after it began was seen in three spans of ten seconds.
+    run.world().go_to(rm_windows);
+    run.step();
+    run.world().go_to(rm_electric);
+    run.step();
+    run.step(25 * quest_frame_rate);
+    run.world().go_to(rm_windows);
+    run.step();
+    EXPECT_EQ(run.count_logged(Log::Kind::analytics, R"({"rm_electric":"3"})"), 1);
+}
+
 } // namespace

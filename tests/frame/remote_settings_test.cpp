@@ -86,4 +86,20 @@ TEST_F(RemoteConfiguration, OnlyAFetchThatStaysFailedReportsTheValuesAsDefaults)
     }
 }
 
+// In a quest, which runs at sixty frames a second, the failed fetch still waits its hundred seconds.
+TEST_F(RemoteConfiguration, AFailedFetchWaitsItsSecondsInAQuestToo) {
+    fetching(R"({}, "fails": true)");
+    pilot->go_to(rm_windows, Vehicle::destroyer);
+    ASSERT_EQ(pilot->world().frame_rate(), 60);
+    state().allowed_metrica_folders = {"Received_remote"};
+    const auto waited_until = [&](double seconds) {
+        while (pilot->game().device().now() - pilot->options().start_time < seconds)
+            pilot->step();
+        return pilot->count_logged(Log::Kind::analytics, R"({"banner_timeout":"default_25"})");
+    };
+    EXPECT_EQ(waited_until(99), 0);
+    EXPECT_EQ(waited_until(101), 1);
+    EXPECT_EQ(pilot->scene(), rm_windows);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "frame/scenes/curtain.h"
 #include "pilot/pilot.h"
 #include "platform/skeleton/skeleton.h"
+#include "quests/quest_controller.h"
 #include "quests/quest_end.h"
 #include "quests/quest_entry.h"
 #include "quests/windows/windows_quest.h"
@@ -454,6 +455,52 @@ TEST(QuestFrameRate, EachQuestRunsAtSixtyAndLeavingItBringsBackThirty) {
         pilot.step(30);
         EXPECT_EQ(pilot.world().frame_rate(), frame_rate);
         EXPECT_NEAR(pilot.game().device().now() - left, 1, 1e-9);
+    }
+}
+
+// The help hand keeps its seconds in every quest: it fades in and out over a third of a second each, comes
+// again ten seconds after it came, and eight seconds after a miss has stopped it.
+TEST(QuestFrameRate, TheHelpHandKeepsItsSecondsInEveryQuest) {
+    for (const auto& [quest, nowhere] :
+         {std::pair{rm_windows, empty_ground}, {rm_wallpapers, Vec2{512, 30}}, {rm_electric, empty_ground}}) {
+        SCOPED_TRACE(quest.name);
+        Pilot pilot;
+        World& world = pilot.world();
+        pilot.go_to(quest, Vehicle::destroyer);
+        const auto frames_to_a_new_hand = [&](const Handle<obj_help_hand>& old) {
+            int frames = 0;
+            while (!world.first<obj_help_hand>([&](const obj_help_hand& hand) {
+                return &hand != old.get();
+            }) && frames < world.seconds(12)) {
+                pilot.step();
+                ++frames;
+            }
+            return frames;
+        };
+        frames_to_a_new_hand({});
+        ASSERT_TRUE(world.exists<obj_help_hand>());
+        const Handle<obj_help_hand> first = *world.first<obj_help_hand>();
+        // Frames in which it grew more opaque, and fainter, until it went.
+        int shown = 0, fading_in = 0, fading_out = 0;
+        for (double was = 0; first && shown < world.seconds(12); ++shown) {
+            fading_in += first->alpha > was;
+            fading_out += first->alpha < was;
+            was = first->alpha;
+            pilot.step();
+        }
+        EXPECT_NEAR(fading_in, world.seconds(1.0 / 3), 1);
+        EXPECT_NEAR(fading_out, world.seconds(1.0 / 3), 1);
+        EXPECT_NEAR(shown + frames_to_a_new_hand(first), world.seconds(10), 2);
+
+        // A stretch from the first source to where nothing lies stops the hand; letting go there misses.
+        const auto* windows = world.first<obj_windows_controller>();
+        const Vec2 source =
+            windows ? windows->sources()[0].centre() : world.first<QuestController>()->sources()[0].centre();
+        const Handle<obj_help_hand> repeated = *world.first<obj_help_hand>();
+        const int stage = windows ? windows->stage : world.first<QuestController>()->stage;
+        pilot.drag(source, nowhere);
+        EXPECT_NEAR(frames_to_a_new_hand(repeated), world.seconds(8), 2);
+        EXPECT_EQ(windows ? windows->stage : world.first<QuestController>()->stage, stage);
     }
 }
 

@@ -187,6 +187,28 @@ TEST_F(AudioTest, WhatIsDuckedMakesWayForAVoiceSmoothlyAndComesBackAfterIt) {
     }
 }
 
+// A scene may run at sixty frames a second: what a voice turned down comes back over the same seconds.
+TEST_F(AudioTest, WhatIsDuckedComesBackInTheSameTimeAtAnyFrameRate) {
+    audio.duck_under_voice(0.25);
+    audio.hear_only([](std::string_view name) { return name == "snd_tone"; });
+    for (const int rate : {30, 60}) {
+        SCOPED_TRACE(rate);
+        const SoundInstance tone = audio.play(snd_tone, {.loop = true});
+        const double full = listen(6).level();
+        audio.play(audio.open("voiceover/hello.ogg"));
+        audio.start_recording();
+        for (int frame = 0; frame < rate; ++frame)
+            audio.end_frame(1.0 / rate);
+        const Heard second = speaker(audio.stop_recording(), 0);
+        // The line lasts half a second; 0.2 s on, the tone has climbed halfway back from -12 dB.
+        const auto at = [&](double seconds) { return std::ptrdiff_t(seconds * Audio::sample_rate); };
+        const Heard climbing({second.samples.begin() + at(0.68), second.samples.begin() + at(0.72)});
+        EXPECT_NEAR(climbing.level() / full, 0.5, 0.1);
+        audio.stop(tone);
+        run(2);
+    }
+}
+
 TEST_F(AudioTest, APauseHoldsWhatPlaysAndLetsNewSoundsThrough) {
     audio.start_recording();
     const SoundInstance early = audio.play(snd_tone);
