@@ -37,6 +37,9 @@ public:
     static constexpr double scoop_step = 0.02;
 
     double wheel_direcrion = 20;
+    /// How far the front wheels are drawn turned from the body: they follow `wheel_direcrion` while the
+    /// stick steers and settle back straight once it is let go, so that at rest they never stand askew.
+    double wheels_drawn_turn = 0;
     double alpha_cargo = 0;
     Handle<obj_tractor_wheelbarrow> wheelbarrow;
     ParticleSystem part_sys{*this};

@@ -29,7 +29,7 @@ constexpr double bulldozer_depth = -100;
 constexpr Vec2 backdrop_place{512, 287.5};
 constexpr double backdrop_depth = 500;
 constexpr double prop_depth = -50;
-constexpr double over_workers_depth = -160; ///< a roof the workers walk under, or the excavator parks under
+constexpr double over_workers_depth = -160; ///< the roof that the excavator parks under
 constexpr double tip_rise = 30;
 constexpr double tip_bob_step = 0.04;
 constexpr Colour tip_tint = rgb(0xff2c2c);
@@ -55,7 +55,7 @@ const Row layout_0[] = {
     {spr_tractor_fence_top, {311, 12}, false, 0},
     {spr_tractor_target, {683, 116}, false, 0},
     {spr_tractor_truck, {822, 106}, false, 90},
-    {spr_tractor_shed, {541, 0}, false, 0},
+    {spr_tractor_shed, {541, -45}, false, 0},
 };
 const Row layout_1[] = {
     {spr_tractor_pipes_2, {511, 129}, true, 0},
@@ -208,10 +208,7 @@ void obj_tractor_creation_controll::build_layout() {
             continue;
         } else {
             auto& prop = create<obj_tractor_decor>(
-                row.at,
-                row.sprite == spr_tractor_walkway || row.sprite == spr_tractor_shed ? over_workers_depth
-                                                                                    : prop_depth,
-                row.sprite);
+                row.at, row.sprite == spr_tractor_shed ? over_workers_depth : prop_depth, row.sprite);
             if (row.solid)
                 create_fixture(prop, prop.body, FixtureKind::sprite_box, 1, 0, 0, 1);
             made = &prop;

@@ -329,6 +329,24 @@ TEST_F(BulldozerSite, TheStickDrivesAtUpToFullSpeedAndLettingGoStopsAtOnce) {
     EXPECT_NEAR(distance(stopped, dozer().position), 0, 0.01);
 }
 
+TEST_F(BulldozerSite, TheFrontWheelsStandStraightAtRestAndTurnOnlyWhileSteering) {
+    start(1);
+    pilot.step(20);
+    EXPECT_NEAR(dozer().wheels_drawn_turn, 0, 1e-9) << "not askew at the start, whatever they point to";
+
+    place({250, 300}, 0);
+    push_stick(90);
+    pilot.step(4);
+    const double steering = angle_between(dozer().angle, dozer().wheel_direcrion);
+    EXPECT_GT(std::abs(dozer().wheels_drawn_turn), 10);
+    EXPECT_EQ(dozer().wheels_drawn_turn > 0, steering > 0) << "turned the way they steer";
+
+    let_go();
+    pilot.step(30);
+    EXPECT_GT(std::abs(angle_between(dozer().angle, dozer().wheel_direcrion)), 10) << "still set to steer";
+    EXPECT_NEAR(dozer().wheels_drawn_turn, 0, 0.1) << "but drawn straight again";
+}
+
 TEST_F(BulldozerSite, TheBladeScoopsThePileOnlyHeadOnAndTheTruckTakesOnlyAWholeLoad) {
     start(1);
     auto& pile = the<obj_tractor_target_rocks>();
