@@ -77,6 +77,14 @@ void obj_loaderBox::set_up() {
     body.on_contact<obj_loader_goalStatic>([this](obj_loader_goalStatic&) { land(); });
     body.on_contact<obj_loaderBox>([this](obj_loaderBox&) { land(); });
     body.on_contact<obj_loader_groundStatic>([this](obj_loader_groundStatic&) { break_up(false); });
+    // The stack beside the loader: one that comes down into its top box breaks there, rather than slide
+    // down in front of the boxes below. One on its way up, or skimming over the top, passes in front.
+    body.on_contact<obj_loaderAmmo_control>([this](obj_loaderAmmo_control& stack) {
+        const Rect column = stack.column();
+        if (body.velocity().y > 0 && position.x > column.left && position.x < column.right &&
+            position.y > column.top + size().y / 2)
+            break_up(false);
+    });
     body.on_contact<obj_loader_moto_headStatic>([this](obj_loader_moto_headStatic&) { break_up(true); });
     body.apply_impulse(Vec2{x_impulse, y_impulse} * body.mass(), body.position());
     body.set_rotation(launch_turn);
@@ -274,6 +282,7 @@ void obj_loaderAmmo_control::on_create() {
         below += h;
     }
     start_y = position.y;
+    fit_body();
 }
 
 Sprite obj_loaderAmmo_control::get_box() {
@@ -283,6 +292,28 @@ Sprite obj_loaderAmmo_control::get_box() {
     const Sprite bottom = ammo.front().sprite;
     ammo.erase(ammo.begin());
     return bottom;
+}
+
+Rect obj_loaderAmmo_control::column() const {
+    if (reload || ammo.empty())
+        return {};
+    double half_width = 0;
+    for (const Entry& entry : ammo)
+        half_width = std::max(half_width, game().sprites().size(entry.sprite).x * box_scale / 2);
+    const Entry& top = ammo.back();
+    const double bottom = ammo.front().offset + std::round(ammo.front().height * box_scale / 2);
+    return Rect::between(position + Vec2{-half_width, top.offset - std::round(top.height * box_scale / 2)},
+                         position + Vec2{half_width, bottom});
+}
+
+void obj_loaderAmmo_control::fit_body() {
+    const Rect now = column();
+    if (now == body_column)
+        return;
+    body_column = now;
+    body.clear();
+    if (now.width() > 0 && now.height() > 0)
+        body.add({.shape = Rect::around(now.centre() - position, now.size()), .density = 0, .sensor = true});
 }
 
 void obj_loaderAmmo_control::on_step() {
@@ -296,6 +327,7 @@ void obj_loaderAmmo_control::on_step() {
             for (Entry& entry : ammo)
                 entry.offset += drop;
     }
+    fit_body();
     if (!ammo.empty())
         return;
     if (auto* reloader = world().first<obj_loaderReloader>())

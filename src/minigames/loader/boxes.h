@@ -119,13 +119,20 @@ public:
 
     /// The bottom box, or no sprite once the stack is empty.
     Sprite get_box();
+    /// Where it stands on its table, in the scene: what a thrown box meets and breaks on. Empty while the
+    /// reloader carries it.
+    Rect column() const;
 
 private:
     void on_create() override;
     void on_step() override;
+    void fit_body();
     void on_draw(Painter& painter) override;
     void on_key_down(Key key) override;
     void on_scene_end() override { remove(); }
+
+    Body body{*this};
+    Rect body_column; ///< the column its body was last shaped to
 };
 
 /// The second loader, which drives in along the gallery with a new stack on its fork.

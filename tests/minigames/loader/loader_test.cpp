@@ -383,8 +383,10 @@ TEST_F(Loader, APullBelowTheWindowBreaksTheBoxOnTheDockAndTheForemanScolds) {
 
 TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
     start(Difficulty::hard);
-    // The weakest throws come down on the rack beside the loader: none passes through its top.
+    // The weakest throws come down on the rack beside the loader, or on the stack standing on it: none
+    // passes through the rack's top.
     constexpr double rack_left = 402, rack_right = 498, rack_top = 305;
+    constexpr double box_half_width = 30;
     int on_the_rack = 0;
     for (const double by : {20.0, 30.0, 40.0, 50.0, 60.0}) {
         SCOPED_TRACE(by);
@@ -401,7 +403,7 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
             pilot.step();
         }
         const bool broke_on_the_rack = last.x > rack_left && last.x < rack_right;
-        on_the_rack += broke_on_the_rack;
+        on_the_rack += last.x > rack_left - box_half_width && last.x < rack_right + box_half_width;
         // Its puff rises behind the stack standing there and bursts beside it, never over its bottom box.
         if (broke_on_the_rack) {
             const obj_loader_dust& dust = *pilot.world().first<obj_loader_dust>();
@@ -420,6 +422,32 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
         }
     }
     EXPECT_GT(on_the_rack, 0);
+}
+
+TEST_F(Loader, AShortThrowThatComesDownOnTheStackBreaksOnItRatherThanSlideDownItsFront) {
+    start(Difficulty::hard);
+    // A box that comes down onto the stack's top box breaks there: it never sinks in front of it as far as
+    // the box below.
+    int on_the_stack = 0;
+    for (const double by : {20.0, 30.0, 40.0, 50.0, 60.0, 85.0}) {
+        SCOPED_TRACE(by);
+        ready();
+        pull(by);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(2)));
+        bool over_the_stack = false;
+        while (pilot.world().exists<obj_loaderBox>()) {
+            const obj_loaderBox& box = *pilot.world().first<obj_loaderBox>();
+            const auto* stack = pilot.world().first<obj_loaderAmmo_control>();
+            const Rect column = stack ? stack->column() : Rect{};
+            if (box.position.x > column.left && box.position.x < column.right) {
+                ASSERT_LT(box.position.y, column.top + box.size().y) << box.position.x;
+                over_the_stack = over_the_stack || box.position.y > column.top;
+            }
+            pilot.step();
+        }
+        on_the_stack += over_the_stack;
+    }
+    EXPECT_GT(on_the_stack, 0);
 }
 
 // Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom, the
