@@ -624,6 +624,106 @@ TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardStaysBehindAnd
     EXPECT_TRUE(pilot.world().exists<obj_loaderBoxPart>());
 }
 
+// Short pulls on low, whose boxes come down on or just short of each goal vehicle's tailgate. The beds and
+// tailgates are solid only where drawn, so a box that clips a tailgate either lands in the bed or drops
+// past its outside into the gap at the dock and falls on to break there, with the scold, rather than stop
+// in the gap beside the vehicle. The truck's tailgate stands close to the dock, so its boxes break on the
+// dock instead. The bed is cleared after each throw, so that the vehicle stays and every throw meets the
+// bare tailgate.
+TEST_F(LoaderOnDesktop, ABoxThatClipsATailgateLandsInTheBedOrFallsOnAndBreaks) {
+    struct Tailgate {
+        int goal;
+        double outside; // its face towards the dock
+        double top;
+        bool gap_at_the_dock;
+    };
+    for (const Tailgate tailgate :
+         {Tailgate{0, 540, 318, false}, Tailgate{1, 583, 364, true}, Tailgate{2, 620, 358, true}}) {
+        SCOPED_TRACE(testing::Message() << "goal vehicle " << tailgate.goal);
+        start(Difficulty::low, true);
+        pilot.set("loyal_inter", 0);
+        for (int sent = 0; sent < tailgate.goal; ++sent) {
+            ASSERT_NO_FATAL_FAILURE(ready());
+            pilot.key(Key::x, true);
+            pilot.key(Key::x, false);
+            ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
+        }
+        int dropped_past = 0;
+        int landed = 0;
+        for (double length = 60; length <= 150; length += 3) {
+            SCOPED_TRACE(testing::Message() << "pull " << length);
+            ASSERT_NO_FATAL_FAILURE(ready());
+            const int scolded = pilot.count_logged(sound, "snd_loader_prorab_evil");
+            pull(length);
+            Handle<obj_loaderBox> thrown;
+            ASSERT_TRUE(pilot.step_until(
+                [&] {
+                    for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>())
+                        thrown = box;
+                    return bool(thrown);
+                },
+                seconds(1)));
+            // Steps in a row on which the box, below the tailgate's top and on the dock's side of it, did
+            // not come down by a pixel.
+            int in_gap = 0;
+            int stopped = 0;
+            int longest_stop = 0;
+            double was = 0;
+            pilot.step_until(
+                [&] {
+                    if (!thrown)
+                        return true;
+                    if (thrown->position.x < tailgate.outside && thrown->position.y > tailgate.top) {
+                        stopped = in_gap > 0 && thrown->position.y - was < 1 ? stopped + 1 : 0;
+                        longest_stop = std::max(longest_stop, stopped);
+                        ++in_gap;
+                        was = thrown->position.y;
+                    }
+                    return false;
+                },
+                seconds(5));
+            if (in_gap > 0) {
+                ++dropped_past;
+                EXPECT_LE(longest_stop, 3) << "it stopped in the gap";
+                EXPECT_FALSE(thrown) << "it rests at " << thrown->position.x << ", " << thrown->position.y;
+                EXPECT_EQ(pilot.count_logged(sound, "snd_loader_prorab_evil"), scolded + 1);
+            } else if (thrown) {
+                EXPECT_TRUE(in_rectangle(rectangle_for_check, thrown->position))
+                    << thrown->position.x << ", " << thrown->position.y;
+                ++landed;
+            }
+            for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>())
+                box.remove();
+            pilot.step();
+        }
+        EXPECT_GT(landed, 0);
+        if (tailgate.gap_at_the_dock) {
+            EXPECT_GT(dropped_past, 0) << "no pull clipped the tailgate";
+        }
+    }
+}
+
+// The strongest throw on hard glances off the foreman's stand and comes down on the road past the right
+// edge: it breaks there as a missed box does, with its sound and the scold, rather than vanish unanswered.
+TEST_F(Loader, TheStrongestThrowBreaksOnTheRoadPastTheEdgeAndTheForemanScolds) {
+    start(Difficulty::hard);
+    ASSERT_NO_FATAL_FAILURE(ready());
+    pull(260);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(1)));
+    double farthest = 0;
+    ASSERT_TRUE(pilot.step_until(
+        [&] {
+            for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>())
+                farthest = std::max(farthest, box.position.x);
+            return !pilot.world().exists<obj_loaderBox>();
+        },
+        seconds(6)));
+    EXPECT_GT(farthest, 1000) << "it came down in sight";
+    EXPECT_EQ(loader().all_destroyed_boxes_counter, 1);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_race_wood_destroy"), 1);
+    EXPECT_EQ(pilot.world().first<obj_Loader_prorab>()->skeleton().animation(), "action_wrong");
+}
+
 // The driver's helmet shows above the post beside him: a long throw over the empty trailer comes down on
 // his head, breaks there and knocks him, and the foreman scolds rather than praise it.
 TEST_F(LoaderOnDesktop, AThrowOverTheTrailerBreaksOnTheDriversHead) {
