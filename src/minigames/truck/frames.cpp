@@ -546,6 +546,12 @@ double obj_truck_hall_crane::hoist_x(Frames at) const {
 }
 
 void obj_truck_hall_crane::choose_run() {
+    // The editor's buttons stand at the top right of whatever the camera shows, under the runway: the
+    // hoist and its hanging goods would work behind them, so in the editor the runway is left bare.
+    if (world().exists<obj_truck_patterns_creator_v2>()) {
+        runs = false;
+        return;
+    }
     // The widest stretch of the run that no tall part stands in.
     double left = position.x + crane_middle - crane_reach - crane_half_width;
     double right = position.x + crane_middle + crane_reach + crane_half_width;

@@ -215,6 +215,9 @@ class obj_truck_hall_crane final : public Actor {
 public:
     using Actor::Actor;
 
+    /// Whether the hoist works along the runway, with its hook and goods, or the runway is bare.
+    bool works() const { return runs; }
+
 private:
     void on_step() override;
     void on_scene_end() override { remove(); }
