@@ -1272,6 +1272,33 @@ TEST(TruckEditor, TheButtonsKeepTheirPlaceAndSizeOnTheDisplayAtEveryZoom) {
     }
 }
 
+// A wide display shows one hall, not the same strip twice: the strips take turns with the door, its sign
+// and its clock and with the office, so that neither bay is ever in view twice at once, and the drive
+// passes both.
+TEST(TruckHall, AWideDisplayNeverShowsTheSameBayTwiceAtOnce) {
+    Pilot pilot(RuntimeOptions{.display = {2400, 1080}, .services_file = example_services(), .seed = 5});
+    ASSERT_TRUE(enter_course(pilot, Difficulty::medium));
+    std::map<std::string, int> most_at_once;
+    pilot.play_until(
+        [&] {
+            const Rect view = pilot.world().camera.view();
+            std::map<std::string, int, std::less<>> shown{{"spr_truck_hall_door", 0},
+                                                          {"spr_truck_hall_office", 0}};
+            for (const obj_truck_decor_object& decor : pilot.world().all<obj_truck_decor_object>())
+                if (auto bay = shown.find(decor.sprite().name);
+                    bay != shown.end() && decor.box().overlaps(view))
+                    ++bay->second;
+            for (const auto& [bay, count] : shown)
+                most_at_once[bay] = std::max(most_at_once[bay], count);
+            return false;
+        },
+        seconds(60));
+    EXPECT_GT(pilot.world().first<obj_truck_pltf_car>()->position.x, 4000);
+    EXPECT_EQ(most_at_once["spr_truck_hall_door"], 1);
+    EXPECT_EQ(most_at_once["spr_truck_hall_office"], 1);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
 // The editor's buttons stand at the top right of the view, under the hall's runway: its hoist and hanging
 // goods stay out of the editor at every display, as the clock does, while in the game the hoists work.
 TEST(TruckEditor, TheHallsCraneLeavesTheButtonsClear) {
