@@ -54,6 +54,16 @@ void draw_living_logo(Painter& painter, const Actor& logo, Frames held) {
     painter.skeleton(logo.sprite(), living_logo, {}, logo.position, living);
 }
 
+/// Where the start leads: the menu, or on the desktop, launched for it, the truck's course as its editor.
+void leave_the_start(Game& game) {
+    if (game.state().truck_course_editor) {
+        game.state().selectAssCar = Vehicle::truck;
+        room_goto_f(game, rm_truck_minigame);
+    } else {
+        room_goto_f(game, rm_main);
+    }
+}
+
 void hold_last_frame(Actor& logo) {
     logo.frame_speed = 0;
     logo.set_frame(std::max(0.0, logo.frame_count() - 1));
@@ -127,7 +137,7 @@ void obj_start::prepare_to_leave() {
 void obj_start::leave() {
     // The logo stays on screen until the white fade has closed over it; released at once, it would
     // leave a bare white screen under a fade that had only begun to rise.
-    room_goto_f(game(), rm_main);
+    leave_the_start(game());
 }
 
 void obj_start::on_scene_end() {
@@ -149,7 +159,7 @@ void obj_start1::on_create() {
 
 void obj_start1::on_animation_end() {
     hold_last_frame(*this);
-    room_goto_f(game(), rm_main);
+    leave_the_start(game());
 }
 
 void obj_start1::on_draw(Painter& painter) {

@@ -546,6 +546,13 @@ double obj_truck_hall_crane::hoist_x(Frames at) const {
 }
 
 void obj_truck_hall_crane::choose_run() {
+    // The hoist works over the office bays alone. The editor's buttons stand at the top right of whatever
+    // the camera shows, under the runway: the hoist and its hanging goods would work behind them, so in
+    // the editor the runway is left bare.
+    if (bay != HallBay::office || world().exists<obj_truck_patterns_creator_v2>()) {
+        runs = false;
+        return;
+    }
     // The widest stretch of the run that no tall part stands in.
     double left = position.x + crane_middle - crane_reach - crane_half_width;
     double right = position.x + crane_middle + crane_reach + crane_half_width;
@@ -618,7 +625,7 @@ void obj_truck_hall_crane::on_draw(Painter& painter) {
     for (double rod = -720 + crane_rod_step / 2; rod < 720; rod += crane_rod_step)
         painter.sprite(spr_truck_crane_hanger, rail + Vec2{rod, 0});
     painter.sprite(spr_truck_crane_beam, rail - Vec2{720, 0});
-    if (perch_clear())
+    if (bay == HallBay::door && perch_clear())
         draw_sparrows(painter, rail - Vec2{0, perch_above_rail}, clock);
     if (!runs)
         return;
@@ -637,7 +644,7 @@ void obj_truck_hall_crane::on_draw(Painter& painter) {
                    {.frame = double(running && clock / 10 % 2 == 0), .scale = small.scale});
     const Look hanging{.scale = small.scale, .angle = swing};
     const Vec2 eye = hook + rotated({0, crane_hook_eye * crane_scale}, swing);
-    painter.sprite(spr_truck_crane_load, eye, hanging);
+    painter.sprite(strip / 2 % 2 == 0 ? spr_truck_crane_load : spr_truck_crane_load_2, eye, hanging);
     painter.sprite(spr_truck_crane_hook, hook, hanging);
 }
 

@@ -187,8 +187,13 @@ private:
     Frames clock = 0;
 };
 
-/// The life of one strip of the hall's back: a forklift shuttling its load along the back wall, sparrows
-/// hopping on the window sills and the wall clock ticking. Its position is the strip's middle.
+/// What each strip of the hall shows, one after the other along it, so that a wide display never shows
+/// the same thing twice: the roller door with the exit sign and the clock over it, the forklift, the cat
+/// and the sparrows on the runway; or the foreman's office, the crane's hoist at work and the storeman.
+enum class HallBay { door, office };
+
+/// The life of a strip of the hall's back that has the door: a forklift shuttling its load along the back
+/// wall, sparrows hopping on the window sills and the wall clock ticking. Its position is the strip's middle.
 class obj_truck_hall_life final : public Actor {
 public:
     using Actor::Actor;
@@ -214,6 +219,12 @@ private:
 class obj_truck_hall_crane final : public Actor {
 public:
     using Actor::Actor;
+
+    /// Whether the hoist works along the runway, with its hook and goods, or the runway is bare.
+    bool works() const { return runs; }
+
+    HallBay bay = HallBay::door;
+    int strip = 0; ///< the strip's number along the hall: the office bays' cranes take turns with their goods
 
 private:
     void on_step() override;

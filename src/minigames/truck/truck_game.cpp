@@ -36,6 +36,7 @@ constexpr double ground_y = 1035;
 constexpr double fence_y = -157;
 constexpr double lamp_y = 17;
 constexpr double lamp_depth = -9.5;
+constexpr double bay_depth = 49; ///< on the backdrop, behind the storeman
 constexpr double final_bar = 0.99;
 constexpr double waiting_above_block = 50;
 constexpr int final_blocks = 4;
@@ -169,10 +170,23 @@ void obj_truck_pltf_controller::create_game_platforms() {
 
 void obj_truck_pltf_controller::lay_background_strip() {
     create<obj_truck_platform_ground>({last_x_create_bg - background_width / 2, ground_y}, -20);
-    create<obj_truck_decor_object>({last_x_create_bg, strip_y}, 50).set_sprite(background_simple);
-    create<obj_truck_hall_life>({last_x_create_bg, strip_y}, 45);
-    create<obj_truck_hall_porter>({last_x_create_bg, strip_y}, 46);
-    create<obj_truck_hall_crane>({last_x_create_bg, strip_y}, 38);
+    // The strips take turns: every other one is the mirror image of the backdrop, whose edges still meet,
+    // with the other bay in its middle, so that no wall shows twice across a wide display.
+    const int strip = strips_laid++;
+    const HallBay bay = strip % 2 == 0 ? HallBay::door : HallBay::office;
+    auto& backdrop = create<obj_truck_decor_object>({last_x_create_bg, strip_y}, 50);
+    backdrop.set_sprite(background_simple);
+    if (bay == HallBay::office)
+        backdrop.scale.x = -1;
+    create<obj_truck_decor_object>({last_x_create_bg, strip_y}, bay_depth)
+        .set_sprite(bay == HallBay::door ? spr_truck_hall_door : spr_truck_hall_office);
+    if (bay == HallBay::door)
+        create<obj_truck_hall_life>({last_x_create_bg, strip_y}, 45);
+    else
+        create<obj_truck_hall_porter>({last_x_create_bg, strip_y}, 46);
+    auto& crane = create<obj_truck_hall_crane>({last_x_create_bg, strip_y}, 38);
+    crane.bay = bay;
+    crane.strip = strip;
     const double width = std::max(1.0, game().sprites().size(background_simple).x);
     create<obj_truck_decor_object>({last_x_create_bg - width / 2, fence_y}, 40).set_sprite(spr_fences);
     last_x_create_bg += width - 1;

@@ -56,6 +56,7 @@ public:
     bool finish_created = false;
     double last_x_create_bg = 0;
     double prew_cood_create_lamp = 0;
+    int strips_laid = 0;
     int help_counter = 0;
     Handle<obj_help_hand> help_obj;
     SoundInstance start_voice;

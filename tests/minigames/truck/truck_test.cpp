@@ -1154,17 +1154,27 @@ TEST_P(TruckHeldBrake, TheTruckStaysOnTheFirstBlock) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
-// The launch option opens the editor on the desktop alone; a phone keeps the game.
+// The launch option opens the editor straight from the start, on the desktop alone; a phone starts on the
+// menu and keeps the game.
 TEST(TruckEditor, TheLaunchOptionOpensItOnTheDesktopAlone) {
     for (const DeviceKind device : {DeviceKind::desktop, DeviceKind::android}) {
+        SCOPED_TRACE(device == DeviceKind::desktop ? "desktop" : "android");
         Pilot pilot(RuntimeOptions{.device = device});
         pilot.open_truck_editor();
         pilot.restart();
+        const bool desktop = device == DeviceKind::desktop;
+        pilot.step(seconds(12));
+        EXPECT_EQ(pilot.scene() == rm_truck_minigame, desktop);
+        EXPECT_EQ(pilot.world().exists<obj_truck_patterns_creator_v2>(), desktop);
+        if (desktop) {
+            EXPECT_EQ(pilot.game().state().selectAssCar, Vehicle::truck);
+            EXPECT_EQ(pilot.world().count<obj_truck_pattr_btn>(), 9);
+        }
         pilot.go_to(rm_truck_minigame, Vehicle::truck);
         pilot.step(2);
-        const bool desktop = device == DeviceKind::desktop;
         EXPECT_EQ(pilot.world().exists<obj_truck_patterns_creator_v2>(), desktop);
         EXPECT_EQ(pilot.world().exists<obj_truck_pltf_car>(), !desktop);
+        EXPECT_THAT(pilot.missing(), IsEmpty());
     }
 }
 
@@ -1259,6 +1269,59 @@ TEST(TruckEditor, TheButtonsKeepTheirPlaceAndSizeOnTheDisplayAtEveryZoom) {
             EXPECT_GE(now[i].left, 0);
             EXPECT_LE(now[i].right, display.x);
         }
+    }
+}
+
+// A wide display shows one hall, not the same strip twice: the strips take turns with the door, its sign
+// and its clock and with the office, so that neither bay is ever in view twice at once, and the drive
+// passes both.
+TEST(TruckHall, AWideDisplayNeverShowsTheSameBayTwiceAtOnce) {
+    Pilot pilot(RuntimeOptions{.display = {2400, 1080}, .services_file = example_services(), .seed = 5});
+    ASSERT_TRUE(enter_course(pilot, Difficulty::medium));
+    std::map<std::string, int> most_at_once;
+    pilot.play_until(
+        [&] {
+            const Rect view = pilot.world().camera.view();
+            std::map<std::string, int, std::less<>> shown{{"spr_truck_hall_door", 0},
+                                                          {"spr_truck_hall_office", 0}};
+            for (const obj_truck_decor_object& decor : pilot.world().all<obj_truck_decor_object>())
+                if (auto bay = shown.find(decor.sprite().name);
+                    bay != shown.end() && decor.box().overlaps(view))
+                    ++bay->second;
+            for (const auto& [bay, count] : shown)
+                most_at_once[bay] = std::max(most_at_once[bay], count);
+            return false;
+        },
+        seconds(60));
+    EXPECT_GT(pilot.world().first<obj_truck_pltf_car>()->position.x, 4000);
+    EXPECT_EQ(most_at_once["spr_truck_hall_door"], 1);
+    EXPECT_EQ(most_at_once["spr_truck_hall_office"], 1);
+    EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+// The editor's buttons stand at the top right of the view, under the hall's runway: its hoist and hanging
+// goods stay out of the editor at every display, as the clock does, while in the game the hoists work.
+TEST(TruckEditor, TheHallsCraneLeavesTheButtonsClear) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(display.x);
+        Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop, .display = display});
+        pilot.open_truck_editor();
+        pilot.restart();
+        pilot.step(seconds(12));
+        ASSERT_TRUE(pilot.world().exists<obj_truck_patterns_creator_v2>());
+        pilot.press(Key::wheel_down);
+        pilot.step(30);
+        ASSERT_GE(pilot.world().count<obj_truck_hall_crane>(), 3);
+        for (const obj_truck_hall_crane& crane : pilot.world().all<obj_truck_hall_crane>())
+            EXPECT_FALSE(crane.works()) << "at " << crane.position.x;
+
+        pilot.game().state().truck_course_editor = false;
+        pilot.go_to(rm_truck_minigame, Vehicle::truck);
+        pilot.step(2);
+        int working = 0;
+        for (const obj_truck_hall_crane& crane : pilot.world().all<obj_truck_hall_crane>())
+            working += crane.works();
+        EXPECT_GT(working, 0);
     }
 }
 
