@@ -143,6 +143,20 @@ bool obj_help_hand::press_until(double curve_end, double final_scale) {
     return there;
 }
 
+Rect obj_help_hand::picture() const {
+    const Vec2 fingertip = state().help_gui ? position - Vec2{0, state().v_delta_h} : position;
+    const Vec2 corner = -fingertip_in_sprite * options.size;
+    const Vec2 size = game().sprites().size(spr_help_hand) * options.size;
+    Rect turned = Rect::around(fingertip + rotated(corner, options.turn), {});
+    for (const Vec2 point : {corner, corner + Vec2{size.x, 0}, corner + size, corner + Vec2{0, size.y}})
+        turned = turned.joined(Rect::around(fingertip + rotated(point, options.turn), {}));
+    return turned;
+}
+
+double obj_help_hand::reach_below(const Game& game, double size) {
+    return (game.sprites().size(spr_help_hand).y - fingertip_in_sprite.y) * size;
+}
+
 void obj_help_hand::on_draw(Painter& painter) {
     if (!state().help_gui)
         draw_at(painter, position);

@@ -26,6 +26,10 @@ public:
     bool dragging() const {
         return phase == Phase::pressing || phase == Phase::moving || phase == Phase::releasing;
     }
+    /// Where its picture lies at rest, unpressed: on the overlay while `help_gui` holds, else in the world.
+    Rect picture() const;
+    /// How far below the fingertip an unturned hand of this size reaches.
+    static double reach_below(const Game& game, double size);
 
 private:
     enum class Phase { fading_in, tapping, pressing, moving, releasing, fading_out };

@@ -48,6 +48,7 @@ constexpr double side_far = 210;
 constexpr double ahead_half_width = 50;
 constexpr double hand_beside_arrow = 30;
 constexpr Vec2 hand_on_arrow{20, -20};
+constexpr double hand_above_edge = 6;
 constexpr Frames next_look = seconds(1);
 
 constexpr double pulse_growth = 0.1;
@@ -202,7 +203,10 @@ void obj_truckMain::give_hint() {
         point = on_screen(right_open) + Vec2{right_open ? hand_beside_arrow : -hand_beside_arrow, 0};
     }
     sd(game(), "create help");
-    set_help(game(), point, {.replace = true});
+    // The arrows stand low on the screen: the hand is made smaller where it would reach below its edge.
+    const double room_below = world().camera.overlay_size.y - (point.y - state().v_delta_h) - hand_above_edge;
+    const double hand_size = std::min(1.0, room_below / obj_help_hand::reach_below(game(), 1));
+    set_help(game(), point, {.replace = true, .size = hand_size});
     help_counter = help_timer;
 }
 

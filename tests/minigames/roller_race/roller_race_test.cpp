@@ -527,7 +527,8 @@ protected:
     RollerRaceOnEveryDisplay() : RollerRace(GetParam()) {}
 };
 
-TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlookersFromTheDevelopersMenu) {
+TEST_P(RollerRaceOnEveryDisplay,
+       TheChildRacesTheRollerLeapsItAtRestAndRunsOnToTheRoadBlockFromTheDevelopersMenu) {
     pilot.go_to(rm_menu);
     const JumpButton* button = pilot.world().first<JumpButton>(
         [](const JumpButton& it) { return it.row().type == "obj_btn_roller"; });
@@ -543,7 +544,13 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlooker
     int most_pieces = 0;
     int roller_off_road = 0;
     int roller_cut = 0;
-    bool together_at_the_end = false;
+    int roller_lost_in_leap = 0;
+    int leapt_over = 0;
+    int ran_through = 0;
+    bool at_the_road_block = false;
+    const auto at_rest = [](const obj_MGRaceMain& race) {
+        return race.finish && race.roller && race.roller->body.speed() < 0.5;
+    };
     int hidden_at_rest = -1;
     // The road under the roller keeps this much of itself in the picture.
     constexpr double road_in_sight = 40;
@@ -556,13 +563,23 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlooker
             const Rect view = pilot.world().camera.view();
             roller_shown += race->roller->box().overlaps(view) && race->dum->box().overlaps(view);
         }
-        // The camera follows the runner up, but neither a jump beside the roller nor a leap over it at rest
-        // takes its drum out of the bottom of the picture.
+        // The camera follows the runner up, but a jump beside the rolling roller does not take its drum out
+        // of the bottom of the picture, and a leap over it at rest keeps its top in sight.
         if (race->roller && race->dum->state != obj_dumDrv::on_road) {
             const Rect view = pilot.world().camera.view();
             const Rect roller = race->roller->box();
-            roller_cut += roller.right > view.left && roller.left < view.right &&
-                          roller.bottom + road_in_sight > view.bottom;
+            const bool beside = roller.right > view.left && roller.left < view.right;
+            if (at_rest(*race))
+                roller_lost_in_leap += beside && roller.top + road_in_sight > view.bottom;
+            else
+                roller_cut += beside && roller.bottom + road_in_sight > view.bottom;
+        }
+        // At rest, the runner goes over the roller in the air and never through it on the road.
+        if (at_rest(*race)) {
+            const Rect roller = race->roller->box();
+            const Rect runner = race->dum->box();
+            if (runner.right > roller.left && runner.left < roller.right)
+                ++(race->dum->state == obj_dumDrv::on_road ? ran_through : leapt_over);
         }
         // The roller stays on the road from start to end: the runner running on never takes its ground.
         if (race->roller &&
@@ -572,17 +589,16 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlooker
                     return it.position.x <= x && x < it.position.x + obj_roadPart::width;
                 });
         closed |= race->finish;
-        // The last picture of the race shows the runner, the roller and the onlookers around it.
-        const Rect view = pilot.world().camera.view();
-        together_at_the_end =
-            race->finish && race->roller && race->roller->box().overlaps(view) &&
-            race->dum->box().overlaps(view) &&
-            pilot.world().first<RaceOnlookers>([&](const RaceOnlookers& it) {
-                return it.position.x > race->roller->box().left && it.position.x < view.right;
-            }) &&
-            pilot.world().first<RaceOnlookers>([&](const RaceOnlookers& it) {
-                return it.position.x < race->roller->box().right && it.position.x > view.left;
-            });
+        // It ends the race at the road block, short of it, with the road under it and the block in sight.
+        if (race->finish) {
+            const obj_roadPart* last = nullptr;
+            for (const obj_roadPart& piece : pilot.world().all<obj_roadPart>())
+                if (!last || piece.position.x > last->position.x)
+                    last = &piece;
+            const double to_block = last->position.x + obj_roadPart::width - race->dum->position.x;
+            at_the_road_block = race->dum->box().overlaps(pilot.world().camera.view()) && to_block > 0 &&
+                                to_block < obj_roadPart::width;
+        }
         // Where the roller comes to rest, it stands in front of no onlooker.
         if (race->finish && race->roller) {
             const Rect roller = race->roller->box();
@@ -593,7 +609,7 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlooker
                     hidden_at_rest += x > roller.left && x < roller.right;
                 }
         }
-        double_jumped |= race->dum->state == obj_dumDrv::double_jumping;
+        double_jumped |= !at_rest(*race) && race->dum->state == obj_dumDrv::double_jumping;
         most_pieces = std::max(most_pieces, pilot.world().count<obj_roadPart>());
         if (race->finish)
             for (const obj_roadPart& piece : pilot.world().all<obj_roadPart>())
@@ -605,11 +621,15 @@ TEST_P(RollerRaceOnEveryDisplay, TheChildRacesTheRollerToItsRestAmongTheOnlooker
     EXPECT_TRUE(closed);
     EXPECT_EQ(roller_off_road, 0);
     EXPECT_EQ(roller_cut, 0);
-    // It jumps twice in a row only where the picture is tall enough to keep the road in it.
+    // Beside the rolling roller it jumps twice in a row only where the picture is tall enough to keep the
+    // road in it.
     EXPECT_EQ(double_jumped, GetParam().y / GetParam().x > 0.7);
     EXPECT_LT(most_pieces, 70);
     EXPECT_GE(furthest_beyond_end, 0);
-    EXPECT_TRUE(together_at_the_end);
+    EXPECT_GT(leapt_over, 0);
+    EXPECT_EQ(ran_through, 0);
+    EXPECT_EQ(roller_lost_in_leap, 0);
+    EXPECT_TRUE(at_the_road_block);
     EXPECT_EQ(hidden_at_rest, 0);
 }
 

@@ -321,4 +321,36 @@ TEST_F(WideTruckRoad, TheHintTapsBesideAnArrowOnTheScreenAndTheBarStandsOnIt) {
     EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
 }
 
+class TruckRoadOnEveryDisplay : public TruckRoad, public testing::WithParamInterface<Vec2> {
+protected:
+    TruckRoadOnEveryDisplay() : TruckRoad(GetParam()) {}
+};
+
+// The arrows stand low on the screen: the hand that taps beside one shows whole, its cuff too, with one
+// arrow open and with both.
+TEST_P(TruckRoadOnEveryDisplay, TheHintHandShowsWholeBesideTheArrow) {
+    start();
+    const Rect screen = Rect::at({}, pilot.world().camera.overlay_size);
+    const auto hand_in_sight = [&] {
+        // The next look for a hint comes a little after the pit is laid.
+        step_on_clear_road([&] { return the<obj_truckMain>().help_counter < seconds(0.5); });
+        pilot.world().create<obj_truckHole>(truck().position - Vec2{0, 300}, 9);
+        if (!pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, seconds(3)))
+            return testing::AssertionFailure() << "no hand";
+        const Rect hand = the<obj_help_hand>().picture();
+        if (!screen.contains(hand))
+            return testing::AssertionFailure()
+                   << hand.left << " " << hand.top << " " << hand.right << " " << hand.bottom;
+        return testing::AssertionSuccess();
+    };
+    // In the middle lane both ways are open; in the left lane, only the right one.
+    EXPECT_TRUE(hand_in_sight());
+    pilot.tap(arrow(false));
+    settle();
+    EXPECT_TRUE(hand_in_sight());
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, TruckRoadOnEveryDisplay,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
+
 } // namespace

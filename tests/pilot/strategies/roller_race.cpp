@@ -39,6 +39,10 @@ constexpr double roller_below_road = 10;
 constexpr double margin_below_roller = 40;
 constexpr double under_roller_from = 200;
 constexpr double under_roller_to = 500;
+constexpr double take_off_before = 40;
+/// It stops on the last piece of a closed road this far in, just short of the road block.
+constexpr double short_of_road_block = 20;
+constexpr double roller_top_under_box = 50;
 
 struct Run {
     bool looked = false;
@@ -72,6 +76,28 @@ const obj_roadPart* last_piece(const World& world) {
     return last;
 }
 
+/// Leaping over the roller at rest: it takes off this far before the roller's back, rises there with a
+/// second jump at the top of the first, and goes on once its feet are higher than the roller's lamp, so
+/// that it never runs into the cab. The lamp stands this far under the top of the roller's box.
+void leap_over(Child& child, const obj_dumDrv& runner, const Rect& roller) {
+    const Rect own = runner.box();
+    if (runner.state == obj_dumDrv::on_road) {
+        if (own.right < roller.left - take_off_before) {
+            child.hold_key(Key::right);
+            return child.wait(look_ahead);
+        }
+        child.release_key(Key::right);
+        return child.press_key(Key::space);
+    }
+    if (runner.state == obj_dumDrv::jumping && runner.imp >= 0)
+        return child.press_key(Key::space);
+    if (own.bottom < roller.top + roller_top_under_box || own.right >= roller.left)
+        child.hold_key(Key::right);
+    else
+        child.release_key(Key::right);
+    child.wait(look_ahead);
+}
+
 } // namespace
 
 void play_roller_race(Child& child) {
@@ -88,9 +114,9 @@ void play_roller_race(Child& child) {
     if (run.at_end)
         return child.press_key(Key::back);
     if (race->finish) {
-        // Without the roller, it runs on to the end of the closed road.
+        // Past the roller, or without it, it runs on to the road block at the end of the closed road.
         const obj_roadPart* last = last_piece(child.world());
-        if (!last || runner.position.x >= last->position.x + obj_roadPart::width / 2) {
+        if (!last || runner.position.x >= last->position.x + short_of_road_block) {
             // Once down from its last jump, a jump for joy, with the stars at its top.
             child.release_key(Key::right);
             if (runner.state != obj_dumDrv::on_road)
@@ -113,24 +139,11 @@ void play_roller_race(Child& child) {
     const bool with_roller = roller && roller->position.x > runner.position.x - roller_lost &&
                              roller->position.y < runner.center + roller_fallen &&
                              !(race->finish && roller->body.speed() < roller_at_rest);
-    // The roller has come to rest on the closed road: behind it, stars for it, with a jump for joy under
-    // them where the picture keeps the roller in sight below the rise.
+    // The roller has come to rest before the closed road: the runner leaps over it and runs on to the road
+    // block.
     if (race->finish && roller && roller->body.speed() < roller_at_rest &&
-        roller->position.y < runner.center + roller_fallen && roller->box().left > runner.position.x) {
-        child.release_key(Key::right);
-        if (runner.state != obj_dumDrv::on_road)
-            return child.wait(look_ahead);
-        run.at_end = true;
-        child.wait(seconds(0.3));
-        if (roller->box().bottom + single_jump_rise + margin_below_roller <=
-            child.world().camera.view().bottom) {
-            child.press_key(Key::space);
-            child.wait(seconds(0.2));
-        }
-        child.press_key(Key::f);
-        child.wait(seconds(1.2));
-        return;
-    }
+        roller->position.y < runner.center + roller_fallen && roller->box().right > runner.box().left)
+        return leap_over(child, runner, roller->box());
     if (!with_roller || runner.position.x < roller->position.x - behind_roller)
         child.hold_key(Key::right);
     else
