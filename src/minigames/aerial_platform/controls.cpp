@@ -54,12 +54,14 @@ void obj_GUIbtn::on_touch_down() {
         return;
     push = true;
     remove_help(game());
-    if (obj_mainAirPlatform* controller = street())
+    if (obj_mainAirPlatform* controller = street()) {
         controller->help_counter = -1;
+        stopped_help = true;
+    }
 }
 
 void obj_GUIbtn::on_global_touch_up() {
-    if (push)
+    if (std::exchange(stopped_help, false) || push)
         if (obj_mainAirPlatform* controller = street())
             controller->help_counter = controller->help_timer;
     push = false;

@@ -489,6 +489,43 @@ TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
     EXPECT_NEAR(the<obj_help_hand>().position.x - pilot.world().camera.view().left, 100, 1);
 }
 
+// A hold that stopped the help starts it again when its finger goes up, however the control was let go
+// meanwhile: by the take-over that the hold itself brought about, or by the finger sliding off a pedal.
+TEST_F(AerialPlatform, TheHelpHandComesAgainAfterAHoldThatWasLetGoOfBeforeItsFingerWentUp) {
+    const auto hand_comes_in_its_time = [&] {
+        const Frames period = the<obj_mainAirPlatform>().help_timer;
+        EXPECT_FALSE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, period - 10));
+        EXPECT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, 20));
+    };
+    {
+        SCOPED_TRACE("a take-over in the middle of holding the up arrow");
+        start(Difficulty::low);
+        const obj_airPlatform& lift = the<obj_airPlatform>();
+        ASSERT_TRUE(pilot.step_until(
+            [&] { return lift.position.x > lift.start_position.x && lift.curSpeed == 0; }, seconds(20)));
+        const obj_Up& up = the<obj_Up>();
+        pilot.down(1, pilot.on_display(up.box().centre()));
+        ASSERT_TRUE(pilot.step_until([&] { return lift.auto_on; }, seconds(3)));
+        pilot.step(seconds(1));
+        EXPECT_FALSE(up.push);
+        pilot.up(1);
+        hand_comes_in_its_time();
+    }
+    {
+        SCOPED_TRACE("a finger that slid off the forward pedal");
+        start(Difficulty::medium);
+        const obj_btn_accInc& forward = the<obj_btn_accInc>();
+        pilot.down(1, pilot.on_display(forward.position + Vec2{50, 80}));
+        pilot.step(3);
+        pilot.move(1, pilot.on_display(forward.position + Vec2{50, -150}));
+        pilot.step(seconds(2));
+        EXPECT_FALSE(forward.push);
+        EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
+        pilot.up(1);
+        hand_comes_in_its_time();
+    }
+}
+
 // Its passenger carried down, the balloon stays over the street, bobbing where it was.
 TEST_F(AerialPlatform, AnEmptiedBalloonGoesOnBobbingWhereItWas) {
     start(Difficulty::medium);
