@@ -209,10 +209,9 @@ TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
     EXPECT_EQ(quest().tallies.first_done_including_right, 0);
 }
 
-// The hammer leads into its own stage and back to the tool choice with the hammer marked; leaving in the
-// middle of the detour reports where the child was, and what it tried.
-// Either lever at the power box cuts the lamp too: it is dark from the click until the lever goes up again.
-TEST_F(ElectricQuest, TheLampIsDarkWhileThePowerIsOff) {
+// The room waits in the evening's dusk until the ladder puts the new bulb in; once it shines, the levers of
+// the power box cut the outlet and the fan, and never the lamp again.
+TEST_F(ElectricQuest, TheDuskyRoomLightsUpWithTheBulbAndStaysLit) {
     start(Difficulty::low);
     const auto brightness_under_the_lamp = [&] {
         const Vec2 bulb = picture().skeleton().bone_position("bulb", picture().placement());
@@ -225,17 +224,21 @@ TEST_F(ElectricQuest, TheLampIsDarkWhileThePowerIsOff) {
         pilot.step(10);
         return brightness_under_the_lamp();
     };
+    std::vector<int> dusk;
+    for (const int before_the_bulb : {0, 1, 2})
+        dusk.push_back(brightness_at_rest(before_the_bulb));
     const int mended = brightness_at_rest(3);
-    for (const int power_off : {4, 5, 6, 7})
-        EXPECT_LT(brightness_at_rest(power_off), mended - 30) << power_off;
-    EXPECT_GT(brightness_at_rest(8), mended - 10);
-    for (const int power_off : {9, 10, 11})
-        EXPECT_LT(brightness_at_rest(power_off), mended - 30) << power_off;
+    for (const int dim : dusk)
+        EXPECT_LT(dim, mended - 120);
+    for (const int power_cut : {4, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_GT(brightness_at_rest(power_cut), mended - 25) << power_cut;
     ASSERT_TRUE(pilot.play_until(
         [&] { return animation() == "sc3_7_on" && picture().skeleton().frame() >= 120; }, seconds(60)));
     EXPECT_GT(brightness_under_the_lamp(), mended - 10);
 }
 
+// The hammer leads into its own stage and back to the tool choice with the hammer marked; leaving in the
+// middle of the detour reports where the child was, and what it tried.
 TEST_F(ElectricQuest, TheHammersDetourEndsBackAtTheToolChoice) {
     start(Difficulty::hard);
     ASSERT_TRUE(pilot.play_until([&] { return at_rest(4); }, seconds(200)));
