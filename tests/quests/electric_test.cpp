@@ -193,6 +193,20 @@ TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
     hold(source());
     EXPECT_EQ(lit_halos(), (std::vector<std::string_view>{"oreol", "oreol3", "oreol4"}));
     EXPECT_EQ(red_halos(), 2);
+    // Each red is a line round the tried thing itself, the pogo stick's and the chair's own, at their size,
+    // not a blot stretched over the halo's place.
+    std::vector<int> outlined;
+    for (const PosedPicture& red : picture().skeleton().pictures()) {
+        if (red.sprite != spr_electro_red_glow)
+            continue;
+        outlined.push_back(red.frame);
+        const std::string_view thing = red.frame == 0 ? "pogo" : "chair";
+        EXPECT_LT(distance(red.origin, picture().skeleton().bone_position(thing, {})), 1) << thing;
+        EXPECT_NEAR(length(red.x_axis), 1, 0.01) << thing;
+        EXPECT_NEAR(length(red.y_axis), 1, 0.01) << thing;
+    }
+    std::ranges::sort(outlined);
+    EXPECT_EQ(outlined, (std::vector<int>{0, 1}));
     let_go();
     EXPECT_EQ(red_halos(), 0);
 
