@@ -154,6 +154,32 @@ TEST(ElectricQuestDisplays, TheHomeButtonHidesNoMarker) {
     }
 }
 
+// He stands beside what the story is about, never in front of it: beside the power box while he waits
+// at the back, right of the fan's cage up the ladder with his helmet clear of the top of the widest view,
+// and beside the power box as the fan's lever goes up at the end.
+TEST(ElectricQuestDisplays, TheElectricianStandsBesideWhatHeWorksOn) {
+    Pilot pilot({.display = {2400, 1080}});
+    enter_electric(pilot, Difficulty::hard);
+    const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
+    const obj_electric_controller& quest = *pilot.world().first<obj_electric_controller>();
+    const auto bone = [&](std::string_view name) {
+        return picture.skeleton().bone_position(name, picture.placement());
+    };
+    const auto at_rest = [&](int stage) {
+        return quest.stage == stage && picture.skeleton().animation().find("idle") != std::string_view::npos;
+    };
+    for (const auto& [stage, lever] :
+         {std::pair{1, "lever_outlet"}, {4, "lever_outlet"}, {9, "lever_outlet"}}) {
+        ASSERT_TRUE(pilot.play_until([&] { return at_rest(stage); }, seconds(200))) << stage;
+        EXPECT_GT(std::abs(bone("el_body").x - bone(lever).x), 55) << stage;
+    }
+    ASSERT_TRUE(pilot.play_until([&] { return at_rest(10); }, seconds(200)));
+    EXPECT_GT(bone("el_body").x - bone("fan_rotor").x, 95) << "right of the fan's cage";
+    EXPECT_GT(bone("el/hat").y - pilot.world().camera.view().top, 95) << "his helmet, below the top";
+    ASSERT_TRUE(pilot.play_until([&] { return picture.game_ended; }, seconds(200)));
+    EXPECT_GT(std::abs(bone("el_body").x - bone("lever_fan").x), 60) << "the fan's lever, at the end";
+}
+
 // The source's halo waits on him; pressing him moves the halos onto the targets, and the two tried ones of
 // the bulb's last choice show red, until the ladder puts the bulb in and the marks are gone for good.
 TEST_F(ElectricQuest, EveryTryAtTheFanTakesItsBladeOnFromWhereTheWaitBeforeAndAfterHoldIt) {
