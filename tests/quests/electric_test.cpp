@@ -203,6 +203,25 @@ TEST_F(ElectricQuest, EveryTryAtTheFanTakesItsBladeOnFromWhereTheWaitBeforeAndAf
     EXPECT_NEAR(angle_between(loose, blade_at("sc3_5_lest_izol", last("sc3_5_lest_izol"))), 0, 5);
 }
 
+// Once the glue and the tape have let him down, the gags end quickly at the ladder: the glue is tossed home
+// and the tape bowled home, rather than carried across the room on foot.
+TEST_F(ElectricQuest, TheFanGagsEndAtTheLadder) {
+    start(Difficulty::hard);
+    Skeleton& skeleton = picture().skeleton();
+    for (const auto& [gag, let_down] : {std::pair{"sc3_5_lest_glue", 600}, {"sc3_5_lest_izol", 480}}) {
+        SCOPED_TRACE(gag);
+        skeleton.play(gag);
+        double furthest = 0;
+        for (double frame = let_down; frame < skeleton.frame_count(gag); frame += 2) {
+            skeleton.set_frame(frame);
+            furthest = std::max(furthest, std::abs(skeleton.bone_position("el_body", {}).x -
+                                                   skeleton.bone_position("ladder", {}).x));
+        }
+        EXPECT_LT(furthest, 120);
+        EXPECT_LT(skeleton.frame_count(gag) - let_down, 200) << "frames after the mishap";
+    }
+}
+
 TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
     start(Difficulty::hard);
     EXPECT_EQ(lit_halos(), (std::vector<std::string_view>{"oreol"}));
