@@ -154,6 +154,32 @@ TEST(ElectricQuestDisplays, TheHomeButtonHidesNoMarker) {
     }
 }
 
+// He stands beside what the story is about, never in front of it: beside the power box while he waits
+// at the back, right of the fan's cage up the ladder with his helmet clear of the top of the widest view,
+// and beside the power box as the fan's lever goes up at the end.
+TEST(ElectricQuestDisplays, TheElectricianStandsBesideWhatHeWorksOn) {
+    Pilot pilot({.display = {2400, 1080}});
+    enter_electric(pilot, Difficulty::hard);
+    const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
+    const obj_electric_controller& quest = *pilot.world().first<obj_electric_controller>();
+    const auto bone = [&](std::string_view name) {
+        return picture.skeleton().bone_position(name, picture.placement());
+    };
+    const auto at_rest = [&](int stage) {
+        return quest.stage == stage && picture.skeleton().animation().find("idle") != std::string_view::npos;
+    };
+    for (const auto& [stage, lever] :
+         {std::pair{1, "lever_outlet"}, {4, "lever_outlet"}, {9, "lever_outlet"}}) {
+        ASSERT_TRUE(pilot.play_until([&] { return at_rest(stage); }, seconds(200))) << stage;
+        EXPECT_GT(std::abs(bone("el_body").x - bone(lever).x), 55) << stage;
+    }
+    ASSERT_TRUE(pilot.play_until([&] { return at_rest(10); }, seconds(200)));
+    EXPECT_GT(bone("el_body").x - bone("fan_rotor").x, 95) << "right of the fan's cage";
+    EXPECT_GT(bone("el/hat").y - pilot.world().camera.view().top, 95) << "his helmet, below the top";
+    ASSERT_TRUE(pilot.play_until([&] { return picture.game_ended; }, seconds(200)));
+    EXPECT_GT(std::abs(bone("el_body").x - bone("lever_fan").x), 60) << "the fan's lever, at the end";
+}
+
 // The source's halo waits on him; pressing him moves the halos onto the targets, and the two tried ones of
 // the bulb's last choice show red, until the ladder puts the bulb in and the marks are gone for good.
 TEST_F(ElectricQuest, EveryTryAtTheFanTakesItsBladeOnFromWhereTheWaitBeforeAndAfterHoldIt) {
@@ -177,6 +203,25 @@ TEST_F(ElectricQuest, EveryTryAtTheFanTakesItsBladeOnFromWhereTheWaitBeforeAndAf
     EXPECT_NEAR(angle_between(loose, blade_at("sc3_5_lest_izol", last("sc3_5_lest_izol"))), 0, 5);
 }
 
+// Once the glue and the tape have let him down, the gags end quickly at the ladder: the glue is tossed home
+// and the tape bowled home, rather than carried across the room on foot.
+TEST_F(ElectricQuest, TheFanGagsEndAtTheLadder) {
+    start(Difficulty::hard);
+    Skeleton& skeleton = picture().skeleton();
+    for (const auto& [gag, let_down] : {std::pair{"sc3_5_lest_glue", 600}, {"sc3_5_lest_izol", 480}}) {
+        SCOPED_TRACE(gag);
+        skeleton.play(gag);
+        double furthest = 0;
+        for (double frame = let_down; frame < skeleton.frame_count(gag); frame += 2) {
+            skeleton.set_frame(frame);
+            furthest = std::max(furthest, std::abs(skeleton.bone_position("el_body", {}).x -
+                                                   skeleton.bone_position("ladder", {}).x));
+        }
+        EXPECT_LT(furthest, 120);
+        EXPECT_LT(skeleton.frame_count(gag) - let_down, 200) << "frames after the mishap";
+    }
+}
+
 TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
     start(Difficulty::hard);
     EXPECT_EQ(lit_halos(), (std::vector<std::string_view>{"oreol"}));
@@ -193,6 +238,20 @@ TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
     hold(source());
     EXPECT_EQ(lit_halos(), (std::vector<std::string_view>{"oreol", "oreol3", "oreol4"}));
     EXPECT_EQ(red_halos(), 2);
+    // Each red is a line round the tried thing itself, the pogo stick's and the chair's own, at their size,
+    // not a blot stretched over the halo's place.
+    std::vector<int> outlined;
+    for (const PosedPicture& red : picture().skeleton().pictures()) {
+        if (red.sprite != spr_electro_red_glow)
+            continue;
+        outlined.push_back(red.frame);
+        const std::string_view thing = red.frame == 0 ? "pogo" : "chair";
+        EXPECT_LT(distance(red.origin, picture().skeleton().bone_position(thing, {})), 1) << thing;
+        EXPECT_NEAR(length(red.x_axis), 1, 0.01) << thing;
+        EXPECT_NEAR(length(red.y_axis), 1, 0.01) << thing;
+    }
+    std::ranges::sort(outlined);
+    EXPECT_EQ(outlined, (std::vector<int>{0, 1}));
     let_go();
     EXPECT_EQ(red_halos(), 0);
 
@@ -209,10 +268,9 @@ TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
     EXPECT_EQ(quest().tallies.first_done_including_right, 0);
 }
 
-// The hammer leads into its own stage and back to the tool choice with the hammer marked; leaving in the
-// middle of the detour reports where the child was, and what it tried.
-// Either lever at the power box cuts the lamp too: it is dark from the click until the lever goes up again.
-TEST_F(ElectricQuest, TheLampIsDarkWhileThePowerIsOff) {
+// The room waits in the evening's dusk until the ladder puts the new bulb in; once it shines, the levers of
+// the power box cut the outlet and the fan, and never the lamp again.
+TEST_F(ElectricQuest, TheDuskyRoomLightsUpWithTheBulbAndStaysLit) {
     start(Difficulty::low);
     const auto brightness_under_the_lamp = [&] {
         const Vec2 bulb = picture().skeleton().bone_position("bulb", picture().placement());
@@ -225,17 +283,21 @@ TEST_F(ElectricQuest, TheLampIsDarkWhileThePowerIsOff) {
         pilot.step(10);
         return brightness_under_the_lamp();
     };
+    std::vector<int> dusk;
+    for (const int before_the_bulb : {0, 1, 2})
+        dusk.push_back(brightness_at_rest(before_the_bulb));
     const int mended = brightness_at_rest(3);
-    for (const int power_off : {4, 5, 6, 7})
-        EXPECT_LT(brightness_at_rest(power_off), mended - 30) << power_off;
-    EXPECT_GT(brightness_at_rest(8), mended - 10);
-    for (const int power_off : {9, 10, 11})
-        EXPECT_LT(brightness_at_rest(power_off), mended - 30) << power_off;
+    for (const int dim : dusk)
+        EXPECT_LT(dim, mended - 120);
+    for (const int power_cut : {4, 5, 6, 7, 8, 9, 10, 11})
+        EXPECT_GT(brightness_at_rest(power_cut), mended - 25) << power_cut;
     ASSERT_TRUE(pilot.play_until(
         [&] { return animation() == "sc3_7_on" && picture().skeleton().frame() >= 120; }, seconds(60)));
     EXPECT_GT(brightness_under_the_lamp(), mended - 10);
 }
 
+// The hammer leads into its own stage and back to the tool choice with the hammer marked; leaving in the
+// middle of the detour reports where the child was, and what it tried.
 TEST_F(ElectricQuest, TheHammersDetourEndsBackAtTheToolChoice) {
     start(Difficulty::hard);
     ASSERT_TRUE(pilot.play_until([&] { return at_rest(4); }, seconds(200)));

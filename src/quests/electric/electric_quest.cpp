@@ -171,6 +171,22 @@ constexpr SourceHalo source_halos[] = {
       "sc3_4_idle_ch"}},
 };
 
+/// The thing that each red mark outlines, by row of the marks: its bone, and its frame of the red glow.
+struct MarkedThing {
+    std::string_view bone;
+    int frame;
+};
+
+constexpr MarkedThing marked_things[] = {
+    {"pogo", 0}, {"chair", 1}, {"hammer", 2}, {"tape", 3}, {"glue", 4}, {"chair", 1},
+};
+
+Placement bone_placement(const Skeleton& skeleton, std::string_view bone) {
+    return {.position = skeleton.bone_position(bone, {}),
+            .scale = skeleton.bone_scale(bone, {}),
+            .angle = skeleton.bone_angle(bone, {})};
+}
+
 } // namespace
 
 void set_up_electric(Game& game) {
@@ -383,8 +399,18 @@ void obj_electric_anim::on_key_down(Key key) {
 
 void obj_electric_anim::on_draw(Painter& painter) {
     const std::string_view playing = skeleton().animation();
-    for (const RedMark& mark : attachment_red_glow_arr)
-        if (mark.marked && mark.animation == playing && !skeleton().slot_is_empty(mark.slot))
-            skeleton().attach(mark.slot, spr_electro_red_glow);
+    for (int row = 0; row < std::ssize(attachment_red_glow_arr); ++row) {
+        const RedMark& mark = attachment_red_glow_arr[row];
+        if (!mark.marked || mark.animation != playing || skeleton().slot_is_empty(mark.slot))
+            continue;
+        // The halo's bone is fitted to the thing's place; the red line follows the thing's own shape,
+        // laid over it wherever the wait has put it.
+        const Placement halo = bone_placement(skeleton(), mark.slot);
+        const Placement thing = bone_placement(skeleton(), marked_things[row].bone);
+        skeleton().attach(mark.slot, spr_electro_red_glow, marked_things[row].frame,
+                          {.position = halo.undo(thing.position),
+                           .scale = {thing.scale.x / halo.scale.x, thing.scale.y / halo.scale.y},
+                           .angle = thing.angle - halo.angle});
+    }
     draw_self(painter);
 }
