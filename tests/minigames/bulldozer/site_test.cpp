@@ -353,9 +353,10 @@ TEST_F(BulldozerOnSixteenByNine, DrivenAtTheHornButtonTheBulldozerBumpsIntoIt) {
     place(disc - Vec2{190, 0}, 0);
     push_stick(0);
     pilot.step(seconds(3));
-    const double apart = distance(dozer().position, disc);
-    EXPECT_LT(apart, 36 + 80 + 10) << "stopped in open sand at " << dozer().position.x;
-    EXPECT_GT(apart, 36 + 50) << "under the button";
+    // Its blade's middle comes up to the button's rim, which a round wall in the corner would not let it.
+    const double blade = distance(dozer().position + polar(80, dozer().angle), disc);
+    EXPECT_LT(blade, 36 + 12) << "stopped at " << dozer().position.x << "," << dozer().position.y;
+    EXPECT_GT(distance(dozer().position, disc), 36 + 50) << "under the button";
     let_go();
 }
 
@@ -398,24 +399,25 @@ TEST_F(BulldozerSite, TheCementWorkerAtTheCranesFootStaysInSight) {
     const auto& crane = the<obj_tractor_tower_crane>();
     const Sprites& sprites = pilot.world().runtime().sprites();
     constexpr Vec2 foot{417, 535};
-    constexpr double helmet = 14;
+    constexpr double figure = 22; ///< his helmet and shoulders
     for (double angle = obj_tractor_tower_crane::min_angle; angle <= obj_tractor_tower_crane::max_angle;
          angle += 3)
         for (double turn = 0; turn < 360; turn += 45) {
-            const Vec2 point = foot + polar(helmet, turn);
+            const Vec2 point = foot + polar(figure, turn);
             EXPECT_FALSE(sprites.hits(spr_tractor_crane_main, rotated(point - crane.position, -angle)))
                 << "boom at " << angle;
         }
 
-    // As a child does it: the stick pushed down and to the right from the start, which sends him to the
-    // crane's foot and then brings the blade over him.
-    const Vec2 rest = stick().point_draw_static_joystick;
-    pilot.down(0, pilot.on_display(rest));
+    // As a child does it, a few seconds in: the stick pushed down and to the right from the start, which
+    // sends him to the crane's foot and then brings the blade over him.
+    pilot.step(100);
+    const Vec2 finger{250, 500};
+    pilot.down(0, finger);
     pilot.step();
-    pilot.move(0, pilot.on_display(rest + polar(obj_traktor_control::reach, -45)));
+    pilot.move(0, finger + Vec2{30, 30});
     auto& worker = the<obj_tractor_human_with_cement>();
-    ASSERT_TRUE(pilot.step_until([&] { return SiteWorker::under(dozer(), worker.position); }, seconds(8)));
-    pilot.step(seconds(2));
+    pilot.step(180);
+    ASSERT_TRUE(SiteWorker::under(dozer(), worker.position));
     const Rect seen = state().fitted_view().grown(-20);
     const Vec2 drawn = worker.drawn_place();
     EXPECT_TRUE(seen.contains(drawn)) << drawn.x << "," << drawn.y;
