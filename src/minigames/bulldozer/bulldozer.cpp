@@ -96,12 +96,16 @@ void draw_beacon(Painter& painter, const Entity& vehicle, Vec2 offset) {
 }
 
 void draw_eyes(Painter& painter, const Entity& vehicle, Vec2 offset, Vec2 place) {
+    draw_eyes(painter, vehicle, offset, place, vehicle.angle, 1);
+}
+
+void draw_eyes(Painter& painter, const Entity& vehicle, Vec2 offset, Vec2 place, double facing, double size) {
     constexpr int blink_every = 110;
     constexpr int blink_length = 5;
     const bool shut =
         (vehicle.runtime().frame_number() + std::int64_t(vehicle.id()) * 37) % blink_every < blink_length;
-    painter.sprite(spr_tractor_eyes, place + rotated(offset, vehicle.angle),
-                   {.frame = shut ? 1.0 : 0.0, .angle = vehicle.angle});
+    painter.sprite(spr_tractor_eyes, place + rotated(offset, facing),
+                   {.frame = shut ? 1.0 : 0.0, .scale = {size, size}, .angle = facing});
 }
 
 obj_tractor::obj_tractor(const Birth& birth)

@@ -20,8 +20,10 @@ Look heap_look(double left, double angle = 0);
 Vec2 breathing(const Entity& entity);
 /// The glow of a roof beacon, which pulses while its vehicle stands and while it works.
 void draw_beacon(Painter& painter, const Entity& vehicle, Vec2 offset);
-/// Eyes that look ahead and blink now and then.
+/// Eyes that look ahead and blink now and then, `offset` from `place` along the vehicle's heading, or along
+/// `facing` for a part of it that turns on its own.
 void draw_eyes(Painter& painter, const Entity& vehicle, Vec2 offset, Vec2 place);
+void draw_eyes(Painter& painter, const Entity& vehicle, Vec2 offset, Vec2 place, double facing, double size);
 
 /// A physics body that the stick steers: its front wheels turn toward the stick, its body follows them,
 /// and its blade scoops the rock pile when it drives into it head-on.

@@ -240,6 +240,10 @@ void obj_tractor_exavator::on_draw(Painter& painter) {
     // The cab turns a little to and fro on its tracks while it waits.
     const double sway = is_hear_horn ? 0 : 6 * std::sin(double(runtime().frame_number()) * 0.04);
     painter.sprite(sprite(), position, {.frame = 1, .scale = scale, .angle = angle + sway});
+    // It looks out of its cab's window, turning with the cab.
+    constexpr Vec2 window{3, -19};
+    constexpr double eyes_size = 0.75;
+    draw_eyes(painter, *this, {window.x * scale.x, window.y * scale.y}, position, angle + sway, eyes_size);
 }
 
 void obj_tractor_exavator::on_key_down(Key key) {

@@ -72,6 +72,7 @@ const Row layout_1[] = {
     {spr_tractor_crane_base, {434, 462}, true, 0},
     {spr_tractor_sand_3, {409, 603}, false, 0},
     {spr_tractor_walkway, {868, -21}, false, 0},
+    {spr_tractor_walkway, {868, 596}, false, 180},
 };
 
 /// The walls of each layout enclose the site, with lanes well over the bulldozer's width from its start
@@ -84,29 +85,38 @@ struct WallRow {
     Vec2 at;
     Vec2 size;       ///< of a rectangle
     double radius;   ///< of a circle, when above 0
+    bool left_edge = false; ///< stands at the site's left edge, which the widest displays see beyond
 };
 constexpr double edge_margin = 30;
-/// The bottom-right corner is walled off as far as the horn button reaches on every display, so that the
-/// bulldozer never parks under it.
-constexpr double horn_corner = 180;
+/// Where the bare earth of both backdrops meets the grass on the left. A display wider than the scene
+/// shows that edge, and the left wall stands there instead, with the rounded corners beside it.
+constexpr double earth_left = -50;
+/// The horn button is solid where it is drawn, so that the bulldozer bumps into the button it sees rather
+/// than park under it: its disc, 36 units across the middle, lies toward its corner within its place.
+constexpr Vec2 horn_disc_from_place{27, 27};
+constexpr double horn_disc = 36;
 /// The corners of the blade reach past the body's shape, so these walls stand a little wider than the props;
 /// the barrier by the horn's corner stands across it, upright at its left end.
 constexpr Vec2 fence_size{148, 64};
 constexpr Vec2 bricks_size{140, 104}; ///< over the stack, which is drawn 26 units above its place
 const WallRow walls_lvl_1[] = {
     {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},
-    {{-60 + edge_margin, 287.5}, {120, 900}, 0}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
-    {{0, 575}, {}, 90}, {{0, 0}, {}, 80}, {{419, 545}, {}, 70}, {{1024, 575}, {}, horn_corner},
+    {{-60 + edge_margin, 287.5}, {120, 900}, 0, true}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
+    {{0, 575}, {}, 90, true}, {{0, 0}, {}, 80, true}, {{419, 545}, {}, 70},
     {{910, 562}, fence_size, 0}, {{869, 526}, {56, 100}, 0}, {{311, 12}, fence_size, 0},
     {{721, 536}, bricks_size, 0},
 };
 const WallRow walls_lvl_2_3[] = {
     {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},
-    {{-60 + edge_margin, 287.5}, {120, 900}, 0}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
-    {{0, 575}, {}, 90}, {{0, 0}, {}, 80}, {{409, 565}, {}, 55}, {{1024, 575}, {}, horn_corner},
+    {{-60 + edge_margin, 287.5}, {120, 900}, 0, true}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
+    {{0, 575}, {}, 90, true}, {{0, 0}, {}, 80, true}, {{409, 565}, {}, 55},
     {{52, 165}, fence_size, 0}, {{444, 20}, fence_size, 0},
 };
 // clang-format on
+
+Vec2 horn_place(const Rect& view) {
+    return Vec2{view.right, view.bottom} - horn_from_corner;
+}
 
 } // namespace
 
@@ -118,7 +128,7 @@ void set_up_bulldozer_site(Game& game) {
     const Rect view = game.state().fitted_view();
     world.create<obj_tractor_creation_controll>({0, 0}, builder_depth);
     world.create<obj_traktor_control>(view.corner(), controls_depth);
-    world.create<obj_tractor_horn_btn>(Vec2{view.right, view.bottom} - horn_from_corner, controls_depth);
+    world.create<obj_tractor_horn_btn>(horn_place(view), controls_depth);
     create_home_button(game).depth = home_depth;
 }
 
@@ -166,16 +176,21 @@ void obj_tractor_creation_controll::on_create() {
 }
 
 void obj_tractor_creation_controll::build_layout() {
+    const Rect view = state().fitted_view();
+    const Vec2 left_shift{std::min(0.0, std::max(view.left, earth_left - edge_margin)), 0};
     const std::span<const WallRow> walls[] = {walls_lvl_1, walls_lvl_2_3};
     for (int layer = 0; layer <= RunState::bulldoser_endless_lvl_max; ++layer)
         for (const WallRow& wall : walls[layer]) {
+            const Vec2 at = wall.left_edge ? wall.at + left_shift : wall.at;
             obj_traktor_wall& made =
                 wall.radius > 0
-                    ? static_cast<obj_traktor_wall&>(create<obj_traktor_wall_circle>(wall.at, 0, wall.radius))
-                    : create<obj_traktor_wall_rect>(wall.at, 0, wall.size);
+                    ? static_cast<obj_traktor_wall&>(create<obj_traktor_wall_circle>(at, 0, wall.radius))
+                    : create<obj_traktor_wall_rect>(at, 0, wall.size);
             if (layer == lvl)
                 made.body.set_enabled(true);
         }
+    create<obj_traktor_wall_circle>(horn_place(view) + horn_disc_from_place, 0, horn_disc)
+        .body.set_enabled(true);
 
     if (lvl == 0) {
         create<obj_tractor_human_with_wheelbarrow>({433, 128}, -110);

@@ -256,11 +256,17 @@ Vec2 SiteWorker::drawn_place() const {
     const auto out_by = [&](double flank) {
         return position + side * (flank * (clearance_across(along) - (flank * across) + clear));
     };
-    // Nor on the face of a slab or the pipes beside him: pressed that way, he stands out by the other flank.
-    const Vec2 pressed = out_by(nearer);
-    if (on_a_prop(world(), pressed) && !on_a_prop(world(), out_by(-nearer)))
-        return out_by(-nearer);
-    return pressed;
+    // Nor off the picture, nor on the face of a slab or the pipes beside him: pressed that way, he stands
+    // out by the other flank. Where one flank is off the picture and the other on a prop, he stands on the
+    // prop, still in sight; where both are off it, he is kept at its edge.
+    constexpr double figure = 24; ///< his helmet's half length
+    const Rect seen = state().fitted_view().grown(-figure);
+    const Vec2 flanks[] = {out_by(nearer), out_by(-nearer)};
+    for (const bool props_matter : {true, false})
+        for (const Vec2 flank : flanks)
+            if (seen.contains(flank) && !(props_matter && on_a_prop(world(), flank)))
+                return flank;
+    return {std::clamp(flanks[0].x, seen.left, seen.right), std::clamp(flanks[0].y, seen.top, seen.bottom)};
 }
 
 double SiteWorker::startle_share() const {

@@ -10,6 +10,7 @@
 #include "platform/graphics/graphics.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace {
 
@@ -299,6 +300,129 @@ TEST_F(BulldozerSite, DrivenHardIntoEveryEdgeAndBarrierTheBulldozerStaysInViewAn
         }
         let_go();
     }
+}
+
+// What stops the bulldozer is what the child sees stop it. Driven left, it reaches the edge of the picture,
+// or on a display wide enough to show the grass beyond the site, the grass; driven at the horn button, it
+// bumps into the button instead of halting in open sand, and never parks under it.
+class BulldozerOnEachDisplay : public BulldozerSite, public testing::WithParamInterface<Vec2> {
+protected:
+    BulldozerOnEachDisplay() : BulldozerSite({.display = GetParam(), .services_file = example_services()}) {}
+
+    /// How far left of its centre the bulldozer's picture reaches, turned with it.
+    double leftmost() {
+        const Rect box = pilot.world().runtime().sprites().hit_box(spr_traktor);
+        double left = dozer().position.x;
+        for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.top},
+                                  Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}})
+            left = std::min(left, dozer().position.x + rotated(corner, dozer().angle).x);
+        return left;
+    }
+};
+
+TEST_P(BulldozerOnEachDisplay, DrivenLeftTheBulldozerReachesTheGrassOrTheScreensEdge) {
+    constexpr double earth_edge = -50; ///< where both backdrops' bare earth meets the grass
+    for (const int layout : {0, 1}) {
+        start(layout);
+        const Rect view = state().fitted_view();
+        place({200, 275}, 180);
+        push_stick(180);
+        pilot.step(seconds(3));
+        const double reached = leftmost();
+        EXPECT_GE(reached, view.left) << layout;
+        EXPECT_LE(reached, std::max(view.left, earth_edge) + 40)
+            << layout << ": stopped short at " << reached;
+        let_go();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeDisplays, BulldozerOnEachDisplay,
+                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
+
+// On the 16:9 view the horn button stands over the open site, beside the second site's slabs; on the
+// tallest and the widest view it lies beyond the edge or the slabs.
+class BulldozerOnSixteenByNine : public BulldozerSite {
+protected:
+    BulldozerOnSixteenByNine()
+        : BulldozerSite({.display = {1280, 720}, .services_file = example_services()}) {}
+};
+
+TEST_F(BulldozerOnSixteenByNine, DrivenAtTheHornButtonTheBulldozerBumpsIntoIt) {
+    start(1);
+    const Vec2 disc = the<obj_tractor_horn_btn>().box().centre();
+    place(disc - Vec2{190, 0}, 0);
+    push_stick(0);
+    pilot.step(seconds(3));
+    // Its blade's middle comes up to the button's rim, which a round wall in the corner would not let it.
+    const double blade = distance(dozer().position + polar(80, dozer().angle), disc);
+    EXPECT_LT(blade, 36 + 12) << "stopped at " << dozer().position.x << "," << dozer().position.y;
+    EXPECT_GT(distance(dozer().position, disc), 36 + 50) << "under the button";
+    let_go();
+}
+
+// The long heap beside the truck is solid exactly where it is drawn: across it, row by row, its outline
+// and its picture begin and end within a few pixels of each other.
+TEST_F(BulldozerSite, TheLongHeapIsSolidWhereItIsDrawnAndNowhereElse) {
+    start(1);
+    const obj_tractor_decore_sand& heap = the<obj_tractor_decore_sand>();
+    const Sprites& sprites = pilot.world().runtime().sprites();
+    const Rect box = heap.box();
+    const auto solid = [&](Vec2 point) { return heap.body.overlaps(Rect::around(point, {1, 1})); };
+    const auto drawn = [&](Vec2 point) { return sprites.hits(heap.sprite(), point - heap.position); };
+    int rows = 0;
+    for (double y = box.top + 12; y < box.bottom - 12; y += 8) {
+        std::optional<double> solid_from, solid_to, drawn_from, drawn_to;
+        for (double x = box.left - 10; x <= box.right + 10; x += 1) {
+            if (solid({x, y})) {
+                solid_from = solid_from.value_or(x);
+                solid_to = x;
+            }
+            if (drawn({x, y})) {
+                drawn_from = drawn_from.value_or(x);
+                drawn_to = x;
+            }
+        }
+        if (!solid_from || !drawn_from)
+            continue;
+        ++rows;
+        EXPECT_NEAR(*solid_from, *drawn_from, 6) << "left edge at y " << y;
+        EXPECT_NEAR(*solid_to, *drawn_to, 6) << "right edge at y " << y;
+    }
+    EXPECT_GT(rows, 15);
+}
+
+// The cement worker's second flight point lies at the foot of the crane. The crane's weight, swung over it
+// at any angle of the boom, leaves his helmet in sight; and with the bulldozer come up onto the point, he is
+// drawn beside it inside the picture rather than pushed off its bottom edge.
+TEST_F(BulldozerSite, TheCementWorkerAtTheCranesFootStaysInSight) {
+    start(1, false);
+    const auto& crane = the<obj_tractor_tower_crane>();
+    const Sprites& sprites = pilot.world().runtime().sprites();
+    constexpr Vec2 foot{417, 535};
+    constexpr double figure = 22; ///< his helmet and shoulders
+    for (double angle = obj_tractor_tower_crane::min_angle; angle <= obj_tractor_tower_crane::max_angle;
+         angle += 3)
+        for (double turn = 0; turn < 360; turn += 45) {
+            const Vec2 point = foot + polar(figure, turn);
+            EXPECT_FALSE(sprites.hits(spr_tractor_crane_main, rotated(point - crane.position, -angle)))
+                << "boom at " << angle;
+        }
+
+    // As a child does it, a few seconds in: the stick pushed down and to the right from the start, which
+    // sends him to the crane's foot and then brings the blade over him.
+    pilot.step(100);
+    const Vec2 finger{250, 500};
+    pilot.down(0, finger);
+    pilot.step();
+    pilot.move(0, finger + Vec2{30, 30});
+    auto& worker = the<obj_tractor_human_with_cement>();
+    pilot.step(180);
+    ASSERT_TRUE(SiteWorker::under(dozer(), worker.position));
+    const Rect seen = state().fitted_view().grown(-20);
+    const Vec2 drawn = worker.drawn_place();
+    EXPECT_TRUE(seen.contains(drawn)) << drawn.x << "," << drawn.y;
+    EXPECT_FALSE(SiteWorker::under(dozer(), drawn));
+    let_go();
 }
 
 TEST_F(BulldozerSite, TheStickDrivesAtUpToFullSpeedAndLettingGoStopsAtOnce) {
