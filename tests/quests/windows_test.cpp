@@ -716,4 +716,55 @@ TEST_F(WindowsQuest, AFingerLetGoOnADrawnPlaceOrATapOnItChoosesIt) {
         }
 }
 
+// Through the child's own drags: the ladder that the gag knocks down stands at the wall again before the
+// consoling voice, and the lift drives in and rises clear of the ground floor's door, in each layout.
+TEST_F(WindowsQuest, TheLadderStandsAgainBeforeTheVoiceAndTheLiftKeepsClearOfTheDoor) {
+    for (const bool advertising : {true, false}) {
+        SCOPED_TRACE(advertising ? "with the banner" : "without it");
+        start(Difficulty::medium, advertising);
+        const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
+        const auto drawn = [&](std::string_view bone) {
+            return picture.skeleton().bone_position(bone, picture.placement());
+        };
+        const auto drop = [&](std::string_view from, std::string_view on, std::string_view plays) {
+            ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
+            pilot.step(10);
+            pilot.drag(drawn(from), drawn(on));
+            pilot.step(2);
+            ASSERT_EQ(animation(), plays);
+        };
+        drop("a/eyes", "pane", "scene_0_right");
+        drop("b/eyes", "pane", "scene_1_right");
+        ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
+        const BoneLocal standing = picture.skeleton().local("ladder");
+
+        drop("pane", "ladder_middle", "scene_2_wrong_3");
+        pilot.log.clear();
+        double lowest = 0;
+        ASSERT_TRUE(pilot.step_until(
+            [&] {
+                lowest = std::max(lowest, std::abs(picture.skeleton().local("ladder").angle));
+                return pilot.count_logged(voice, "windows/en/quest_wrong") > 0;
+            },
+            seconds(20)));
+        EXPECT_GT(lowest, 45);
+        const BoneLocal before_the_voice = picture.skeleton().local("ladder");
+        EXPECT_NEAR(before_the_voice.angle, standing.angle, 1);
+        EXPECT_NEAR(before_the_voice.position.y, standing.position.y, 1);
+
+        drop("pane", "lift_middle", "scene_2_right");
+        int frames = 0;
+        double nearest = -1000;
+        while (pilot.scene() == rm_windows && animation() == "scene_2_right" &&
+               picture.skeleton().frame() < 358) {
+            const double door = drawn("front_door").x;
+            nearest = std::max({nearest, drawn("deck_front").x - door, drawn("lift_nose").x - door});
+            pilot.step();
+            ++frames;
+        }
+        EXPECT_GT(frames, 300);
+        EXPECT_LT(nearest, 0);
+    }
+}
+
 } // namespace
