@@ -152,3 +152,11 @@ void Joint::set_length(double length) {
     rod->SetMaxLength(metres);
     rod->SetMinLength(metres);
 }
+
+void Joint::set_longest(double longest) {
+    auto* rope = as<b2DistanceJoint>(joint, e_distanceJoint);
+    if (!rope || rope->GetStiffness() > 0 || rope->GetMinLength() > 0)
+        return;
+    rope->SetMaxLength(
+        std::max(Physics::Simulation::body_of(rope->GetBodyA()).simulation->metres(longest), b2_linearSlop));
+}
