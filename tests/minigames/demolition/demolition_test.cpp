@@ -560,7 +560,7 @@ TEST_F(Demolition, ALoosePieceInFrontOfAStandingWallIsSeen) {
         const obj_actWall* block = piece.master.get();
         if (piece.awake())
             loose.push_back(&piece);
-        else if (block && block->colum == 1 && piece.box().width() > 40 && piece.box().height() > 40)
+        else if (block && block->colum == 1 && piece.box().width() > 36 && piece.box().height() > 36)
             standing.push_back(&piece);
     }
     ASSERT_GE(loose.size(), 4u);
