@@ -809,6 +809,48 @@ TEST_P(DemolitionOnEveryDisplay, AnUpPushKeepsTheBallOnTheScreen) {
         }
 }
 
+// The foreman and his cone stand on the near side of the machine's way in: as it drives in past them it is
+// seen behind them, and never covers them.
+TEST_P(DemolitionOnEveryDisplay, TheMachineDrivesInBehindTheForemanAndHisCone) {
+    for (const bool banner : {true, false}) {
+        set_difficulty(Difficulty::medium);
+        state().ad_enable = banner;
+        pilot.go_to(rm_destroy, Vehicle::destroyer);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<SiteForeman>(); }, seconds(2)));
+        SiteForeman& foreman = the<SiteForeman>();
+        obj_destrMG& machine = the<obj_destrMG>();
+        ASSERT_TRUE(pilot.step_until([&] { return std::abs(machine.position.x - foreman.position.x) < 40; },
+                                     seconds(3)));
+        foreman.frame_speed = 0; // his wave would change between the pictures
+        machine.visible = false;
+        const Image without_him = [&] {
+            foreman.visible = false;
+            const Image shown = pilot.shot();
+            foreman.visible = true;
+            return shown;
+        }();
+        const Image alone = pilot.shot();
+        machine.visible = true;
+        const Image all = pilot.shot();
+        // Where he and his cone stand, away from the clouds; his shadow on the ground is seen through.
+        const auto apart = [](Colour a, Colour b) {
+            return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+        };
+        const Rect box = foreman.box();
+        const Vec2 from = pilot.on_display({box.left, box.top});
+        const Vec2 to = pilot.on_display({box.right + 100, box.bottom});
+        int his = 0, covered = 0;
+        for (int y = int(from.y); y < int(to.y); ++y)
+            for (int x = int(from.x); x < int(to.x); ++x)
+                if (apart(alone.at(x, y), without_him.at(x, y)) > 120) {
+                    ++his;
+                    covered += apart(all.at(x, y), alone.at(x, y)) > 40 ? 1 : 0;
+                }
+        EXPECT_GT(his, 200) << banner;
+        EXPECT_LT(covered, his / 20) << banner;
+    }
+}
+
 // Pulled quickly down to the bottom edge of the screen and let go, with the banner laid out or not, the
 // ball is pushed up round the anchor and comes back: the rope holds it at its length, so it never flies
 // off over the top of the screen.
