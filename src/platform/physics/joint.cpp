@@ -155,7 +155,8 @@ void Joint::set_length(double length) {
 
 void Joint::set_longest(double longest) {
     auto* rope = as<b2DistanceJoint>(joint, e_distanceJoint);
-    if (!rope || rope->GetStiffness() > 0 || rope->GetMinLength() > 0)
+    // A rod keeps one length, and a spring has no limit of its own.
+    if (!rope || rope->GetStiffness() > 0 || rope->GetMinLength() >= rope->GetMaxLength())
         return;
     rope->SetMaxLength(
         std::max(Physics::Simulation::body_of(rope->GetBodyA()).simulation->metres(longest), b2_linearSlop));
