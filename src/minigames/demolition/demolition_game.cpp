@@ -40,10 +40,13 @@ constexpr double blocks_lowered_beside_banner = 50;
 constexpr double front_column_offset = 100;
 constexpr double column_gap = 200;
 
-/// The foreman stands by the fence on the right, in front of it, and faces the house.
+/// The foreman stands on the right, on the near side of the machine's way in, beside his cone, and faces
+/// the house: the machine passes behind them both.
 constexpr Vec2 foreman_place{902, 548};
 constexpr Vec2 foreman_scale{-0.62, 0.62};
-constexpr double foreman_depth = -1.5;
+constexpr double foreman_depth = -2.5;
+constexpr Vec2 cone_beside_foreman{64, 4};
+constexpr double cone_scale = 0.8;
 
 constexpr ByDifficulty<double> share_of_story{1, 0.5, 0.25};
 constexpr ByDifficulty<int> last_house{0, 1, 3};
@@ -278,6 +281,11 @@ void SiteForeman::on_create() {
     set_sprite(spr_worker);
     skeleton().set_skin("foreman");
     scale = foreman_scale;
+}
+
+void SiteForeman::on_draw(Painter& painter) {
+    painter.sprite(spr_siteCone, position + cone_beside_foreman, {.scale = uniform(cone_scale)});
+    draw_self(painter);
 }
 
 void SiteForeman::on_step() {

@@ -116,4 +116,6 @@ public:
 private:
     void on_create() override;
     void on_step() override;
+    /// His cone, then him.
+    void on_draw(Painter& painter) override;
 };

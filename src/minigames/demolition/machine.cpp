@@ -271,6 +271,8 @@ void obj_destrMG::build_ball() {
     ancor->ball = ball;
     ancor->joint =
         Joint::distance(last->physics(), ancor->physics(), last->position, ancor->position, end_joint);
+    ancor->rope =
+        Joint::rope(ball->physics(), ancor->physics(), ball->position, ancor->position, obj_ball::rope_reach);
     ball->ancor = ancor;
 }
 
@@ -385,6 +387,8 @@ void obj_ball::on_step() {
 
     if (drag)
         follow_finger();
+    else
+        take_in_rope();
 
     if (wind) {
         body.apply_force({-push_factor * forcex, -push_factor * forcey}, body.position());
@@ -415,9 +419,33 @@ void obj_ball::follow_finger() {
     yy = offset.y;
     if (body.position().x > anchor_point().x && world().exists<obj_actWall>())
         wake_blocks(world());
+    hold_at(offset, true);
+}
+
+void obj_ball::hold_at(Vec2 offset, bool by_finger) {
+    reach = std::max(rope_reach, length(offset));
+    if (ancor)
+        ancor->rope.set_longest(reach);
     // A held ball has no speed of its own, or it would fly off with what the rope gave it meanwhile.
     body.teleport(anchor_point() + offset);
     body.set_velocity({});
+    held_at = offset;
+    held_by_finger = by_finger;
+}
+
+void obj_ball::take_in_rope() {
+    reach = std::max(rope_reach, std::min(reach, ancordist));
+    if (ancor)
+        ancor->rope.set_longest(reach);
+}
+
+void obj_ball::on_late_step() {
+    // The links pull a held ball back toward the anchor while the physics runs: it stays where it is held,
+    // still, unless it has met a wall meanwhile, which ends a finger's drag. It keeps the pull, which it
+    // starts with when it is let go.
+    const std::optional<Vec2> held = std::exchange(held_at, std::nullopt);
+    if (held && (drag || !held_by_finger))
+        body.teleport(anchor_point() + *held);
 }
 
 void obj_ball::on_touch_down() {
@@ -448,8 +476,7 @@ void obj_ball::on_global_touch_up() {
 }
 
 void obj_ball::carry_to(Vec2 point) {
-    body.teleport(point);
-    body.set_velocity({});
+    hold_at(point - anchor_point(), false);
 }
 
 void obj_ball::stop_tension() {

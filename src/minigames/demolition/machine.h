@@ -6,6 +6,8 @@
 #include "platform/physics/body.h"
 #include "platform/physics/joint.h"
 
+#include <optional>
+
 class obj_ball;
 class obj_ancorDem;
 
@@ -55,6 +57,9 @@ public:
     explicit obj_ball(const Birth& birth);
 
     static constexpr double taut = 190; ///< from the anchor: the rope is drawn straight, and creaks beyond
+    /// The rope gives a little past its links' length as it comes taut, and no further, however hard the
+    /// ball is pushed; it is longer only while a finger or the hand holds the ball further out.
+    static constexpr double rope_reach = 196;
     static constexpr double push_threshold = 190;
     static constexpr double push_factor = 100;
     static constexpr double slow_speed = 10;
@@ -84,6 +89,7 @@ public:
 private:
     void on_create() override;
     void on_step() override;
+    void on_late_step() override;
     void on_draw(Painter& painter) override;
     void on_scene_end() override;
     void on_touch_down() override;
@@ -92,10 +98,17 @@ private:
 
     void show_hint();
     void follow_finger();
+    /// A finger or the hand holds it there, from the anchor, in this frame.
+    void hold_at(Vec2 offset, bool by_finger);
+    /// Let go further out than the rope reaches, it comes in, and the rope with it.
+    void take_in_rope();
     void stop_tension();
 
     Body body{*this};
     SoundInstance rope_snd;
+    double reach = rope_reach;   ///< how far the rope lets it go from the anchor
+    std::optional<Vec2> held_at; ///< from the anchor, where a finger or the hand holds it in this frame
+    bool held_by_finger = false;
     bool touched = false; ///< a finger went down on it, and has not lifted yet
 };
 
@@ -136,6 +149,7 @@ public:
     Handle<obj_destrMG> machine;
     Handle<obj_ball> ball;
     Joint joint;
+    Joint rope; ///< holds the ball within the rope's reach, whatever the links do
 
     Body& physics() { return body; }
     /// The whole rope while it is taut, and the hook at the boom's tip.

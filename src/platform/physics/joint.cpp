@@ -152,3 +152,12 @@ void Joint::set_length(double length) {
     rod->SetMaxLength(metres);
     rod->SetMinLength(metres);
 }
+
+void Joint::set_longest(double longest) {
+    auto* rope = as<b2DistanceJoint>(joint, e_distanceJoint);
+    // A rod keeps one length, and a spring has no limit of its own.
+    if (!rope || rope->GetStiffness() > 0 || rope->GetMinLength() >= rope->GetMaxLength())
+        return;
+    rope->SetMaxLength(
+        std::max(Physics::Simulation::body_of(rope->GetBodyA()).simulation->metres(longest), b2_linearSlop));
+}

@@ -56,6 +56,8 @@ public:
     void set_limits(std::optional<AngleLimits> limits);
     // Distance joints.
     void set_length(double length);
+    // Rope joints.
+    void set_longest(double longest);
 
 private:
     friend struct Physics::Simulation;

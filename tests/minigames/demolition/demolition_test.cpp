@@ -560,7 +560,7 @@ TEST_F(Demolition, ALoosePieceInFrontOfAStandingWallIsSeen) {
         const obj_actWall* block = piece.master.get();
         if (piece.awake())
             loose.push_back(&piece);
-        else if (block && block->colum == 1 && piece.box().width() > 40 && piece.box().height() > 40)
+        else if (block && block->colum == 1 && piece.box().width() > 36 && piece.box().height() > 36)
             standing.push_back(&piece);
     }
     ASSERT_GE(loose.size(), 4u);
@@ -607,14 +607,9 @@ TEST_F(Demolition, AHangingStoreysCrackIsDrawnUnderTheBall) {
             back_end = std::min(back_end, piece.box().left);
             foot = std::max(foot, piece.box().bottom);
         }
-    // Put there just before the frame is drawn, as the chain pulls it, with the crack across its middle.
+    // Held there, as the hint's hand holds it, with the crack across its middle.
     const Vec2 crack{back_end + 10, foot - 30};
-    ball().physics().teleport(crack);
-    ball().physics().set_velocity({});
-    pilot.step();
-    const Vec2 drift = ball().position - crack;
-    ball().physics().teleport(crack - drift);
-    ball().physics().set_velocity({});
+    static_cast<Actor&>(ball()).carry_to(crack);
     const Image picture = pilot.shot();
     ASSERT_LT(std::abs(ball().position.x - crack.x), 12);
     // The crack's dark brown, laid over the ball's dark steel, would show as a brown streak across it.
@@ -812,6 +807,115 @@ TEST_P(DemolitionOnEveryDisplay, AnUpPushKeepsTheBallOnTheScreen) {
             }
             EXPECT_GT(top, view.top) << offset.x << ", " << offset.y;
         }
+}
+
+// The foreman and his cone stand on the near side of the machine's way in: as it drives in past them it is
+// seen behind them, and never covers them.
+TEST_P(DemolitionOnEveryDisplay, TheMachineDrivesInBehindTheForemanAndHisCone) {
+    for (const bool banner : {true, false}) {
+        set_difficulty(Difficulty::medium);
+        state().ad_enable = banner;
+        pilot.go_to(rm_destroy, Vehicle::destroyer);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<SiteForeman>(); }, seconds(2)));
+        SiteForeman& foreman = the<SiteForeman>();
+        obj_destrMG& machine = the<obj_destrMG>();
+        ASSERT_TRUE(pilot.step_until([&] { return std::abs(machine.position.x - foreman.position.x) < 40; },
+                                     seconds(3)));
+        foreman.frame_speed = 0; // his wave would change between the pictures
+        machine.visible = false;
+        const Image without_him = [&] {
+            foreman.visible = false;
+            const Image shown = pilot.shot();
+            foreman.visible = true;
+            return shown;
+        }();
+        const Image alone = pilot.shot();
+        machine.visible = true;
+        const Image all = pilot.shot();
+        // Where he and his cone stand, away from the clouds; his shadow on the ground is seen through.
+        const auto apart = [](Colour a, Colour b) {
+            return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+        };
+        const Rect box = foreman.box();
+        const Vec2 from = pilot.on_display({box.left, box.top});
+        const Vec2 to = pilot.on_display({box.right + 100, box.bottom});
+        int his = 0, covered = 0;
+        for (int y = int(from.y); y < int(to.y); ++y)
+            for (int x = int(from.x); x < int(to.x); ++x)
+                if (apart(alone.at(x, y), without_him.at(x, y)) > 120) {
+                    ++his;
+                    covered += apart(all.at(x, y), alone.at(x, y)) > 40 ? 1 : 0;
+                }
+        EXPECT_GT(his, 200) << banner;
+        EXPECT_LT(covered, his / 20) << banner;
+    }
+}
+
+// Pulled quickly down to the bottom edge of the screen and let go, with the banner laid out or not, the
+// ball is pushed up round the anchor and comes back: the rope holds it at its length, so it never flies
+// off over the top of the screen.
+TEST_P(DemolitionOnEveryDisplay, ThePushUpFromTheBottomEdgeIsHeldByTheRope) {
+    const Vec2 display = GetParam();
+    for (const bool banner : {true, false})
+        for (const double aside : {0.0, 4.0, 30.0, -40.0}) {
+            set_difficulty(Difficulty::medium);
+            state().ad_enable = banner;
+            pilot.go_to(rm_destroy, Vehicle::destroyer);
+            ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(5)));
+            pilot.step(seconds(1));
+            ball().help_counter = -1; // the hint's hand would swing it
+            const Rect view = pilot.world().camera.view();
+            const Vec2 from = pilot.on_display(ball().position);
+            const Vec2 edge{pilot.on_display(anchor()).x + aside, display.y - 2};
+            pilot.down(0, from);
+            pilot.step(2);
+            for (int frame = 1; frame <= 5; ++frame) {
+                pilot.move(0, mix(from, edge, frame / 5.0));
+                pilot.step();
+            }
+            pilot.step(2);
+            pilot.up(0);
+            bool within = false;
+            double farthest = 0, top = view.bottom;
+            for (int frame = 0; frame < seconds(4); ++frame) {
+                pilot.step();
+                within = within || ball().ancordist <= obj_ball::rope_reach;
+                if (within)
+                    farthest = std::max(farthest, ball().ancordist);
+                top = std::min(top, ball().position.y);
+            }
+            EXPECT_TRUE(within) << banner << " " << aside;
+            EXPECT_LT(farthest, obj_ball::rope_reach + 2) << banner << " " << aside;
+            EXPECT_GT(top, view.top) << banner << " " << aside;
+            EXPECT_LT(ball().position.y, view.bottom) << banner << " " << aside;
+        }
+}
+
+// Held still by a finger, even pulled as far as it goes, the ball stays where the finger puts it, in every
+// frame, though the chain pulls at it.
+TEST_P(DemolitionOnEveryDisplay, AHeldBallStaysStillUnderAStillFinger) {
+    start(Difficulty::medium);
+    ball().help_counter = -1;
+    for (const Vec2 finger : {Vec2{500, -20}, Vec2{400, -250}, Vec2{120, 60}, Vec2{-50, 160}}) {
+        ASSERT_TRUE(settle());
+        const Vec2 from = ball().position;
+        pilot.down(0, pilot.on_display(from));
+        pilot.step(2);
+        for (int frame = 1; frame <= 10; ++frame) {
+            pilot.move(0, pilot.on_display(mix(from, anchor() + finger, frame / 10.0)));
+            pilot.step();
+        }
+        pilot.step(seconds(1));
+        const Vec2 held = ball().position;
+        EXPECT_NEAR(distance(held, anchor() + ball().drag_offset(anchor() + finger)), 0, 1) << finger.x;
+        double shiver = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            pilot.step();
+            shiver = std::max(shiver, distance(ball().position, held));
+        }
+        EXPECT_LT(shiver, 0.5) << finger.x;
+        pilot.up(0);
+    }
 }
 
 // The chain is drawn in front of the machine and behind the hook and the ball, however it lies; flung

@@ -143,6 +143,21 @@ TEST_F(PhysicsTest, ASoftChainOnARopeSurvivesABallHeldFarOutAndSwingsOnItsLength
     EXPECT_NEAR(weight.position.y - hook.position.y, 180, 10);
 }
 
+TEST_F(PhysicsTest, ARopeLetOutHoldsNothingWithinItsLengthAndTakenInPullsItsWeightIn) {
+    world.physics().start({.pixels_per_metre = 10, .gravity = {}});
+    Thing& hook = world.create<Thing>({0, 0}, 0, Fixture{.shape = Circle{3}});
+    hook.body.make_kinematic();
+    Thing& weight = world.create<Thing>({0, 100}, 0, Fixture{.shape = Circle{10}});
+    Joint rope = Joint::rope(weight.body, hook.body, weight.position, hook.position, 100);
+    rope.set_longest(300);
+    weight.body.teleport({0, 250});
+    runtime.step(5);
+    EXPECT_NEAR(weight.position.y, 250, 0.01);
+    rope.set_longest(120);
+    runtime.step();
+    EXPECT_NEAR(distance(weight.position, hook.position), 120, 0.5);
+}
+
 TEST_F(PhysicsTest, SpeedsArePerFrameAndRotationIsClockwiseAndUnwrapped) {
     world.physics().start({.pixels_per_metre = 20, .gravity = {}, .sub_steps = 4});
     Thing& thing = ball({});
