@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -148,23 +149,34 @@ TEST_F(WallpapersQuest, AFailureShutsTheIrisAndComesBackWithTheTriedThingRed) {
     EXPECT_TRUE(shows(spr_wallp_glow_chr));
 }
 
-// Nothing glows before it has been tried, held source or not, so no glow points at an answer; a tried thing
-// then shows its red in both pictures of its own stage, and the right place never does.
-TEST_F(WallpapersQuest, OnlyATriedThingGlowsAndOnlyInRed) {
+// While a source is held, each place it can go to that has a halo shows it in white, and at rest nothing
+// glows; a tried thing then shows its red in both pictures of its own stage, and the right place never does.
+TEST_F(WallpapersQuest, AHeldSourceLightsItsPlacesWhiteAndATriedThingRed) {
     start(Difficulty::hard, false);
+    const std::map<std::string_view, std::set<std::string_view>> offered = {
+        {"scene_1_idle_3_glow", {"char_1_glow", "tabouret_glow"}},
+        {"scene_2_idle_1_glow", {"glue_glow", "hammer_glow", "scotch_glow"}},
+        {"scene_2_idle_1_glow2", {"glue_glow"}}};
     std::set<std::string, std::less<>> red_seen_in;
+    std::set<std::string, std::less<>> white_seen_in;
     const auto check = [&] {
         const std::string_view playing = animation();
         if (playing.find("idle") == std::string_view::npos)
             return picture().game_ended;
+        const auto places = offered.find(playing);
         for (int row = 0; row < std::ssize(picture().attachment_red_glow_arr); ++row) {
             const auto& mark = picture().attachment_red_glow_arr[row];
             const Sprite red = std::array{spr_wallp_glow_chr, spr_wallp_glue_glow, spr_wallp_hummer_glow,
                                           spr_wallp_scotch_glow, spr_wallp_taburetka_glow}[row];
-            if (!mark.marked)
-                EXPECT_TRUE(picture().skeleton().slot_is_empty(mark.slot)) << mark.slot << " in " << playing;
-            else if (shows(red))
+            const bool is_offered = places != offered.end() && places->second.contains(mark.slot);
+            if (!mark.marked) {
+                EXPECT_EQ(picture().skeleton().slot_is_empty(mark.slot), !is_offered)
+                    << mark.slot << " in " << playing;
+                if (is_offered)
+                    white_seen_in.insert(joined(mark.slot, " ", playing));
+            } else if (shows(red)) {
                 red_seen_in.insert(joined(mark.slot, " ", playing));
+            }
         }
         return picture().game_ended;
     };
@@ -172,6 +184,9 @@ TEST_F(WallpapersQuest, OnlyATriedThingGlowsAndOnlyInRed) {
     for (const char* expected : {"char_1_glow scene_1_idle_3", "char_1_glow scene_1_idle_3_glow",
                                  "scotch_glow scene_2_idle_1", "scotch_glow scene_2_idle_1_glow"})
         EXPECT_TRUE(red_seen_in.contains(expected)) << expected;
+    for (const char* expected : {"char_1_glow scene_1_idle_3_glow", "tabouret_glow scene_1_idle_3_glow",
+                                 "hammer_glow scene_2_idle_1_glow", "glue_glow scene_2_idle_1_glow2"})
+        EXPECT_TRUE(white_seen_in.contains(expected)) << expected;
     for (const std::string& seen : red_seen_in)
         EXPECT_NE(seen, "glue_glow scene_2_idle_1_glow");
 }
