@@ -250,14 +250,53 @@ TEST(WallpapersQuestDisplays, TheStripIsCarriedInHisHandsAndHungInView) {
         pilot.drag(quest.sources()[0].centre(), quest.targets()[0].centre(), 14);
         ASSERT_TRUE(pilot.step_until([&] { return room.animation() == "scene_2_right"; }, seconds(2)));
         const Rect view = pilot.world().camera.view().grown(-10);
-        while (room.animation() == "scene_2_right" && room.frame() < 230) {
+        while (room.animation() == "scene_2_right") {
             if (room.frame() < 138)
                 held();
-            const Vec2 head = room.bone_position("a/hat", picture.placement());
-            EXPECT_TRUE(view.contains(head)) << head.x << "," << head.y << " at " << room.frame();
+            std::vector<const char*> in_view = {"b/hat", "b/hand_front", "b/hand_back"};
+            if (room.frame() < 230)
+                in_view.push_back("a/hat");
+            for (const char* bone : in_view) {
+                const Vec2 point = room.bone_position(bone, picture.placement());
+                EXPECT_TRUE(view.contains(point))
+                    << bone << " " << point.x << "," << point.y << " at " << room.frame();
+            }
+            // Her face and ponytail, some 80 about her head, stand inside the edge too.
+            const Vec2 head = room.bone_position("b/head", picture.placement());
+            EXPECT_TRUE(view.grown(-80 * picture.scale.x).contains(head)) << head.x << " at " << room.frame();
             pilot.step(6);
         }
     });
+}
+
+// While he hammers, the tape hops on its box, and the biggest bang knocks it off: wherever it keeps still,
+// it lies on its box or on the floor, never hanging in the air.
+TEST_F(WallpapersQuest, TheHammersBangsNeverLeaveTheTapeInTheAir) {
+    start(Difficulty::hard, false);
+    ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_wrong_2"; }, seconds(200)));
+    const Skeleton& room = picture().skeleton();
+    const auto offset = [&] {
+        return (room.bone_position("scotch", picture().placement()) -
+                room.bone_position("box_place", picture().placement())) /
+               picture().scale.x;
+    };
+    const Vec2 on_box = offset();
+    Vec2 last = on_box;
+    int still = 0;
+    bool lay_on_floor = false;
+    while (animation() == "scene_3_wrong_2") {
+        pilot.step(1);
+        const Vec2 now = offset();
+        still = length(now - last) < 0.5 ? still + 1 : 0;
+        last = now;
+        if (still < 20)
+            continue;
+        // On the floor its middle stands 90 lower than on top of its box.
+        const bool lying = std::abs(now.y - on_box.y - 90) < 6;
+        lay_on_floor = lay_on_floor || lying;
+        EXPECT_TRUE(length(now - on_box) < 6 || lying) << now.x << "," << now.y << " at " << room.frame();
+    }
+    EXPECT_TRUE(lay_on_floor);
 }
 
 // At the last stage the strip's loose corner, which the glue, the hammer and the tape are for, is seen whole
