@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -148,23 +149,34 @@ TEST_F(WallpapersQuest, AFailureShutsTheIrisAndComesBackWithTheTriedThingRed) {
     EXPECT_TRUE(shows(spr_wallp_glow_chr));
 }
 
-// Nothing glows before it has been tried, held source or not, so no glow points at an answer; a tried thing
-// then shows its red in both pictures of its own stage, and the right place never does.
-TEST_F(WallpapersQuest, OnlyATriedThingGlowsAndOnlyInRed) {
+// While a source is held, each place it can go to that has a halo shows it in white, and at rest nothing
+// glows; a tried thing then shows its red in both pictures of its own stage, and the right place never does.
+TEST_F(WallpapersQuest, AHeldSourceLightsItsPlacesWhiteAndATriedThingRed) {
     start(Difficulty::hard, false);
+    const std::map<std::string_view, std::set<std::string_view>> offered = {
+        {"scene_1_idle_3_glow", {"char_1_glow", "tabouret_glow"}},
+        {"scene_2_idle_1_glow", {"glue_glow", "hammer_glow", "scotch_glow"}},
+        {"scene_2_idle_1_glow2", {"glue_glow"}}};
     std::set<std::string, std::less<>> red_seen_in;
+    std::set<std::string, std::less<>> white_seen_in;
     const auto check = [&] {
         const std::string_view playing = animation();
         if (playing.find("idle") == std::string_view::npos)
             return picture().game_ended;
+        const auto places = offered.find(playing);
         for (int row = 0; row < std::ssize(picture().attachment_red_glow_arr); ++row) {
             const auto& mark = picture().attachment_red_glow_arr[row];
             const Sprite red = std::array{spr_wallp_glow_chr, spr_wallp_glue_glow, spr_wallp_hummer_glow,
                                           spr_wallp_scotch_glow, spr_wallp_taburetka_glow}[row];
-            if (!mark.marked)
-                EXPECT_TRUE(picture().skeleton().slot_is_empty(mark.slot)) << mark.slot << " in " << playing;
-            else if (shows(red))
+            const bool is_offered = places != offered.end() && places->second.contains(mark.slot);
+            if (!mark.marked) {
+                EXPECT_EQ(picture().skeleton().slot_is_empty(mark.slot), !is_offered)
+                    << mark.slot << " in " << playing;
+                if (is_offered)
+                    white_seen_in.insert(joined(mark.slot, " ", playing));
+            } else if (shows(red)) {
                 red_seen_in.insert(joined(mark.slot, " ", playing));
+            }
         }
         return picture().game_ended;
     };
@@ -172,6 +184,9 @@ TEST_F(WallpapersQuest, OnlyATriedThingGlowsAndOnlyInRed) {
     for (const char* expected : {"char_1_glow scene_1_idle_3", "char_1_glow scene_1_idle_3_glow",
                                  "scotch_glow scene_2_idle_1", "scotch_glow scene_2_idle_1_glow"})
         EXPECT_TRUE(red_seen_in.contains(expected)) << expected;
+    for (const char* expected : {"char_1_glow scene_1_idle_3_glow", "tabouret_glow scene_1_idle_3_glow",
+                                 "hammer_glow scene_2_idle_1_glow", "glue_glow scene_2_idle_1_glow2"})
+        EXPECT_TRUE(white_seen_in.contains(expected)) << expected;
     for (const std::string& seen : red_seen_in)
         EXPECT_NE(seen, "glue_glow scene_2_idle_1_glow");
 }
@@ -235,14 +250,53 @@ TEST(WallpapersQuestDisplays, TheStripIsCarriedInHisHandsAndHungInView) {
         pilot.drag(quest.sources()[0].centre(), quest.targets()[0].centre(), 14);
         ASSERT_TRUE(pilot.step_until([&] { return room.animation() == "scene_2_right"; }, seconds(2)));
         const Rect view = pilot.world().camera.view().grown(-10);
-        while (room.animation() == "scene_2_right" && room.frame() < 230) {
+        while (room.animation() == "scene_2_right") {
             if (room.frame() < 138)
                 held();
-            const Vec2 head = room.bone_position("a/hat", picture.placement());
-            EXPECT_TRUE(view.contains(head)) << head.x << "," << head.y << " at " << room.frame();
+            std::vector<const char*> in_view = {"b/hat", "b/hand_front", "b/hand_back"};
+            if (room.frame() < 230)
+                in_view.push_back("a/hat");
+            for (const char* bone : in_view) {
+                const Vec2 point = room.bone_position(bone, picture.placement());
+                EXPECT_TRUE(view.contains(point))
+                    << bone << " " << point.x << "," << point.y << " at " << room.frame();
+            }
+            // Her face and ponytail, some 80 about her head, stand inside the edge too.
+            const Vec2 head = room.bone_position("b/head", picture.placement());
+            EXPECT_TRUE(view.grown(-80 * picture.scale.x).contains(head)) << head.x << " at " << room.frame();
             pilot.step(6);
         }
     });
+}
+
+// While he hammers, the tape hops on its box, and the biggest bang knocks it off: wherever it keeps still,
+// it lies on its box or on the floor, never hanging in the air.
+TEST_F(WallpapersQuest, TheHammersBangsNeverLeaveTheTapeInTheAir) {
+    start(Difficulty::hard, false);
+    ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_wrong_2"; }, seconds(200)));
+    const Skeleton& room = picture().skeleton();
+    const auto offset = [&] {
+        return (room.bone_position("scotch", picture().placement()) -
+                room.bone_position("box_place", picture().placement())) /
+               picture().scale.x;
+    };
+    const Vec2 on_box = offset();
+    Vec2 last = on_box;
+    int still = 0;
+    bool lay_on_floor = false;
+    while (animation() == "scene_3_wrong_2") {
+        pilot.step(1);
+        const Vec2 now = offset();
+        still = length(now - last) < 0.5 ? still + 1 : 0;
+        last = now;
+        if (still < 20)
+            continue;
+        // On the floor its middle stands 90 lower than on top of its box.
+        const bool lying = std::abs(now.y - on_box.y - 90) < 6;
+        lay_on_floor = lay_on_floor || lying;
+        EXPECT_TRUE(length(now - on_box) < 6 || lying) << now.x << "," << now.y << " at " << room.frame();
+    }
+    EXPECT_TRUE(lay_on_floor);
 }
 
 // At the last stage the strip's loose corner, which the glue, the hammer and the tape are for, is seen whole
