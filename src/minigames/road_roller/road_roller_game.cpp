@@ -118,12 +118,6 @@ std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level,
     return cars;
 }
 
-/// The terraces' sets, in the order of the other gardens' frames.
-const std::array<Sprite, 10> terrace_sets{
-    spr_house_parts_lvl_0_1, spr_house_parts_lvl_1_1, spr_house_parts_lvl_1_2, spr_house_parts_lvl_1_3,
-    spr_house_parts_lvl_2_1, spr_house_parts_lvl_2_2, spr_house_parts_lvl_2_3, spr_house_parts_lvl_3_1,
-    spr_house_parts_lvl_3_2, spr_house_parts_lvl_3_3};
-
 /// The lawns' parks: a fountain, a pond, a playground and the like, each drawn inside one lawn cell, so
 /// that none reaches a street, with no house or garden in the cells round it, and none under a tree's
 /// crown. They are pixels of the ground picture, laid the same way on every visit of a level.
@@ -448,15 +442,9 @@ void obj_main_road_roller::bake_background() {
         for (const ParkPiece& piece : park_pieces(start_map, state().road_roller_level))
             painter.sprite(spr_road_roller_park, piece.at,
                            {.frame = double(piece.frame), .angle = piece.angle});
-        for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level)) {
-            const Vec2 at = cell_centre({house.column + 1, house.row + 1});
-            painter.sprite(house.sprite, at, {.frame = double(house.frame), .angle = house.angle});
-            // Some middle homes of a terrace keep another garden and door, so that a long row is not one home
-            // over and over; the picture of the piece itself stays the same wherever it stands.
-            const auto set = std::ranges::find(terrace_sets, house.sprite) - terrace_sets.begin();
-            if (house.frame == 0 && set < std::ssize(terrace_sets) && (house.column * 2 + house.row) % 3 == 1)
-                painter.sprite(spr_road_roller_yard, at, {.frame = double(set), .angle = house.angle});
-        }
+        for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))
+            painter.sprite(house.sprite, cell_centre({house.column + 1, house.row + 1}),
+                           {.frame = double(house.frame), .angle = house.angle});
         std::vector<Vec2> route;
         for (const DrawnTile& tile : list_drawed_sprites)
             route.push_back(tile.centre);

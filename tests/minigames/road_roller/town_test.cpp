@@ -6,9 +6,14 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
 #include <set>
 
 namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
 
 bool carries_road(const RoadMap& map, Cell cell) {
     return map[cell.row - 1][cell.column - 1] > 0;
@@ -214,6 +219,55 @@ TEST(TownTables, FillTheirLevelsBesideTheRoads) {
     EXPECT_EQ(scr_levels_decor_tree(0)[1].angle, 8);
     EXPECT_TRUE(scr_decor_roller_levels(10).empty());
     EXPECT_TRUE(scr_levels_decor_tree(-1).empty());
+}
+
+/// The sides (north, east, south, west) on which each frame of a building set runs on into the next piece
+/// of its building when upright, as the pictures are drawn.
+constexpr std::array<std::array<bool, 4>, 7> runs_on{{
+    {false, true, false, true},
+    {false, true, true, false},
+    {false, false, true, true},
+    {true, true, false, false},
+    {true, false, false, true},
+    {false, false, false, true},
+    {false, true, false, false},
+}};
+
+bool opens(const HouseTile& tile, int side) {
+    // Angles count counter-clockwise and the screen's y grows downward: each quarter turn takes a side
+    // one step clockwise round the cell.
+    const int quarters = (360 - int(tile.angle)) % 360 / 90;
+    return runs_on[tile.frame][(side - quarters + 4) % 4];
+}
+
+TEST(TownTables, EveryBuildingsRoofRunsOnIntoItsOwnNextPiece) {
+    constexpr std::array<std::pair<int, int>, 4> step{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+    std::map<int, int> angles;
+    int village_houses = 0;
+    for (int level = 0; level < 10; ++level) {
+        SCOPED_TRACE(level);
+        std::map<std::pair<int, int>, HouseTile> at;
+        for (const HouseTile& tile : scr_decor_roller_levels(level))
+            at[{tile.column, tile.row}] = tile;
+        for (const auto& [cell, tile] : at) {
+            ++angles[int(tile.angle)];
+            if (tile.sprite == spr_vilage_houses) {
+                ++village_houses;
+                continue;
+            }
+            for (int side = 0; side < 4; ++side) {
+                if (!opens(tile, side))
+                    continue;
+                // Where a roof runs on to its cell's edge, its own building takes it up from the other side.
+                const auto next = at.find({cell.first + step[side].first, cell.second + step[side].second});
+                ASSERT_NE(next, at.end()) << cell.first << ", " << cell.second << " side " << side;
+                EXPECT_EQ(next->second.sprite, tile.sprite) << cell.first << ", " << cell.second;
+                EXPECT_TRUE(opens(next->second, (side + 2) % 4)) << cell.first << ", " << cell.second;
+            }
+        }
+    }
+    EXPECT_EQ(village_houses, 59);
+    EXPECT_THAT(angles, ElementsAre(Pair(0, 394), Pair(90, 4), Pair(180, 11), Pair(270, 121)));
 }
 
 } // namespace
