@@ -481,6 +481,10 @@ Vec2 obj_menu_car::lock_place() const {
     return {img_pos_x, lock_y()};
 }
 
+Vec2 obj_menu_car::padlock_top() const {
+    return waiting_padlock_top(lock_place(), lock_under_cab, scale.y, img_sc);
+}
+
 void obj_menu_car::on_draw(Painter& painter) {
     const bool grey = locked() || to_unlock;
     Look look = this->look();

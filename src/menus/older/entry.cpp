@@ -39,17 +39,13 @@ constexpr Frames waiting_breath = seconds(3); ///< the light round the padlock s
 
 } // namespace
 
-namespace {
-
-Vec2 padlock_at(Vec2 place, double raised, double vehicle_scale, double scale) {
+Vec2 waiting_padlock_top(Vec2 place, double raised, double vehicle_scale, double scale) {
     return place - Vec2{0, raised * scale * vehicle_scale / obj_menu_ctrl::max_scale};
 }
 
-} // namespace
-
 void draw_waiting_light(Painter& painter, std::int64_t frame, Vec2 place, double raised, double vehicle_scale,
                         double scale, double alpha) {
-    const Vec2 lock = padlock_at(place, raised, vehicle_scale, scale);
+    const Vec2 lock = waiting_padlock_top(place, raised, vehicle_scale, scale);
     const double breath = 0.5 + 0.5 * std::sin(2 * pi * double(frame % waiting_breath) / waiting_breath);
     painter.sprite(spr_lock_light, lock + Vec2{0, lock_light_below * scale},
                    {.scale = uniform(scale * mix(2, 2.3, breath)), .alpha = alpha * mix(0.55, 0.9, breath)});
@@ -57,7 +53,7 @@ void draw_waiting_light(Painter& painter, std::int64_t frame, Vec2 place, double
 
 void draw_waiting_padlock(Painter& painter, Vec2 place, double raised, double vehicle_scale, double scale,
                           double angle, double alpha) {
-    painter.sprite(spr_menu_lock, padlock_at(place, raised, vehicle_scale, scale),
+    painter.sprite(spr_menu_lock, waiting_padlock_top(place, raised, vehicle_scale, scale),
                    {.scale = uniform(scale), .angle = angle, .alpha = alpha});
 }
 
