@@ -6,6 +6,9 @@
 #include "menus/older/older_menu.h"
 #include "pilot/pilot.h"
 
+#include "assets/frame/effects.h"
+#include "assets/menus/older.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -270,11 +273,14 @@ TEST_F(OlderMenu, TheRacingButtonWaitsForAFinishedStoryAndPointsAfterTheLast) {
 }
 
 TEST_F(OlderMenu, TheTownGrowsWithTheStoryAndIsHeardOnlyWithSound) {
+    // Beyond the town's steps the backdrop is the sky alone, and the finished town stands on it.
     const struct {
         int stories;
         bool sound;
         const char* loop;
-    } cases[] = {{0, true, nullptr}, {3, true, "snd_menu_3"}, {5, false, nullptr}, {5, true, "snd_menu_5"}};
+        bool on_sky;
+    } cases[] = {{0, true, nullptr, false},      {3, true, "snd_menu_3", false}, {5, false, nullptr, false},
+                 {5, true, "snd_menu_5", false}, {6, true, nullptr, true},       {7, true, nullptr, true}};
     for (const auto& row : cases) {
         set_stories(row.stories);
         progress().set(saved::sound, row.sound);
@@ -285,6 +291,14 @@ TEST_F(OlderMenu, TheTownGrowsWithTheStoryAndIsHeardOnlyWithSound) {
         if (row.loop) {
             EXPECT_EQ(pilot.count_logged(sound, row.loop), 1);
         }
+        const auto shows = [&](Sprite sprite) {
+            int count = 0;
+            for (const Entity& shown : world().all<Entity>())
+                count += shown.sprite() == sprite;
+            return count;
+        };
+        EXPECT_EQ(shows(spr_older_grown_town), row.on_sky ? 1 : 0) << row.stories;
+        EXPECT_EQ(world().first<obj_menu_bg>()->sprite().name == spr_sky_png, row.on_sky) << row.stories;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "frame/touch/blocker.h"
 #include "menus/older/entry.h"
 #include "menus/older/older_menu.h"
+#include "platform/skeleton/skeleton.h"
 
 #include "assets/frame/effects.h"
 #include "assets/frame/hints.h"
@@ -27,15 +28,34 @@ struct Town {
     std::string_view file;
     std::optional<Vec2> origin; ///< none for a skeleton, which keeps its own
     std::optional<Sound> ambience;
+    /// Hills, meadow and street drawn over a backdrop that is only sky.
+    std::optional<Sprite> land = {};
 };
 
-/// By stored story progress; any other value gets the plain sky.
+/// By stored story progress; any other value gets the plain sky, with the finished town standing on it.
 constexpr Town towns[] = {
     {menu_main_menu_1_png, Vec2{718, 400}, {}}, {menu_main_menu_2_png, Vec2{718, 400}, {}},
     {menu_main_menu_3_png, Vec2{718, 400}, {}}, {menu_main_menu_4_json, {}, snd_menu_3},
     {menu_main_menu_5_json, {}, snd_menu_4},    {menu_main_menu_6_json, {}, snd_menu_5},
 };
-constexpr Town no_town{spr_sky_png, Vec2{718, 400}, {}};
+constexpr Town no_town{spr_sky_png, Vec2{718, 400}, {}, spr_older_grown_town};
+
+/// Just in front of the backdrop, behind the meadow's animals.
+constexpr double land_in_front = 0.25;
+
+/// The town that the story has built, on the backdrop's sky.
+class GrownTown final : public Actor {
+public:
+    GrownTown(const Birth& birth, Sprite town) : Actor(birth), town(town) {}
+
+private:
+    void on_create() override {
+        set_sprite(town);
+        skeleton().play("idle");
+    }
+
+    Sprite town;
+};
 
 /// The carousel exists and stands still.
 obj_menu_ctrl* still_menu(const World& world) {
@@ -196,6 +216,8 @@ void obj_menu_bg::on_create() {
     const Town& town = stories >= 0 && stories < int(std::size(towns)) ? towns[stories] : no_town;
     spr = town.origin ? loadSprite(game(), town.file, *town.origin) : loadSprite(game(), town.file);
     set_sprite(spr);
+    if (town.land)
+        world().create<GrownTown>(position, depth - land_in_front, *town.land);
     if (town.ambience && progress()[saved::sound])
         snd_b = snd_loop(game(), *town.ambience);
 }

@@ -6,6 +6,8 @@
 #include "menus/older/older_menu.h"
 #include "pilot/pilot.h"
 
+#include "assets/menus/map.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -266,3 +268,36 @@ INSTANTIATE_TEST_SUITE_P(Displays, CarouselByDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
 } // namespace
+
+// A closed vehicle's padlock hangs under its cab: the child sees the face of each vehicle still to come, in
+// the middle and beside it, on a wide display as on a squarer one.
+TEST(CarouselLook, APadlockLeavesTheClosedVehiclesFaceInSight) {
+    constexpr double eyes_reach = 4; ///< about the eyes' middle, at the smaller scale beside the middle
+    constexpr double shackle = 35;   ///< the padlock's picture, from the shackle's top to the body
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        pilot.go_to(rm_assamble);
+        pilot.game().state().ad_enable = false;
+        pilot.game().progress().set(saved::tran_progress, 0);
+        // Every vehicle but the first and the last in the middle, so that each is also seen beside it.
+        for (int centre = 1; centre <= 8; ++centre) {
+            pilot.place_carousel(vehicle_at(centre), false);
+            pilot.step(seconds(0.5));
+            for (const obj_menu_car& car : pilot.world().all<obj_menu_car>()) {
+                if (!car.locked()) {
+                    EXPECT_EQ(car.numb, 0); // open from the start
+                    continue;
+                }
+                // The eyes lie above the padlock's body, or beside it; they may show through its shackle.
+                const Vec2 eyes = car.bone_position("eyes");
+                const double half_width = pilot.game().sprites().size(spr_menu_lock).x * car.img_sc / 2;
+                const bool beside = std::abs(eyes.x - car.padlock_top().x) > half_width + eyes_reach;
+                const double body_top = car.padlock_top().y + shackle * car.img_sc;
+                EXPECT_TRUE(beside || eyes.y + eyes_reach < body_top)
+                    << "vehicle " << car.numb << " beside " << centre << " at " << display.x << ": eyes at "
+                    << eyes.x << ", " << eyes.y << ", padlock from " << car.padlock_top().x << ", "
+                    << car.padlock_top().y;
+            }
+        }
+    }
+}

@@ -78,9 +78,16 @@ const obj_roadPart* last_piece(const World& world) {
 
 /// Leaping over the roller at rest: it takes off this far before the roller's back, rises there with a
 /// second jump at the top of the first, and goes on once its feet are higher than the roller's lamp, so
-/// that it never runs into the cab. The lamp stands this far under the top of the roller's box.
+/// that it never runs into the cab. The lamp stands this far under the top of the roller's box. Where the
+/// roller has come to rest up a rise, two jumps from the road below do not reach so high: through the second
+/// it keeps the up key held until its feet are over the lamp.
 void leap_over(Child& child, const obj_dumDrv& runner, const Rect& roller) {
     const Rect own = runner.box();
+    const bool over_lamp = own.bottom < roller.top + roller_top_under_box;
+    if (runner.state == obj_dumDrv::double_jumping && !over_lamp)
+        child.hold_key(Key::up);
+    else
+        child.release_key(Key::up);
     if (runner.state == obj_dumDrv::on_road) {
         if (own.right < roller.left - take_off_before) {
             child.hold_key(Key::right);
@@ -91,7 +98,7 @@ void leap_over(Child& child, const obj_dumDrv& runner, const Rect& roller) {
     }
     if (runner.state == obj_dumDrv::jumping && runner.imp >= 0)
         return child.press_key(Key::space);
-    if (own.bottom < roller.top + roller_top_under_box || own.right >= roller.left)
+    if (over_lamp || own.right >= roller.left)
         child.hold_key(Key::right);
     else
         child.release_key(Key::right);
@@ -119,6 +126,7 @@ void play_roller_race(Child& child) {
         if (!last || runner.position.x >= last->position.x + short_of_road_block) {
             // Once down from its last jump, a jump for joy, with the stars at its top.
             child.release_key(Key::right);
+            child.release_key(Key::up);
             if (runner.state != obj_dumDrv::on_road)
                 return child.wait(look_ahead);
             child.wait(seconds(0.4));
