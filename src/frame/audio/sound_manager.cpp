@@ -78,6 +78,10 @@ bool SoundManager::persists(std::string_view name) const {
 }
 
 void SoundManager::_stop(std::string_view name, bool force) {
+    // Only a name that one of the maps holds is looked at, so a caller that stops a loop in every frame in
+    // which it should be quiet writes a line once, when the loop is let go, and not in every frame after.
+    if (!streams_voices.find(name) && !streams_sounds.find(name))
+        return;
     const bool stays = !force && persists(name);
     sd(game, joined("persistent_sound_map ", name, " ", stays));
     if (stays)

@@ -25,8 +25,8 @@ constexpr double bar_depth = -15;
 constexpr double mulcher_depth = -4;
 constexpr double piece_depth = -3;
 constexpr double bar_x = 30;
-/// A short bar, whose star stays well below the lane along which the mulcher drives in.
-constexpr double bar_scale = 0.45;
+/// The bar at the size of the game's other bars: the mulcher passes under its star once, as it drives in.
+constexpr double bar_scale = 1;
 constexpr double home_inset = 64;
 constexpr Frames story_end_wait = seconds(0.5);
 

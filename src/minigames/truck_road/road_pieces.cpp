@@ -35,6 +35,8 @@ constexpr double walker_pace = 1.0;
 constexpr double stride_frames = 9;
 constexpr double walker_sway = 4;
 constexpr int walker_looks = 6;
+/// They are drawn a little larger than the pavement is wide, so that a head, a hat and two arms read.
+constexpr double walker_scale = 1.3;
 /// Some walk a dog on the grass between the pavement and the road, a little ahead of them.
 constexpr double dog_beside = 34;
 constexpr double dog_ahead = 22;
@@ -247,12 +249,13 @@ void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) cons
                 if (cheering)
                     painter.sprite(spr_truckWalker, {pavement.x, y},
                                    {.frame = double(2 * walker_looks + person % walker_looks),
-                                    .scale = {1 + hop, 1 + hop},
+                                    .scale = {walker_scale * (1 + hop), walker_scale * (1 + hop)},
                                     .angle = facing});
                 else
-                    painter.sprite(
-                        spr_truckWalker, {pavement.x, y},
-                        {.frame = double((person % walker_looks) * 2 + stride % 2), .angle = facing + sway});
+                    painter.sprite(spr_truckWalker, {pavement.x, y},
+                                   {.frame = double((person % walker_looks) * 2 + stride % 2),
+                                    .scale = {walker_scale, walker_scale},
+                                    .angle = facing + sway});
             }
         }
 }

@@ -1,4 +1,5 @@
 #include "frame/audio/voice.h"
+#include "frame/developer/test_menu.h"
 #include "frame/help/help_hand.h"
 #include "frame/scenes/curtain.h"
 #include "frame/serviced_game.h"
@@ -18,6 +19,8 @@
 #include "platform/skeleton/skeleton.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace {
 
@@ -285,6 +288,36 @@ TEST(MulcherAdvertising, TheNextLevelWaitsForTheBreakAndIsPlayedWithTwoFingers) 
     ASSERT_TRUE(run.play_until([&] { return run.game().state().list_wood.empty(); }, seconds(60)));
     EXPECT_LT(run.world().first<obj_mulcher_progressbar>()->wear, 0.5);
     EXPECT_THAT(run.missing(), IsEmpty());
+}
+
+// The machine stops the grinding loop it does not want in every frame; the debug log tells of a loop let go
+// once, when it is let go, and not again until it has been played once more.
+TEST(MulcherLog, TellsOfALoopLetGoOnlyWhenItWasPlaying) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    pilot.go_to(rm_menu);
+    const JumpButton* jump = pilot.world().first<JumpButton>(
+        [](const JumpButton& button) { return button.row().type == "obj_btn_mulcher"; });
+    ASSERT_TRUE(jump);
+    pilot.tap(*jump);
+    ASSERT_TRUE(pilot.settle_in(rm_mulcher_minigame, seconds(2)));
+    pilot.log.clear();
+    pilot.play(seconds(50));
+    ASSERT_EQ(pilot.scene(), rm_mulcher_minigame);
+
+    constexpr std::string_view told = "persistent_sound_map ";
+    std::set<std::string> played;
+    int lines = 0;
+    for (const LogEntry& entry : pilot.log) {
+        if (entry.kind == Log::Kind::sound)
+            played.insert(entry.name);
+        if (entry.kind != Log::Kind::debug || !entry.name.starts_with(told))
+            continue;
+        const std::string name = entry.name.substr(told.size(), entry.name.rfind(' ') - told.size());
+        EXPECT_TRUE(played.erase(name)) << entry.frame << " " << entry.name;
+        ++lines;
+    }
+    EXPECT_GE(lines, 1);
+    EXPECT_LT(lines, seconds(50) / 10);
 }
 
 TEST(MulcherKeyboard, TheArrowsWorkBothPedalsEvenAfterASlipOntoTheDownKey) {

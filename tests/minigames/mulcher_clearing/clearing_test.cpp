@@ -96,19 +96,17 @@ TEST(ClearingStory, IsPlayedToItsEndFromTheDevelopersMenuAtEveryDisplay) {
         const JumpButton* jump = played.world().first<JumpButton>(
             [](const JumpButton& button) { return button.row().type == "obj_btn_mulcherMG"; });
         ASSERT_TRUE(jump);
-        // The mulcher drives in along the top, with air between it and the star at the bar's top.
-        constexpr double air_over_star = 20;
+        // The mulcher drives in under the star at the bar's top, and once it has come in it never stands
+        // under the bar, neither at rest nor steered.
         int over_bar = 0;
         played.after_frame = [&] {
             const auto* mulcher = played.world().first<obj_mulcherMG>();
             const auto* bar = played.world().first<obj_progressBar>();
-            over_bar += mulcher && bar && mulcher->box().left < bar->box().right &&
-                        mulcher->box().bottom + air_over_star > bar->box().top;
+            over_bar += mulcher && bar && mulcher->act == -1 && mulcher->box().left < bar->box().right &&
+                        mulcher->box().bottom > bar->box().top && mulcher->box().top < bar->box().bottom;
         };
         played.tap(*jump);
         ASSERT_TRUE(played.settle_in(rm_mulcher, seconds(2)));
-        played.after_frame = nullptr;
-        EXPECT_EQ(over_bar, 0);
         const int goals = played.world().count<obj_mulcherGoal>();
         EXPECT_GT(goals, 0);
         EXPECT_TRUE(played.world().first<obj_progressBar>()->visible);
@@ -117,6 +115,8 @@ TEST(ClearingStory, IsPlayedToItsEndFromTheDevelopersMenuAtEveryDisplay) {
         ASSERT_TRUE(
             played.play_until([&] { return played.world().count<obj_mulcherGoal>() < goals; }, seconds(60)));
         EXPECT_DOUBLE_EQ(played.world().first<obj_mulcherMG>()->prgAdd, 1.0 / goals + 0.001);
+        played.after_frame = nullptr;
+        EXPECT_EQ(over_bar, 0);
 
         // The curtain that closes at the end covers the whole clearing, its bar too.
         int bar_over_curtain = 0;
