@@ -104,6 +104,9 @@ constexpr double horn_disc = 36;
 /// The corners of the blade reach past the body's shape, so these walls stand a little wider than the props;
 /// the barrier by the horn's corner stands across it, upright at its left end.
 constexpr Vec2 fence_size{148, 64};
+/// The barrier at the second site's left edge is walled close to its picture on its upper side, so that a
+/// bulldozer running along the top past it slides on into the corner instead of catching on the air over it.
+constexpr Vec2 fence_left_size{148, 52};
 constexpr Vec2 bricks_size{140, 104}; ///< over the stack, which is drawn 26 units above its place
 /// The tyres that lie in the top-left corner of both sites, seen on a display taller than the scene.
 constexpr WallRow corner_tyres{{62, -22}, {}, 20};
@@ -114,7 +117,7 @@ const WallRow walls_lvl_1[] = {
     corner_tyres, {{419, 545}, {}, 70},
     {{910, 562}, fence_size, 0}, {{869, 526}, {56, 100}, 0}, {{311, 12}, fence_size, 0},
     {{721, 536}, bricks_size, 0},
-    {{898, 374}, {150, 106}, 0},  ///< the plot pegged out with a rope on the open sand
+    {{892, 378}, {160, 114}, 0}, ///< the plot pegged out with a rope on the open sand, the blade's corners kept off it
     {{540, -96}, {156, 170}, 0},  ///< the shed over the top gate
 };
 const WallRow walls_lvl_2_3[] = {
@@ -122,7 +125,7 @@ const WallRow walls_lvl_2_3[] = {
     {{-60 + edge_margin, 287.5}, {edge_thickness, 900}, 0, Edge::left},
     {{1084 - edge_margin, 287.5}, {edge_thickness, 900}, 0},
     corner_tyres, {{409, 565}, {}, 55},
-    {{52, 165}, fence_size, 0}, {{444, 20}, fence_size, 0},
+    {{52, 171}, fence_left_size, 0}, {{444, 20}, fence_size, 0},
     {{868, -65}, {126, 170}, 0}, {{868, 639}, {126, 172}, 0}, ///< the boardwalks through the gates
 };
 // clang-format on
