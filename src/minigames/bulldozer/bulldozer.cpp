@@ -27,7 +27,7 @@ constexpr double scooping_turn = 0.2;
 constexpr int marks_every = 2;
 constexpr double wheelbarrow_scale = 0.5833;
 constexpr double wheelbarrow_turn = 270;
-constexpr Vec2 exhaust_pipe{20, -19};
+constexpr Vec2 exhaust_pipe{-61, -19};
 
 const Polygon hull_front{{-19, -51}, {70, -33}, {75, -1}, {71, 37}, {-20, 49}, {-82, -35}, {-65, -51}};
 const Polygon hull_back{{-82, -35}, {-20, 49}, {-67, 49}, {-81, 35}};

@@ -76,21 +76,27 @@ const Row layout_1[] = {
 };
 
 /// The walls of each layout enclose the site, with lanes well over the bulldozer's width from its start
-/// to the pile and on to the truck; round ones keep it out of the corners and off the heaps at the edge.
-/// The edges stand `edge_margin` inside the scene, which every display shows whole, so that nothing of the
-/// bulldozer (its blade's corners and a full load reach past its body's shape) ever leaves the picture.
-/// The barriers and the bricks that the layouts leave without a fixture are walled over, so that the
-/// bulldozer stops at them instead of driving across.
+/// to the pile and on to the truck; round ones keep it off the heaps at the edge. Each edge stands where the
+/// picture shows the site end, or `edge_margin` inside the view where the view ends first, so that nothing
+/// of the bulldozer (its blade's corners and a full load reach past its body's shape) ever leaves the
+/// picture. The barriers, the bricks, the pegged-out plot, the shed and the boardwalks that the layouts
+/// leave without a fixture are walled over, so that the bulldozer stops at them instead of driving across.
+enum class Edge { none, left, top, bottom };
 struct WallRow {
     Vec2 at;
-    Vec2 size;       ///< of a rectangle
-    double radius;   ///< of a circle, when above 0
-    bool left_edge = false; ///< stands at the site's left edge, which the widest displays see beyond
+    Vec2 size;     ///< of a rectangle
+    double radius; ///< of a circle, when above 0
+    Edge edge = Edge::none; ///< stands along that edge of the site, where the view decides its place
 };
 constexpr double edge_margin = 30;
+constexpr double edge_thickness = 120;
 /// Where the bare earth of both backdrops meets the grass on the left. A display wider than the scene
-/// shows that edge, and the left wall stands there instead, with the rounded corners beside it.
+/// shows that edge, and the left wall stands there instead.
 constexpr double earth_left = -50;
+/// The inner edges of the rows of cones along the top and the bottom of both sites, which a display taller
+/// than the scene shows: the top and bottom walls stand there instead.
+constexpr double cones_top = -18;
+constexpr double cones_bottom = 593;
 /// The horn button is solid where it is drawn, so that the bulldozer bumps into the button it sees rather
 /// than park under it: its disc, 36 units across the middle, lies toward its corner within its place.
 constexpr Vec2 horn_disc_from_place{27, 27};
@@ -98,21 +104,44 @@ constexpr double horn_disc = 36;
 /// The corners of the blade reach past the body's shape, so these walls stand a little wider than the props;
 /// the barrier by the horn's corner stands across it, upright at its left end.
 constexpr Vec2 fence_size{148, 64};
+/// The barrier at the second site's left edge is walled close to its picture on its upper side, so that a
+/// bulldozer running along the top past it slides on into the corner instead of catching on the air over it.
+constexpr Vec2 fence_left_size{148, 52};
 constexpr Vec2 bricks_size{140, 104}; ///< over the stack, which is drawn 26 units above its place
+/// The tyres that lie in the top-left corner of both sites, seen on a display taller than the scene.
+constexpr WallRow corner_tyres{{62, -22}, {}, 20};
 const WallRow walls_lvl_1[] = {
-    {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},
-    {{-60 + edge_margin, 287.5}, {120, 900}, 0, true}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
-    {{0, 575}, {}, 90, true}, {{0, 0}, {}, 80, true}, {{419, 545}, {}, 70},
+    {{512, 0}, {1300, edge_thickness}, 0, Edge::top}, {{512, 575}, {1300, edge_thickness}, 0, Edge::bottom},
+    {{-60 + edge_margin, 287.5}, {edge_thickness, 900}, 0, Edge::left},
+    {{1084 - edge_margin, 287.5}, {edge_thickness, 900}, 0},
+    corner_tyres, {{419, 545}, {}, 70},
     {{910, 562}, fence_size, 0}, {{869, 526}, {56, 100}, 0}, {{311, 12}, fence_size, 0},
     {{721, 536}, bricks_size, 0},
+    {{892, 378}, {160, 114}, 0}, ///< the plot pegged out with a rope on the open sand, the blade's corners kept off it
+    {{540, -96}, {156, 170}, 0},  ///< the shed over the top gate
 };
 const WallRow walls_lvl_2_3[] = {
-    {{512, -60 + edge_margin}, {1300, 120}, 0}, {{512, 635 - edge_margin}, {1300, 120}, 0},
-    {{-60 + edge_margin, 287.5}, {120, 900}, 0, true}, {{1084 - edge_margin, 287.5}, {120, 900}, 0},
-    {{0, 575}, {}, 90, true}, {{0, 0}, {}, 80, true}, {{409, 565}, {}, 55},
-    {{52, 165}, fence_size, 0}, {{444, 20}, fence_size, 0},
+    {{512, 0}, {1300, edge_thickness}, 0, Edge::top}, {{512, 575}, {1300, edge_thickness}, 0, Edge::bottom},
+    {{-60 + edge_margin, 287.5}, {edge_thickness, 900}, 0, Edge::left},
+    {{1084 - edge_margin, 287.5}, {edge_thickness, 900}, 0},
+    corner_tyres, {{409, 565}, {}, 55},
+    {{52, 171}, fence_left_size, 0}, {{444, 20}, fence_size, 0},
+    {{868, -65}, {126, 170}, 0}, {{868, 639}, {126, 172}, 0}, ///< the boardwalks through the gates
 };
 // clang-format on
+
+/// The walls along the left, top and bottom stand at the site's drawn edge where the view shows it, else
+/// `edge_margin` inside the view.
+Vec2 wall_place(const WallRow& wall, const Rect& view) {
+    const double half = edge_thickness / 2;
+    switch (wall.edge) {
+    case Edge::left: return {std::max(view.left, earth_left - edge_margin) + edge_margin - half, wall.at.y};
+    case Edge::top: return {wall.at.x, std::max(view.top + edge_margin, cones_top) - half};
+    case Edge::bottom: return {wall.at.x, std::min(view.bottom - edge_margin, cones_bottom) + half};
+    case Edge::none: break;
+    }
+    return wall.at;
+}
 
 Vec2 horn_place(const Rect& view) {
     return Vec2{view.right, view.bottom} - horn_from_corner;
@@ -177,11 +206,10 @@ void obj_tractor_creation_controll::on_create() {
 
 void obj_tractor_creation_controll::build_layout() {
     const Rect view = state().fitted_view();
-    const Vec2 left_shift{std::min(0.0, std::max(view.left, earth_left - edge_margin)), 0};
     const std::span<const WallRow> walls[] = {walls_lvl_1, walls_lvl_2_3};
     for (int layer = 0; layer <= RunState::bulldoser_endless_lvl_max; ++layer)
         for (const WallRow& wall : walls[layer]) {
-            const Vec2 at = wall.left_edge ? wall.at + left_shift : wall.at;
+            const Vec2 at = wall_place(wall, view);
             obj_traktor_wall& made =
                 wall.radius > 0
                     ? static_cast<obj_traktor_wall&>(create<obj_traktor_wall_circle>(at, 0, wall.radius))

@@ -336,8 +336,100 @@ TEST_P(BulldozerOnEachDisplay, DrivenLeftTheBulldozerReachesTheGrassOrTheScreens
     }
 }
 
+// Driven into a corner, or at the row of cones that a tall display shows along the top and the bottom, it
+// comes up to the edge that is drawn there, with no round wall halting it in open sand; and from every
+// corner it turns out again.
+TEST_P(BulldozerOnEachDisplay, DrivenIntoEachCornerTheBulldozerReachesTheDrawnEdgesAndTurnsOut) {
+    constexpr double earth_edge = -50, cones_top = -18, cones_bottom = 593;
+    const Rect box = pilot.world().runtime().sprites().hit_box(spr_traktor);
+    const auto reach = [&] {
+        Rect reached = Rect::around(dozer().position, {});
+        for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.top},
+                                  Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}})
+            reached = reached.joined(Rect::around(dozer().position + rotated(corner, dozer().angle), {}));
+        return reached;
+    };
+    for (const int layout : {0, 1}) {
+        start(layout);
+        const Rect view = state().fitted_view();
+        const double left = std::max(view.left, earth_edge);
+        const double top = std::max(view.top, cones_top), bottom = std::min(view.bottom, cones_bottom);
+        struct Run {
+            Vec2 from, toward;
+            bool to_left, to_top, to_bottom;
+        };
+        // Clear of the first site's pipes; on the second site along the lane between the top and the barrier
+        // at its left, leaning down onto the barrier's wall, whose top is at 145, and which must let it slide
+        // on.
+        const double clear_x = layout == 0 ? 150 : 200;
+        const double lane = (std::max(view.top + 30, cones_top) + 145) / 2;
+        const Vec2 top_left_from = layout == 0 ? Vec2{200, 200} : Vec2{240, lane};
+        const Vec2 top_left = layout == 0 ? Vec2{left, top} : Vec2{left, lane + 30};
+        const Run runs[] = {{top_left_from, top_left, true, layout == 0, false},
+                            {{200, 380}, {left, bottom}, true, false, true},
+                            {{clear_x, 300}, {clear_x, top}, false, true, false},
+                            {{clear_x, 300}, {clear_x, bottom}, false, false, true}};
+        for (const Run& run : runs) {
+            const double heading = direction(run.from, run.toward);
+            let_go();
+            place(run.from, heading);
+            push_stick(heading);
+            pilot.step(seconds(4));
+            const Rect reached = reach();
+            EXPECT_GE(reached.left, view.left) << layout;
+            EXPECT_GE(reached.top, view.top) << layout;
+            EXPECT_LE(reached.bottom, view.bottom) << layout;
+            if (run.to_left) {
+                EXPECT_LE(reached.left, left + 40) << layout << " heading " << heading;
+            }
+            if (run.to_top) {
+                EXPECT_LE(reached.top, top + 40) << layout << " heading " << heading;
+            }
+            if (run.to_bottom) {
+                EXPECT_GE(reached.bottom, bottom - 40) << layout << " heading " << heading;
+            }
+            const Vec2 stopped = dozer().position;
+            let_go();
+            push_stick(heading + 180);
+            pilot.step(seconds(4));
+            EXPECT_GT(distance(dozer().position, stopped), 150) << layout << " wedged at heading " << heading;
+        }
+        let_go();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreeDisplays, BulldozerOnEachDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
+
+// The first site's plot, pegged out with posts and a rope, is a fence: driven at it from its open sides, the
+// bulldozer halts at the rope, and backs out again.
+TEST_F(BulldozerSite, TheRopedPlotStopsTheBulldozerAtItsRope) {
+    start(0);
+    const Rect plot{828, 326, 968, 422};
+    const Rect box = pilot.world().runtime().sprites().hit_box(spr_traktor);
+    for (const auto& [from, heading] : {std::pair{Vec2{660, 374}, 0.0}, {Vec2{700, 470}, 20.0}}) {
+        let_go();
+        place(from, heading);
+        push_stick(heading);
+        for (int frame = 0; frame < seconds(4); ++frame) {
+            pilot.step();
+            for (const Vec2 corner : {Vec2{box.right, box.top}, Vec2{box.right, box.bottom}}) {
+                const Vec2 point = dozer().position + rotated(corner, dozer().angle);
+                ASSERT_FALSE(plot.grown(-4).contains(point)) << "over the rope at heading " << heading;
+            }
+        }
+        if (heading == 0) {
+            const double blade = dozer().position.x + box.right;
+            EXPECT_LT(plot.left - blade, 20) << "stopped short at " << blade;
+        }
+        const Vec2 stopped = dozer().position;
+        let_go();
+        push_stick(heading + 180);
+        pilot.step(seconds(3));
+        EXPECT_GT(distance(dozer().position, stopped), 100) << heading;
+    }
+    let_go();
+}
 
 // On the 16:9 view the horn button stands over the open site, beside the second site's slabs; on the
 // tallest and the widest view it lies beyond the edge or the slabs.
