@@ -738,7 +738,8 @@ TEST_F(AerialPlatform, AShopOnTheFrontLawnLeavesTheRoadInSight) {
 }
 
 // With the vehicle on a bridge, a basket let down below the deck hangs beside the bridge, in front of its
-// stones, with the worker in it; the boom reaches down to it behind the near edge of the road.
+// stones, with the worker in it; the boom reaches down to it over the near edge of the road, in front of
+// it, rather than into the stones.
 TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
     start(Difficulty::medium, true);
     obj_airPlatform& lift = the<obj_airPlatform>();
@@ -746,7 +747,7 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
     const auto on_a_bridge = [&] { return lift.bridge && lift.yy > 40; };
     ASSERT_TRUE(pilot.play_until(on_a_bridge, seconds(60)));
     pilot.mash(0); // the child lets go of the pedal
-    const obj_bridge& bridge = *lift.bridge;
+    obj_bridge& bridge = *lift.bridge;
     const auto step_until = [&](const std::function<bool()>& done) {
         for (int frame = 0; frame < seconds(10) && !done(); ++frame)
             pilot.step();
@@ -762,26 +763,28 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
 
     const Rect basket = lift.basket_box();
     ASSERT_GT(basket.top, bridge.edge_y(basket.centre().x));
-    std::vector<Vec2> in_the_basket, on_the_edge;
+    std::vector<Vec2> in_the_basket, boom_over_the_edge;
     for (double x = basket.left + 8; x < basket.right - 8; x += 6)
         for (double y = basket.top + 8; y < basket.bottom - 8; y += 6)
             in_the_basket.push_back({x, y});
-    // The boom comes down from the turntable to the basket's near side, across the road's edge.
-    for (double x = basket.left - 110; x < basket.left - 10; x += 4)
-        for (double y = bridge.edge_y(x) + 5; y < bridge.edge_y(x) + 17; y += 4)
-            on_the_edge.push_back({x, y});
+    // Along the boom, from the turntable to the basket, where it crosses the road's edge.
+    const Vec2 from = lift.pivot(), to = worker.position + Vec2{-10, -15};
+    for (double along = 0; along < 1; along += 0.005)
+        if (const Vec2 point = from + (to - from) * along;
+            point.y > bridge.edge_y(point.x) + 3 && point.y < bridge.edge_y(point.x) + 17)
+            boom_over_the_edge.push_back(point);
     ASSERT_GE(in_the_basket.size(), 40U);
+    ASSERT_GE(boom_over_the_edge.size(), 3U);
     const Image whole = pilot.shot();
+    bridge.visible = false;
+    const Image no_bridge = pilot.shot();
+    bridge.visible = true;
+    EXPECT_EQ(alike_at(pilot, whole, no_bridge, boom_over_the_edge), int(boom_over_the_edge.size()));
     lift.visible = false;
     worker.visible = false;
     const Image without = pilot.shot();
     EXPECT_LT(alike_at(pilot, whole, without, in_the_basket), int(in_the_basket.size()) / 4);
-    EXPECT_EQ(alike_at(pilot, whole, without, on_the_edge), int(on_the_edge.size()));
-    // The boom does cross there, just below the edge.
-    std::vector<Vec2> under_the_edge;
-    for (const Vec2 point : on_the_edge)
-        under_the_edge.push_back(point + Vec2{0, 24});
-    EXPECT_LT(alike_at(pilot, whole, without, under_the_edge), int(under_the_edge.size()));
+    EXPECT_LT(alike_at(pilot, whole, without, boom_over_the_edge), int(boom_over_the_edge.size()) / 4);
 }
 
 // A goal's "?" that would sit under the home button, at the top right of a wide display, shows beside it.
