@@ -710,6 +710,68 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
     EXPECT_GT(arch.blue - arch.red, 60) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
 }
 
+// The bridge's road lies level with the street's at either end and runs on into it, and its stones end
+// on the road's foot, so that the grass begins below the road as it does beside the bridge: no end of the
+// bridge shows as an edge from the deck down.
+TEST_F(AerialPlatform, ABridgesEndsRunOnIntoTheStreet) {
+    start(Difficulty::medium);
+    obj_airPlatform& lift = the<obj_airPlatform>();
+    const obj_platformRoad& road = the<obj_platformRoad>();
+    const obj_bridge* first = pilot.world().first<obj_bridge>();
+    ASSERT_NE(first, nullptr);
+    for (const bool right_end : {false, true}) {
+        const double end = right_end ? first->box().right : first->box().left;
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                const double x = pilot.on_display({end, 0}).x;
+                return x > 150 && x < 700;
+            },
+            seconds(60)));
+        pilot.mash(0); // the child lets go of the pedal
+        for (double was = 0; std::exchange(was, lift.position.x) != lift.position.x;)
+            pilot.step();
+        // Everything in front of the bridge stands aside: only the bridge, the road and the lawn are left.
+        std::vector<Entity*> aside;
+        for (Entity& standing : pilot.world().all<Entity>())
+            if (standing.visible && standing.depth < first->depth)
+                aside.push_back(&standing);
+        for (Entity* standing : aside)
+            standing->visible = false;
+        const Image seen = pilot.shot();
+        for (Entity* standing : aside)
+            standing->visible = true;
+        // From the top of the pavement to the road's foot, and in the grass below it, just on the bridge and
+        // just beside it; beside it a little further as well, for the pavement's joints.
+        const double inwards = right_end ? -1 : 1;
+        int rows = 0, alike = 0;
+        for (double y = road.box().top + 2; y < road.box().bottom + 30; y += 2) {
+            if ((y > road.box().bottom - 16 && y < road.box().bottom - 4) ||
+                (y > road.box().bottom - 4 && y < road.box().bottom + 10))
+                continue; // the dashes down the road's middle, and where the stones sweep down to the grass
+            ++rows;
+            const auto at = [&](double x) {
+                const Vec2 pixel = pilot.on_display({x, y});
+                return seen.at(int(pixel.x), int(pixel.y));
+            };
+            const Colour on = at(end + 5 * inwards);
+            bool same = false;
+            // A line may fall a pixel higher or lower on the other side.
+            for (const double beside : {5.0, 11.0})
+                for (const double higher : {-1.0, 0.0, 1.0}) {
+                    const Colour off = [&] {
+                        const Vec2 pixel = pilot.on_display({end - beside * inwards, y + higher});
+                        return seen.at(int(pixel.x), int(pixel.y));
+                    }();
+                    same |= std::abs(on.red - off.red) + std::abs(on.green - off.green) +
+                                std::abs(on.blue - off.blue) <
+                            30;
+                }
+            alike += same;
+        }
+        EXPECT_GE(alike, rows - 2) << (right_end ? "right" : "left") << " end: " << alike << " of " << rows;
+    }
+}
+
 // A shop or flats set on the front lawn, in front of the road, stands below the road's foot: the road
 // and the vehicle on it show whole across it, as with the building gone.
 TEST_F(AerialPlatform, AShopOnTheFrontLawnLeavesTheRoadInSight) {
