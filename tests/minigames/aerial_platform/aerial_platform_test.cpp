@@ -667,6 +667,40 @@ TEST_F(AerialPlatform, TheBoomIsDrawnOverTheBodyItCrosses) {
     EXPECT_GE(alike_at(pilot, whole, boom_alone, across_the_body), int(across_the_body.size()) - 1);
 }
 
+// The face is the platform's own: the boom that crosses the cab at rest, with the basket by the front
+// bumper, and with the basket let down as low as it goes, passes below the mouth and leaves it whole.
+TEST_F(AerialPlatform, TheBoomLeavesTheFaceWholeAtRestAndWithTheBasketLow) {
+    start(Difficulty::medium);
+    pilot.step(seconds(1));
+    obj_airPlatform& platform = the<obj_airPlatform>();
+    obj_worker& worker = the<obj_worker>();
+    const auto boom_on_the_mouth = [&] {
+        // The rig is drawn a little above the platform's origin, as its pivot shows.
+        const Vec2 rig =
+            platform.pivot() - platform.position - Vec2{platform.crX, platform.crY - platform.moveShift};
+        const Vec2 mouth = platform.bone_position("mouth") + rig;
+        std::vector<Vec2> on_the_mouth;
+        for (double x = mouth.x - 10; x <= mouth.x + 10; x += 1.5)
+            for (double y = mouth.y - 2; y <= mouth.y + 13; y += 1.5)
+                on_the_mouth.push_back({x, y});
+        platform.alpha = 0; // the body, not its boom
+        const Image boom_alone = pilot.shot();
+        platform.alpha = 1;
+        platform.visible = false;
+        worker.visible = false;
+        const Image neither = pilot.shot();
+        platform.visible = true;
+        worker.visible = true;
+        return int(on_the_mouth.size()) - alike_at(pilot, boom_alone, neither, on_the_mouth);
+    };
+    EXPECT_EQ(boom_on_the_mouth(), 0) << "at rest";
+    const obj_Down& down = the<obj_Down>();
+    pilot.down(1, pilot.on_display(down.box().centre()));
+    pilot.step(seconds(3)); // as low as it goes
+    pilot.up(1);
+    EXPECT_EQ(boom_on_the_mouth(), 0) << "with the basket low, at " << worker.position.y;
+}
+
 // On a squarer display the water under a bridge shows; where the street lays one piece under another,
 // the upper piece shows the bridge whole, and no second deck runs across its arch.
 TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck) {
