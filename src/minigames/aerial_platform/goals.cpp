@@ -87,8 +87,7 @@ constexpr double duck_reach = 70;  ///< either side of that, inside the arch
 constexpr double duck_water = -60; ///< the mother's waterline, above the bridge's foot
 constexpr Frames duck_round = 900, duck_lag = 22;
 /// The near edge of the bridge's road, above its foot: at its ends and how much higher in its middle.
-constexpr double edge_at_ends = 224, edge_hump = 65, edge_depth = 22;
-constexpr double head_over_basket = 90; ///< how far the worker stands up out of the basket
+constexpr double edge_at_ends = 224, edge_hump = 65;
 /// A basket let down beside the bridge throws its shadow on the stones, below and behind it.
 constexpr Vec2 stone_shadow_from_basket{14, 22};
 constexpr Vec2 stone_shadow_scale{0.34, 0.9};
@@ -672,15 +671,15 @@ void obj_bridge::draw_basket_shadow(Painter& painter) const {
 void obj_bridge::draw_head(Painter& painter) const {
     if (visible && !under_another()) {
         painter.sprite(spr_ap_bridge_edge, position, look());
-        // The basket hangs beside the bridge, nearer than its edge: only the boom goes behind it.
+        // A basket let down beside the bridge hangs nearer than its edge, and the boom reaches over the edge
+        // to it, rather than into the stones.
         const obj_airPlatform* lift = platform();
         if (!lift)
             return;
         const Rect basket = lift->basket_box();
-        const double edge = edge_y(basket.centre().x);
-        if (basket.centre().x > box().left && basket.centre().x < box().right && basket.bottom > edge &&
-            basket.top < edge + edge_depth + head_over_basket)
-            lift->draw_basket_again(painter);
+        if (basket.centre().x > box().left && basket.centre().x < box().right &&
+            basket.bottom > edge_y(basket.centre().x))
+            lift->draw_reach_again(painter);
     }
 }
 

@@ -261,9 +261,10 @@ Rect obj_airPlatform::basket_box() const {
         game().sprites().hit_box(spr_platform));
 }
 
-void obj_airPlatform::draw_basket_again(Painter& painter) const {
+void obj_airPlatform::draw_reach_again(Painter& painter) const {
     if (!visible)
         return;
+    draw_boom(painter);
     if (obj_worker* hands = worker.get(); hands && hands->visible)
         hands->draw_again(painter);
     draw_basket(painter);

@@ -36,8 +36,9 @@ public:
     Vec2 pivot() const;
     /// The basket as drawn, in the scene.
     Rect basket_box() const;
-    /// The worker and the basket drawn once more, over the near edge of a bridge that they hang beside.
-    void draw_basket_again(Painter& painter) const;
+    /// The boom, the worker and the basket drawn once more, over the near edge of a bridge that the boom
+    /// reaches down over.
+    void draw_reach_again(Painter& painter) const;
 
 private:
     void on_create() override;

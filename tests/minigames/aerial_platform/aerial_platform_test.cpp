@@ -667,6 +667,40 @@ TEST_F(AerialPlatform, TheBoomIsDrawnOverTheBodyItCrosses) {
     EXPECT_GE(alike_at(pilot, whole, boom_alone, across_the_body), int(across_the_body.size()) - 1);
 }
 
+// The face is the platform's own: the boom that crosses the cab at rest, with the basket by the front
+// bumper, and with the basket let down as low as it goes, passes below the mouth and leaves it whole.
+TEST_F(AerialPlatform, TheBoomLeavesTheFaceWholeAtRestAndWithTheBasketLow) {
+    start(Difficulty::medium);
+    pilot.step(seconds(1));
+    obj_airPlatform& platform = the<obj_airPlatform>();
+    obj_worker& worker = the<obj_worker>();
+    const auto boom_on_the_mouth = [&] {
+        // The rig is drawn a little above the platform's origin, as its pivot shows.
+        const Vec2 rig =
+            platform.pivot() - platform.position - Vec2{platform.crX, platform.crY - platform.moveShift};
+        const Vec2 mouth = platform.bone_position("mouth") + rig;
+        std::vector<Vec2> on_the_mouth;
+        for (double x = mouth.x - 10; x <= mouth.x + 10; x += 1.5)
+            for (double y = mouth.y - 2; y <= mouth.y + 13; y += 1.5)
+                on_the_mouth.push_back({x, y});
+        platform.alpha = 0; // the body, not its boom
+        const Image boom_alone = pilot.shot();
+        platform.alpha = 1;
+        platform.visible = false;
+        worker.visible = false;
+        const Image neither = pilot.shot();
+        platform.visible = true;
+        worker.visible = true;
+        return int(on_the_mouth.size()) - alike_at(pilot, boom_alone, neither, on_the_mouth);
+    };
+    EXPECT_EQ(boom_on_the_mouth(), 0) << "at rest";
+    const obj_Down& down = the<obj_Down>();
+    pilot.down(1, pilot.on_display(down.box().centre()));
+    pilot.step(seconds(3)); // as low as it goes
+    pilot.up(1);
+    EXPECT_EQ(boom_on_the_mouth(), 0) << "with the basket low, at " << worker.position.y;
+}
+
 // On a squarer display the water under a bridge shows; where the street lays one piece under another,
 // the upper piece shows the bridge whole, and no second deck runs across its arch.
 TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck) {
@@ -710,6 +744,68 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
     EXPECT_GT(arch.blue - arch.red, 60) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
 }
 
+// The bridge's road lies level with the street's at either end and runs on into it, and its stones end
+// on the road's foot, so that the grass begins below the road as it does beside the bridge: no end of the
+// bridge shows as an edge from the deck down.
+TEST_F(AerialPlatform, ABridgesEndsRunOnIntoTheStreet) {
+    start(Difficulty::medium);
+    obj_airPlatform& lift = the<obj_airPlatform>();
+    const obj_platformRoad& road = the<obj_platformRoad>();
+    const obj_bridge* first = pilot.world().first<obj_bridge>();
+    ASSERT_NE(first, nullptr);
+    for (const bool right_end : {false, true}) {
+        const double end = right_end ? first->box().right : first->box().left;
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                const double x = pilot.on_display({end, 0}).x;
+                return x > 150 && x < 700;
+            },
+            seconds(60)));
+        pilot.mash(0); // the child lets go of the pedal
+        for (double was = 0; std::exchange(was, lift.position.x) != lift.position.x;)
+            pilot.step();
+        // Everything in front of the bridge stands aside: only the bridge, the road and the lawn are left.
+        std::vector<Entity*> aside;
+        for (Entity& standing : pilot.world().all<Entity>())
+            if (standing.visible && standing.depth < first->depth)
+                aside.push_back(&standing);
+        for (Entity* standing : aside)
+            standing->visible = false;
+        const Image seen = pilot.shot();
+        for (Entity* standing : aside)
+            standing->visible = true;
+        // From the top of the pavement to the road's foot, and in the grass below it, just on the bridge and
+        // just beside it; beside it a little further as well, for the pavement's joints.
+        const double inwards = right_end ? -1 : 1;
+        int rows = 0, alike = 0;
+        for (double y = road.box().top + 2; y < road.box().bottom + 30; y += 2) {
+            if ((y > road.box().bottom - 16 && y < road.box().bottom - 4) ||
+                (y > road.box().bottom - 4 && y < road.box().bottom + 10))
+                continue; // the dashes down the road's middle, and where the stones sweep down to the grass
+            ++rows;
+            const auto at = [&](double x) {
+                const Vec2 pixel = pilot.on_display({x, y});
+                return seen.at(int(pixel.x), int(pixel.y));
+            };
+            const Colour on = at(end + 5 * inwards);
+            bool same = false;
+            // A line may fall a pixel higher or lower on the other side.
+            for (const double beside : {5.0, 11.0})
+                for (const double higher : {-1.0, 0.0, 1.0}) {
+                    const Colour off = [&] {
+                        const Vec2 pixel = pilot.on_display({end - beside * inwards, y + higher});
+                        return seen.at(int(pixel.x), int(pixel.y));
+                    }();
+                    same |= std::abs(on.red - off.red) + std::abs(on.green - off.green) +
+                                std::abs(on.blue - off.blue) <
+                            30;
+                }
+            alike += same;
+        }
+        EXPECT_GE(alike, rows - 2) << (right_end ? "right" : "left") << " end: " << alike << " of " << rows;
+    }
+}
+
 // A shop or flats set on the front lawn, in front of the road, stands below the road's foot: the road
 // and the vehicle on it show whole across it, as with the building gone.
 TEST_F(AerialPlatform, AShopOnTheFrontLawnLeavesTheRoadInSight) {
@@ -738,7 +834,8 @@ TEST_F(AerialPlatform, AShopOnTheFrontLawnLeavesTheRoadInSight) {
 }
 
 // With the vehicle on a bridge, a basket let down below the deck hangs beside the bridge, in front of its
-// stones, with the worker in it; the boom reaches down to it behind the near edge of the road.
+// stones, with the worker in it; the boom reaches down to it over the near edge of the road, in front of
+// it, rather than into the stones.
 TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
     start(Difficulty::medium, true);
     obj_airPlatform& lift = the<obj_airPlatform>();
@@ -746,7 +843,7 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
     const auto on_a_bridge = [&] { return lift.bridge && lift.yy > 40; };
     ASSERT_TRUE(pilot.play_until(on_a_bridge, seconds(60)));
     pilot.mash(0); // the child lets go of the pedal
-    const obj_bridge& bridge = *lift.bridge;
+    obj_bridge& bridge = *lift.bridge;
     const auto step_until = [&](const std::function<bool()>& done) {
         for (int frame = 0; frame < seconds(10) && !done(); ++frame)
             pilot.step();
@@ -762,26 +859,28 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
 
     const Rect basket = lift.basket_box();
     ASSERT_GT(basket.top, bridge.edge_y(basket.centre().x));
-    std::vector<Vec2> in_the_basket, on_the_edge;
+    std::vector<Vec2> in_the_basket, boom_over_the_edge;
     for (double x = basket.left + 8; x < basket.right - 8; x += 6)
         for (double y = basket.top + 8; y < basket.bottom - 8; y += 6)
             in_the_basket.push_back({x, y});
-    // The boom comes down from the turntable to the basket's near side, across the road's edge.
-    for (double x = basket.left - 110; x < basket.left - 10; x += 4)
-        for (double y = bridge.edge_y(x) + 5; y < bridge.edge_y(x) + 17; y += 4)
-            on_the_edge.push_back({x, y});
+    // Along the boom, from the turntable to the basket, where it crosses the road's edge.
+    const Vec2 from = lift.pivot(), to = worker.position + Vec2{-10, -15};
+    for (double along = 0; along < 1; along += 0.005)
+        if (const Vec2 point = from + (to - from) * along;
+            point.y > bridge.edge_y(point.x) + 3 && point.y < bridge.edge_y(point.x) + 17)
+            boom_over_the_edge.push_back(point);
     ASSERT_GE(in_the_basket.size(), 40U);
+    ASSERT_GE(boom_over_the_edge.size(), 3U);
     const Image whole = pilot.shot();
+    bridge.visible = false;
+    const Image no_bridge = pilot.shot();
+    bridge.visible = true;
+    EXPECT_EQ(alike_at(pilot, whole, no_bridge, boom_over_the_edge), int(boom_over_the_edge.size()));
     lift.visible = false;
     worker.visible = false;
     const Image without = pilot.shot();
     EXPECT_LT(alike_at(pilot, whole, without, in_the_basket), int(in_the_basket.size()) / 4);
-    EXPECT_EQ(alike_at(pilot, whole, without, on_the_edge), int(on_the_edge.size()));
-    // The boom does cross there, just below the edge.
-    std::vector<Vec2> under_the_edge;
-    for (const Vec2 point : on_the_edge)
-        under_the_edge.push_back(point + Vec2{0, 24});
-    EXPECT_LT(alike_at(pilot, whole, without, under_the_edge), int(under_the_edge.size()));
+    EXPECT_LT(alike_at(pilot, whole, without, boom_over_the_edge), int(boom_over_the_edge.size()) / 4);
 }
 
 // A goal's "?" that would sit under the home button, at the top right of a wide display, shows beside it.
