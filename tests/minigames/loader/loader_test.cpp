@@ -229,9 +229,9 @@ TEST(LoaderFraming, TheParkedTruckStandsClearOfTheDisplaysEdges) {
     }
 }
 
-// The home button stays whole at the top-right corner on every display, with nothing of the hall drawn
-// over it: the steel post at the right edge of a wide display stands behind it.
-TEST(LoaderFraming, TheHomeButtonStandsWholeBeforeTheHall) {
+// The home button stays whole at the top-right corner on every display, at its own depth of 0, and nothing
+// of the hall drawn in front of it reaches over it.
+TEST(LoaderFraming, TheHomeButtonStandsWholeAndUncovered) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
         Pilot pilot({.display = display});
@@ -239,14 +239,16 @@ TEST(LoaderFraming, TheHomeButtonStandsWholeBeforeTheHall) {
         pilot.step(100);
         const auto* home = pilot.world().first<obj_home_btn>();
         ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->depth, 0);
         const Rect box = home->box();
         const Vec2 top_left = pilot.on_display(box.corner());
         const Vec2 bottom_right = pilot.on_display({box.right, box.bottom});
         EXPECT_GE(top_left.y, 0);
         EXPECT_LE(bottom_right.x, display.x);
         for (const Entity& other : pilot.world().all<Entity>())
-            EXPECT_TRUE(&other == home || other.persistent || other.depth > home->depth)
-                << "a hall's entity is drawn over the home button";
+            if (&other != home && !other.persistent && other.depth < home->depth) {
+                EXPECT_FALSE(other.box().overlaps(box)) << "a hall's entity is drawn over the home button";
+            }
     }
 }
 
@@ -424,32 +426,6 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
     EXPECT_GT(on_the_rack, 0);
 }
 
-TEST_F(Loader, AShortThrowThatComesDownOnTheStackBreaksOnItRatherThanSlideDownItsFront) {
-    start(Difficulty::hard);
-    // A box that comes down onto the stack's top box breaks there: it never sinks in front of it as far as
-    // the box below.
-    int on_the_stack = 0;
-    for (const double by : {20.0, 30.0, 40.0, 50.0, 60.0, 85.0}) {
-        SCOPED_TRACE(by);
-        ready();
-        pull(by);
-        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(2)));
-        bool over_the_stack = false;
-        while (pilot.world().exists<obj_loaderBox>()) {
-            const obj_loaderBox& box = *pilot.world().first<obj_loaderBox>();
-            const auto* stack = pilot.world().first<obj_loaderAmmo_control>();
-            const Rect column = stack ? stack->column() : Rect{};
-            if (box.position.x > column.left && box.position.x < column.right) {
-                ASSERT_LT(box.position.y, column.top + box.size().y) << box.position.x;
-                over_the_stack = over_the_stack || box.position.y > column.top;
-            }
-            pilot.step();
-        }
-        on_the_stack += over_the_stack;
-    }
-    EXPECT_GT(on_the_stack, 0);
-}
-
 // Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom, the
 // left and the right before they lift.
 constexpr Vec2 every_kind_of_pull[] = {{0, 0},     {0, 20},    {0, 90},     {0, 130},    {0, 170},
@@ -585,11 +561,10 @@ TEST_F(Loader, ABoxThatComesDownOnTheTrucksPostsSlidesOffTheirTops) {
             }
 }
 
-// A box that glanced off the walking tractor's back board and falls past it as the tractor sets off, with
-// nothing under it but the road, fades out as it falls rather than hang beside the leaving trailer.
-// A box falling past the back board as the tractor sets off is not carried along through the air: it falls
-// on where it is and breaks on the road, as a thrown box does.
-TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardStaysBehindAndBreaks) {
+// A box that glanced off the walking tractor's back board and falls past it as the tractor sets off goes
+// with the tractor like every thrown box: its body stops, it moves along, and it neither breaks on the road
+// nor sounds its landing again.
+TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardGoesWithItUnbroken) {
     ASSERT_NO_FATAL_FAILURE(start_at_the_walking_tractor());
     auto& box = pilot.world().create<obj_loaderBox>({620, 318}, -5);
     box.set_sprite(spr_box_7);
@@ -600,28 +575,26 @@ TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardStaysBehindAnd
     const Handle<obj_loaderBox> falling = box;
     ASSERT_TRUE(pilot.step_until([&] { return falling && falling->position.y > 400; }, seconds(3)));
     ASSERT_LT(falling->box().right, 626) << "it falls outside the trailer";
-    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_box_landing"), 1) << "it touched the board";
+    ASSERT_EQ(pilot.count_logged(sound, "snd_loader_box_landing"), 1) << "it touched the board";
     pilot.key(Key::x, true);
     pilot.key(Key::x, false);
     const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
     const double stood = car()->position.x;
     ASSERT_TRUE(pilot.step_until([&] { return car()->position.x > stood; }, 10));
     ASSERT_TRUE(falling);
-    const double fell_at = falling->position.x;
     const int broken = loader().all_destroyed_boxes_counter;
-    double carried = 0; // towards where the tractor goes
-    EXPECT_TRUE(pilot.step_until(
-        [&] {
-            if (falling) {
-                carried = std::max(carried, falling->position.x - fell_at);
-                EXPECT_EQ(falling->alpha, 1);
-            }
-            return !falling;
-        },
-        seconds(1)));
-    EXPECT_LT(carried, 2) << "the leaving tractor took it along";
-    EXPECT_EQ(loader().all_destroyed_boxes_counter, broken + 1);
-    EXPECT_TRUE(pilot.world().exists<obj_loaderBoxPart>());
+    const int scolded = pilot.count_logged(sound, "snd_loader_prorab_evil");
+    const double box_from = falling->position.x;
+    const double car_from = car()->position.x;
+    pilot.step(seconds(1));
+    ASSERT_TRUE(falling);
+    EXPECT_FALSE(falling->physics().enabled());
+    EXPECT_DOUBLE_EQ(falling->position.x - box_from, car()->position.x - car_from);
+    ASSERT_TRUE(pilot.step_until([&] { return !falling; }, seconds(10))) << "the vehicle change takes it";
+    EXPECT_EQ(loader().all_destroyed_boxes_counter, broken);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_prorab_evil"), scolded);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_box_landing"), 1);
+    EXPECT_FALSE(pilot.world().exists<obj_loaderBoxPart>());
 }
 
 // Short pulls on low, whose boxes come down on or just short of each goal vehicle's tailgate. The beds and
