@@ -228,9 +228,9 @@ void obj_loaderBox::report() {
     if (send_event_counter >= 0)
         return;
     const std::string name = "box_" + num_this_box;
-    send_with_twin(game(), {"racing_script", "loader", "task", name, "success"});
-    send_with_twin(game(),
-                   {"racing_script", "loader", "task", name, std::to_string(destroyed_num_box_before)});
+    send_with_twins(game(),
+                    {{"racing_script", "loader", "task", name, "success"},
+                     {"racing_script", "loader", "task", name, std::to_string(destroyed_num_box_before)}});
     destroyed_num_box_before = 0;
     sended_event = true;
 }

@@ -324,6 +324,32 @@ TEST_F(Loader, AParkedTruckKeepsItsAnimationStoppedYetBreathesAndBlinks) {
     EXPECT_TRUE(blinked);
 }
 
+// A box that lands on the truck reports itself 61 steps later with two events; in the first session both
+// of their twins go before them.
+TEST_F(Loader, ALandedBoxsTwoEventsComeAfterBothTheirFirstSessionTwins) {
+    start(Difficulty::low);
+    ASSERT_TRUE(pilot.game().progress().in_first_session());
+    const auto box_events = [&] {
+        std::vector<std::string> sent;
+        for (const LogEntry& entry : pilot.log)
+            if (entry.kind == analytics && entry.value.find("\"box_") != std::string::npos)
+                sent.push_back(entry.value);
+        return sent;
+    };
+    for (int throws = 0; throws < 5 && box_events().empty(); ++throws) {
+        ASSERT_NO_FATAL_FAILURE(ready());
+        pull(130);
+        pilot.step(seconds(4));
+    }
+    const std::vector<std::string> sent = box_events();
+    ASSERT_GE(sent.size(), 4u) << "no box reported itself";
+    for (int at = 0; at < 4; ++at)
+        EXPECT_EQ(sent[at].find("first_sesion_") != std::string::npos, at < 2) << sent[at];
+    EXPECT_THAT(sent[0], testing::HasSubstr("success"));
+    EXPECT_THAT(sent[2], testing::HasSubstr("success"));
+    EXPECT_THAT(sent[3], testing::Not(testing::HasSubstr("success")));
+}
+
 TEST_F(Loader, AReleasedTruckWaitsWhileTheChildAimsAndLeavesOnceTheThrowIsUp) {
     start(Difficulty::medium);
     ready();
