@@ -133,7 +133,8 @@ void obj_loaderBox::break_up(bool on_head) {
         piece.set_sprite(entry.sprite);
         piece.scale = scale;
         piece.phy_ang = body.rotation() + entry.angle;
-        piece.size_wh = entry.size;
+        piece.sizew = entry.size.x;
+        piece.sizeh = entry.size.y;
         piece.papaSpr = sprite();
         piece.set_up();
     }
@@ -238,8 +239,8 @@ void obj_loaderBox::report() {
 // Its pieces.
 
 void obj_loaderBoxPart::set_up() {
-    Vec2 half = size_wh / 2 - Vec2{piece_inset, piece_inset};
-    if (size_wh.x == 0 || size_wh.y == 0)
+    Vec2 half = Vec2{sizew, sizeh} / 2 - Vec2{piece_inset, piece_inset};
+    if (sizew == 0 || sizeh == 0)
         half = size() / 2 - Vec2{piece_inset, piece_inset};
     half = {std::max(half.x, 1.0), std::max(half.y, 1.0)};
     body.add({.shape = Rect::around({}, half * 2),
@@ -306,7 +307,7 @@ void obj_loaderAmmo_control::on_step() {
 
 void obj_loaderAmmo_control::on_draw(Painter& painter) {
     if (reload)
-        if (const auto* reloader = world().first<obj_loaderReloader>()) {
+        if (auto* reloader = world().first<obj_loaderReloader>()) {
             position = reloader->hand() - Vec2{obj_loaderReloader::stack_left_of_hand, 0};
             start_y = position.y;
         }
@@ -350,8 +351,21 @@ void obj_loaderReloader::on_draw(Painter& painter) {
     painter.skeleton(skeleton(), position, haze);
 }
 
-Vec2 obj_loaderReloader::hand() const {
-    return bone_position("6_hand");
+Vec2 obj_loaderReloader::hand() {
+    return get_bone("6_hand", boneM);
+}
+
+Vec2 obj_loaderReloader::get_bone(std::string_view name, std::map<std::string, double, std::less<>>& map) {
+    const Vec2 at = bone_position(name);
+    map.clear();
+    map["x"] = at.x;
+    map["y"] = at.y;
+    const auto read = [&map](std::string_view coordinate) {
+        const auto found = map.find(coordinate);
+        return found == map.end() ? 0.0 : found->second;
+    };
+    targetBone = {read("x"), read("y")};
+    return targetBone;
 }
 
 void obj_loaderReloader::call() {
@@ -418,6 +432,7 @@ void obj_loaderReloader::on_key_up(Key key) {
 
 void obj_loaderReloader::on_destroy() {
     snd_stop(game(), move_snd);
+    boneM.clear();
 }
 
 void obj_loaderReloader::on_scene_end() {

@@ -5,6 +5,8 @@
 #include "frame/actor.h"
 #include "platform/physics/body.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 /// The empty sprite: no box on the platform, or none left in the stack.
@@ -81,7 +83,8 @@ public:
     static constexpr double fade = 0.03;
 
     double phy_ang = 0;
-    Vec2 size_wh;
+    double sizew = 0; ///< of its fixture; 0 for the piece sprite's size
+    double sizeh = 0;
     Sprite papaSpr;
     int live_counter = lying;
 
@@ -147,8 +150,13 @@ public:
 
     /// The stack is empty: a new one comes now, or as soon as the reloader stands.
     void call();
-    /// Where its fork holds a stack.
-    Vec2 hand() const;
+    /// Where its fork holds a stack: its bone "6_hand", as `get_bone` reads it.
+    Vec2 hand();
+    /// The named bone's place in the scene, read into `map` by coordinate; one the bone lacks reads 0.
+    Vec2 get_bone(std::string_view name, std::map<std::string, double, std::less<>>& map);
+
+    std::map<std::string, double, std::less<>> boneM;
+    Vec2 targetBone;
 
 private:
     void on_create() override;

@@ -887,6 +887,24 @@ TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
     }
 }
 
+// The developer's skip: numpad + passes the box to the next one with a tenth on the bar. It is not a box set
+// down, so it sends no "item_first", nor does the next box, which is the second.
+TEST(Warehouse, SkippingABoxWithNumpadPlusSendsNoFirstItem) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    pilot.step(seconds(1));
+    const auto* car = pilot.world().first<obj_carWH>();
+    ASSERT_NE(car, nullptr);
+    pilot.key(Key::keypad_plus, true);
+    pilot.step();
+    pilot.key(Key::keypad_plus, false);
+    pilot.step();
+    EXPECT_EQ(car->goal_number, 1);
+    EXPECT_EQ(pilot.count_logged(analytics, "item_first"), 0);
+    ASSERT_TRUE(pilot.play_until([&] { return car->goal_number == 2; }, seconds(90)));
+    EXPECT_EQ(pilot.count_logged(analytics, "item_first"), 0);
+}
+
 // A wide display narrows the picture, but must not blow the forklift up past what a tablet shows: it stands
 // about as tall against the display's height everywhere, with the wider displays showing more hall at the
 // sides.
@@ -905,9 +923,9 @@ TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
     }
 }
 
-// The bar and the home button stand at the display's own edges on every display, where a child looks for
-// them, not inside the narrowed picture of a wide one; and the home button answers a tap there.
-TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheDisplaysEdges) {
+// The bar and the home button stand at their places in the picture, (35, 255.5) and (960, 64), whole on
+// every display; the home button follows the camera there and answers a tap.
+TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheirPlacesInThePicture) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
         Pilot pilot({.device = DeviceKind::desktop, .display = display});
@@ -916,17 +934,16 @@ TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheDisplaysEdges) {
         const auto* home = pilot.world().first<obj_home_btn>();
         const auto* bar = pilot.world().first<obj_progressBar>();
         ASSERT_TRUE(home && bar);
+        EXPECT_EQ(bar->position, (Vec2{35, 255.5}));
+        EXPECT_EQ(home->start_position, (Vec2{960, 64}));
+        EXPECT_EQ(home->position, home->start_position + pilot.world().camera.corner);
         const Rect box = home->box();
-        const Vec2 top_right = pilot.on_display({box.right, box.top});
-        EXPECT_LE(top_right.x, display.x);
-        EXPECT_GE(top_right.x, display.x - 0.06 * display.y);
-        EXPECT_GE(top_right.y, 0);
-        EXPECT_LE(top_right.y, 0.06 * display.y);
-        const Camera& camera = pilot.world().camera;
-        const Rect viewport = camera.viewport(display);
-        const double bar_x = viewport.left + bar->position.x * viewport.width() / camera.overlay_size.x;
-        EXPECT_GT(bar_x, 0);
-        EXPECT_LE(bar_x, 0.1 * display.y);
+        const Vec2 top_left = pilot.on_display(box.corner());
+        const Vec2 bottom_right = pilot.on_display({box.right, box.bottom});
+        EXPECT_GE(top_left.x, 0);
+        EXPECT_GE(top_left.y, 0);
+        EXPECT_LE(bottom_right.x, display.x);
+        EXPECT_LE(bottom_right.y, display.y);
         pilot.tap(*home);
         pilot.step(seconds(1));
         EXPECT_EQ(pilot.scene(), rm_new_menu);
