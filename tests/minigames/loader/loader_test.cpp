@@ -623,6 +623,34 @@ TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardGoesWithItUnbr
     EXPECT_FALSE(pilot.world().exists<obj_loaderBoxPart>());
 }
 
+// Once the story's last vehicle is released the foreman goes on as ever: a box that breaks on the dock then
+// is scolded, and nothing praises again unasked.
+TEST_F(LoaderOnDesktop, ABoxBrokenAsTheStorysLastVehicleLeavesIsScolded) {
+    start(Difficulty::low);
+    pilot.set("loyal_inter", 0);
+    for (int sent = 0; sent < 3; ++sent) {
+        ASSERT_NO_FATAL_FAILURE(ready());
+        pilot.key(Key::x, true);
+        pilot.key(Key::x, false);
+        if (sent < 2) {
+            ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
+        }
+    }
+    const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
+    ASSERT_TRUE(pilot.step_until([&] { return car() && car()->finish; }, 5));
+    const int praised = pilot.count_logged(sound, "snd_loader_prorab_right");
+    const int scolded = pilot.count_logged(sound, "snd_loader_prorab_evil");
+    auto& box = pilot.world().create<obj_loaderBox>({300, 300}, -5);
+    box.set_sprite(spr_box_7);
+    box.scale = uniform(obj_loaderBox::scl);
+    box.set_up();
+    const Handle<obj_loaderBox> falling = box;
+    ASSERT_TRUE(pilot.step_until([&] { return !falling; }, seconds(2)));
+    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_prorab_evil"), scolded + 1);
+    pilot.step(seconds(1));
+    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_prorab_right"), praised);
+}
+
 // Short pulls on low, whose boxes come down on or just short of each goal vehicle's tailgate. The beds and
 // tailgates are solid only where drawn, so a box that clips a tailgate either lands in the bed or drops
 // past its outside into the gap at the dock and falls on to break there, with the scold, rather than stop
