@@ -110,6 +110,10 @@ void obj_loader_lamp::on_draw(Painter& painter) {
 
 obj_bg_LC::obj_bg_LC(const Birth& birth) : Backdrop(birth, spr_LoaderBG_png, full_scene_origin) {}
 
+void obj_bg_LC::EndColumn::on_draw(Painter& painter) {
+    painter.sprite(spr_loaderEndColumn, {0, 0});
+}
+
 // The dust.
 
 void obj_loader_dust::burst(const Rect& area, int count) {

@@ -65,6 +65,21 @@ private:
 class obj_bg_LC final : public Backdrop {
 public:
     explicit obj_bg_LC(const Birth& birth);
+
+private:
+    /// The hall's end column, seen only on the widest displays: in front of the second loader, which waits
+    /// behind it, and behind the home button in the corner.
+    class EndColumn final : public Component {
+    public:
+        explicit EndColumn(Entity& hall) : Component(hall) {}
+
+    private:
+        const double* draw_depth() const override { return &depth; }
+        void on_draw(Painter& painter) override;
+
+        static constexpr double depth = 0.5;
+    };
+    EndColumn end_column{*this};
 };
 
 /// The dust that a breaking box throws up, and the puff under one that lands.
