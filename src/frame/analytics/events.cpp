@@ -49,12 +49,20 @@ void send_event(Game& game, std::string_view folder, const EventPath& path) {
 }
 
 void send_with_twin(Game& game, const EventPath& path) {
-    if (game.progress().in_first_session() && !path.empty()) {
-        EventPath twin = path;
-        twin.front().text.insert(0, "first_sesion_");
-        send_event(game, "other", twin);
-    }
-    send_event(game, "other", path);
+    send_with_twins(game, {path});
+}
+
+void send_with_twins(Game& game, const std::vector<EventPath>& paths) {
+    if (game.progress().in_first_session())
+        for (const EventPath& path : paths) {
+            if (path.empty())
+                continue;
+            EventPath twin = path;
+            twin.front().text.insert(0, "first_sesion_");
+            send_event(game, "other", twin);
+        }
+    for (const EventPath& path : paths)
+        send_event(game, "other", path);
 }
 
 void send_story_step(Game& game, const EventPath& step) {

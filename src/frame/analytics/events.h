@@ -17,6 +17,8 @@ void send_event(Game& game, std::string_view folder, const EventPath& path = {})
 /// An event of folder "other". In the first session its twin goes first, with "first_sesion_" put before
 /// the path's root.
 void send_with_twin(Game& game, const EventPath& path);
+/// Events of folder "other" that go together: in the first session all their twins go first, in order.
+void send_with_twins(Game& game, const std::vector<EventPath>& paths);
 
 /// A step of the story, with its twin: "other" / "racing_script" / the vehicle's name / `step`.
 void send_story_step(Game& game, const EventPath& step);

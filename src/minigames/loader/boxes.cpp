@@ -77,25 +77,21 @@ void obj_loaderBox::set_up() {
     body.on_contact<obj_loader_goalStatic>([this](obj_loader_goalStatic&) { land(); });
     body.on_contact<obj_loaderBox>([this](obj_loaderBox&) { land(); });
     body.on_contact<obj_loader_groundStatic>([this](obj_loader_groundStatic&) { break_up(false); });
-    // The stack beside the loader: one that comes down into its top box breaks there, rather than slide
-    // down in front of the boxes below. One on its way up, or skimming over the top, passes in front.
-    body.on_contact<obj_loaderAmmo_control>([this](obj_loaderAmmo_control& stack) {
-        const Rect column = stack.column();
-        if (body.velocity().y > 0 && position.x > column.left && position.x < column.right &&
-            position.y > column.top + size().y / 2)
-            break_up(false);
-    });
     body.on_contact<obj_loader_moto_headStatic>([this](obj_loader_moto_headStatic&) { break_up(true); });
     body.apply_impulse(Vec2{x_impulse, y_impulse} * body.mass(), body.position());
     body.set_rotation(launch_turn);
 }
 
 void obj_loaderBox::land() {
+    land_at(position);
+}
+
+void obj_loaderBox::land_at(Vec2 at) {
     if (std::exchange(played_box_landing, true))
         return;
     snd_play(game(), snd_loader_box_landing);
     if (auto* dust = world().first<obj_loader_dust>())
-        dust->burst(Rect::around(position + Vec2{0, size().y / 2}, {size().x, 6}), landing_puffs);
+        dust->burst(Rect::around(at + Vec2{0, size().y / 2}, {size().x, 6}), landing_puffs);
 }
 
 void obj_loaderBox::break_up(bool on_head) {
@@ -137,7 +133,8 @@ void obj_loaderBox::break_up(bool on_head) {
         piece.set_sprite(entry.sprite);
         piece.scale = scale;
         piece.phy_ang = body.rotation() + entry.angle;
-        piece.size_wh = entry.size;
+        piece.sizew = entry.size.x;
+        piece.sizeh = entry.size.y;
         piece.papaSpr = sprite();
         piece.set_up();
     }
@@ -153,14 +150,13 @@ void obj_loaderBox::break_up(bool on_head) {
     remove();
 }
 
-bool obj_loaderBox::drop_as_carried_off() {
+void obj_loaderBox::carry_off(double by) {
+    body.set_enabled(false);
+    position.x += by;
     // One that has come down on the vehicle rides off as it lies; one still flying, or falling again after
-    // it glanced off a board, is let down onto it; one with nothing of the vehicle below it stays behind in
-    // the air and falls on as any thrown box.
-    if (left_behind)
-        return false;
-    if (dropping || !body.enabled() || (played_box_landing && body.speed() < still_below))
-        return true;
+    // it glanced off a board, is let down onto it.
+    if (dropping || (played_box_landing && body.speed() < still_below))
+        return;
     dropping = true;
     drop_from_angle = angle;
     drop_to_angle = 90 * std::round(angle / 90);
@@ -179,11 +175,6 @@ bool obj_loaderBox::drop_as_carried_off() {
         if (drop_lands)
             drop_to = std::max(0.0, down - drop_probe);
     }
-    if (!drop_lands) {
-        dropping = false;
-        left_behind = true;
-    }
-    return drop_lands;
 }
 
 void obj_loaderBox::step_drop() {
@@ -191,11 +182,14 @@ void obj_loaderBox::step_drop() {
         return;
     drop_speed += drop_gravity;
     drop = std::min(drop + drop_speed, drop_to);
+    // With nothing of the vehicle below, it falls out of sight.
+    if (!drop_lands) {
+        alpha = std::max(0.0, 1 - drop / drop_to);
+        return;
+    }
     if (drop < drop_to)
         return;
-    snd_play(game(), snd_loader_box_landing);
-    if (auto* dust = world().first<obj_loader_dust>())
-        dust->burst(Rect::around(position + Vec2{0, drop + size().y / 2}, {size().x, 6}), landing_puffs);
+    land_at(position + Vec2{0, drop});
 }
 
 void obj_loaderBox::on_draw(Painter& painter) {
@@ -235,9 +229,9 @@ void obj_loaderBox::report() {
     if (send_event_counter >= 0)
         return;
     const std::string name = "box_" + num_this_box;
-    send_with_twin(game(), {"racing_script", "loader", "task", name, "success"});
-    send_with_twin(game(),
-                   {"racing_script", "loader", "task", name, std::to_string(destroyed_num_box_before)});
+    send_with_twins(game(),
+                    {{"racing_script", "loader", "task", name, "success"},
+                     {"racing_script", "loader", "task", name, std::to_string(destroyed_num_box_before)}});
     destroyed_num_box_before = 0;
     sended_event = true;
 }
@@ -245,8 +239,8 @@ void obj_loaderBox::report() {
 // Its pieces.
 
 void obj_loaderBoxPart::set_up() {
-    Vec2 half = size_wh / 2 - Vec2{piece_inset, piece_inset};
-    if (size_wh.x == 0 || size_wh.y == 0)
+    Vec2 half = Vec2{sizew, sizeh} / 2 - Vec2{piece_inset, piece_inset};
+    if (sizew == 0 || sizeh == 0)
         half = size() / 2 - Vec2{piece_inset, piece_inset};
     half = {std::max(half.x, 1.0), std::max(half.y, 1.0)};
     body.add({.shape = Rect::around({}, half * 2),
@@ -282,7 +276,6 @@ void obj_loaderAmmo_control::on_create() {
         below += h;
     }
     start_y = position.y;
-    fit_body();
 }
 
 Sprite obj_loaderAmmo_control::get_box() {
@@ -292,28 +285,6 @@ Sprite obj_loaderAmmo_control::get_box() {
     const Sprite bottom = ammo.front().sprite;
     ammo.erase(ammo.begin());
     return bottom;
-}
-
-Rect obj_loaderAmmo_control::column() const {
-    if (reload || ammo.empty())
-        return {};
-    double half_width = 0;
-    for (const Entry& entry : ammo)
-        half_width = std::max(half_width, game().sprites().size(entry.sprite).x * box_scale / 2);
-    const Entry& top = ammo.back();
-    const double bottom = ammo.front().offset + std::round(ammo.front().height * box_scale / 2);
-    return Rect::between(position + Vec2{-half_width, top.offset - std::round(top.height * box_scale / 2)},
-                         position + Vec2{half_width, bottom});
-}
-
-void obj_loaderAmmo_control::fit_body() {
-    const Rect now = column();
-    if (now == body_column)
-        return;
-    body_column = now;
-    body.clear();
-    if (now.width() > 0 && now.height() > 0)
-        body.add({.shape = Rect::around(now.centre() - position, now.size()), .density = 0, .sensor = true});
 }
 
 void obj_loaderAmmo_control::on_step() {
@@ -327,7 +298,6 @@ void obj_loaderAmmo_control::on_step() {
             for (Entry& entry : ammo)
                 entry.offset += drop;
     }
-    fit_body();
     if (!ammo.empty())
         return;
     if (auto* reloader = world().first<obj_loaderReloader>())
@@ -337,7 +307,7 @@ void obj_loaderAmmo_control::on_step() {
 
 void obj_loaderAmmo_control::on_draw(Painter& painter) {
     if (reload)
-        if (const auto* reloader = world().first<obj_loaderReloader>()) {
+        if (auto* reloader = world().first<obj_loaderReloader>()) {
             position = reloader->hand() - Vec2{obj_loaderReloader::stack_left_of_hand, 0};
             start_y = position.y;
         }
@@ -381,8 +351,21 @@ void obj_loaderReloader::on_draw(Painter& painter) {
     painter.skeleton(skeleton(), position, haze);
 }
 
-Vec2 obj_loaderReloader::hand() const {
-    return bone_position("6_hand");
+Vec2 obj_loaderReloader::hand() {
+    return get_bone("6_hand", boneM);
+}
+
+Vec2 obj_loaderReloader::get_bone(std::string_view name, std::map<std::string, double, std::less<>>& map) {
+    const Vec2 at = bone_position(name);
+    map.clear();
+    map["x"] = at.x;
+    map["y"] = at.y;
+    const auto read = [&map](std::string_view coordinate) {
+        const auto found = map.find(coordinate);
+        return found == map.end() ? 0.0 : found->second;
+    };
+    targetBone = {read("x"), read("y")};
+    return targetBone;
 }
 
 void obj_loaderReloader::call() {
@@ -449,6 +432,7 @@ void obj_loaderReloader::on_key_up(Key key) {
 
 void obj_loaderReloader::on_destroy() {
     snd_stop(game(), move_snd);
+    boneM.clear();
 }
 
 void obj_loaderReloader::on_scene_end() {

@@ -5,6 +5,8 @@
 #include "frame/actor.h"
 #include "platform/physics/body.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 /// The empty sprite: no box on the platform, or none left in the stack.
@@ -43,11 +45,11 @@ public:
     void set_up();
     Body& physics() { return body; }
 
-    /// Asked at each step of its vehicle's leaving: true where the vehicle carries it off, with its body
-    /// switched off where it is. One still in the air, or falling again after touching down, drops its
-    /// picture, settling, onto what stands below it on the vehicle and rides off there; one with nothing of
-    /// the vehicle below it is left behind, falling on under its own body.
-    bool drop_as_carried_off();
+    /// At each step of its vehicle's leaving: its body is switched off and it moves right with the vehicle.
+    /// One still in the air, or falling again after touching down, drops its picture, settling, onto what
+    /// stands below it on the vehicle; one with nothing of the vehicle below it drops its picture towards
+    /// the road, fading as it falls.
+    void carry_off(double by);
     /// How far below its place its picture has dropped so far.
     double drawn_drop() const { return drop; }
 
@@ -58,6 +60,7 @@ private:
     void on_scene_end() override { remove(); }
 
     void land();
+    void land_at(Vec2 at);
     void break_up(bool on_head);
     void report();
 
@@ -67,7 +70,6 @@ private:
     double drop_speed = 0;
     double drop_to = 0; ///< where it comes to rest
     bool drop_lands = false;
-    bool left_behind = false;
     double drop_from_angle = 0;
     double drop_to_angle = 0;
 };
@@ -81,7 +83,8 @@ public:
     static constexpr double fade = 0.03;
 
     double phy_ang = 0;
-    Vec2 size_wh;
+    double sizew = 0; ///< of its fixture; 0 for the piece sprite's size
+    double sizeh = 0;
     Sprite papaSpr;
     int live_counter = lying;
 
@@ -119,20 +122,13 @@ public:
 
     /// The bottom box, or no sprite once the stack is empty.
     Sprite get_box();
-    /// Where it stands on its table, in the scene: what a thrown box meets and breaks on. Empty while the
-    /// reloader carries it.
-    Rect column() const;
 
 private:
     void on_create() override;
     void on_step() override;
-    void fit_body();
     void on_draw(Painter& painter) override;
     void on_key_down(Key key) override;
     void on_scene_end() override { remove(); }
-
-    Body body{*this};
-    Rect body_column; ///< the column its body was last shaped to
 };
 
 /// The second loader, which drives in along the gallery with a new stack on its fork.
@@ -154,8 +150,13 @@ public:
 
     /// The stack is empty: a new one comes now, or as soon as the reloader stands.
     void call();
-    /// Where its fork holds a stack.
-    Vec2 hand() const;
+    /// Where its fork holds a stack: its bone "6_hand", as `get_bone` reads it.
+    Vec2 hand();
+    /// The named bone's place in the scene, read into `map` by coordinate; one the bone lacks reads 0.
+    Vec2 get_bone(std::string_view name, std::map<std::string, double, std::less<>>& map);
+
+    std::map<std::string, double, std::less<>> boneM;
+    Vec2 targetBone;
 
 private:
     void on_create() override;

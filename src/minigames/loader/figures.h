@@ -4,9 +4,7 @@
 #include "frame/drawing/backdrop.h"
 #include "platform/particles/particle_system.h"
 
-/// The foreman: he praises a box that reaches the goal vehicle, and scolds one that breaks. Once the last
-/// goal vehicle of the story drives off with its load, he cheers on and on, throws up confetti that
-/// flutters down over the hall, and stars fly up from the full bar, until the curtain closes.
+/// The foreman: he praises a box that reaches the goal vehicle, and scolds one that breaks.
 class obj_Loader_prorab final : public Actor {
 public:
     using Actor::Actor;
@@ -27,16 +25,7 @@ private:
     void on_draw(Painter&) override {}
     void on_scene_end() override { remove(); }
 
-    bool story_won() const;
-    void celebrate();
-
     SoundInstance curr_snd;
-    bool celebrating = false;
-    int celebrated = 0;
-    /// In front of the goal vehicles, under the overlay's bar, so that they rise from behind it.
-    ParticleSystem stars{*this, -20};
-    /// Over the hall and the vehicles, under the overlay.
-    ParticleSystem confetti{*this, -20};
 
     /// He and his lookout stand at the gallery's near edge, behind its front rail: the second loader and its
     /// stack pass behind them both, so that he stays in sight, and a lamp hangs behind his helmet when he
@@ -76,6 +65,21 @@ private:
 class obj_bg_LC final : public Backdrop {
 public:
     explicit obj_bg_LC(const Birth& birth);
+
+private:
+    /// The hall's end column, seen only on the widest displays: in front of the second loader, which waits
+    /// behind it, and behind the home button in the corner.
+    class EndColumn final : public Component {
+    public:
+        explicit EndColumn(Entity& hall) : Component(hall) {}
+
+    private:
+        const double* draw_depth() const override { return &depth; }
+        void on_draw(Painter& painter) override;
+
+        static constexpr double depth = 0.5;
+    };
+    EndColumn end_column{*this};
 };
 
 /// The dust that a breaking box throws up, and the puff under one that lands.

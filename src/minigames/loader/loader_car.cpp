@@ -100,18 +100,6 @@ void obj_loaderCar::on_create() {
     start_voice.start(1);
 }
 
-void obj_loaderCar::cheer() {
-    if (skeleton().after_posing)
-        return;
-    skeleton().show_attachment("mouth", "grin");
-    skeleton().after_posing = [this] {
-        constexpr double raised = 8;
-        BoneLocal brows = skeleton().local("brows");
-        brows.position.y -= raised;
-        skeleton().set_local("brows", brows);
-    };
-}
-
 double obj_loaderCar::now_ms() const {
     return double(game().frame_number()) * 1000 / seconds(1);
 }

@@ -32,9 +32,6 @@ class obj_loaderCar final : public mtObj {
 public:
     explicit obj_loaderCar(const Birth& birth);
 
-    /// At the story's end it beams with its brows raised, on and on.
-    void cheer();
-
     static constexpr double drawn_scale = 0.5;
     static constexpr double rest_offset = -50;
     static constexpr double column_top = -85;

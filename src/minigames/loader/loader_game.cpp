@@ -33,7 +33,7 @@ constexpr Vec2 dressing_place{-208, -78};
 
 // A squarer display sees the hall a little wider than the scene, so that the parked truck's front stands
 // clear of its right edge.
-constexpr double least_view_width = 1064;
+constexpr double least_view_width = 1184;
 constexpr double backdrop_depth = 500;
 constexpr double stack_depth = 1;
 constexpr double lamp_depth = 0;
@@ -41,13 +41,13 @@ constexpr double controller_depth = -1;
 constexpr double next_controller_depth = 0;
 constexpr double figure_depth = 5;
 constexpr double goal_depth = -10;
-constexpr double home_depth = -20; ///< before the hall's post and every vehicle, whole at every display
+constexpr double home_depth = 0;
 constexpr double loader_depth = -1;
 constexpr double beyond_scene_to_leave = 200;
 
 // clang-format off
 constexpr GoalCarRow coords_spawn_goal_cars[goal_car_count] = {
-    {{1600, 448}, spr_loaderTruckAnim, {-0.69, 0.69}, 0},
+    {{1600, 448}, spr_truckAnim, {-0.69, 0.69}, 0},
     {{1600, 419}, spr_pickupAnim, {1, 1}, -18},
     {{1600, 438}, spr_motoblockAnim, {1, 1}, -40},
 };
@@ -304,10 +304,8 @@ void obj_goalCar::drive_in() {
 void obj_goalCar::leave() {
     x_speed = std::min(x_speed + 1, leave_speed);
     for (obj_loaderBox& box : world().all<obj_loaderBox>())
-        if (box.is_pulled && box.drop_as_carried_off()) {
-            box.physics().set_enabled(false);
-            box.position.x += x_speed;
-        }
+        if (box.is_pulled)
+            box.carry_off(x_speed);
     position.x += x_speed;
     start_moving_sound();
     if (!finish_bol || box().left <= world().scene_size().x + beyond_scene_to_leave)

@@ -10,6 +10,7 @@
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
 #include "frame/dialogs/home_button.h"
+#include "frame/dialogs/older_buttons.h"
 #include "frame/help/help_hand.h"
 #include "frame/help/progress_bar.h"
 #include "frame/scenes/scene_change.h"
@@ -36,7 +37,7 @@ constexpr Vec2 first_decor{200, 450};
 constexpr double scenery_depth = 12;
 constexpr double strip_depth = 15;
 constexpr double front_depth = -1;
-constexpr double front_scale = 1.25;
+constexpr double front_scale = 1.5;
 constexpr double floor_y = 490;
 constexpr double column_foot_below_floor = 16;
 constexpr double column_half_width = 30;
@@ -258,23 +259,16 @@ void set_up_warehouse(Game& game) {
                       .mirrored = false});
     game.state().help_gui = true;
     World& world = game.world();
-    // On a display of another shape than the picture, the bar and the home button stand at the display's own
-    // edges, in the hall going on beside the picture, rather than inside it.
-    const Camera& camera = world.camera;
-    const Vec2 display = game.device().display;
-    const Vec2 display_corner = camera.to_scene({0, 0}, display) - camera.view().corner();
-    const double display_right = camera.to_scene(display, display).x - camera.view().right;
-    world.create<obj_progressBar>(
-        bar_place + Vec2{display_corner.x * camera.overlay_size.x / camera.size.x, 0}, 0);
+    world.create<obj_progressBar>(bar_place, 0);
     obj_home_btn& home = create_home_button(game);
-    home.position = home.start_position = home_place + Vec2{display_right, display_corner.y};
+    home.position = home.start_position = home_place;
     home.depth = 0;
     world.create<obj_controlWH>(controller_place, 0);
 }
 
 // The controller.
 
-obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
+obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth), cam(world().camera) {
     random().reseed();
     car = create<obj_carWH>(car_place, 0);
     create<obj_bg_WH>(strip_place, strip_depth);
@@ -304,7 +298,7 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth) {
     create<obj_whCat>(first_cat, obj_whCat::depth_by_wall);
     car->goal = box[0];
     car->goal_count = goal_count;
-    cx = world().camera.corner.x;
+    cx = cam.corner.x;
 }
 
 void obj_controlWH::EdgeColumns::on_draw(Painter& painter) {
@@ -366,8 +360,8 @@ void obj_controlWH::on_scene_start() {
 }
 
 void obj_controlWH::on_step() {
-    const double moved = world().camera.corner.x - cx;
-    cx = world().camera.corner.x;
+    const double moved = cam.corner.x - cx;
+    cx = cam.corner.x;
     if (moved != 0)
         for (obj_whDecorPar& decor : world().all<obj_whDecorPar>())
             decor.position.x -= moved;
@@ -375,7 +369,7 @@ void obj_controlWH::on_step() {
 
 void obj_controlWH::on_late_step() {
     for (obj_button& button : world().all<obj_button>())
-        button.position = button.start_position + world().camera.corner;
+        button.position = button.start_position + cam.corner;
 }
 
 // The shelves and boxes.
@@ -534,6 +528,8 @@ void obj_carWH::sparkle_tap() {
 
 void obj_carWH::follow_with_camera() {
     world().camera.corner = {position.x - camera_lead.x, position.y - camera_lead.y + state().v_delta_h};
+    for (obj_btn_home& home : world().all<obj_btn_home>())
+        home.position.x = home.start_position.x + world().camera.corner.x;
 }
 
 void obj_carWH::step_lift() {
@@ -671,6 +667,8 @@ void obj_carWH::step_load() {
         start_load = 10;
     } else if (start_load == 10 && lift == 0) {
         skeleton().keep_playing("idle_2");
+        if (++goal_number == 1)
+            send_story_step(game(), {"task", "item_first"});
         next_box();
     } else if (start_load == 11 && lift == 0 && !ending) {
         end_job();
@@ -678,9 +676,6 @@ void obj_carWH::step_load() {
 }
 
 void obj_carWH::next_box() {
-    ++goal_number;
-    if (goal_number == 1)
-        send_story_step(game(), {"task", "item_first"});
     if (goal_number > goal_count - 1) {
         lift = position.y - platform_up + floor_margin;
         curv_posy = 0;
@@ -767,6 +762,7 @@ void obj_carWH::on_key_up(Key key) {
             goal->active = goal->search = false;
         upp = false;
         remove_help(game());
+        ++goal_number;
         next_box();
         break;
     default: break;

@@ -38,7 +38,8 @@ public:
 
     Handle<obj_carWH> car;
     std::array<Handle<obj_boxWH>, goal_count> box;
-    double cx = 0;
+    Camera& cam;   ///< the scene's camera
+    double cx = 0; ///< its x at the last step
 
 private:
     void on_step() override;

@@ -229,9 +229,9 @@ TEST(LoaderFraming, TheParkedTruckStandsClearOfTheDisplaysEdges) {
     }
 }
 
-// The home button stays whole at the top-right corner on every display, with nothing of the hall drawn
-// over it: the steel post at the right edge of a wide display stands behind it.
-TEST(LoaderFraming, TheHomeButtonStandsWholeBeforeTheHall) {
+// The home button stays whole at the top-right corner on every display, at its own depth of 0, and nothing
+// of the hall drawn in front of it reaches over it.
+TEST(LoaderFraming, TheHomeButtonStandsWholeAndUncovered) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
         Pilot pilot({.display = display});
@@ -239,14 +239,16 @@ TEST(LoaderFraming, TheHomeButtonStandsWholeBeforeTheHall) {
         pilot.step(100);
         const auto* home = pilot.world().first<obj_home_btn>();
         ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->depth, 0);
         const Rect box = home->box();
         const Vec2 top_left = pilot.on_display(box.corner());
         const Vec2 bottom_right = pilot.on_display({box.right, box.bottom});
         EXPECT_GE(top_left.y, 0);
         EXPECT_LE(bottom_right.x, display.x);
         for (const Entity& other : pilot.world().all<Entity>())
-            EXPECT_TRUE(&other == home || other.persistent || other.depth > home->depth)
-                << "a hall's entity is drawn over the home button";
+            if (&other != home && !other.persistent && other.depth < home->depth) {
+                EXPECT_FALSE(other.box().overlaps(box)) << "a hall's entity is drawn over the home button";
+            }
     }
 }
 
@@ -320,6 +322,32 @@ TEST_F(Loader, AParkedTruckKeepsItsAnimationStoppedYetBreathesAndBlinks) {
     EXPECT_EQ(car.skeleton().frame(), frame);
     EXPECT_GT(brow_heights.size(), 3U);
     EXPECT_TRUE(blinked);
+}
+
+// A box that lands on the truck reports itself 61 steps later with two events; in the first session both
+// of their twins go before them.
+TEST_F(Loader, ALandedBoxsTwoEventsComeAfterBothTheirFirstSessionTwins) {
+    start(Difficulty::low);
+    ASSERT_TRUE(pilot.game().progress().in_first_session());
+    const auto box_events = [&] {
+        std::vector<std::string> sent;
+        for (const LogEntry& entry : pilot.log)
+            if (entry.kind == analytics && entry.value.find("\"box_") != std::string::npos)
+                sent.push_back(entry.value);
+        return sent;
+    };
+    for (int throws = 0; throws < 5 && box_events().empty(); ++throws) {
+        ASSERT_NO_FATAL_FAILURE(ready());
+        pull(130);
+        pilot.step(seconds(4));
+    }
+    const std::vector<std::string> sent = box_events();
+    ASSERT_GE(sent.size(), 4u) << "no box reported itself";
+    for (int at = 0; at < 4; ++at)
+        EXPECT_EQ(sent[at].find("first_sesion_") != std::string::npos, at < 2) << sent[at];
+    EXPECT_THAT(sent[0], testing::HasSubstr("success"));
+    EXPECT_THAT(sent[2], testing::HasSubstr("success"));
+    EXPECT_THAT(sent[3], testing::Not(testing::HasSubstr("success")));
 }
 
 TEST_F(Loader, AReleasedTruckWaitsWhileTheChildAimsAndLeavesOnceTheThrowIsUp) {
@@ -422,32 +450,6 @@ TEST_F(Loader, AShortThrowOntoTheRackUnderTheStackBreaksOnItsTop) {
         }
     }
     EXPECT_GT(on_the_rack, 0);
-}
-
-TEST_F(Loader, AShortThrowThatComesDownOnTheStackBreaksOnItRatherThanSlideDownItsFront) {
-    start(Difficulty::hard);
-    // A box that comes down onto the stack's top box breaks there: it never sinks in front of it as far as
-    // the box below.
-    int on_the_stack = 0;
-    for (const double by : {20.0, 30.0, 40.0, 50.0, 60.0, 85.0}) {
-        SCOPED_TRACE(by);
-        ready();
-        pull(by);
-        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(2)));
-        bool over_the_stack = false;
-        while (pilot.world().exists<obj_loaderBox>()) {
-            const obj_loaderBox& box = *pilot.world().first<obj_loaderBox>();
-            const auto* stack = pilot.world().first<obj_loaderAmmo_control>();
-            const Rect column = stack ? stack->column() : Rect{};
-            if (box.position.x > column.left && box.position.x < column.right) {
-                ASSERT_LT(box.position.y, column.top + box.size().y) << box.position.x;
-                over_the_stack = over_the_stack || box.position.y > column.top;
-            }
-            pilot.step();
-        }
-        on_the_stack += over_the_stack;
-    }
-    EXPECT_GT(on_the_stack, 0);
 }
 
 // Straight down at every strength, slanted both ways, and fingers that leave the screen at the bottom, the
@@ -585,11 +587,10 @@ TEST_F(Loader, ABoxThatComesDownOnTheTrucksPostsSlidesOffTheirTops) {
             }
 }
 
-// A box that glanced off the walking tractor's back board and falls past it as the tractor sets off, with
-// nothing under it but the road, fades out as it falls rather than hang beside the leaving trailer.
-// A box falling past the back board as the tractor sets off is not carried along through the air: it falls
-// on where it is and breaks on the road, as a thrown box does.
-TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardStaysBehindAndBreaks) {
+// A box that glanced off the walking tractor's back board and falls past it as the tractor sets off goes
+// with the tractor like every thrown box: its body stops, it moves along, and it neither breaks on the road
+// nor sounds its landing again.
+TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardGoesWithItUnbroken) {
     ASSERT_NO_FATAL_FAILURE(start_at_the_walking_tractor());
     auto& box = pilot.world().create<obj_loaderBox>({620, 318}, -5);
     box.set_sprite(spr_box_7);
@@ -600,28 +601,54 @@ TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardStaysBehindAnd
     const Handle<obj_loaderBox> falling = box;
     ASSERT_TRUE(pilot.step_until([&] { return falling && falling->position.y > 400; }, seconds(3)));
     ASSERT_LT(falling->box().right, 626) << "it falls outside the trailer";
-    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_box_landing"), 1) << "it touched the board";
+    ASSERT_EQ(pilot.count_logged(sound, "snd_loader_box_landing"), 1) << "it touched the board";
     pilot.key(Key::x, true);
     pilot.key(Key::x, false);
     const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
     const double stood = car()->position.x;
     ASSERT_TRUE(pilot.step_until([&] { return car()->position.x > stood; }, 10));
     ASSERT_TRUE(falling);
-    const double fell_at = falling->position.x;
     const int broken = loader().all_destroyed_boxes_counter;
-    double carried = 0; // towards where the tractor goes
-    EXPECT_TRUE(pilot.step_until(
-        [&] {
-            if (falling) {
-                carried = std::max(carried, falling->position.x - fell_at);
-                EXPECT_EQ(falling->alpha, 1);
-            }
-            return !falling;
-        },
-        seconds(1)));
-    EXPECT_LT(carried, 2) << "the leaving tractor took it along";
-    EXPECT_EQ(loader().all_destroyed_boxes_counter, broken + 1);
-    EXPECT_TRUE(pilot.world().exists<obj_loaderBoxPart>());
+    const int scolded = pilot.count_logged(sound, "snd_loader_prorab_evil");
+    const double box_from = falling->position.x;
+    const double car_from = car()->position.x;
+    pilot.step(seconds(1));
+    ASSERT_TRUE(falling);
+    EXPECT_FALSE(falling->physics().enabled());
+    EXPECT_DOUBLE_EQ(falling->position.x - box_from, car()->position.x - car_from);
+    ASSERT_TRUE(pilot.step_until([&] { return !falling; }, seconds(10))) << "the vehicle change takes it";
+    EXPECT_EQ(loader().all_destroyed_boxes_counter, broken);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_prorab_evil"), scolded);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_box_landing"), 1);
+    EXPECT_FALSE(pilot.world().exists<obj_loaderBoxPart>());
+}
+
+// Once the story's last vehicle is released the foreman goes on as ever: a box that breaks on the dock then
+// is scolded, and nothing praises again unasked.
+TEST_F(LoaderOnDesktop, ABoxBrokenAsTheStorysLastVehicleLeavesIsScolded) {
+    start(Difficulty::low);
+    pilot.set("loyal_inter", 0);
+    for (int sent = 0; sent < 3; ++sent) {
+        ASSERT_NO_FATAL_FAILURE(ready());
+        pilot.key(Key::x, true);
+        pilot.key(Key::x, false);
+        if (sent < 2) {
+            ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
+        }
+    }
+    const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
+    ASSERT_TRUE(pilot.step_until([&] { return car() && car()->finish; }, 5));
+    const int praised = pilot.count_logged(sound, "snd_loader_prorab_right");
+    const int scolded = pilot.count_logged(sound, "snd_loader_prorab_evil");
+    auto& box = pilot.world().create<obj_loaderBox>({300, 300}, -5);
+    box.set_sprite(spr_box_7);
+    box.scale = uniform(obj_loaderBox::scl);
+    box.set_up();
+    const Handle<obj_loaderBox> falling = box;
+    ASSERT_TRUE(pilot.step_until([&] { return !falling; }, seconds(2)));
+    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_prorab_evil"), scolded + 1);
+    pilot.step(seconds(1));
+    EXPECT_EQ(pilot.count_logged(sound, "snd_loader_prorab_right"), praised);
 }
 
 // Short pulls on low, whose boxes come down on or just short of each goal vehicle's tailgate. The beds and
@@ -888,6 +915,24 @@ TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
     }
 }
 
+// The developer's skip: numpad + passes the box to the next one with a tenth on the bar. It is not a box set
+// down, so it sends no "item_first", nor does the next box, which is the second.
+TEST(Warehouse, SkippingABoxWithNumpadPlusSendsNoFirstItem) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    pilot.step(seconds(1));
+    const auto* car = pilot.world().first<obj_carWH>();
+    ASSERT_NE(car, nullptr);
+    pilot.key(Key::keypad_plus, true);
+    pilot.step();
+    pilot.key(Key::keypad_plus, false);
+    pilot.step();
+    EXPECT_EQ(car->goal_number, 1);
+    EXPECT_EQ(pilot.count_logged(analytics, "item_first"), 0);
+    ASSERT_TRUE(pilot.play_until([&] { return car->goal_number == 2; }, seconds(90)));
+    EXPECT_EQ(pilot.count_logged(analytics, "item_first"), 0);
+}
+
 // A wide display narrows the picture, but must not blow the forklift up past what a tablet shows: it stands
 // about as tall against the display's height everywhere, with the wider displays showing more hall at the
 // sides.
@@ -906,9 +951,9 @@ TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
     }
 }
 
-// The bar and the home button stand at the display's own edges on every display, where a child looks for
-// them, not inside the narrowed picture of a wide one; and the home button answers a tap there.
-TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheDisplaysEdges) {
+// The bar and the home button stand at their places in the picture, (35, 255.5) and (960, 64), whole on
+// every display; the home button follows the camera there and answers a tap.
+TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheirPlacesInThePicture) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
         Pilot pilot({.device = DeviceKind::desktop, .display = display});
@@ -917,17 +962,16 @@ TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheDisplaysEdges) {
         const auto* home = pilot.world().first<obj_home_btn>();
         const auto* bar = pilot.world().first<obj_progressBar>();
         ASSERT_TRUE(home && bar);
+        EXPECT_EQ(bar->position, (Vec2{35, 255.5}));
+        EXPECT_EQ(home->start_position, (Vec2{960, 64}));
+        EXPECT_EQ(home->position, home->start_position + pilot.world().camera.corner);
         const Rect box = home->box();
-        const Vec2 top_right = pilot.on_display({box.right, box.top});
-        EXPECT_LE(top_right.x, display.x);
-        EXPECT_GE(top_right.x, display.x - 0.06 * display.y);
-        EXPECT_GE(top_right.y, 0);
-        EXPECT_LE(top_right.y, 0.06 * display.y);
-        const Camera& camera = pilot.world().camera;
-        const Rect viewport = camera.viewport(display);
-        const double bar_x = viewport.left + bar->position.x * viewport.width() / camera.overlay_size.x;
-        EXPECT_GT(bar_x, 0);
-        EXPECT_LE(bar_x, 0.1 * display.y);
+        const Vec2 top_left = pilot.on_display(box.corner());
+        const Vec2 bottom_right = pilot.on_display({box.right, box.bottom});
+        EXPECT_GE(top_left.x, 0);
+        EXPECT_GE(top_left.y, 0);
+        EXPECT_LE(bottom_right.x, display.x);
+        EXPECT_LE(bottom_right.y, display.y);
         pilot.tap(*home);
         pilot.step(seconds(1));
         EXPECT_EQ(pilot.scene(), rm_new_menu);
