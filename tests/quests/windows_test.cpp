@@ -767,4 +767,40 @@ TEST_F(WindowsQuest, TheLadderStandsAgainBeforeTheVoiceAndTheLiftKeepsClearOfThe
     }
 }
 
+// Through the child's own drags: the loader lifts the window on its fork up beside the opening before it
+// sneezes, its inner mast running up with the fork, and the sneeze throws the window off onto the two.
+TEST_F(WindowsQuest, TheLoaderLiftsTheWindowToTheOpeningBeforeItSneezes) {
+    start(Difficulty::medium, false);
+    const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
+    const auto drawn = [&](std::string_view bone) {
+        return picture.skeleton().bone_position(bone, picture.placement());
+    };
+    for (const auto& [from, on] :
+         {std::pair{"a/eyes", "pane"}, {"b/eyes", "pane"}, {"pane", "loader_middle"}}) {
+        ASSERT_TRUE(pilot.step_until([&] { return back_at_rest(); }, seconds(30)));
+        pilot.step(10);
+        pilot.drag(drawn(from), drawn(on));
+        pilot.step(2);
+    }
+    ASSERT_EQ(animation(), "scene_2_wrong_2");
+    const double opening = drawn("fitted").y;
+    double highest = 1e9;
+    double widest_gap = 0;
+    while (animation() == "scene_2_wrong_2" && picture.skeleton().frame() < 150) {
+        highest = std::min(highest, drawn("pane").y);
+        widest_gap = std::max(widest_gap, drawn("loader/column").y - drawn("loader/6_hand").y);
+        pilot.step();
+    }
+    // Its middle comes up level with the middle of the window that will stand in the opening, and the fork
+    // stays within the length of its inner mast, so that it never floats above it.
+    EXPECT_LT(highest, opening + 25);
+    EXPECT_LT(widest_gap, 110);
+    double fallen = -1e9;
+    while (animation() == "scene_2_wrong_2" && picture.skeleton().frame() < 205) {
+        fallen = std::max(fallen, drawn("pane").y);
+        pilot.step();
+    }
+    EXPECT_GT(fallen, drawn("a_place").y - 120);
+}
+
 } // namespace
