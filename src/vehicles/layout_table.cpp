@@ -16,10 +16,18 @@ constexpr std::string_view field_indent = "      ";
 
 // Writing.
 
+/// Places on the vehicle are kept to a hundredth of a pixel, so that a part dragged 100 px is written
+/// 25.4 and not with the noise of the sums that placed it.
+constexpr double kept_per_pixel = 100;
+
+double clean(double place) {
+    return std::round(place * kept_per_pixel) / kept_per_pixel;
+}
+
 Value points_value(const std::vector<Vec2>& points) {
     Value::List list;
     for (const Vec2 point : points)
-        list.emplace_back(Value::List{point.x, point.y});
+        list.emplace_back(Value::List{clean(point.x), clean(point.y)});
     return list;
 }
 
@@ -36,7 +44,8 @@ std::string record_text(Vehicle vehicle, const PartLayout& layout) {
     Value::List weld;
     for (const PartRow& row : layout.partall) {
         const std::string sprite(row.sprite.name);
-        partall.emplace_back(Value::List{sprite, row.offset.x, row.offset.y, row.depth, row.group});
+        partall.emplace_back(
+            Value::List{sprite, clean(row.offset.x), clean(row.offset.y), row.depth, row.group});
         if (!row.weld.empty())
             weld.emplace_back(Value::List{sprite, points_value(row.weld)});
         if (!row.screw.empty())
@@ -51,7 +60,7 @@ std::string record_text(Vehicle vehicle, const PartLayout& layout) {
     field("drops", bare(points_value(layout.drops)));
     field("screw", bare(screw));
     field("weld", bare(weld));
-    field("xShift", Value(layout.xShift).json(), "");
+    field("xShift", Value(clean(layout.xShift)).json(), "");
     return text + std::string(record_indent) + "}\n";
 }
 

@@ -52,6 +52,22 @@ TEST_F(Desktop, TheTestMenuSetsTheDifficultyAndJumps) {
     EXPECT_TRUE(pilot.settle_in(rm_assamble, seconds(1)));
 }
 
+TEST_F(Desktop, TheJumpPlatesAreAllOneSizeAndNoneOverlapsAnother) {
+    enter(rm_menu);
+    const auto plates = world.all<JumpButton>();
+    const JumpButton& first = *plates.begin();
+    for (const JumpButton& plate : plates) {
+        SCOPED_TRACE(plate.row().type);
+        EXPECT_NEAR(plate.box().width(), first.box().width(), 0.01);
+        EXPECT_NEAR(plate.box().height(), first.box().height(), 0.01);
+        for (const JumpButton& other : plates) {
+            if (&other != &plate) {
+                EXPECT_GT(distance(plate.box(), other.box()), 0) << other.row().type;
+            }
+        }
+    }
+}
+
 TEST_F(Desktop, EveryJumpButtonLeadsToItsSceneOrToTheMapWhileItIsMissing) {
     state.ad_enable = false;
     enter(rm_menu);

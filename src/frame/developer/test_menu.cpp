@@ -54,11 +54,10 @@ constexpr TextStyle fnt_default2 = obj_btn::fnt_default;
 constexpr int columns = 6;
 constexpr Vec2 cell{153, 72};
 constexpr double plate_scale = 0.9;
-constexpr double play_scale = 0.7;             ///< the round play button, as tall as a plate
 constexpr double first_row_from_middle = -108; ///< of the board's face
 constexpr double toggle_spacing = 105;
 constexpr double board_above_meadow = 170; ///< from the meadow's top edge up to the board's middle
-constexpr double title_above_middle = 172; ///< clear of the play button in the first row
+constexpr double title_above_middle = 172; ///< clear of the first row
 constexpr double yard_below_meadow = 120;  ///< from the meadow's top edge to the view's bottom
 constexpr double yard_depth = 5;
 constexpr double board_depth = 4.5;
@@ -144,7 +143,7 @@ void set_up_test_menu(Game& game) {
     int index = 0;
     for (const Jump& jump : jumps) {
         JumpButton& button = world.create<JumpButton>(cell_at(index), 0, jump);
-        button.scale = uniform(jump.caption.empty() ? play_scale : plate_scale);
+        button.scale = uniform(plate_scale);
         button.face = faces[index++];
     }
     // The difficulty plates share out the cells left in the last row.
@@ -178,10 +177,6 @@ void JumpButton::on_tap() {
 }
 
 void JumpButton::on_draw(Painter& painter) {
-    // The round play button lies on a plate of its own, so that its row has no gap; the plate swells with it.
-    if (face == Face::play)
-        painter.sprite(spr_btn, position,
-                       {.frame = double(Face::play), .scale = scale * (plate_scale / play_scale)});
     if (sprite() == spr_btn)
         painter.sprite(spr_btn, position, {.frame = double(face), .scale = scale, .angle = angle});
     else
@@ -203,5 +198,7 @@ void obj_button_dif_change::on_touch_down() {
 void obj_button_dif_change::on_draw(Painter& painter) {
     const bool chosen = progress()[saved::dif_lvl] == to_dif_lvl;
     painter.sprite(sprite(), position, {.tint = chosen ? colours::red : colours::white});
-    draw_caption(painter, to_dif_lvl == way_back ? "menu" : joined(to_dif_lvl), colours::black);
+    // On the chosen plate's red the number is written white, so that the level in force reads at a glance.
+    draw_caption(painter, to_dif_lvl == way_back ? "menu" : joined(to_dif_lvl),
+                 chosen ? colours::white : colours::black);
 }

@@ -27,7 +27,8 @@ public:
 
     const Jump& row() const { return jump; }
 
-    /// The enamel of its plate, by what it leads to.
+    /// The enamel of its plate, by what it leads to; the drive's plate, without a caption, is a picture of
+    /// its own.
     enum class Face { plain, stage, game, quest, tool, play };
     Face face = Face::plain;
 

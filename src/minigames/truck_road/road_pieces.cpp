@@ -170,8 +170,13 @@ void obj_truckBG::lay_set() {
             if (const auto* truck = the_truck(world());
                 truck && distance(pit.box(), truck->box()) < pit_clear_of_truck)
                 pit.remove();
-        } else if (!state().endless)
-            create<obj_truckGoal>(at, depth - 1);
+        } else if (!state().endless) {
+            auto& goal = create<obj_truckGoal>(at, depth - 1);
+            // Nor is a box left beside, under or behind the truck as the scene opens, where it could
+            // never be loaded.
+            if (const auto* truck = the_truck(world()); truck && goal.box().bottom >= truck->box().top)
+                goal.remove();
+        }
     }
     if (l == 2)
         if (const auto* truck = the_truck(world()))

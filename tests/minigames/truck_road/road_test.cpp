@@ -264,9 +264,9 @@ TEST_F(TruckRoad, PitsAndCarsTooCloseTogetherLeaveOneOfTheirKind) {
     EXPECT_TRUE(first.removed());
 }
 
-TEST(TruckRoadStart, NoPitLiesUnderOrJustAheadOfTheTruckAsTheRoadOpens) {
-    // Seeds that once laid a pit under the truck's cab among others that did not.
-    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+TEST(TruckRoadStart, NoPitLiesUnderOrJustAheadOfTheTruckAndNoBoxBesideOrBehindItAsTheRoadOpens) {
+    // Seeds that once laid a pit under the truck's cab, or a box under its tail, among others that did not.
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         SCOPED_TRACE(seed);
         Pilot pilot({.device = DeviceKind::desktop, .display = {1024, 768}, .seed = seed});
         pilot.go_to(rm_truck, Vehicle::truck);
@@ -274,6 +274,8 @@ TEST(TruckRoadStart, NoPitLiesUnderOrJustAheadOfTheTruckAsTheRoadOpens) {
         const Rect truck = pilot.world().first<obj_truckMG>()->box();
         for (const obj_truckHole& pit : pilot.world().all<obj_truckHole>())
             EXPECT_GE(distance(pit.box(), truck), 400) << pit.position.y - truck.top;
+        for (const obj_truckGoal& box : pilot.world().all<obj_truckGoal>())
+            EXPECT_LT(box.box().bottom, truck.top) << box.position.x << "," << box.position.y;
         pilot.step(seconds(2));
         EXPECT_EQ(pilot.count_logged(sound, "snd_mg_truck_fall_in_hole"), 0);
     }

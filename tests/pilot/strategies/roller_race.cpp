@@ -43,6 +43,10 @@ constexpr double take_off_before = 40;
 /// It stops on the last piece of a closed road this far in, just short of the road block.
 constexpr double short_of_road_block = 20;
 constexpr double roller_top_under_box = 50;
+/// A jump rises this far: its speed of 15 falls by one a frame.
+constexpr double jump_rise = 120;
+/// The feet come this far over the lamp at the top of the leap.
+constexpr double over_lamp_by = 10;
 
 struct Run {
     bool looked = false;
@@ -77,13 +81,16 @@ const obj_roadPart* last_piece(const World& world) {
 }
 
 /// Leaping over the roller at rest: it takes off this far before the roller's back, rises there with a
-/// second jump at the top of the first, and goes on once its feet are higher than the roller's lamp, so
-/// that it never runs into the cab. The lamp stands this far under the top of the roller's box. Where the
-/// roller has come to rest up a rise, two jumps from the road below do not reach so high: through the second
-/// it keeps the up key held until its feet are over the lamp.
+/// second jump, and goes on once its feet are higher than the roller's lamp, so that it never runs into the
+/// cab. The lamp stands this far under the top of the roller's box. The camera follows it up and the road
+/// sinks in the picture as it rises, so the second jump comes as low as it may: on the way up, as soon as a
+/// jump from there lifts the feet just over the lamp, and at the top of the first at the latest. Where the
+/// roller has come to rest up a rise, two jumps from the road below do not reach so high: through the
+/// second it keeps the up key held until its feet are over the lamp.
 void leap_over(Child& child, const obj_dumDrv& runner, const Rect& roller) {
     const Rect own = runner.box();
-    const bool over_lamp = own.bottom < roller.top + roller_top_under_box;
+    const double lamp = roller.top + roller_top_under_box;
+    const bool over_lamp = own.bottom < lamp;
     if (runner.state == obj_dumDrv::double_jumping && !over_lamp)
         child.hold_key(Key::up);
     else
@@ -96,7 +103,8 @@ void leap_over(Child& child, const obj_dumDrv& runner, const Rect& roller) {
         child.release_key(Key::right);
         return child.press_key(Key::space);
     }
-    if (runner.state == obj_dumDrv::jumping && runner.imp >= 0)
+    if (runner.state == obj_dumDrv::jumping &&
+        (runner.imp >= 0 || own.bottom - jump_rise < lamp - over_lamp_by))
         return child.press_key(Key::space);
     if (over_lamp || own.right >= roller.left)
         child.hold_key(Key::right);

@@ -108,6 +108,8 @@ TEST(PartEditor, APartMovedAndADropPlacedComeBackThereAndTheServiceDripsThere) {
         const Vec2 drop = marker - pilot.vehicle_place();
         pilot.push<obj_btn_edit_save>();
         ASSERT_TRUE(pilot.kept());
+        // Written as a developer would type them, without the noise of the sums that placed them.
+        EXPECT_THAT(*pilot.kept(), testing::Not(testing::ContainsRegex("\\.[0-9]{3}")));
 
         pilot.restart();
         pilot.open(Vehicle::mulcher);
@@ -115,7 +117,9 @@ TEST(PartEditor, APartMovedAndADropPlacedComeBackThereAndTheServiceDripsThere) {
         pilot.press(Key::left);
         EXPECT_EQ(pilot.active().depth, second_depth);
         EXPECT_EQ(pilot.active().group, second_group);
-        EXPECT_EQ(pilot.active().weld, seam);
+        ASSERT_EQ(pilot.active().weld.size(), seam.size());
+        for (std::size_t point = 0; point < seam.size(); ++point)
+            EXPECT_LT(distance(pilot.active().weld[point], seam[point]), 0.01) << point;
         std::vector<Vec2> markers;
         for (const obj_water_drop_ed& it : pilot.world().all<obj_water_drop_ed>())
             markers.push_back(it.position - pilot.vehicle_place());
