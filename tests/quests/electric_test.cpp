@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace {
 
 using testing::IsEmpty;
@@ -178,6 +180,33 @@ TEST(ElectricQuestDisplays, TheElectricianStandsBesideWhatHeWorksOn) {
     EXPECT_GT(bone("el/hat").y - pilot.world().camera.view().top, 95) << "his helmet, below the top";
     ASSERT_TRUE(pilot.play_until([&] { return picture.game_ended; }, seconds(200)));
     EXPECT_GT(std::abs(bone("el_body").x - bone("lever_fan").x), 60) << "the fan's lever, at the end";
+}
+
+// Through every right step and every gag, the ones where he is knocked down included, his shoes stay above
+// the bottom of the view, which lies highest on the widest display.
+TEST(ElectricQuestDisplays, TheElectriciansShoesNeverLeaveTheView) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        enter_electric(pilot, Difficulty::hard);
+        const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
+        std::map<std::string, double, std::less<>> lowest;
+        const auto note_the_shoes = [&] {
+            for (const char* foot : {"el/foot_front", "el/foot_back"}) {
+                // A shoe's sole lies some 20 below its bone.
+                const double sole = picture.skeleton().bone_position(foot, picture.placement()).y + 20;
+                auto [low, added] = lowest.try_emplace(std::string(picture.skeleton().animation()), sole);
+                low->second = std::max(low->second, sole);
+            }
+            return picture.game_ended;
+        };
+        ASSERT_TRUE(pilot.play_until(note_the_shoes, seconds(600)));
+        const double bottom = pilot.world().camera.view().bottom;
+        for (const auto& [animation, sole] : lowest)
+            EXPECT_LT(sole, bottom - 4) << animation;
+        for (const char* gag : {"sc2_5_mol", "sc3_5_lest_glue"})
+            EXPECT_TRUE(lowest.contains(gag)) << gag;
+    }
 }
 
 // The source's halo waits on him; pressing him moves the halos onto the targets, and the two tried ones of
