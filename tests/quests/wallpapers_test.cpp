@@ -227,6 +227,25 @@ TEST(WallpapersQuestDisplays, TheIrisClosesOnTheTwoWhoFell) {
     });
 }
 
+// When he is to take a new roll, the table with the rolls stands in its place, and she waits at its far end
+// rather than in front of the rolls, at every display and in both layouts.
+TEST(WallpapersQuestDisplays, TheRollsAreInSightWhenHeIsToTakeOne) {
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        ASSERT_TRUE(pilot.play_until(
+            [&] { return quest.stage == 1 && picture.skeleton().animation() == "scene_1_idle_2"; },
+            seconds(60)));
+        pilot.step(20);
+        const Vec2 rolls = picture.skeleton().bone_position("rolls", picture.placement());
+        const Vec2 her = picture.skeleton().bone_position("b_mid", picture.placement());
+        EXPECT_TRUE(quest.targets()[0].holds(rolls)) << rolls.x << "," << rolls.y;
+        EXPECT_TRUE(pilot.world().camera.view().grown(-50 * picture.scale.x).contains(her));
+        // The rolls lie some 80 to each side of their middle, and she stands some 45 wide of hers.
+        EXPECT_GT(std::abs(her.x - rolls.x), 140 * picture.scale.x) << her.x << " " << rolls.x;
+    });
+}
+
 // He carries the pasted strip in his hands, not beside him, while he waits and up the ladder, and he hangs it
 // with his head inside the view at every display and in both layouts.
 TEST(WallpapersQuestDisplays, TheStripIsCarriedInHisHandsAndHungInView) {
