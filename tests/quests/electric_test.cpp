@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace {
 
 using testing::IsEmpty;
@@ -180,6 +182,33 @@ TEST(ElectricQuestDisplays, TheElectricianStandsBesideWhatHeWorksOn) {
     EXPECT_GT(std::abs(bone("el_body").x - bone("lever_fan").x), 60) << "the fan's lever, at the end";
 }
 
+// Through every right step and every gag, the ones where he is knocked down included, his shoes stay above
+// the bottom of the view, which lies highest on the widest display.
+TEST(ElectricQuestDisplays, TheElectriciansShoesNeverLeaveTheView) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        enter_electric(pilot, Difficulty::hard);
+        const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
+        std::map<std::string, double, std::less<>> lowest;
+        const auto note_the_shoes = [&] {
+            for (const char* foot : {"el/foot_front", "el/foot_back"}) {
+                // A shoe's sole lies some 20 below its bone.
+                const double sole = picture.skeleton().bone_position(foot, picture.placement()).y + 20;
+                auto [low, added] = lowest.try_emplace(std::string(picture.skeleton().animation()), sole);
+                low->second = std::max(low->second, sole);
+            }
+            return picture.game_ended;
+        };
+        ASSERT_TRUE(pilot.play_until(note_the_shoes, seconds(600)));
+        const double bottom = pilot.world().camera.view().bottom;
+        for (const auto& [animation, sole] : lowest)
+            EXPECT_LT(sole, bottom - 4) << animation;
+        for (const char* gag : {"sc2_5_mol", "sc3_5_lest_glue"})
+            EXPECT_TRUE(lowest.contains(gag)) << gag;
+    }
+}
+
 // The source's halo waits on him; pressing him moves the halos onto the targets, and the two tried ones of
 // the bulb's last choice show red, until the ladder puts the bulb in and the marks are gone for good.
 TEST_F(ElectricQuest, EveryTryAtTheFanTakesItsBladeOnFromWhereTheWaitBeforeAndAfterHoldIt) {
@@ -294,6 +323,42 @@ TEST_F(ElectricQuest, TheDuskyRoomLightsUpWithTheBulbAndStaysLit) {
     ASSERT_TRUE(pilot.play_until(
         [&] { return animation() == "sc3_7_on" && picture().skeleton().frame() >= 120; }, seconds(60)));
     EXPECT_GT(brightness_under_the_lamp(), mended - 10);
+}
+
+// In the dusky room, before the bulb is in, an arrow drawn across the bare wall stands out from it: across
+// its tail some of it is much brighter than the wall on either side, though it is see-through until it is on
+// a target.
+TEST(ElectricQuestDisplays, TheArrowReadsOnTheDuskyWall) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        enter_electric(pilot, Difficulty::medium);
+        pilot.step(30);
+        const obj_electric_arrow& arrow = *pilot.world().first<obj_electric_arrow>();
+        const Vec2 source = pilot.world().first<obj_electric_controller>()->sources()[0].centre();
+        // Up and to the left of him, above the chair's back and below the clock, where the wall is bare.
+        const Vec2 head{100, 250};
+        pilot.down(0, pilot.on_display(source));
+        pilot.step(5);
+        pilot.move(0, pilot.on_display(head));
+        pilot.step(5);
+        ASSERT_TRUE(arrow.show);
+        ASSERT_FALSE(arrow.root);
+        const Image shot = pilot.shot();
+        const auto brightness = [&](Vec2 scene_point) {
+            const Vec2 pixel = pilot.on_display(scene_point);
+            const Colour c = shot.at(int(pixel.x), int(pixel.y));
+            return (c.red + c.green + c.blue) / 3;
+        };
+        const Vec2 on_tail = source + (head - source) * 0.6;
+        const Vec2 across = Vec2{-(head - source).y, (head - source).x} / distance(head, source);
+        // The tail is 30 across: its outer rim, 10 to 15 from its middle, is what meets the wall.
+        for (const double side : {-1, 1})
+            EXPECT_GT(brightness(on_tail + across * 12.5 * side),
+                      brightness(on_tail + across * 30 * side) + 40)
+                << side;
+        pilot.up(0);
+    }
 }
 
 // The hammer leads into its own stage and back to the tool choice with the hammer marked; leaving in the

@@ -227,6 +227,25 @@ TEST(WallpapersQuestDisplays, TheIrisClosesOnTheTwoWhoFell) {
     });
 }
 
+// When he is to take a new roll, the table with the rolls stands in its place, and she waits at its far end
+// rather than in front of the rolls, at every display and in both layouts.
+TEST(WallpapersQuestDisplays, TheRollsAreInSightWhenHeIsToTakeOne) {
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        ASSERT_TRUE(pilot.play_until(
+            [&] { return quest.stage == 1 && picture.skeleton().animation() == "scene_1_idle_2"; },
+            seconds(60)));
+        pilot.step(20);
+        const Vec2 rolls = picture.skeleton().bone_position("rolls", picture.placement());
+        const Vec2 her = picture.skeleton().bone_position("b_mid", picture.placement());
+        EXPECT_TRUE(quest.targets()[0].holds(rolls)) << rolls.x << "," << rolls.y;
+        EXPECT_TRUE(pilot.world().camera.view().grown(-50 * picture.scale.x).contains(her));
+        // The rolls lie some 80 to each side of their middle, and she stands some 45 wide of hers.
+        EXPECT_GT(std::abs(her.x - rolls.x), 140 * picture.scale.x) << her.x << " " << rolls.x;
+    });
+}
+
 // He carries the pasted strip in his hands, not beside him, while he waits and up the ladder, and he hangs it
 // with his head inside the view at every display and in both layouts.
 TEST(WallpapersQuestDisplays, TheStripIsCarriedInHisHandsAndHungInView) {
@@ -385,6 +404,36 @@ TEST_F(WallpapersQuest, TheFinaleHoldsItsPictureAndEndsOnce) {
     EXPECT_EQ(picture().skeleton().frame(), 444);
     EXPECT_EQ(picture().frame_speed, 0);
     EXPECT_TRUE(pilot.game().progress()[saved::wallpaper_pass]);
+}
+
+// The finished room is papered wall to wall: held on its last picture, at every display and in both layouts,
+// no column of the old green paper shows between the new strips or at the screen's edges.
+TEST(WallpapersQuestDisplays, TheFinishedRoomIsPaperedWallToWall) {
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        ASSERT_TRUE(pilot.play_until([&] { return picture.game_ended; }, seconds(400)));
+        const Image room = pilot.shot();
+        // The old paper is a pale grey-green; the new one is yellow with pink, blue and orange dots, whose
+        // soft edges are a pixel or two wide. The rows are high on the wall, above everyone's heads and the
+        // furniture.
+        const auto old_green = [](Colour c) {
+            return c.green > c.red + 18 && std::abs(c.blue - c.red) < 12 && c.red > 150;
+        };
+        std::set<int> green_columns;
+        for (int y = room.height / 50; y < room.height * 3 / 10; y += 6) {
+            int run = 0;
+            for (int x = 0; x < room.width; ++x) {
+                run = old_green(room.at(x, y)) ? run + 1 : 0;
+                if (run >= 6)
+                    green_columns.insert(x);
+                if (run == 6)
+                    std::printf("%d,%d ", x, y);
+            }
+        }
+        if (!green_columns.empty())
+            ADD_FAILURE() << "old paper from x " << *green_columns.begin() << " to "
+                          << *green_columns.rbegin();
+    });
 }
 
 // Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
