@@ -236,6 +236,31 @@ TEST_P(DemolitionOnEveryDisplay, EveryHouseStandsClearOfTheProgressBar) {
     }
 }
 
+// Each house stands on its stone base, with or without the banner: its foot lies on the slab, whose lower
+// part shows under it all along, and no piece of the wall reaches down over the slab's lower edge.
+TEST_P(DemolitionOnEveryDisplay, EveryHouseStandsOnItsBaseInBothLayouts) {
+    constexpr double slab_half_height = 12; // the stone slab drawn about the house backdrop's place
+    for (const bool banner : {true, false})
+        for (int house = 0; house < obj_demolMain::house_count; ++house) {
+            set_difficulty(Difficulty::hard);
+            state().ad_enable = banner;
+            state().cur_house = house;
+            pilot.go_to(rm_destroy, Vehicle::destroyer);
+            pilot.step(2);
+            const obj_buildBG& base = *pilot.world().first<obj_buildBG>();
+            const double top = base.position.y - slab_half_height;
+            const double bottom = base.position.y + slab_half_height;
+            double foot = top - 100;
+            for (const obj_demPart& piece : pilot.world().all<obj_demPart>()) {
+                foot = std::max(foot, piece.box().bottom);
+                EXPECT_LT(piece.box().bottom, bottom - 4)
+                    << "house " << house + 1 << (banner ? " with" : " without") << " the banner "
+                    << piece.sprite().name;
+            }
+            EXPECT_GT(foot, top) << "house " << house + 1 << (banner ? " with" : " without") << " the banner";
+        }
+}
+
 // What bursts out of the tall houses' upper storeys, pieces and chips, turns back under the top of the
 // screen rather than leaving it for a while.
 TEST_P(DemolitionOnEveryDisplay, NothingThatBurstsOutLeavesTheTopOfTheScreen) {
