@@ -916,6 +916,46 @@ TEST_P(DemolitionOnEveryDisplay, ThePushUpFromTheBottomEdgeIsHeldByTheRope) {
         }
 }
 
+// A quick flick down, or a pull down to the bottom edge, pushes the heavy ball up: it stops under the hook
+// with its top below the dinosaur's eyes, and its slack chain falls under it in links rather than flying
+// up in a clump over the head. Then it swings on its chain again.
+TEST_P(DemolitionOnEveryDisplay, AFlickDownSendsTheBallUpNoHigherThanTheHook) {
+    const Vec2 display = GetParam();
+    for (const bool banner : {true, false})
+        for (const int hold : {0, 30}) {
+            set_difficulty(Difficulty::medium);
+            state().ad_enable = banner;
+            pilot.go_to(rm_destroy, Vehicle::destroyer);
+            ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(5)));
+            pilot.step(seconds(1));
+            ball().help_counter = -1; // the hint's hand would swing it
+            const obj_destrMG& machine = the<obj_destrMG>();
+            const Vec2 from = pilot.on_display(ball().position);
+            const Vec2 to = hold == 0 ? from + (pilot.on_display(anchor() + Vec2{15, 330}) - from)
+                                      : Vec2{pilot.on_display(anchor()).x, display.y - 2};
+            pilot.down(0, from);
+            for (int frame = 1; frame <= 3; ++frame) {
+                pilot.move(0, mix(from, to, frame / 3.0));
+                pilot.step();
+            }
+            pilot.step(hold);
+            pilot.up(0);
+            double ball_top = ball().position.y, highest_link = ball().position.y, rose = 0;
+            for (int frame = 0; frame < seconds(2); ++frame) {
+                pilot.step();
+                rose = std::min(rose, ball().position.y - anchor().y - obj_rope::link_gap * 4);
+                ball_top =
+                    std::min(ball_top, ball().position.y - ball().radius() - machine.bone_position("eyes").y);
+                for (const obj_rope& link : pilot.world().all<obj_rope>())
+                    highest_link = std::min(highest_link, link.position.y - anchor().y);
+            }
+            EXPECT_LT(rose, 0) << banner << " " << hold; // it was pushed up to the boom's head
+            EXPECT_GT(ball_top, 0) << banner << " " << hold;
+            EXPECT_GT(highest_link, -2 * obj_rope::dist) << banner << " " << hold;
+            EXPECT_TRUE(settle()) << banner << " " << hold;
+        }
+}
+
 // Held still by a finger, even pulled as far as it goes, the ball stays where the finger puts it, in every
 // frame, though the chain pulls at it.
 TEST_P(DemolitionOnEveryDisplay, AHeldBallStaysStillUnderAStillFinger) {
