@@ -50,6 +50,9 @@ constexpr double link_drag_swinging = 0.2;
 /// do, rather than hanging in the air where the ball left them in a clump.
 constexpr double slack_rope_within = 150; ///< px from the anchor to the ball
 constexpr double link_drag_slack = 0.8;
+/// The share of its swing about the boom that the ball keeps from frame to frame while the machine drives
+/// off.
+constexpr double drive_off_swing_kept = 0.8;
 /// Pushed up, the ball stops as far below the hook, its top under the dinosaur's eyes.
 constexpr double stops_below_hook = 12;
 constexpr double free_ball_slower = 9;   ///< px a frame, to start swinging freely
@@ -397,6 +400,7 @@ void obj_ball::on_step() {
         take_in_rope();
 
     was_at_y = body.position().y;
+    hang_back_heavily();
     if (wind) {
         body.apply_force({-push_factor * forcex, -push_factor * forcey}, body.position());
         if (body.speed() < slow_speed || body.position().x < anchor_point().x - wind_ends_left_of_anchor)
@@ -407,6 +411,17 @@ void obj_ball::on_step() {
     y1 = position.y;
     x2 = position.x + rope_end_half;
     y2 = position.y;
+}
+
+void obj_ball::hang_back_heavily() {
+    // As the machine drives off, the heavy ball is slow to follow the boom's pull: it hangs back on its
+    // chain as the machine sets off and comes round under the boom as it goes on, instead of being flung
+    // up level behind it and held there.
+    const obj_destrMG* machine = ancor ? ancor->machine.get() : nullptr;
+    if (!machine || !machine->driving_off() || drag || wind)
+        return;
+    const Vec2 boom = ancor->physics().velocity();
+    body.set_velocity(boom + (body.velocity() - boom) * drive_off_swing_kept);
 }
 
 void obj_ball::show_hint() {
@@ -579,9 +594,13 @@ void obj_rope::hold_back() {
     const bool still = free && ball->physics().speed() < free_ball_slower && body.speed() < free_link_slower;
     swinging_for = free && (still || swinging_for > free_after) ? swinging_for + 1 : 0;
     const bool slack = ball && !ball->drag && ball->ancordist < slack_rope_within;
-    body.set_damping(swinging_for > free_after ? link_drag_swinging
-                     : slack                   ? link_drag_slack
-                                               : link_drag,
+    // Carried along as the machine drives, the heavy ball and its chain hang back and swing on the boom
+    // as the machine goes and stops, rather than stream out behind it on the air.
+    const obj_destrMG* machine = ball && ball->ancor ? ball->ancor->machine.get() : nullptr;
+    const bool carried = machine && machine->move_to != 0 && ball && !ball->drag;
+    body.set_damping(swinging_for > free_after || carried ? link_drag_swinging
+                     : slack                              ? link_drag_slack
+                                                          : link_drag,
                      link_spin_drag);
 }
 
@@ -606,8 +625,18 @@ void obj_ancorDem::on_create() {
 }
 
 void obj_ancorDem::on_step() {
-    if (machine)
-        body.teleport({machine->position.x - anchor_left_of_machine, position.y});
+    // It moves with the machine at the machine's own speed, so that the chain and the ball it carries feel
+    // the boom pull them along, swing back as it sets off and on as it stops; put in place, it would drag
+    // them after it as on a thread.
+    if (!machine)
+        return;
+    const Vec2 place{machine->position.x - anchor_left_of_machine, position.y};
+    if (machine->move_to == 0) {
+        body.teleport(place);
+        body.set_velocity({});
+    } else {
+        body.set_velocity(place - body.position());
+    }
 }
 
 void obj_ancorDem::on_draw(Painter& painter) {

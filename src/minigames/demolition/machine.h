@@ -104,6 +104,8 @@ private:
     void take_in_rope();
     /// Rising past the hook on its own, it is stopped there.
     void stop_at_hook();
+    /// Carried off by the machine, it swings about the boom as a heavy ball does.
+    void hang_back_heavily();
     void stop_tension();
 
     Body body{*this};

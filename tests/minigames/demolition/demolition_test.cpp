@@ -956,6 +956,32 @@ TEST_P(DemolitionOnEveryDisplay, AFlickDownSendsTheBallUpNoHigherThanTheHook) {
         }
 }
 
+// As the machine drives off, the heavy ball hangs back on its chain and swings under the boom: it is not
+// flung out level behind the machine like a kite.
+TEST_P(DemolitionOnEveryDisplay, DrivingOffTheBallHangsUnderTheBoom) {
+    for (const bool banner : {true, false}) {
+        set_difficulty(Difficulty::low);
+        state().ad_enable = banner;
+        pilot.go_to(rm_destroy, Vehicle::destroyer);
+        ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(60)));
+        const Rect view = pilot.world().camera.view();
+        double widest = 0;
+        int frames = 0;
+        for (int frame = 0; frame < seconds(2) && pilot.world().exists<obj_ball>(); ++frame) {
+            pilot.step();
+            const obj_destrMG& machine = the<obj_destrMG>();
+            if (!machine.driving_off() || machine.box().right < view.left)
+                continue;
+            if (++frames < 10) // the swing that broke the house dies away
+                continue;
+            const Vec2 hangs = ball().position - anchor();
+            widest = std::max(widest, to_degrees(std::atan2(std::abs(hangs.x), hangs.y)));
+        }
+        EXPECT_GT(frames, 20) << banner;
+        EXPECT_LT(widest, 50) << banner;
+    }
+}
+
 // Held still by a finger, even pulled as far as it goes, the ball stays where the finger puts it, in every
 // frame, though the chain pulls at it.
 TEST_P(DemolitionOnEveryDisplay, AHeldBallStaysStillUnderAStillFinger) {
