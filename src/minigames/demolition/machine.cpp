@@ -46,6 +46,15 @@ constexpr double link_drag = 5.4;
 /// while instead of giving up half its first swing. Any flight, whip or slack chain holds them hard again
 /// at once.
 constexpr double link_drag_swinging = 0.2;
+/// With the ball come in near the hook, the chain falls slack under it in a loop of links, as heavy links
+/// do, rather than hanging in the air where the ball left them in a clump.
+constexpr double slack_rope_within = 150; ///< px from the anchor to the ball
+constexpr double link_drag_slack = 0.8;
+/// The share of its swing about the boom that the ball keeps from frame to frame while the machine drives
+/// off.
+constexpr double drive_off_swing_kept = 0.8;
+/// Pushed up, the ball stops as far below the hook, its top under the dinosaur's eyes.
+constexpr double stops_below_hook = 12;
 constexpr double free_ball_slower = 9;   ///< px a frame, to start swinging freely
 constexpr double free_link_slower = 10;  ///< px a frame, to start swinging freely
 constexpr double swing_ball_faster = 16; ///< px a frame: faster, it flies
@@ -390,6 +399,8 @@ void obj_ball::on_step() {
     else
         take_in_rope();
 
+    was_at_y = body.position().y;
+    hang_back_heavily();
     if (wind) {
         body.apply_force({-push_factor * forcex, -push_factor * forcey}, body.position());
         if (body.speed() < slow_speed || body.position().x < anchor_point().x - wind_ends_left_of_anchor)
@@ -400,6 +411,17 @@ void obj_ball::on_step() {
     y1 = position.y;
     x2 = position.x + rope_end_half;
     y2 = position.y;
+}
+
+void obj_ball::hang_back_heavily() {
+    // As the machine drives off, the heavy ball is slow to follow the boom's pull: it hangs back on its
+    // chain as the machine sets off and comes round under the boom as it goes on, instead of being flung
+    // up level behind it and held there.
+    const obj_destrMG* machine = ancor ? ancor->machine.get() : nullptr;
+    if (!machine || !machine->driving_off() || drag || wind)
+        return;
+    const Vec2 boom = ancor->physics().velocity();
+    body.set_velocity(boom + (body.velocity() - boom) * drive_off_swing_kept);
 }
 
 void obj_ball::show_hint() {
@@ -446,6 +468,21 @@ void obj_ball::on_late_step() {
     const std::optional<Vec2> held = std::exchange(held_at, std::nullopt);
     if (held && (drag || !held_by_finger))
         body.teleport(anchor_point() + *held);
+    else if (!held)
+        stop_at_hook();
+}
+
+void obj_ball::stop_at_hook() {
+    // Pushed up from below, the heavy ball climbs no higher than the hook it hangs from: its slack chain
+    // checks it there, below the dinosaur's eyes, and it drops back under the boom and swings on.
+    // Let go higher up, it climbs no further than where it was.
+    const double highest = std::min(anchor_point().y + stops_below_hook, was_at_y);
+    const Vec2 speed = body.velocity();
+    if (body.position().y >= highest || speed.y >= 0)
+        return;
+    body.teleport({body.position().x, highest});
+    body.set_velocity({speed.x, 0});
+    position = body.position();
 }
 
 void obj_ball::on_touch_down() {
@@ -525,12 +562,27 @@ void obj_rope::on_create() {
 
 void obj_rope::on_step() {
     hold_back();
+    was_at_y = body.position().y;
     const Vec2 toward = parent ? parent->position : position;
     const auto [first, second] = across(position, toward, dist);
     x1 = first.x;
     y1 = first.y;
     x2 = second.x;
     y2 = second.y;
+}
+
+void obj_rope::on_late_step() {
+    // Nor does the chain fly up over the hook that it hangs from: a ball coming up fast shoves it there.
+    const obj_ball* ball = world().first<obj_ball>();
+    if (!ball || ball->drag)
+        return;
+    const double highest = std::min(ball->anchor_point().y, was_at_y);
+    const Vec2 speed = body.velocity();
+    if (body.position().y >= highest || speed.y >= 0)
+        return;
+    body.teleport({body.position().x, highest});
+    body.set_velocity({speed.x, 0});
+    position = body.position();
 }
 
 void obj_rope::hold_back() {
@@ -541,7 +593,15 @@ void obj_rope::hold_back() {
         body.speed() < std::min(swing_link_faster, ball->physics().speed() + link_ahead_of_ball);
     const bool still = free && ball->physics().speed() < free_ball_slower && body.speed() < free_link_slower;
     swinging_for = free && (still || swinging_for > free_after) ? swinging_for + 1 : 0;
-    body.set_damping(swinging_for > free_after ? link_drag_swinging : link_drag, link_spin_drag);
+    const bool slack = ball && !ball->drag && ball->ancordist < slack_rope_within;
+    // Carried along as the machine drives, the heavy ball and its chain hang back and swing on the boom
+    // as the machine goes and stops, rather than stream out behind it on the air.
+    const obj_destrMG* machine = ball && ball->ancor ? ball->ancor->machine.get() : nullptr;
+    const bool carried = machine && machine->move_to != 0 && ball && !ball->drag;
+    body.set_damping(swinging_for > free_after || carried ? link_drag_swinging
+                     : slack                              ? link_drag_slack
+                                                          : link_drag,
+                     link_spin_drag);
 }
 
 void obj_rope::on_draw(Painter& painter) {
@@ -565,8 +625,18 @@ void obj_ancorDem::on_create() {
 }
 
 void obj_ancorDem::on_step() {
-    if (machine)
-        body.teleport({machine->position.x - anchor_left_of_machine, position.y});
+    // It moves with the machine at the machine's own speed, so that the chain and the ball it carries feel
+    // the boom pull them along, swing back as it sets off and on as it stops; put in place, it would drag
+    // them after it as on a thread.
+    if (!machine)
+        return;
+    const Vec2 place{machine->position.x - anchor_left_of_machine, position.y};
+    if (machine->move_to == 0) {
+        body.teleport(place);
+        body.set_velocity({});
+    } else {
+        body.set_velocity(place - body.position());
+    }
 }
 
 void obj_ancorDem::on_draw(Painter& painter) {

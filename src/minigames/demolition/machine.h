@@ -102,6 +102,10 @@ private:
     void hold_at(Vec2 offset, bool by_finger);
     /// Let go further out than the rope reaches, it comes in, and the rope with it.
     void take_in_rope();
+    /// Rising past the hook on its own, it is stopped there.
+    void stop_at_hook();
+    /// Carried off by the machine, it swings about the boom as a heavy ball does.
+    void hang_back_heavily();
     void stop_tension();
 
     Body body{*this};
@@ -110,6 +114,7 @@ private:
     std::optional<Vec2> held_at; ///< from the anchor, where a finger or the hand holds it in this frame
     bool held_by_finger = false;
     bool touched = false; ///< a finger went down on it, and has not lifted yet
+    double was_at_y = 0;  ///< before the physics of this frame
 };
 
 /// A link of the rope. Drawn as a strip to the next link toward the ball while the rope hangs slack.
@@ -132,12 +137,14 @@ public:
 private:
     void on_create() override;
     void on_step() override;
+    void on_late_step() override;
     void on_draw(Painter& painter) override;
     /// The air's drag on it: hard but while the ball swings freely.
     void hold_back();
 
     Body body{*this};
     Frames swinging_for = 0;
+    double was_at_y = 0; ///< before the physics of this frame
 };
 
 /// Hangs the rope from the boom: its body follows the machine, and it draws the rope's hook at the boom's

@@ -236,6 +236,31 @@ TEST_P(DemolitionOnEveryDisplay, EveryHouseStandsClearOfTheProgressBar) {
     }
 }
 
+// Each house stands on its stone base, with or without the banner: its foot lies on the slab, whose lower
+// part shows under it all along, and no piece of the wall reaches down over the slab's lower edge.
+TEST_P(DemolitionOnEveryDisplay, EveryHouseStandsOnItsBaseInBothLayouts) {
+    constexpr double slab_half_height = 12; // the stone slab drawn about the house backdrop's place
+    for (const bool banner : {true, false})
+        for (int house = 0; house < obj_demolMain::house_count; ++house) {
+            set_difficulty(Difficulty::hard);
+            state().ad_enable = banner;
+            state().cur_house = house;
+            pilot.go_to(rm_destroy, Vehicle::destroyer);
+            pilot.step(2);
+            const obj_buildBG& base = *pilot.world().first<obj_buildBG>();
+            const double top = base.position.y - slab_half_height;
+            const double bottom = base.position.y + slab_half_height;
+            double foot = top - 100;
+            for (const obj_demPart& piece : pilot.world().all<obj_demPart>()) {
+                foot = std::max(foot, piece.box().bottom);
+                EXPECT_LT(piece.box().bottom, bottom - 4)
+                    << "house " << house + 1 << (banner ? " with" : " without") << " the banner "
+                    << piece.sprite().name;
+            }
+            EXPECT_GT(foot, top) << "house " << house + 1 << (banner ? " with" : " without") << " the banner";
+        }
+}
+
 // What bursts out of the tall houses' upper storeys, pieces and chips, turns back under the top of the
 // screen rather than leaving it for a while.
 TEST_P(DemolitionOnEveryDisplay, NothingThatBurstsOutLeavesTheTopOfTheScreen) {
@@ -889,6 +914,72 @@ TEST_P(DemolitionOnEveryDisplay, ThePushUpFromTheBottomEdgeIsHeldByTheRope) {
             EXPECT_GT(top, view.top) << banner << " " << aside;
             EXPECT_LT(ball().position.y, view.bottom) << banner << " " << aside;
         }
+}
+
+// A quick flick down, or a pull down to the bottom edge, pushes the heavy ball up: it stops under the hook
+// with its top below the dinosaur's eyes, and its slack chain falls under it in links rather than flying
+// up in a clump over the head. Then it swings on its chain again.
+TEST_P(DemolitionOnEveryDisplay, AFlickDownSendsTheBallUpNoHigherThanTheHook) {
+    const Vec2 display = GetParam();
+    for (const bool banner : {true, false})
+        for (const int hold : {0, 30}) {
+            set_difficulty(Difficulty::medium);
+            state().ad_enable = banner;
+            pilot.go_to(rm_destroy, Vehicle::destroyer);
+            ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(5)));
+            pilot.step(seconds(1));
+            ball().help_counter = -1; // the hint's hand would swing it
+            const obj_destrMG& machine = the<obj_destrMG>();
+            const Vec2 from = pilot.on_display(ball().position);
+            const Vec2 to = hold == 0 ? from + (pilot.on_display(anchor() + Vec2{15, 330}) - from)
+                                      : Vec2{pilot.on_display(anchor()).x, display.y - 2};
+            pilot.down(0, from);
+            for (int frame = 1; frame <= 3; ++frame) {
+                pilot.move(0, mix(from, to, frame / 3.0));
+                pilot.step();
+            }
+            pilot.step(hold);
+            pilot.up(0);
+            double ball_top = ball().position.y, highest_link = ball().position.y, rose = 0;
+            for (int frame = 0; frame < seconds(2); ++frame) {
+                pilot.step();
+                rose = std::min(rose, ball().position.y - anchor().y - obj_rope::link_gap * 4);
+                ball_top =
+                    std::min(ball_top, ball().position.y - ball().radius() - machine.bone_position("eyes").y);
+                for (const obj_rope& link : pilot.world().all<obj_rope>())
+                    highest_link = std::min(highest_link, link.position.y - anchor().y);
+            }
+            EXPECT_LT(rose, 0) << banner << " " << hold; // it was pushed up to the boom's head
+            EXPECT_GT(ball_top, 0) << banner << " " << hold;
+            EXPECT_GT(highest_link, -2 * obj_rope::dist) << banner << " " << hold;
+            EXPECT_TRUE(settle()) << banner << " " << hold;
+        }
+}
+
+// As the machine drives off, the heavy ball hangs back on its chain and swings under the boom: it is not
+// flung out level behind the machine like a kite.
+TEST_P(DemolitionOnEveryDisplay, DrivingOffTheBallHangsUnderTheBoom) {
+    for (const bool banner : {true, false}) {
+        set_difficulty(Difficulty::low);
+        state().ad_enable = banner;
+        pilot.go_to(rm_destroy, Vehicle::destroyer);
+        ASSERT_TRUE(pilot.play_until([&] { return !pilot.world().exists<obj_actWall>(); }, seconds(60)));
+        const Rect view = pilot.world().camera.view();
+        double widest = 0;
+        int frames = 0;
+        for (int frame = 0; frame < seconds(2) && pilot.world().exists<obj_ball>(); ++frame) {
+            pilot.step();
+            const obj_destrMG& machine = the<obj_destrMG>();
+            if (!machine.driving_off() || machine.box().right < view.left)
+                continue;
+            if (++frames < 10) // the swing that broke the house dies away
+                continue;
+            const Vec2 hangs = ball().position - anchor();
+            widest = std::max(widest, to_degrees(std::atan2(std::abs(hangs.x), hangs.y)));
+        }
+        EXPECT_GT(frames, 20) << banner;
+        EXPECT_LT(widest, 50) << banner;
+    }
 }
 
 // Held still by a finger, even pulled as far as it goes, the ball stays where the finger puts it, in every
