@@ -1122,18 +1122,36 @@ TEST_P(TruckHeldPedal, TheBigPedalHeldAloneEndsTheStory) {
 
 // The brake held from the start, alone or pressed together with the accelerator (one new touch a frame
 // takes), drives the front wheel backwards: the truck must stay on the first block, on its wheels, and not
-// back off its left edge to hang there nose up.
-class TruckHeldBrake : public testing::TestWithParam<Difficulty> {};
+// back off its left edge to hang there nose up. On the lowest level the brake is unseen, and the finger
+// rests just left of the big pedal, where only the brake takes it.
+struct HeldBrake {
+    Difficulty difficulty;
+    Vec2 display;
+    std::uint64_t seed;
+};
+
+class TruckHeldBrake : public testing::TestWithParam<HeldBrake> {};
 
 INSTANTIATE_TEST_SUITE_P(WhereItIsSeen, TruckHeldBrake,
-                         testing::Values(Difficulty::medium, Difficulty::hard));
+                         testing::Values(HeldBrake{Difficulty::low, {1024, 768}, 5},
+                                         HeldBrake{Difficulty::medium, {1280, 720}, 11},
+                                         HeldBrake{Difficulty::hard, {1280, 720}, 11}));
 
 TEST_P(TruckHeldBrake, TheTruckStaysOnTheFirstBlock) {
-    Pilot pilot(RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = 11});
-    ASSERT_TRUE(enter_course(pilot, GetParam()));
+    const HeldBrake& where = GetParam();
+    Pilot pilot(
+        RuntimeOptions{.display = where.display, .services_file = example_services(), .seed = where.seed});
+    ASSERT_TRUE(enter_course(pilot, where.difficulty));
     World& world = pilot.world();
     pilot.step(seconds(1));
-    pilot.down(1, pilot.on_display(world.first<obj_truck_left_btn>()->box().centre()));
+    const Rect brake = world.first<obj_truck_left_btn>()->box();
+    const Rect pedal = world.first<obj_truck_right_btn>()->box();
+    const double right = std::min(brake.right, pedal.left);
+    ASSERT_GT(right, brake.left);
+    pilot.down(1, pilot.on_display(Vec2{(brake.left + right) / 2, brake.centre().y}));
+    pilot.step(1);
+    ASSERT_TRUE(world.first<obj_truck_left_btn>()->held());
+    ASSERT_FALSE(world.first<obj_truck_right_btn>()->held());
     const auto& truck = *world.first<obj_truck_pltf_car>();
     const obj_truck_platdorm_static* start = nullptr;
     for (const obj_truck_platdorm_static& block : world.all<obj_truck_platdorm_static>())
