@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -1315,6 +1316,41 @@ TEST(TruckHall, AWideDisplayNeverShowsTheSameBayTwiceAtOnce) {
     EXPECT_EQ(most_at_once["spr_truck_hall_door"], 1);
     EXPECT_EQ(most_at_once["spr_truck_hall_office"], 1);
     EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+// The story's bar stands at the screen's left edge, over the hall's runway: a hoist never carries its
+// goods in behind it, though the view may pass over a hoist that waits.
+TEST(TruckHall, TheHoistsGoodsStayClearOfTheStoryBar) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}}) {
+        SCOPED_TRACE(display.x);
+        Pilot pilot(RuntimeOptions{.display = display, .services_file = example_services(), .seed = 3});
+        ASSERT_TRUE(enter_course(pilot, Difficulty::medium));
+        // Where each working hoist stood, and where the bar stood as the hoists took their step.
+        std::map<const obj_truck_hall_crane*, double> was;
+        std::optional<Rect> seen;
+        int met = 0;
+        for (int frame = 0; frame < seconds(60); ++frame) {
+            pilot.play(1);
+            const auto* bar = pilot.world().first<obj_progressBar_truck_game>();
+            ASSERT_NE(bar, nullptr);
+            std::map<const obj_truck_hall_crane*, double> now;
+            for (const obj_truck_hall_crane& crane : pilot.world().all<obj_truck_hall_crane>()) {
+                if (!crane.works())
+                    continue;
+                const double x = crane.goods().centre().x;
+                now[&crane] = x;
+                const auto before = was.find(&crane);
+                if (!seen || before == was.end() || before->second == x || crane.goods_behind(*seen, x) == 0)
+                    continue;
+                ++met;
+                EXPECT_LE(crane.goods_behind(*seen, x), crane.goods_behind(*seen, before->second))
+                    << "frame " << frame << ": the hoist drove its goods in behind the bar";
+            }
+            was = std::move(now);
+            seen = bar->covered();
+        }
+        EXPECT_GT(met, 0) << "no hoist came near the bar";
+    }
 }
 
 // The editor's buttons stand at the top right of the view, under the hall's runway: its hoist and hanging
