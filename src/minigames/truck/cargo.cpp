@@ -81,6 +81,15 @@ void obj_progressBar_truck_game::on_key_down(Key key) {
         progressAdd += 0.05;
 }
 
+Rect obj_progressBar_truck_game::covered() const {
+    const Camera& camera = world().camera;
+    const Vec2 per_unit{camera.size.x / camera.overlay_size.x, camera.size.y / camera.overlay_size.y};
+    const Vec2 tab =
+        position - Vec2{0, state().v_delta_h} - game().sprites().origin(spr_truck_bar_tab) * scale.y;
+    const Vec2 size = game().sprites().size(spr_truck_bar_tab) * scale.y;
+    return Rect::at(camera.corner + scaled(tab, per_unit), scaled(size, per_unit));
+}
+
 void obj_progressBar_truck_game::on_draw_overlay(Painter& painter) {
     // The bar lies on its own tab, over the course that passes behind it at the screen's left edge.
     painter.sprite(spr_truck_bar_tab, position - Vec2{0, state().v_delta_h}, {.scale = {scale.y, scale.y}});

@@ -32,6 +32,9 @@ public:
     double progress = 0;
     double progressAdd = 0;
 
+    /// Where the bar and its tab cover the course, in the scene's units.
+    Rect covered() const;
+
 private:
     void on_step() override;
     void on_key_down(Key key) override;

@@ -115,6 +115,8 @@ constexpr Vec2 crane_drum{0, 94}; ///< where the cables leave the hoist
 constexpr double crane_cable_apart = 14;
 constexpr Vec2 crane_lamp{-92, 28};
 constexpr double crane_hook_eye = 104; ///< the hook's point below its top
+/// The lowest that the goods reach below the runway, at the hoist's scale, lowered.
+constexpr double crane_load_reach = 450;
 /// The load swings as a pendulum of about three seconds, a little damped, kicked by the hoist's starts.
 constexpr double crane_stiffness = 0.0045, crane_damping = 0.012, crane_kick = 0.8;
 constexpr Colour crane_wire = rgb(0x55627f);
@@ -598,6 +600,28 @@ double obj_truck_hall_crane::cable(Frames at) const {
     return (crane_cable + crane_drop * down) * crane_scale;
 }
 
+bool obj_truck_hall_crane::drives_into_bar() const {
+    // The story's bar stands at the screen's left edge over the hall. The hoist does not carry its goods
+    // in behind it: it waits where it is until the view has moved on, or drives on when its run turns
+    // away from the bar.
+    const auto* bar = world().first<obj_progressBar_truck_game>();
+    if (!bar)
+        return false;
+    return goods_behind(bar->covered(), hoist_x(clock + 1)) > goods_behind(bar->covered(), hoist_x(clock));
+}
+
+double obj_truck_hall_crane::goods_behind(const Rect& covered, double hoist) const {
+    const Rect goods = goods_at(hoist);
+    if (!goods.overlaps(covered))
+        return 0;
+    return std::min(goods.right, covered.right) - std::max(goods.left, covered.left);
+}
+
+Rect obj_truck_hall_crane::goods_at(double hoist) const {
+    const double top = position.y + crane_rail_y;
+    return {hoist - crane_half_width, top, hoist + crane_half_width, top + crane_load_reach * crane_scale};
+}
+
 bool obj_truck_hall_crane::perch_clear() const {
     // The sparrows keep off a stretch of the runway that a rope lift's rods pass in front of.
     const double left = position.x + perch_x.front() - perch_reach;
@@ -613,9 +637,11 @@ void obj_truck_hall_crane::on_step() {
     if (truck && position.x + cull_distance < truck->position.x)
         return remove();
     choose_run();
-    ++clock;
+    waiting = runs && drives_into_bar();
+    if (!waiting)
+        ++clock;
     // The load lags behind the hoist as it speeds up and runs on as it slows down.
-    const double push = hoist_x(clock + 1) - 2 * hoist_x(clock) + hoist_x(clock - 1);
+    const double push = waiting ? 0 : hoist_x(clock + 1) - 2 * hoist_x(clock) + hoist_x(clock - 1);
     swing_speed += -crane_stiffness * swing - crane_damping * swing_speed - crane_kick * push;
     swing += swing_speed;
 }
@@ -639,7 +665,7 @@ void obj_truck_hall_crane::on_draw(Painter& painter) {
     const Look small{.scale = {crane_scale, crane_scale}};
     painter.sprite(spr_truck_crane_hoist, hoist, small);
     // Its beacon blinks while it runs.
-    const bool running = std::abs(hoist_x(clock + 1) - hoist_x(clock)) > 0.05;
+    const bool running = !waiting && std::abs(hoist_x(clock + 1) - hoist_x(clock)) > 0.05;
     painter.sprite(spr_truck_crane_lamp, hoist + crane_lamp * crane_scale,
                    {.frame = double(running && clock / 10 % 2 == 0), .scale = small.scale});
     const Look hanging{.scale = small.scale, .angle = swing};

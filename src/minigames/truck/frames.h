@@ -222,6 +222,10 @@ public:
 
     /// Whether the hoist works along the runway, with its hook and goods, or the runway is bare.
     bool works() const { return runs; }
+    /// Where the hoist and its goods, lowered or not, may reach with the hoist where it now is.
+    Rect goods() const { return goods_at(hoist_x(clock)); }
+    /// How wide a stretch of the goods, with the hoist at that x, the rectangle covers.
+    double goods_behind(const Rect& covered, double hoist) const;
 
     HallBay bay = HallBay::door;
     int strip = 0; ///< the strip's number along the hall: the office bays' cranes take turns with their goods
@@ -236,8 +240,11 @@ private:
     void choose_run();
     /// Whether the sparrows' stretch of the runway is clear of the rope lifts.
     bool perch_clear() const;
+    bool drives_into_bar() const;
+    Rect goods_at(double hoist) const;
 
     Frames clock = 0;
+    bool waiting = false;                 ///< the hoist holds short of the story's bar
     bool runs = true;                     ///< false where the course's tall parts leave the hoist no room
     double run_middle = 0, run_reach = 0; ///< from the strip's middle
     double swing = 0;                     ///< the load's angle, in degrees

@@ -8,6 +8,9 @@
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double part_thickness = 40;
@@ -57,6 +60,10 @@ constexpr double track_into_motor = 90;
 constexpr double rail_post_inset = 20;
 constexpr double rail_post_top = 36;
 constexpr double rail_post_width = 0.8;
+constexpr double rail_longest_span = 330; ///< a rack's width, about
+constexpr double rail_clamp_rise = 4;
+constexpr double rail_clamp_tall = 14;
+constexpr double rail_clamp_width = 2.2;
 
 } // namespace
 
@@ -444,11 +451,21 @@ void obj_truck_platform_left_right_static::set_start_position() {
 }
 
 void obj_truck_platform_left_right_static::on_draw(Painter& painter) {
+    // The beam stands on a post at each end and on more between them, never a longer span than a rack's,
+    // each post clamped to the beam's underside.
     const double post_height = game().sprites().size(spr_platform_diagonal_column_bottom).y;
+    const double clamp_height = game().sprites().size(spr_platform_diagonal_column_top).y;
     const double top = position.y + rail_post_top;
-    for (const double along : {rail_post_inset, width - rail_post_inset})
-        painter.sprite(spr_platform_diagonal_column_bottom, {position.x + along * scale.x, top},
+    const double first = position.x + rail_post_inset * scale.x;
+    const double last = position.x + (width - rail_post_inset) * scale.x;
+    const int spans = std::max(1, int(std::ceil((last - first) / rail_longest_span)));
+    for (int post = 0; post <= spans; ++post) {
+        const double x = first + (last - first) * post / spans;
+        painter.sprite(spr_platform_diagonal_column_bottom, {x, top},
                        {.scale = {rail_post_width, std::max(0.0, floor_line - top) / post_height}});
+        painter.sprite(spr_platform_diagonal_column_top, {x, top - rail_clamp_rise},
+                       {.scale = {rail_clamp_width, rail_clamp_tall / clamp_height}});
+    }
     draw_self(painter);
     draw_travel(painter, {min_x, position.y - 4}, {max_x, position.y - 4});
 }

@@ -368,8 +368,11 @@ void obj_truck_pltf_car::easy_mode_rule() {
         gear.hull.set_rotation(0);
         gear.hull.set_spin(0);
     } else {
+        // Off the parts the wall goes back to the first block's left edge rather than out: the unseen brake
+        // still takes a resting finger, and its motor would creep the truck back off the start to hang
+        // nose up from the block. Anywhere further on it stands far behind the truck and meets nothing.
         if (border)
-            border->hold({}, false);
+            border->hold({}, true);
         gear.hull.set_damping(0, easy_angular_damping);
     }
     // This runs in every early step, and so also releases the lock of the final auto-drive.

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -1122,18 +1123,36 @@ TEST_P(TruckHeldPedal, TheBigPedalHeldAloneEndsTheStory) {
 
 // The brake held from the start, alone or pressed together with the accelerator (one new touch a frame
 // takes), drives the front wheel backwards: the truck must stay on the first block, on its wheels, and not
-// back off its left edge to hang there nose up.
-class TruckHeldBrake : public testing::TestWithParam<Difficulty> {};
+// back off its left edge to hang there nose up. On the lowest level the brake is unseen, and the finger
+// rests just left of the big pedal, where only the brake takes it.
+struct HeldBrake {
+    Difficulty difficulty;
+    Vec2 display;
+    std::uint64_t seed;
+};
+
+class TruckHeldBrake : public testing::TestWithParam<HeldBrake> {};
 
 INSTANTIATE_TEST_SUITE_P(WhereItIsSeen, TruckHeldBrake,
-                         testing::Values(Difficulty::medium, Difficulty::hard));
+                         testing::Values(HeldBrake{Difficulty::low, {1024, 768}, 5},
+                                         HeldBrake{Difficulty::medium, {1280, 720}, 11},
+                                         HeldBrake{Difficulty::hard, {1280, 720}, 11}));
 
 TEST_P(TruckHeldBrake, TheTruckStaysOnTheFirstBlock) {
-    Pilot pilot(RuntimeOptions{.display = {1280, 720}, .services_file = example_services(), .seed = 11});
-    ASSERT_TRUE(enter_course(pilot, GetParam()));
+    const HeldBrake& where = GetParam();
+    Pilot pilot(
+        RuntimeOptions{.display = where.display, .services_file = example_services(), .seed = where.seed});
+    ASSERT_TRUE(enter_course(pilot, where.difficulty));
     World& world = pilot.world();
     pilot.step(seconds(1));
-    pilot.down(1, pilot.on_display(world.first<obj_truck_left_btn>()->box().centre()));
+    const Rect brake = world.first<obj_truck_left_btn>()->box();
+    const Rect pedal = world.first<obj_truck_right_btn>()->box();
+    const double right = std::min(brake.right, pedal.left);
+    ASSERT_GT(right, brake.left);
+    pilot.down(1, pilot.on_display(Vec2{(brake.left + right) / 2, brake.centre().y}));
+    pilot.step(1);
+    ASSERT_TRUE(world.first<obj_truck_left_btn>()->held());
+    ASSERT_FALSE(world.first<obj_truck_right_btn>()->held());
     const auto& truck = *world.first<obj_truck_pltf_car>();
     const obj_truck_platdorm_static* start = nullptr;
     for (const obj_truck_platdorm_static& block : world.all<obj_truck_platdorm_static>())
@@ -1297,6 +1316,41 @@ TEST(TruckHall, AWideDisplayNeverShowsTheSameBayTwiceAtOnce) {
     EXPECT_EQ(most_at_once["spr_truck_hall_door"], 1);
     EXPECT_EQ(most_at_once["spr_truck_hall_office"], 1);
     EXPECT_THAT(pilot.missing(), IsEmpty());
+}
+
+// The story's bar stands at the screen's left edge, over the hall's runway: a hoist never carries its
+// goods in behind it, though the view may pass over a hoist that waits.
+TEST(TruckHall, TheHoistsGoodsStayClearOfTheStoryBar) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}}) {
+        SCOPED_TRACE(display.x);
+        Pilot pilot(RuntimeOptions{.display = display, .services_file = example_services(), .seed = 3});
+        ASSERT_TRUE(enter_course(pilot, Difficulty::medium));
+        // Where each working hoist stood, and where the bar stood as the hoists took their step.
+        std::map<const obj_truck_hall_crane*, double> was;
+        std::optional<Rect> seen;
+        int met = 0;
+        for (int frame = 0; frame < seconds(60); ++frame) {
+            pilot.play(1);
+            const auto* bar = pilot.world().first<obj_progressBar_truck_game>();
+            ASSERT_NE(bar, nullptr);
+            std::map<const obj_truck_hall_crane*, double> now;
+            for (const obj_truck_hall_crane& crane : pilot.world().all<obj_truck_hall_crane>()) {
+                if (!crane.works())
+                    continue;
+                const double x = crane.goods().centre().x;
+                now[&crane] = x;
+                const auto before = was.find(&crane);
+                if (!seen || before == was.end() || before->second == x || crane.goods_behind(*seen, x) == 0)
+                    continue;
+                ++met;
+                EXPECT_LE(crane.goods_behind(*seen, x), crane.goods_behind(*seen, before->second))
+                    << "frame " << frame << ": the hoist drove its goods in behind the bar";
+            }
+            was = std::move(now);
+            seen = bar->covered();
+        }
+        EXPECT_GT(met, 0) << "no hoist came near the bar";
+    }
 }
 
 // The editor's buttons stand at the top right of the view, under the hall's runway: its hoist and hanging
