@@ -1,6 +1,7 @@
 #include "minigames/aerial_platform/editor.h"
 
 #include "assets/minigames/aerial_platform.h"
+#include "frame/developer/project_dir.h"
 #include "minigames/aerial_platform/goals.h"
 #include "minigames/aerial_platform/platform.h"
 #include "minigames/aerial_platform/scenery.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+/// The street's source text in the project, which Ctrl+S writes back.
+constexpr const char* street_map_source = "content/minigames/aerial_platform/street.map";
 constexpr Vec2 decor_chooser_from_platform{-100, -320};
 constexpr Vec2 goal_chooser_from_platform{50, -320};
 constexpr double chooser_depth = -25;
@@ -51,7 +54,7 @@ void obj_platformEdit::on_key_up(Key key) {
     if (key == Key::space && init == 0)
         init = 1;
     if (key == Key::s && game().input().control()) {
-        std::ofstream file(STREET_MAP_SOURCE, std::ios::binary);
+        std::ofstream file(get_project_dir() / street_map_source, std::ios::binary);
         file << street_text();
     }
 }
