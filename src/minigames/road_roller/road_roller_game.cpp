@@ -45,7 +45,6 @@ constexpr double bip_low = 0.7;
 constexpr double bip_rise = 0.5;
 constexpr double fade_step = 0.2;
 constexpr double highlight_alpha = 0.6;
-constexpr int asphalt_coats = 3;
 constexpr int help_every = 200;
 constexpr Vec2 gravel_margin{4, 4}; ///< kept to the right of the route's box and below it
 
@@ -205,6 +204,7 @@ void obj_main_road_roller::on_create() {
     }
     bake_route();
     add_road_stubs(start_map, random());
+    pave_route();
     place_road_blocks();
 
     const Rect seen = view();
@@ -398,16 +398,34 @@ void obj_main_road_roller::bake_route() {
     draw_road_scheben_pos = box.corner();
     make_gravel_canvas();
 
-    // A piece's veil is faint, so that the trace keeps the gravel bright; the rolled road takes several
-    // coats of it, and is the street beneath paved anew in its own grey.
-    Canvas asphalt(game().graphics(), box.size());
+    draw_road_new_road_pos = box.corner();
+    route_box_size = box.size();
+}
+
+/// The rolled route is the town's own road laid anew: each of its cells takes the tile that the town's map
+/// gives it, side roads and stubs included, so the fresh asphalt runs into every street that meets it as
+/// one road, with no kerb of its own between them.
+void obj_main_road_roller::pave_route() {
+    const std::vector<Cell> tiles = route_tiles(level.path_move);
+    if (tiles.empty())
+        return;
+    RoadMap paved = start_map;
+    for (const Cell cell : tiles)
+        if (int& value = paved[cell.row - 1][cell.column - 1]; value == grass)
+            value = road;
+    Painter& painter = game().graphics().painter();
+    Canvas asphalt(game().graphics(), route_box_size);
     {
         const auto into = painter.into(asphalt);
-        for (int coat = 0; coat < asphalt_coats; ++coat)
-            draw_pieces();
+        for (const Cell cell : tiles) {
+            const int value = paved[cell.row - 1][cell.column - 1];
+            const RoadTile tile = get_sprite_road(paved, cell.column - 1, cell.row - 1, value == crossing);
+            painter.sprite(tile.shown ? road_title_sprite : spr_noone_tile,
+                           cell_centre(cell) - draw_road_new_road_pos,
+                           {.frame = double(int(tile.frame)), .angle = tile.angle});
+        }
     }
     sprite_new_asphalt = asphalt.to_sprite("road_roller_asphalt");
-    draw_road_new_road_pos = box.corner();
 }
 
 void obj_main_road_roller::make_gravel_canvas() {
