@@ -66,7 +66,8 @@ Vec2 in_town(Vec2 from_corner) {
 
 /// A few cars parked on the street at its kerb, on straight stretches that no car drives and no house, tree
 /// or road block stands on: the same cells on every visit of a level, none on a cell that can carry the
-/// route, and none where the roller, which is wider than the street, would brush past it.
+/// route, none where the roller, which is wider than the street, would brush past it, and none at its back
+/// where it waits at the route's start, so that it stands there alone.
 struct ParkedCar {
     Vec2 at; ///< from the town corner
     int frame = 0;
@@ -77,6 +78,7 @@ std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level,
                                    std::span<const Vec2> route, const Rect& seen) {
     std::vector<ParkedCar> cars;
     constexpr double roller_reach = 58; ///< from a route tile's centre, a car's reach included
+    constexpr double start_clear = 110; ///< from the start tile's centre: the roller's length and a gap
     constexpr int most = 6;
     constexpr double kerb = 8;   ///< from the street's middle line, so that the car's side meets the kerb
     constexpr double clear = 22; ///< a car's reach, added to a crown's
@@ -105,6 +107,8 @@ std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level,
                 continue;
             if (std::ranges::any_of(route,
                                     [&](Vec2 tile_at) { return distance(at, tile_at) < roller_reach; }))
+                continue;
+            if (!route.empty() && distance(at, route.front()) < start_clear)
                 continue;
             if (std::ranges::any_of(driven, [&](const RollerTownTraffic::Stretch& street) {
                     return Rect::between(street.from, street.to).grown(lane_clear).contains(town_corner + at);
