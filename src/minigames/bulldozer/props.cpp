@@ -433,3 +433,39 @@ obj_traktor_wall_circle::obj_traktor_wall_circle(const Birth& birth, double radi
     body.add({.shape = Circle{radius}, .density = 0, .friction = 0, .restitution = 0, .group = 1});
     body.set_enabled(false);
 }
+
+namespace {
+constexpr double cone_spacing = 58;
+constexpr Colour cone_orange = rgb(0xf26b2a);
+constexpr Colour cone_rim = rgb(0xa8401c);
+constexpr Colour cone_white = rgb(0xfdf6ec);
+constexpr Colour tape_red = rgb(0xe0473e);
+constexpr Colour cone_shadow = rgb(0x5a3b1c);
+} // namespace
+
+obj_traktor_edge_cones::obj_traktor_edge_cones(const Birth& birth, const Rect& area)
+    : Actor(birth), area(area) {}
+
+void obj_traktor_edge_cones::on_draw(Painter& painter) {
+    // Seen from above: a soft shadow, an orange foot with a darker rim, a white band and the orange tip.
+    const bool along = area.width() >= area.height();
+    const double length = along ? area.width() : area.height();
+    const double across = along ? area.height() : area.width();
+    const double radius = across / 2 - 1;
+    const int count = std::max(2, static_cast<int>(std::ceil(length / cone_spacing)) + 1);
+    const double step = length / (count - 1);
+    const Vec2 first = along ? Vec2{area.left, area.centre().y} : Vec2{area.centre().x, area.top};
+    const Vec2 unit = along ? Vec2{1, 0} : Vec2{0, 1};
+    const Vec2 last = first + unit * length;
+    painter.line(first, last, 5, {.colour = cone_white});
+    for (double at = 0; at < length; at += 24)
+        painter.line(first + unit * at, first + unit * std::min(at + 12, length), 5, {.colour = tape_red});
+    for (int index = 0; index < count; ++index) {
+        const Vec2 centre = first + unit * (step * index);
+        painter.circle(centre + Vec2{3, 4}, radius, {.colour = cone_shadow, .alpha = 0.25});
+        painter.circle(centre, radius, {.colour = cone_rim});
+        painter.circle(centre, radius - 2, {.colour = cone_orange});
+        painter.circle(centre, radius * 0.62, {.colour = cone_white});
+        painter.circle(centre, radius * 0.36, {.colour = cone_orange});
+    }
+}

@@ -173,3 +173,16 @@ class obj_traktor_wall_circle final : public obj_traktor_wall {
 public:
     obj_traktor_wall_circle(const Birth& birth, double radius);
 };
+
+/// A row of cones with a tape between them, set out along an edge wall that stands inside the view, where
+/// the site's own edge lies beyond the screen: the bulldozer stops against the cones that the child sees.
+class obj_traktor_edge_cones final : public Actor {
+public:
+    /// `area` is the strip between the wall's face and the screen's edge, in scene units.
+    obj_traktor_edge_cones(const Birth& birth, const Rect& area);
+
+    const Rect area;
+
+private:
+    void on_draw(Painter& painter) override;
+};

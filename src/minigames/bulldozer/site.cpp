@@ -97,6 +97,9 @@ constexpr double earth_left = -50;
 /// than the scene shows: the top and bottom walls stand there instead.
 constexpr double cones_top = -18;
 constexpr double cones_bottom = 593;
+/// The inner face of the wall along the right, before the paved strip that both sites draw there.
+constexpr double right_face = 1084 - edge_margin - edge_thickness / 2;
+constexpr double edge_cones_depth = 400; ///< over the backdrop, under every prop
 /// The horn button is solid where it is drawn, so that the bulldozer bumps into the button it sees rather
 /// than park under it: its disc, 36 units across the middle, lies toward its corner within its place.
 constexpr Vec2 horn_disc_from_place{27, 27};
@@ -113,7 +116,7 @@ constexpr WallRow corner_tyres{{62, -22}, {}, 20};
 const WallRow walls_lvl_1[] = {
     {{512, 0}, {1300, edge_thickness}, 0, Edge::top}, {{512, 575}, {1300, edge_thickness}, 0, Edge::bottom},
     {{-60 + edge_margin, 287.5}, {edge_thickness, 900}, 0, Edge::left},
-    {{1084 - edge_margin, 287.5}, {edge_thickness, 900}, 0},
+    {{right_face + edge_thickness / 2, 287.5}, {edge_thickness, 900}, 0},
     corner_tyres, {{419, 545}, {}, 70},
     {{910, 562}, fence_size, 0}, {{869, 526}, {56, 100}, 0}, {{311, 12}, fence_size, 0},
     {{721, 536}, bricks_size, 0},
@@ -123,7 +126,7 @@ const WallRow walls_lvl_1[] = {
 const WallRow walls_lvl_2_3[] = {
     {{512, 0}, {1300, edge_thickness}, 0, Edge::top}, {{512, 575}, {1300, edge_thickness}, 0, Edge::bottom},
     {{-60 + edge_margin, 287.5}, {edge_thickness, 900}, 0, Edge::left},
-    {{1084 - edge_margin, 287.5}, {edge_thickness, 900}, 0},
+    {{right_face + edge_thickness / 2, 287.5}, {edge_thickness, 900}, 0},
     corner_tyres, {{409, 565}, {}, 55},
     {{52, 171}, fence_left_size, 0}, {{444, 20}, fence_size, 0},
     {{868, -65}, {126, 170}, 0}, {{868, 639}, {126, 172}, 0}, ///< the boardwalks through the gates
@@ -141,6 +144,29 @@ Vec2 wall_place(const WallRow& wall, const Rect& view) {
     case Edge::none: break;
     }
     return wall.at;
+}
+
+/// Where an edge wall stands inside the view rather than at the site's drawn edge, a row of cones fills the
+/// strip between the wall's face and the screen's edge.
+void set_out_edge_cones(World& world, const Rect& view) {
+    const double left_face = view.left + edge_margin, top_face = view.top + edge_margin;
+    const double bottom_face = view.bottom - edge_margin;
+    const bool left = left_face > earth_left, top = top_face > cones_top, bottom = bottom_face < cones_bottom;
+    const double half = edge_margin / 2;
+    // The rows meet in a shared cone at a corner, and end where the site's own edges take over: at the
+    // grass, at the rows of cones that the backdrop draws, and at the wall before the paved strip.
+    const double from_x = left ? view.left + half : std::max(view.left, earth_left);
+    const double to_x = std::min(view.right, right_face);
+    if (left)
+        world.create<obj_traktor_edge_cones>(
+            {}, edge_cones_depth,
+            Rect{view.left, top ? view.top + half : std::max(view.top, cones_top - half), left_face,
+                 bottom ? view.bottom - half : std::min(view.bottom, cones_bottom + half)});
+    if (top)
+        world.create<obj_traktor_edge_cones>({}, edge_cones_depth, Rect{from_x, view.top, to_x, top_face});
+    if (bottom)
+        world.create<obj_traktor_edge_cones>({}, edge_cones_depth,
+                                             Rect{from_x, bottom_face, to_x, view.bottom});
 }
 
 Vec2 horn_place(const Rect& view) {
@@ -219,6 +245,7 @@ void obj_tractor_creation_controll::build_layout() {
         }
     create<obj_traktor_wall_circle>(horn_place(view) + horn_disc_from_place, 0, horn_disc)
         .body.set_enabled(true);
+    set_out_edge_cones(world(), view);
 
     if (lvl == 0) {
         create<obj_tractor_human_with_wheelbarrow>({433, 128}, -110);

@@ -45,7 +45,6 @@ constexpr double bip_low = 0.7;
 constexpr double bip_rise = 0.5;
 constexpr double fade_step = 0.2;
 constexpr double highlight_alpha = 0.6;
-constexpr int asphalt_coats = 3;
 constexpr int help_every = 200;
 constexpr Vec2 gravel_margin{4, 4}; ///< kept to the right of the route's box and below it
 
@@ -67,7 +66,8 @@ Vec2 in_town(Vec2 from_corner) {
 
 /// A few cars parked on the street at its kerb, on straight stretches that no car drives and no house, tree
 /// or road block stands on: the same cells on every visit of a level, none on a cell that can carry the
-/// route, and none where the roller, which is wider than the street, would brush past it.
+/// route, none where the roller, which is wider than the street, would brush past it, and none at its back
+/// where it waits at the route's start, so that it stands there alone.
 struct ParkedCar {
     Vec2 at; ///< from the town corner
     int frame = 0;
@@ -78,6 +78,7 @@ std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level,
                                    std::span<const Vec2> route, const Rect& seen) {
     std::vector<ParkedCar> cars;
     constexpr double roller_reach = 58; ///< from a route tile's centre, a car's reach included
+    constexpr double start_clear = 110; ///< from the start tile's centre: the roller's length and a gap
     constexpr int most = 6;
     constexpr double kerb = 8;   ///< from the street's middle line, so that the car's side meets the kerb
     constexpr double clear = 22; ///< a car's reach, added to a crown's
@@ -106,6 +107,8 @@ std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level,
                 continue;
             if (std::ranges::any_of(route,
                                     [&](Vec2 tile_at) { return distance(at, tile_at) < roller_reach; }))
+                continue;
+            if (!route.empty() && distance(at, route.front()) < start_clear)
                 continue;
             if (std::ranges::any_of(driven, [&](const RollerTownTraffic::Stretch& street) {
                     return Rect::between(street.from, street.to).grown(lane_clear).contains(town_corner + at);
@@ -205,6 +208,7 @@ void obj_main_road_roller::on_create() {
     }
     bake_route();
     add_road_stubs(start_map, random());
+    pave_route();
     place_road_blocks();
 
     const Rect seen = view();
@@ -398,16 +402,34 @@ void obj_main_road_roller::bake_route() {
     draw_road_scheben_pos = box.corner();
     make_gravel_canvas();
 
-    // A piece's veil is faint, so that the trace keeps the gravel bright; the rolled road takes several
-    // coats of it, and is the street beneath paved anew in its own grey.
-    Canvas asphalt(game().graphics(), box.size());
+    draw_road_new_road_pos = box.corner();
+    route_box_size = box.size();
+}
+
+/// The rolled route is the town's own road laid anew: each of its cells takes the tile that the town's map
+/// gives it, side roads and stubs included, so the fresh asphalt runs into every street that meets it as
+/// one road, with no kerb of its own between them.
+void obj_main_road_roller::pave_route() {
+    const std::vector<Cell> tiles = route_tiles(level.path_move);
+    if (tiles.empty())
+        return;
+    RoadMap paved = start_map;
+    for (const Cell cell : tiles)
+        if (int& value = paved[cell.row - 1][cell.column - 1]; value == grass)
+            value = road;
+    Painter& painter = game().graphics().painter();
+    Canvas asphalt(game().graphics(), route_box_size);
     {
         const auto into = painter.into(asphalt);
-        for (int coat = 0; coat < asphalt_coats; ++coat)
-            draw_pieces();
+        for (const Cell cell : tiles) {
+            const int value = paved[cell.row - 1][cell.column - 1];
+            const RoadTile tile = get_sprite_road(paved, cell.column - 1, cell.row - 1, value == crossing);
+            painter.sprite(tile.shown ? road_title_sprite : spr_noone_tile,
+                           cell_centre(cell) - draw_road_new_road_pos,
+                           {.frame = double(int(tile.frame)), .angle = tile.angle});
+        }
     }
     sprite_new_asphalt = asphalt.to_sprite("road_roller_asphalt");
-    draw_road_new_road_pos = box.corner();
 }
 
 void obj_main_road_roller::make_gravel_canvas() {

@@ -398,6 +398,52 @@ TEST_P(BulldozerOnEachDisplay, DrivenIntoEachCornerTheBulldozerReachesTheDrawnEd
     }
 }
 
+// Wherever an edge stops it, the bulldozer's picture touches something drawn there that is in view: the
+// grass or the backdrop's cones where the screen shows them, else a row of cones along the screen's edge.
+TEST_P(BulldozerOnEachDisplay, StoppedAtAnEdgeItsPictureTouchesTheConesOrTheGrassInView) {
+    constexpr double earth_edge = -50, cones_top = -18, cones_bottom = 593;
+    const Rect box = pilot.world().runtime().sprites().hit_box(spr_traktor);
+    for (const int layout : {0, 1}) {
+        start(layout);
+        const Rect view = state().fitted_view();
+        // The inner face of what is drawn along each edge.
+        double left = earth_edge, top = cones_top, bottom = cones_bottom;
+        for (const obj_traktor_edge_cones& row : pilot.world().all<obj_traktor_edge_cones>()) {
+            EXPECT_TRUE(view.contains(row.area.centre())) << layout;
+            if (row.area.height() > row.area.width())
+                left = std::max(left, row.area.right);
+            else if (row.area.top <= view.top)
+                top = std::max(top, row.area.bottom);
+            else
+                bottom = std::min(bottom, row.area.top);
+        }
+        EXPECT_GE(left, view.left);
+        EXPECT_GE(top, view.top);
+        EXPECT_LE(bottom, view.bottom);
+        const double clear_x = layout == 0 ? 150 : 200;
+        const struct {
+            Vec2 from;
+            double heading;
+        } runs[] = {{{200, 275}, 180}, {{clear_x, 300}, 90}, {{clear_x, 300}, 270}};
+        for (const auto& run : runs) {
+            let_go();
+            place(run.from, run.heading);
+            push_stick(run.heading);
+            pilot.step(seconds(4));
+            Rect reached = Rect::around(dozer().position, {});
+            for (const Vec2 corner : {Vec2{box.left, box.top}, Vec2{box.right, box.top},
+                                      Vec2{box.left, box.bottom}, Vec2{box.right, box.bottom}})
+                reached = reached.joined(Rect::around(dozer().position + rotated(corner, dozer().angle), {}));
+            const double gap = run.heading == 180  ? reached.left - left
+                               : run.heading == 90 ? reached.top - top
+                                                   : bottom - reached.bottom;
+            EXPECT_LE(gap, 4) << layout << " heading " << run.heading;
+            EXPECT_GE(gap, -30) << layout << " heading " << run.heading;
+        }
+        let_go();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreeDisplays, BulldozerOnEachDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 

@@ -9,6 +9,7 @@
 #include "minigames/road_roller/town_life.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
 
 #include <gmock/gmock.h>
 
@@ -220,6 +221,44 @@ TEST_F(RoadRoller, DrivesTheRouteAndWipesToTheNextLevel) {
     EXPECT_EQ(state().road_roller_level, 1);
     EXPECT_FALSE(roller().go);
     ASSERT_TRUE(pilot.step_until([&] { return !pilot.world().exists<obj_cloud_restart_level>(); }, 80));
+}
+
+// The rolled route is one road with the town's: where a street meets it, the fresh asphalt runs on into that
+// street, with no kerb of the route's own drawn across its mouth.
+TEST_F(RoadRoller, TheRolledRouteRunsIntoEveryStreetThatMeetsIt) {
+    for (const int level : {8, 9}) {
+        start(level, true);
+        trace(0, last_tile());
+        pilot.up(0);
+        pilot.step();
+        ASSERT_TRUE(pilot.step_until([&] { return roller().now_path_pos >= 1; }, seconds(40)));
+        // Nothing that moves over the town hides it: the clouds, the cars, the birds and the roller itself.
+        for (Entity& entity : pilot.world().all<Entity>())
+            if (&entity != &town())
+                entity.visible = false;
+        const Image shot = pilot.shot();
+        const std::vector<Cell> tiles = route_tiles(town().level.path_move);
+        const auto on_route = [&](Cell cell) { return std::ranges::find(tiles, cell) != tiles.end(); };
+        int mouths = 0;
+        for (const Cell cell : tiles)
+            for (const Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+                const Cell side{cell.column + step.column, cell.row + step.row};
+                if (on_route(side) || side.column < 1 || side.row < 1 || side.column > town_columns ||
+                    side.row > town_rows || town().start_map[side.row - 1][side.column - 1] != road)
+                    continue;
+                // From the route's middle line out to the street's mouth: no kerb crosses it.
+                for (double out = 2; out < tile_call_size / 2; out += 2) {
+                    const Vec2 seen = pilot.on_display(town_corner + cell_centre(cell) +
+                                                       Vec2{double(step.column), double(step.row)} * out);
+                    const Colour colour = shot.at(int(seen.x), int(seen.y));
+                    EXPECT_LT(std::min({colour.red, colour.green, colour.blue}), 215)
+                        << "level " << level << ": a kerb across the street at " << side.column << ","
+                        << side.row;
+                }
+                ++mouths;
+            }
+        EXPECT_GT(mouths, 3) << level;
+    }
 }
 
 // The town lives while the child traces: cars drive and people walk, but only along streets the route and its
