@@ -384,6 +384,12 @@ void obj_shelf::on_draw(Painter& painter) {
     draw_marked(painter);
 }
 
+Rect obj_shelf::slot_outline() const {
+    const Vec2 size = game().sprites().size(stroke);
+    const Vec2 at{position.x + 39 + size.x / 2, polkay};
+    return Rect::at(at - game().sprites().origin(stroke), size);
+}
+
 void obj_shelf::draw_marked(Painter& painter) const {
     draw_self(painter);
     if (!active)
@@ -877,6 +883,15 @@ double obj_whWorker::in_the_aisle(double spot, double lowest, double highest) co
 }
 
 void obj_whWorker::on_step() {
+    walk_or_wait();
+    // Where his way leads past the marked level of the rack that the box goes to, he walks behind that rack,
+    // so that the level's outline is never hidden.
+    const auto* car = world().first<obj_carWH>();
+    const obj_shelf* rack = car && car->goal && car->goal->shelf ? &*car->goal->shelf : nullptr;
+    depth = rack && rack->active && rack->slot_outline().overlaps(box()) ? depth_behind_rack : depth_in_hall;
+}
+
+void obj_whWorker::walk_or_wait() {
     // He waves the forklift in from where the display shows him, once the camera has found it, in the aisle
     // between two racks.
     if (waving == wave_frames) {
