@@ -330,14 +330,11 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
             cat->draw_with_tail(painter);
         else
             entity->draw_self(painter);
-    // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it;
-    // past its left edge another at the display's edge, behind the bar, so that the bar lies on steel there
-    // too and the racks pass behind it.
+    // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
+    // Past its left edge the hall goes on bare: the bar lies on the one column at the picture's edge, with no
+    // second one crowding it.
     if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
         painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
-    else if (left_of_the_picture && beside.width() >= 2 * column_half_width)
-        painter.sprite(spr_whPillar, {beside.left + column_half_width, floor_y + column_foot_below_floor},
-                       {.scale = {-1, 1}});
     // The goods passing close in front go on past the picture's edges rather than being cut at them.
     for (const obj_whDecorPar& front : world().all<obj_whDecorPar>())
         if (front.visible)
