@@ -330,14 +330,11 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
             cat->draw_with_tail(painter);
         else
             entity->draw_self(painter);
-    // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it;
-    // past its left edge another at the display's edge, behind the bar, so that the bar lies on steel there
-    // too and the racks pass behind it.
+    // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
+    // Past its left edge the hall goes on bare: the bar lies on the one column at the picture's edge, with no
+    // second one crowding it.
     if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
         painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
-    else if (left_of_the_picture && beside.width() >= 2 * column_half_width)
-        painter.sprite(spr_whPillar, {beside.left + column_half_width, floor_y + column_foot_below_floor},
-                       {.scale = {-1, 1}});
     // The goods passing close in front go on past the picture's edges rather than being cut at them.
     for (const obj_whDecorPar& front : world().all<obj_whDecorPar>())
         if (front.visible)
@@ -382,6 +379,12 @@ void obj_shelf::on_draw(Painter& painter) {
             curv_pos -= 1;
     }
     draw_marked(painter);
+}
+
+Rect obj_shelf::slot_outline() const {
+    const Vec2 size = game().sprites().size(stroke);
+    const Vec2 at{position.x + 39 + size.x / 2, polkay};
+    return Rect::at(at - game().sprites().origin(stroke), size);
 }
 
 void obj_shelf::draw_marked(Painter& painter) const {
@@ -877,6 +880,15 @@ double obj_whWorker::in_the_aisle(double spot, double lowest, double highest) co
 }
 
 void obj_whWorker::on_step() {
+    walk_or_wait();
+    // Where his way leads past the marked level of the rack that the box goes to, he walks behind that rack,
+    // so that the level's outline is never hidden.
+    const auto* car = world().first<obj_carWH>();
+    const obj_shelf* rack = car && car->goal && car->goal->shelf ? &*car->goal->shelf : nullptr;
+    depth = rack && rack->active && rack->slot_outline().overlaps(box()) ? depth_behind_rack : depth_in_hall;
+}
+
+void obj_whWorker::walk_or_wait() {
     // He waves the forklift in from where the display shows him, once the camera has found it, in the aisle
     // between two racks.
     if (waving == wave_frames) {

@@ -81,6 +81,8 @@ public:
     double curv_pos = 0;
 
     double level_line() const { return position.y - first_level - level_gap * polka; }
+    /// The marked level's outline, as drawn when it is still.
+    Rect slot_outline() const;
     /// The shelf and, until its box is set down, its marked level as it pulses now.
     void draw_marked(Painter& painter) const;
 
@@ -194,10 +196,13 @@ public:
     /// In front of the racks, the goods on them and the boxes, so that he is never hidden as he walks past a
     /// box that waits on the floor; behind the forklift.
     static constexpr double depth_in_hall = 8.5;
+    /// Behind the racks, where he passes in front of the marked level of the rack that the box goes to.
+    static constexpr double depth_behind_rack = 10.5;
 
 private:
     void on_create() override;
     void on_step() override;
+    void walk_or_wait();
     double place_beside(const obj_shelf& rack, const obj_carWH& car) const;
     /// `spot`, or left of a box waiting on the floor that he would stand in front of there.
     double clear_of_waiting_boxes(double spot) const;

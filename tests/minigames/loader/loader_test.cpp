@@ -1102,6 +1102,36 @@ TEST(Warehouse, TheStoremanStopsBetweenTheRacksRatherThanInFrontOfOne) {
     }
 }
 
+// The pulsing outline of the level that the box goes to is never hidden by the storeman: where he stands
+// he is clear of it, and where his way leads past it he walks behind that rack.
+TEST(Warehouse, TheStoremanNeverHidesTheLevelThatTheBoxGoesTo) {
+    for (const auto& [display, seed] :
+         {std::pair{Vec2{1280, 720}, 4u}, std::pair{Vec2{2400, 1080}, 1u}, std::pair{Vec2{1024, 768}, 9u}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " seed " << seed);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        int passed = 0;
+        int in_front = 0;
+        int standing_over = 0;
+        pilot.after_frame = [&] {
+            const auto* man = pilot.world().first<obj_whWorker>();
+            const auto* car = pilot.world().first<obj_carWH>();
+            if (!man || !car || !car->goal || !car->goal->shelf || !car->goal->shelf->active)
+                return;
+            const obj_shelf& rack = *car->goal->shelf;
+            if (!rack.slot_outline().overlaps(man->box()))
+                return;
+            ++passed;
+            in_front += man->depth <= rack.depth;
+            standing_over += man->skeleton().animation() != "walk";
+        };
+        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+        EXPECT_GT(passed, 0);
+        EXPECT_EQ(in_front, 0);
+        EXPECT_EQ(standing_over, 0);
+    }
+}
+
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
     pilot.go_to(rm_warehouse, Vehicle::loader);
