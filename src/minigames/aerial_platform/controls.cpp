@@ -12,7 +12,6 @@
 #include "minigames/aerial_platform/platform.h"
 #include "minigames/aerial_platform/worker.h"
 #include "platform/graphics/painter.h"
-#include "platform/math/ease.h"
 #include "platform/world/type_name.h"
 
 namespace {
@@ -21,10 +20,6 @@ constexpr double pressed_scale = 0.95;
 constexpr Vec2 pedal_size{160, 150};
 constexpr double pedal_push = 2;
 constexpr double top_speed = 20;
-
-/// Switched off, a control sinks this far, below the screen's edge, over this time.
-constexpr double sinks_by = 300;
-constexpr Frames sinks_for = 24;
 
 constexpr double bar_scale = 0.8;
 constexpr double side_inset = 11 * bar_scale;
@@ -67,15 +62,6 @@ void obj_GUIbtn::on_global_touch_up() {
     push = false;
 }
 
-void obj_GUIbtn::count_switched_off() {
-    if (!mt_enable && switched_off_for < sinks_for)
-        ++switched_off_for;
-}
-
-Vec2 obj_GUIbtn::drawn_place() const {
-    return position + Vec2{0, sinks_by * eased(Ease::smooth, double(switched_off_for) / sinks_for)};
-}
-
 bool obj_GUIbtn::keep_held(const Rect& area) {
     if (held() && area.contains(touch()))
         return true;
@@ -93,7 +79,6 @@ Rect obj_pedal::area() const {
 }
 
 void obj_pedal::on_step() {
-    count_switched_off();
     obj_airPlatform* lift = platform();
     scale_drawn = 1;
     if (!push || !lift || lift->auto_drive_up)
@@ -110,7 +95,7 @@ void obj_pedal::on_step() {
 }
 
 void obj_pedal::on_draw(Painter& painter) {
-    painter.sprite(sprite(), drawn_place(), {.scale = uniform(scale_drawn)});
+    painter.sprite(sprite(), position, {.scale = uniform(scale_drawn)});
 }
 
 obj_btn_accInc::obj_btn_accInc(const Birth& birth) : obj_pedal(birth, spr_pedal_forward, 1) {}
@@ -119,7 +104,7 @@ obj_btn_accDec::obj_btn_accDec(const Birth& birth) : obj_pedal(birth, spr_pedal_
 
 void obj_btn_accDec::on_draw(Painter& painter) {
     obj_pedal::on_draw(painter);
-    painter.sprite(spr_pedals_button, drawn_place());
+    painter.sprite(spr_pedals_button, position);
 }
 
 obj_lift_arrow::obj_lift_arrow(const Birth& birth, Sprite picture, double step)
@@ -132,11 +117,10 @@ void obj_lift_arrow::on_destroy() {
 }
 
 void obj_lift_arrow::on_draw(Painter& painter) {
-    painter.sprite(sprite(), drawn_place(), look());
+    painter.sprite(sprite(), position, look());
 }
 
 void obj_lift_arrow::on_step() {
-    count_switched_off();
     const auto silence = [this] {
         snd_stop(game(), lift_snd);
         lift_snd = {};

@@ -24,18 +24,12 @@ protected:
 
     /// The finger is still on what it presses; otherwise the control lets go.
     bool keep_held(const Rect& area);
-    /// Counts the frames since it stopped taking touches; every control's step starts with it.
-    void count_switched_off();
-    /// Where it is drawn: where it stands, until it stops taking touches for the celebration; then it
-    /// sinks out of sight below the screen, so that nothing dead is left there to be pressed.
-    Vec2 drawn_place() const;
 
     obj_airPlatform* platform() const;
     obj_worker* worker() const;
     obj_mainAirPlatform* street() const;
 
 private:
-    Frames switched_off_for = 0;
     /// This hold's touch-down stopped the help, so its touch going up starts it again, even when a
     /// take-over or a slide-off has let go of the control meanwhile; otherwise no hand would ever come.
     bool stopped_help = false;

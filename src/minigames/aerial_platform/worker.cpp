@@ -176,8 +176,12 @@ void obj_worker::act_on_goal() {
     }
 }
 
+const obj_goalAP* obj_worker::get_next_prop_id() const {
+    return next_goal_ahead(world(), platform->position.x, platform->id_near.get());
+}
+
 void obj_worker::note_next_goal() {
-    if (const obj_goalAP* next = next_goal_ahead(world(), platform->position.x, platform->id_near.get())) {
+    if (const obj_goalAP* next = get_next_prop_id()) {
         to_y_obj_prop = next->position.y;
         to_y_obj_prop_goaly = next->goaly;
     }

@@ -55,6 +55,8 @@ private:
     void check_take_over();
     void move();
     void start_move(double to_xx, double to_yy);
+    /// The next goal ahead that still needs the worker, leaving out the easy drive's own target.
+    const obj_goalAP* get_next_prop_id() const;
     void note_next_goal();
     double return_height();
 
