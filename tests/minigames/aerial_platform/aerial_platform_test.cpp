@@ -476,6 +476,35 @@ TEST_F(AerialPlatform, TheWorkerActsOutEachKindOfJobInTheWorkTime) {
     }
 }
 
+// Whatever the job, he works from inside his basket: his feet, his middle, his head and his hat stay
+// over it, and only his arms reach out.
+TEST_F(AerialPlatform, TheWorkerStaysInHisBasketThroughEveryJob) {
+    start(Difficulty::hard);
+    const obj_airPlatform& lift = the<obj_airPlatform>();
+    std::map<std::string, double> furthest_out; // by goal type, px beyond the basket's sides
+    pilot.after_frame = [&] {
+        const obj_worker* hands = pilot.world().first<obj_worker>();
+        if (!hands || hands->act != obj_worker::work || !hands->obj)
+            return;
+        const Rect basket = lift.basket_box();
+        double& out =
+            furthest_out.try_emplace(std::string(type_name(*hands->obj)), -basket.width()).first->second;
+        for (const char* bone : {"worker/hips", "worker/body", "worker/head", "worker/hat"}) {
+            const double x = hands->bone_position(bone).x;
+            out = std::max({out, basket.left - x, x - basket.right});
+        }
+    };
+    ASSERT_TRUE(pilot.play_until(
+        [&] {
+            return furthest_out.contains("obj_lampfix") && furthest_out.contains("obj_whireFix") &&
+                   furthest_out.size() >= 4 && pilot.world().first<obj_worker>()->act != obj_worker::work;
+        },
+        seconds(300)));
+    pilot.after_frame = nullptr;
+    for (const auto& [kind, out] : furthest_out)
+        EXPECT_LE(out, 0) << kind;
+}
+
 TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
     start(Difficulty::medium);
     obj_airPlatform& lift = the<obj_airPlatform>();
