@@ -184,6 +184,16 @@ std::pair<Vec2, Vec2> cross_now(const Actor& link) {
     return {link.position, link.position};
 }
 
+/// A body on its way up stops at `highest`, keeping its sideways speed, and falls back from there.
+void rise_no_higher(Body& body, Vec2& position, double highest) {
+    const Vec2 speed = body.velocity();
+    if (body.position().y >= highest || speed.y >= 0)
+        return;
+    body.teleport({body.position().x, highest});
+    body.set_velocity({speed.x, 0});
+    position = body.position();
+}
+
 } // namespace
 
 // The machine.
@@ -476,13 +486,7 @@ void obj_ball::stop_at_hook() {
     // Pushed up from below, the heavy ball climbs no higher than the hook it hangs from: its slack chain
     // checks it there, below the dinosaur's eyes, and it drops back under the boom and swings on.
     // Let go higher up, it climbs no further than where it was.
-    const double highest = std::min(anchor_point().y + stops_below_hook, was_at_y);
-    const Vec2 speed = body.velocity();
-    if (body.position().y >= highest || speed.y >= 0)
-        return;
-    body.teleport({body.position().x, highest});
-    body.set_velocity({speed.x, 0});
-    position = body.position();
+    rise_no_higher(body, position, std::min(anchor_point().y + stops_below_hook, was_at_y));
 }
 
 void obj_ball::on_touch_down() {
@@ -576,13 +580,7 @@ void obj_rope::on_late_step() {
     const obj_ball* ball = world().first<obj_ball>();
     if (!ball || ball->drag)
         return;
-    const double highest = std::min(ball->anchor_point().y, was_at_y);
-    const Vec2 speed = body.velocity();
-    if (body.position().y >= highest || speed.y >= 0)
-        return;
-    body.teleport({body.position().x, highest});
-    body.set_velocity({speed.x, 0});
-    position = body.position();
+    rise_no_higher(body, position, std::min(ball->anchor_point().y, was_at_y));
 }
 
 void obj_rope::hold_back() {
