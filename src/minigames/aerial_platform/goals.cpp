@@ -47,8 +47,8 @@ constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
 constexpr double dim_light = 0.3;
-/// The warm light that a mended lamp throws down, pale enough to show what it falls on.
-constexpr Colour lamp_light = rgb(0xfff3b0);
+/// The light that a mended lamp throws down: two white edges, the lower one fading out.
+constexpr Colour lamp_light = colours::white;
 constexpr double bulb_twist = 25, bulb_twists = 3; ///< degrees either way, as his wrist turns
 constexpr Vec2 bulb_socket{0, -4};                 ///< from the middle of the bulb, which turns about it
 
