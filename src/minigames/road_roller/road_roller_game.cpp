@@ -502,6 +502,10 @@ void obj_main_road_roller::on_draw(Painter& painter) {
     if (now_finger_n > 0)
         for (int i = 0; i <= now_finger_n && i < tile_count(); ++i) {
             const DrawnTile& tile = list_drawed_sprites[i];
+            // A warm glow under the new road's coat: the traced part stands out plainly from the gravel.
+            painter.sprite(
+                spr_road_roller_lit, in_town(tile.centre),
+                {.frame = double(tile.frame), .angle = tile.angle, .alpha = list_alpha_all[i].current});
             painter.sprite(tile.sprite, in_town(tile.centre),
                            {.frame = double(tile.frame),
                             .angle = tile.angle,

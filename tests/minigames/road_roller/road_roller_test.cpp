@@ -176,6 +176,49 @@ TEST_F(RoadRoller, KeepsTheFirstFingerAndLetsGoByItselfAtTheEnd) {
     pilot.step();
 }
 
+// A small child must see at a glance how far the finger has come: the traced tiles glow warm over the gravel,
+// the tiles ahead stay gravel, and the glow is gone as soon as the finger lifts early.
+TEST_F(RoadRoller, TheTracedTilesGlowPlainlyOverTheGravel) {
+    start(0);
+    const auto looks = [&] {
+        // Only the town itself: no cloud, car, bird, tree or roller in front of the route.
+        for (Entity& entity : pilot.world().all<Entity>())
+            if (&entity != &town())
+                entity.visible = false;
+        return pilot.shot();
+    };
+    // Beside the middle line of a straight tile, where the gravel would show through a faint coat.
+    const auto warm = [&](const Image& shot, int index) {
+        const auto& piece = town().list_drawed_sprites.at(index);
+        const bool across = std::lround(piece.angle) % 180 == 0;
+        const Vec2 seen = pixel(tile(index) + (across ? Vec2{0, 10} : Vec2{10, 0}));
+        const Colour colour = shot.at(int(seen.x), int(seen.y));
+        return colour.red > 220 && colour.blue < 110;
+    };
+    trace(0, 10);
+    pilot.step(15);
+    const Image traced = looks();
+    const auto straight = [&](int index) { return town().list_drawed_sprites.at(index).frame == 1; };
+    int seen = 0;
+    for (int i = 0; i <= 10; ++i)
+        if (straight(i)) {
+            EXPECT_TRUE(warm(traced, i)) << "tile " << i;
+            ++seen;
+        }
+    EXPECT_GT(seen, 5);
+    for (int i = 12; i < 16; ++i)
+        if (straight(i)) {
+            EXPECT_FALSE(warm(traced, i)) << "tile " << i << " lies ahead of the finger";
+        }
+    pilot.up(0);
+    pilot.step();
+    const Image lifted = looks();
+    for (int i = 0; i <= 10; ++i)
+        if (straight(i)) {
+            EXPECT_FALSE(warm(lifted, i)) << "tile " << i << " still glows after the lift";
+        }
+}
+
 TEST_F(RoadRoller, TheHandShowsTheWayAndLightsTheTiles) {
     start(2);
     EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
