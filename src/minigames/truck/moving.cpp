@@ -36,6 +36,13 @@ constexpr Vec2 rope_pos_1{-134, -832};
 constexpr Vec2 rope_pos_2{124, -833};
 constexpr double rope_below_part = 46;
 constexpr double roller_drop = 15;
+// The tray runs on two small wheels, each on a short strut, in the slot of the track below it.
+constexpr double carriage_reach = 118;
+constexpr double strut_top = 34;
+constexpr double strut_width = 0.75;
+constexpr double strut_tall = 46;
+constexpr double carriage_wheel_drop = 80;
+constexpr double carriage_wheel_size = 0.5;
 constexpr double gear_reach = 95;
 constexpr double gear_drop = 55;
 constexpr double column_top_y = 18;
@@ -58,7 +65,7 @@ constexpr double track_past_low_end = 40;
 constexpr double track_into_motor = 90;
 // The rail stands on two posts a little in from its ends, the way the ramps do.
 constexpr double rail_post_inset = 20;
-constexpr double rail_post_top = 36;
+constexpr double rail_post_top = 94;
 constexpr double rail_post_width = 0.8;
 constexpr double rail_longest_span = 330; ///< a rack's width, about
 constexpr double rail_clamp_rise = 4;
@@ -188,6 +195,13 @@ obj_truck_platform_left_right_move::obj_truck_platform_left_right_move(const Bir
 void obj_truck_platform_left_right_move::on_draw(Painter& painter) {
     const Rect edge = box();
     const double turn = -distance * position_on_travel;
+    const double strut_height = game().sprites().size(spr_platform_diagonal_column_top).y;
+    for (const double side : {-carriage_reach, carriage_reach}) {
+        painter.sprite(spr_platform_diagonal_column_top, {position.x + side, position.y + strut_top},
+                       {.scale = {strut_width, strut_tall / strut_height}});
+        painter.sprite(spr_platform_left_right_roller, {position.x + side, position.y + carriage_wheel_drop},
+                       {.scale = uniform(carriage_wheel_size), .angle = turn / carriage_wheel_size});
+    }
     painter.sprite(spr_platform_left_right_roller, {edge.left, position.y + roller_drop}, {.angle = turn});
     painter.sprite(spr_platform_left_right_roller, {edge.right, position.y + roller_drop}, {.angle = turn});
     obj_platform_moving_parent::on_draw(painter);

@@ -91,9 +91,12 @@ Vec2 heap_offset(int k, int slot) {
 /// A box shrinks on its flight onto the bed, so that a whole load fits on it in rows a child can count.
 constexpr double bed_box_scale = 0.7;
 
-/// The truck's shadow: how many times it is laid, and how far above the picture's foot its middle lies.
+/// The truck's shadow: how many times it is laid, how far below the picture's foot its middle lies, and
+/// its size in shares of the picture's width. It reaches out past both ends and a little down the deck's
+/// face, so that it shows round the wheels rather than hiding behind them.
 constexpr int shadow_coats = 3;
-constexpr double shadow_rise = 6;
+constexpr double shadow_drop = 4;
+constexpr Vec2 shadow_size{1.25, 0.16};
 
 const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
@@ -872,11 +875,11 @@ bool obj_truck_pltf_car::stands_on_something() const {
 void obj_truck_pltf_car::on_draw(Painter& painter) {
     // The shadow falls on what the truck stands on; in a jump it has nothing to fall on.
     if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}) && stands_on_something()) {
-        // Up on the deck's top that the wheels stand on, and deep enough to set the small truck off the
-        // pale hall: the vehicles' usual shadow lies lower, on the face under the deck.
+        // On the deck's top that the wheels stand on, and deep enough to set the small truck off the pale
+        // hall.
         const Rect body = box();
         const Rect area =
-            Rect::around({body.centre().x, body.bottom - shadow_rise}, Vec2{1.06, 0.08} * body.width());
+            Rect::around({body.centre().x, body.bottom + shadow_drop}, shadow_size * body.width());
         for (int coat = 0; coat < shadow_coats; ++coat)
             painter.sprite_stretched(spr_vehicle_shadow, area);
     }

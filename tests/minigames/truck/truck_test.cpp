@@ -920,6 +920,33 @@ class TruckFraming : public testing::TestWithParam<Vec2> {};
 INSTANTIATE_TEST_SUITE_P(EveryDisplay, TruckFraming,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
+// The retry button that comes up for a truck standing still is a bigger target than the home button above
+// it, lies wholly on the display and clear of that button, and takes a touch anywhere on it.
+TEST_P(TruckFraming, TheShownRetryButtonIsAChildsTargetOnTheDisplayBelowTheHomeButton) {
+    using enum obj_btn_truck_retry::State;
+    const Vec2 display = GetParam();
+    Pilot pilot(RuntimeOptions{.display = display, .services_file = example_services(), .seed = 5});
+    ASSERT_TRUE(enter_course(pilot, Difficulty::medium));
+    World& world = pilot.world();
+    auto& retry = *world.first<obj_btn_truck_retry>();
+    ASSERT_TRUE(pilot.step_until([&] { return retry.move_pos == 1 && retry.state == nothing; }, seconds(10)));
+    const Rect shown = retry.box();
+    const Rect home = world.first<obj_home_btn>()->box();
+    EXPECT_GT(shown.width(), 1.1 * home.width());
+    EXPECT_GT(shown.top, home.bottom) << "the two buttons run into one another";
+    const Vec2 top_left = pilot.on_display(shown.corner());
+    const Vec2 bottom_right = pilot.on_display({shown.right, shown.bottom});
+    EXPECT_TRUE(top_left.x >= 0 && top_left.y >= 0 && bottom_right.x <= display.x &&
+                bottom_right.y <= display.y)
+        << "off the display";
+
+    auto& truck = *world.first<obj_truck_pltf_car>();
+    const double standing = truck.gear.hull.position().y;
+    pilot.tap({shown.left + 6, shown.centre().y});
+    EXPECT_LT(truck.gear.hull.position().y, standing - 100);
+    EXPECT_EQ(retry.state, hiding);
+}
+
 // Jumping each chasm, the child sees where the truck will land all through the flight, and the pedals in the
 // corner do not cover it.
 TEST_P(TruckFraming, TheLandingBlockStaysInSightAndClearOfThePedalsThroughAChasmJump) {
