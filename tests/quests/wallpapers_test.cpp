@@ -374,7 +374,7 @@ TEST(WallpapersQuestDisplays, TheFlungHammerLandsOnTheFloorInSight) {
 }
 
 // On the stool he bounces, and wherever the stool squashes under him his shoes are on its top: never a gap
-// above a squashed stool, never sunk into it.
+// above a squashed stool, never sunk into it. The strip he holds up stays whole in the view.
 TEST(WallpapersQuestDisplays, OnTheStoolHisShoesStayOnItsTop) {
     in_every_display_and_layout([&](Pilot& pilot, Vec2) {
         const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
@@ -389,8 +389,12 @@ TEST(WallpapersQuestDisplays, OnTheStoolHisShoesStayOnItsTop) {
         const auto at = [&](const char* bone) { return room.bone_position(bone, picture.placement()); };
         const double standing_top = at("stool_top").y;
         const double close = 5 * picture.scale.y;
+        const Rect view = pilot.world().camera.view().grown(-8);
         int squashed = 0;
         while (room.animation() == "scene_2_wrong_2" && room.frame() < 200) {
+            for (const char* corner : {"carry_top_l", "carry_top_r"})
+                EXPECT_TRUE(view.contains(at(corner)))
+                    << corner << " " << at(corner).y << " at " << room.frame();
             const double shoes = at("a_place").y;
             const double top = at("stool_top").y;
             EXPECT_LT(shoes, top + close) << "sunk in at " << room.frame();
