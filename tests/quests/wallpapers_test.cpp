@@ -318,6 +318,96 @@ TEST_F(WallpapersQuest, TheHammersBangsNeverLeaveTheTapeInTheAir) {
     EXPECT_TRUE(lay_on_floor);
 }
 
+// The bang on his thumb swells his glove into its own sore picture, drawn at its size like the rest of him,
+// not the plain glove blown up.
+TEST_F(WallpapersQuest, TheHitThumbShowsTheSoreGloveAtItsOwnSize) {
+    start(Difficulty::hard, false);
+    ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_wrong_2"; }, seconds(200)));
+    const Skeleton& room = picture().skeleton();
+    ASSERT_TRUE(pilot.step_until([&] { return room.frame() >= 570; }, seconds(20)));
+    const auto size = [&](const char* hand) {
+        return std::abs(room.bone_scale(hand, picture().placement()).x);
+    };
+    while (animation() == "scene_3_wrong_2" && room.frame() < 640) {
+        EXPECT_TRUE(shows(Sprite{"spr_worker/hand_back/sore"})) << room.frame();
+        EXPECT_LE(size("a/hand_back"), size("a/hand_front") * 1.02) << room.frame();
+        pilot.step(5);
+    }
+}
+
+/// Where the room's picture ends below: the view's bottom, or above the banner's strip.
+double drawn_bottom(Pilot& pilot, const obj_wallpaper_anim& picture) {
+    const bool banner = picture.scale.x < 1;
+    return banner ? pilot.world().scene_size().y - 50 : pilot.world().camera.view().bottom;
+}
+
+// The hammer he flings away after the bang on his thumb lands whole on the floor in sight, beside her rather
+// than behind her, and lies there until the iris shuts, at every display and in both layouts.
+TEST(WallpapersQuestDisplays, TheFlungHammerLandsOnTheFloorInSight) {
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        const Skeleton& room = picture.skeleton();
+        ASSERT_TRUE(pilot.play_until([&] { return quest.stage == 3 && room.animation() == "scene_2_idle_1"; },
+                                     seconds(120)));
+        pilot.step(20);
+        pilot.drag(quest.sources()[0].centre(), quest.targets()[1].centre(), 14);
+        ASSERT_TRUE(pilot.step_until(
+            [&] { return room.animation() == "scene_3_wrong_2" && room.frame() >= 620; }, seconds(30)));
+        const auto at = [&](const char* bone) { return room.bone_position(bone, picture.placement()); };
+        const Rect view = pilot.world().camera.view().grown(-8);
+        const double bottom = drawn_bottom(pilot, picture) - 8;
+        while (room.animation() == "scene_3_wrong_2" && room.frame() < 860) {
+            for (const char* point : {"hammer_face_l", "hammer_face_r", "hammer_grip"}) {
+                const Vec2 p = at(point);
+                EXPECT_TRUE(view.contains(p) && p.y < bottom)
+                    << point << " " << p.x << "," << p.y << " at " << room.frame();
+            }
+            // The handle's end rests on the floor a little behind her shoes, and wide of them: they stand
+            // some 35 to each side of her middle.
+            const Vec2 grip = at("hammer_grip") - at("b_place");
+            EXPECT_LT(std::abs(grip.y), 45 * picture.scale.y) << grip.y << " at " << room.frame();
+            EXPECT_GT(std::abs(grip.x), 40 * picture.scale.x) << grip.x << " at " << room.frame();
+            pilot.step(10);
+        }
+    });
+}
+
+// On the stool he bounces, and wherever the stool squashes under him his shoes are on its top: never a gap
+// above a squashed stool, never sunk into it. The strip he holds up stays whole in the view.
+TEST(WallpapersQuestDisplays, OnTheStoolHisShoesStayOnItsTop) {
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        const Skeleton& room = picture.skeleton();
+        ASSERT_TRUE(pilot.play_until([&] { return quest.stage == 2 && room.animation() == "scene_1_idle_3"; },
+                                     seconds(90)));
+        pilot.step(20);
+        pilot.drag(quest.sources()[0].centre(), quest.targets()[2].centre(), 14);
+        ASSERT_TRUE(pilot.step_until(
+            [&] { return room.animation() == "scene_2_wrong_2" && room.frame() >= 100; }, seconds(10)));
+        const auto at = [&](const char* bone) { return room.bone_position(bone, picture.placement()); };
+        const double standing_top = at("stool_top").y;
+        const double close = 5 * picture.scale.y;
+        const Rect view = pilot.world().camera.view().grown(-8);
+        int squashed = 0;
+        while (room.animation() == "scene_2_wrong_2" && room.frame() < 200) {
+            for (const char* corner : {"carry_top_l", "carry_top_r"})
+                EXPECT_TRUE(view.contains(at(corner)))
+                    << corner << " " << at(corner).y << " at " << room.frame();
+            const double shoes = at("a_place").y;
+            const double top = at("stool_top").y;
+            EXPECT_LT(shoes, top + close) << "sunk in at " << room.frame();
+            if (top > standing_top + 4 * picture.scale.y) {
+                ++squashed;
+                EXPECT_NEAR(shoes, top, close) << "above the squashed stool at " << room.frame();
+            }
+            pilot.step(1);
+        }
+        EXPECT_GT(squashed, 8);
+    });
+}
+
 // At the last stage the strip's loose corner, which the glue, the hammer and the tape are for, is seen whole
 // at every display and in both layouts: while the two wait, every corner of the flap stays on the screen and
 // clear of both of them, it visibly lifts and falls, and the ladder, moved aside, stands whole on the screen
