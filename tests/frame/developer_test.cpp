@@ -1,5 +1,6 @@
 #include "frame/bare_game.h"
 #include "frame/developer/test_menu.h"
+#include "frame/dialogs/home_button.h"
 #include "frame/scenes/scene_change.h"
 #include "frame/word.h"
 
@@ -64,6 +65,29 @@ TEST_F(Desktop, TheJumpPlatesAreAllOneSizeAndNoneOverlapsAnother) {
             if (&other != &plate) {
                 EXPECT_GT(distance(plate.box(), other.box()), 0) << other.row().type;
             }
+        }
+    }
+}
+
+TEST(TestMenuLayout, EveryPlateIsAFingersTargetInsideTheViewAndClearOfTheHomeButton) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(joined(display.x, "x", display.y));
+        Pilot pilot({.device = DeviceKind::desktop, .display = display});
+        pilot.go_to(rm_menu);
+        World& world = pilot.world();
+        const Rect view = world.camera.view();
+        const Rect home = world.first<obj_home_btn>()->box();
+        std::vector<const obj_btn*> plates;
+        for (const JumpButton& plate : world.all<JumpButton>())
+            plates.push_back(&plate);
+        for (const obj_button_dif_change& toggle : world.all<obj_button_dif_change>())
+            plates.push_back(&toggle);
+        ASSERT_EQ(plates.size(), 25);
+        for (const obj_btn* plate : plates) {
+            const Rect box = plate->box();
+            EXPECT_GE(box.height(), 90) << plate->position.x << ", " << plate->position.y;
+            EXPECT_TRUE(view.contains(box)) << plate->position.x;
+            EXPECT_GT(distance(box, home), 0) << plate->position.x;
         }
     }
 }

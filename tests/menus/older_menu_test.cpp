@@ -233,6 +233,31 @@ TEST_F(OlderMenu, TheRaceAndJobButtonsShowOnlyForAVehicleWhoseStoryHasEnded) {
     }
 }
 
+TEST_F(OlderMenu, ThePadlockOfAVehicleBarredByItsQuestHoldsOnEveryButton) {
+    // The aerial platform's story ended once, yet the quest before it never passed.
+    set_stories(0);
+    progress().set(saved::tran_progress, 8);
+    for (const auto& button : {"play", "race", "job"}) {
+        open_menu();
+        pilot.tap(*world().first<obj_menu_btn>([](const obj_menu_btn& it) { return !it.right; }));
+        ASSERT_TRUE(still());
+        ASSERT_EQ(menu().butn_num, 5);
+        ASSERT_TRUE(entry(5).locked);
+        ASSERT_TRUE(world().first<obj_direct_race>()->visible);
+        obj_button& pressed = button == std::string_view("play") ? *world().first<obj_play_menu>()
+                              : button == std::string_view("race")
+                                  ? static_cast<obj_button&>(*world().first<obj_direct_race>())
+                                  : *world().first<obj_minigame_btn>();
+        pilot.tap(pressed);
+        EXPECT_TRUE(entry(5).lock_wiggle) << button;
+        pilot.step(seconds(2));
+        EXPECT_EQ(pilot.scene(), rm_main) << button;
+        EXPECT_FALSE(state().endless) << button;
+        EXPECT_EQ(menu().butn_num, 6) << button << ": back to the entry that is open";
+    }
+    EXPECT_EQ(pilot.count_logged(sound, "snd_all_wrong"), 3);
+}
+
 TEST_F(OlderMenu, TheJobButtonOpensTheEndlessJobAndNamesIt) {
     progress().set(saved::last_play, 6);
     open_menu();

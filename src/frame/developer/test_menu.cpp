@@ -12,6 +12,8 @@
 
 #include "assets/frame/developer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Jump jumps[] = {
@@ -49,19 +51,22 @@ static_assert(std::size(faces) == std::size(jumps));
 /// The jump buttons' font: the buttons' own.
 constexpr TextStyle fnt_default2 = obj_btn::fnt_default;
 
-// The plates hang in rows on a notice board that stands in the meadow, under its name plate; the
-// difficulty plates close its last row.
+// The plates, each as tall as a finger's target, hang in four rows on a notice board that stands in the
+// meadow, under its name plate; the difficulty plates close its last row. Where the view is too short for
+// the board to stand on its posts, it comes down in front of the meadow, clear of the home button.
 constexpr int columns = 6;
-constexpr Vec2 cell{153, 72};
-constexpr double plate_scale = 0.9;
-constexpr double first_row_from_middle = -108; ///< of the board's face
-constexpr double toggle_spacing = 105;
-constexpr double board_above_meadow = 170; ///< from the meadow's top edge up to the board's middle
-constexpr double title_above_middle = 172; ///< clear of the first row
-constexpr double yard_below_meadow = 120;  ///< from the meadow's top edge to the view's bottom
+constexpr Vec2 cell{152, 100};
+constexpr double first_row_from_middle = -150; ///< of the board's face
+constexpr double toggle_spacing = 114;
+constexpr double board_above_meadow = 232;   ///< from the meadow's top edge up to the board's middle
+constexpr double board_half_height = 222;    ///< its frame, from its middle
+constexpr double clear_of_home_button = 118; ///< from the view's top down to the board's frame
+constexpr double title_above_middle = 234;   ///< on the frame's top edge, clear of the first row
+constexpr double yard_below_meadow = 120;    ///< from the meadow's top edge to the view's bottom
 constexpr double yard_depth = 5;
 constexpr double board_depth = 4.5;
-constexpr double yard_life_depth = 4;
+/// Behind the board, which on a short view comes down in front of the meadow and its animals.
+constexpr double yard_life_depth = 4.75;
 constexpr double cloud_depth = 8;
 /// The sky over the board on a 4:3 view; a view with less shows the sun and the balloons smaller, down to
 /// half their size.
@@ -129,7 +134,8 @@ void set_up_test_menu(Game& game) {
     const double meadow = view.bottom - yard_below_meadow;
     world.create<TestYard>({view.centre().x, meadow}, yard_depth);
     world.create<YardLife>({view.centre().x, meadow}, yard_life_depth);
-    const Vec2 board{world.scene_centre().x, meadow - board_above_meadow};
+    const double highest = view.top + clear_of_home_button + board_half_height;
+    const Vec2 board{world.scene_centre().x, std::max(meadow - board_above_meadow, highest)};
     world.create<TestBoard>(board, board_depth);
     const double sky = board.y - game.sprites().size(spr_test_board).y / 2 - view.top;
     world.create<YardSky>({view.centre().x, view.top}, yard_life_depth).scale =
@@ -143,7 +149,6 @@ void set_up_test_menu(Game& game) {
     int index = 0;
     for (const Jump& jump : jumps) {
         JumpButton& button = world.create<JumpButton>(cell_at(index), 0, jump);
-        button.scale = uniform(plate_scale);
         button.face = faces[index++];
     }
     // The difficulty plates share out the cells left in the last row.

@@ -23,6 +23,7 @@ private:
     void on_create() override;
     void on_step() override;
     void on_tap() override;
+    void on_draw(Painter& painter) override;
 
     Frames timer = wait_between_pulses;
     bool go_help = false;
@@ -37,6 +38,7 @@ public:
 private:
     void on_create() override;
     void on_tap() override;
+    void on_draw(Painter& painter) override;
 };
 
 /// The centred vehicle's job, endless.
@@ -47,6 +49,7 @@ public:
 private:
     void on_create() override;
     void on_tap() override;
+    void on_draw(Painter& painter) override;
 };
 
 /// In the top right corner: it chooses the centred vehicle, and leads nowhere yet.

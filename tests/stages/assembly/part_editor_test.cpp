@@ -140,6 +140,22 @@ TEST(PartEditor, APartMovedAndADropPlacedComeBackThereAndTheServiceDripsThere) {
     }
 }
 
+TEST(PartEditor, ItsButtonsHangOnTheLeftEdgeOfEveryDisplayAndAnswerThere) {
+    for (const Vec2 display : displays) {
+        SCOPED_TRACE(display.x);
+        Editor pilot(display);
+        pilot.open(Vehicle::mulcher);
+        const Rect seen = pilot.world().camera.view();
+        for (const EditorButton& button : pilot.world().all<EditorButton>()) {
+            EXPECT_TRUE(seen.contains(button.box())) << button.position.y;
+            EXPECT_LT(button.box().left - seen.left, 30) << button.position.y;
+        }
+        ASSERT_FALSE(pilot.world().first<obj_assCar>()->visible);
+        pilot.push<obj_btn_edit_shablon>();
+        EXPECT_TRUE(pilot.world().first<obj_assCar>()->visible);
+    }
+}
+
 TEST(PartEditor, AFailedSaveLeavesTheFileBeforeItAndSaysSo) {
     Editor pilot;
     pilot.open(Vehicle::truck);

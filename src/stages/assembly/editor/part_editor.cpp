@@ -37,7 +37,7 @@ constexpr double sprite_name_x = 150;
 constexpr double depth_from_centre = 200;
 constexpr double group_above_bottom = 12;
 
-constexpr double buttons_x = 86;
+constexpr double buttons_in = 86;     ///< from the view's left edge, where the board hangs at every display
 constexpr double first_button_y = 84; ///< the board's frame whole below the tool rail
 constexpr double button_spacing = 52;
 constexpr Vec2 button_scale{0.86,
@@ -162,9 +162,9 @@ bool flag_of(const World& world, bool fallback) {
 }
 
 template <class... Buttons>
-void place_buttons(World& world) {
+void place_buttons(World& world, double x) {
     double y = first_button_y;
-    ((world.create<Buttons>({buttons_x, y}).scale = button_scale, y += button_spacing), ...);
+    ((world.create<Buttons>({x, y}).scale = button_scale, y += button_spacing), ...);
 }
 
 } // namespace
@@ -177,13 +177,14 @@ void set_up_part_editor(Game& game) {
     world.create<Backdrop>(world.scene_centre(), backdrop_depth, spr_workshop_life_json);
     create_home_button(game).depth = editor_depth - 1; // over the tool rail
     world.create<obj_edit_main>(controller_place, editor_depth);
+    const double buttons_x = world.camera.view().left + buttons_in;
     if (game.device().is_desktop()) {
         world.create<ButtonBoard>({buttons_x, first_button_y}, board_depth);
         world.create<CaptionLabels>({}, labels_depth);
     }
     place_buttons<obj_btn_edit_shablon, obj_btn_edit_draw_drop, obj_btn_edit_drop, obj_btn_edit_draw_border,
                   obj_btn_edit_draw_main, obj_btn_edit_car, obj_btn_edit_restart, obj_btn_edit_save,
-                  obj_btn_edit_draw_group>(world);
+                  obj_btn_edit_draw_group>(world, buttons_x);
 }
 
 // The editor.
