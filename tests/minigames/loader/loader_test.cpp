@@ -306,6 +306,29 @@ TEST_F(Loader, ABoxStillInTheAirWhenTheTruckLeavesComesDownOntoThePileAndRidesOf
     EXPECT_EQ(late.alpha, 1);
 }
 
+// The next box is on the platform in the step after the launch, ready to be thrown, while its picture comes
+// down onto the fork from above and squashes once, rather than standing there at once.
+TEST_F(Loader, TheNextBoxIsSeenToDropOntoTheForkYetIsReadyAtOnce) {
+    start(Difficulty::low);
+    ready();
+    pull(160);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(2)));
+    ASSERT_TRUE(pilot.step_until([&] { return bool(loader().held_box()); }, 2)) << "taken at once";
+    std::vector<double> above;
+    bool squashed = false;
+    for (int frame = 0; frame < 12; ++frame) {
+        const obj_loaderCar::BoxArrival look = loader().box_arrival_look();
+        above.push_back(look.above);
+        squashed = squashed || look.squash.y < 1;
+        pilot.step();
+    }
+    EXPECT_GT(above.front(), 10) << "first seen above the fork";
+    EXPECT_TRUE(std::is_sorted(above.rbegin(), above.rend())) << "coming down all the way";
+    EXPECT_EQ(above.back(), 0);
+    EXPECT_TRUE(squashed);
+    EXPECT_EQ(loader().box_arrival_look().squash, Vec2(1, 1)) << "settled";
+}
+
 TEST_F(Loader, AParkedTruckKeepsItsAnimationStoppedYetBreathesAndBlinks) {
     start(Difficulty::low);
     ready();

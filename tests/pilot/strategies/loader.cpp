@@ -22,8 +22,8 @@ constexpr double landing_per_power = 13.9;
 constexpr double bed_height = 395;
 constexpr double sooner_on_a_pile = 0.5;
 
-constexpr double box_width = 50;
-constexpr double box_height = 41;
+constexpr double box_width = 44;
+constexpr double box_height = 36;
 constexpr double settled = 1; ///< units a frame
 constexpr Frames patience = seconds(4);
 
