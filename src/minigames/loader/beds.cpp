@@ -39,9 +39,11 @@ constexpr Shape beds[] = {
     {1, Rect::between({590, 390}, {792, 404}), false, steel_friction}, // the pickup's bed
     {1, Rect::between({583, 364}, {592, 404}), false, steel_friction}, // its tailgate
     {1, Rect::between({790, 330}, {802, 404}), false, steel_friction}, // the back of its cab
-    {2, Rect::between({626, 400}, {766, 412})},     // the walking tractor's trailer
-    {2, Rect::between({620, 358}, {628, 412}), true}, // its back board, as tall as a box
-    {2, Rect::between({764, 354}, {772, 412}), true}, // its front board, a post below the driver's head
+    // The walking tractor's trailer, three boxes wide, has a steel floor too, so that its boxes slide up to
+    // the front post and each other and lie in a row.
+    {2, Rect::between({614, 400}, {766, 412}), false, steel_friction},
+    {2, Rect::between({608, 358}, {616, 412}), true}, // its back board, as tall as a box
+    {2, Rect::between({764, 322}, {772, 412}), true}, // its front board, a post that keeps the load off the driver
 };
 // clang-format on
 

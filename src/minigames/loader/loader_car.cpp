@@ -33,6 +33,12 @@ constexpr double box_right_of_edge = -60; ///< 120
 constexpr double drawn_box_below = 17.5;  ///< 35: the drawn box stands 13.75 above its launch point
 constexpr double return_speed = 10;
 constexpr double part_scale = 0.5;
+/// A box taken from the stack is drawn coming down onto the fork from a little above it, and squashing once
+/// as it lands. Only the picture moves: the box is on the platform, and may be thrown, from the first frame.
+constexpr int drop_frames = 6;
+constexpr int settle_frames = 4;
+constexpr double drop_height = 22;
+constexpr double landing_squash = 0.12;
 
 constexpr Vec2 hint_from{407, 193};
 constexpr Vec2 hint_to{379, 367};
@@ -159,6 +165,7 @@ void obj_loaderCar::on_step() {
         release();
     }
     released_this_frame = false;
+    box_arrival = std::min(box_arrival + 1, drop_frames + settle_frames);
     if (decisive_box)
         ++decisive_box_counter;
 
@@ -231,6 +238,7 @@ void obj_loaderCar::take_box() {
     if (!stack)
         return;
     boxSprite = stack->get_box();
+    box_arrival = 0;
     CalculateBoxShift();
 }
 
@@ -371,6 +379,22 @@ void obj_loaderCar::on_key_up(Key key) {
         drive_by(drive_left);
 }
 
+obj_loaderCar::BoxArrival obj_loaderCar::box_arrival_look() const {
+    // Falling as under gravity, then a squash that eases out; an aim puts it on the fork at once.
+    BoxArrival look;
+    if (aim || box_arrival >= drop_frames + settle_frames)
+        return look;
+    if (box_arrival < drop_frames) {
+        const double t = double(box_arrival + 1) / drop_frames;
+        look.above = drop_height * (1 - t * t);
+        look.alpha = std::min(1.0, 2 * t);
+        return look;
+    }
+    const double left = 1 - double(box_arrival - drop_frames) / settle_frames;
+    look.squash = {1 + landing_squash * left, 1 - landing_squash * left};
+    return look;
+}
+
 void obj_loaderCar::on_draw(Painter& painter) {
     const double tilt = std::sin(to_radians(angl));
     const double edge = right_edge();
@@ -384,10 +408,15 @@ void obj_loaderCar::on_draw(Painter& painter) {
                     position.y + platform_below + platform_offset()},
                    part);
     painter.sprite(spr_car_Crane, {edge + column_right_of_edge, position.y + column_below}, part);
-    if (!platform_empty())
+    if (!platform_empty()) {
+        // Squashed about its bottom, which stays on the fork.
+        const BoxArrival arrival = box_arrival_look();
+        const double half_height = game().sprites().size(boxSprite).y * obj_loaderBox::scl / 2;
         painter.sprite(boxSprite,
                        {edge + box_right_of_edge + platform_offset() * tilt - boxShiftX,
-                        position.y + drawn_box_below + platform_offset() + boxShiftY},
-                       {.scale = uniform(obj_loaderBox::scl), .angle = angl});
+                        position.y + drawn_box_below + platform_offset() + boxShiftY - arrival.above +
+                            half_height * (1 - arrival.squash.y)},
+                       {.scale = arrival.squash * obj_loaderBox::scl, .angle = angl, .alpha = arrival.alpha});
+    }
     draw_self(painter);
 }

@@ -95,6 +95,14 @@ public:
     void CalculateBoxShift();
     /// The box that the next launch throws.
     Sprite held_box() const { return boxSprite; }
+    /// How a box just taken from the stack is drawn as it comes down onto the fork: how far above its place,
+    /// squashed how, and how solid.
+    struct BoxArrival {
+        double above = 0;
+        Vec2 squash{1, 1};
+        double alpha = 1;
+    };
+    BoxArrival box_arrival_look() const;
 
 private:
     void on_create() override;
@@ -121,4 +129,6 @@ private:
     Timer start_voice{*this, &obj_loaderCar::greet};
     SoundInstance snd_mechanizm;
     bool released_this_frame = false;
+    /// Frames since the box on the platform was taken: it is drawn dropping onto the fork, then settling.
+    int box_arrival = 0;
 };

@@ -41,6 +41,7 @@ constexpr double front_scale = 1.5;
 constexpr double floor_y = 490;
 constexpr double column_foot_below_floor = 16;
 constexpr double column_half_width = 30;
+constexpr double edge_column_half_width = 46;
 constexpr double first_shelf = 700;
 constexpr double shelf_spacing = 612;
 constexpr int shelf_jitter = 100;
@@ -303,8 +304,7 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth), cam(world().cam
 
 void obj_controlWH::EdgeColumns::on_draw(Painter& painter) {
     const Rect view = controller.world().camera.view();
-    painter.sprite(spr_whPillar, {view.left + column_half_width, floor_y + column_foot_below_floor},
-                   {.scale = {-1, 1}});
+    painter.sprite(spr_whPillarEdge, {view.left + edge_column_half_width, floor_y + column_foot_below_floor});
 }
 
 void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {

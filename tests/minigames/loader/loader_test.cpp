@@ -306,6 +306,29 @@ TEST_F(Loader, ABoxStillInTheAirWhenTheTruckLeavesComesDownOntoThePileAndRidesOf
     EXPECT_EQ(late.alpha, 1);
 }
 
+// The next box is on the platform in the step after the launch, ready to be thrown, while its picture comes
+// down onto the fork from above and squashes once, rather than standing there at once.
+TEST_F(Loader, TheNextBoxIsSeenToDropOntoTheForkYetIsReadyAtOnce) {
+    start(Difficulty::low);
+    ready();
+    pull(160);
+    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(2)));
+    ASSERT_TRUE(pilot.step_until([&] { return bool(loader().held_box()); }, 2)) << "taken at once";
+    std::vector<double> above;
+    bool squashed = false;
+    for (int frame = 0; frame < 12; ++frame) {
+        const obj_loaderCar::BoxArrival look = loader().box_arrival_look();
+        above.push_back(look.above);
+        squashed = squashed || look.squash.y < 1;
+        pilot.step();
+    }
+    EXPECT_GT(above.front(), 10) << "first seen above the fork";
+    EXPECT_TRUE(std::is_sorted(above.rbegin(), above.rend())) << "coming down all the way";
+    EXPECT_EQ(above.back(), 0);
+    EXPECT_TRUE(squashed);
+    EXPECT_EQ(loader().box_arrival_look().squash, Vec2(1, 1)) << "settled";
+}
+
 TEST_F(Loader, AParkedTruckKeepsItsAnimationStoppedYetBreathesAndBlinks) {
     start(Difficulty::low);
     ready();
@@ -534,7 +557,7 @@ TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffThei
         double middle;
         double top;
     };
-    for (const Board board : {Board{624, 358}, Board{768, 354}})
+    for (const Board board : {Board{612, 358}, Board{768, 322}})
         for (const double off : {-2.0, 2.0}) {
             SCOPED_TRACE(testing::Message() << board.middle << " " << off);
             auto& box = pilot.world().create<obj_loaderBox>({board.middle + off, board.top - 40}, -5);
@@ -592,7 +615,7 @@ TEST_F(Loader, ABoxThatComesDownOnTheTrucksPostsSlidesOffTheirTops) {
 // nor sounds its landing again.
 TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardGoesWithItUnbroken) {
     ASSERT_NO_FATAL_FAILURE(start_at_the_walking_tractor());
-    auto& box = pilot.world().create<obj_loaderBox>({620, 318}, -5);
+    auto& box = pilot.world().create<obj_loaderBox>({608, 318}, -5);
     box.set_sprite(spr_box_7);
     box.scale = uniform(obj_loaderBox::scl);
     box.is_pulled = true;
@@ -600,7 +623,7 @@ TEST_F(LoaderOnDesktop, ABoxFallingPastTheLeavingTractorsBackBoardGoesWithItUnbr
     box.physics().set_rotation(0);
     const Handle<obj_loaderBox> falling = box;
     ASSERT_TRUE(pilot.step_until([&] { return falling && falling->position.y > 400; }, seconds(3)));
-    ASSERT_LT(falling->box().right, 626) << "it falls outside the trailer";
+    ASSERT_LT(falling->box().right, 614) << "it falls outside the trailer";
     ASSERT_EQ(pilot.count_logged(sound, "snd_loader_box_landing"), 1) << "it touched the board";
     pilot.key(Key::x, true);
     pilot.key(Key::x, false);
@@ -665,7 +688,7 @@ TEST_F(LoaderOnDesktop, ABoxThatClipsATailgateLandsInTheBedOrFallsOnAndBreaks) {
         bool gap_at_the_dock;
     };
     for (const Tailgate tailgate :
-         {Tailgate{0, 540, 318, false}, Tailgate{1, 583, 364, true}, Tailgate{2, 620, 358, true}}) {
+         {Tailgate{0, 540, 318, false}, Tailgate{1, 583, 364, true}, Tailgate{2, 608, 358, true}}) {
         SCOPED_TRACE(testing::Message() << "goal vehicle " << tailgate.goal);
         start(Difficulty::low, true);
         pilot.set("loyal_inter", 0);
@@ -753,9 +776,10 @@ TEST_F(Loader, TheStrongestThrowBreaksOnTheRoadPastTheEdgeAndTheForemanScolds) {
 
 // The driver's helmet shows above the post beside him: a long throw over the empty trailer comes down on
 // his head, breaks there and knocks him, and the foreman scolds rather than praise it.
+// The trailer's front post keeps the load off the driver, but a throw high over it still comes down on him.
 TEST_F(LoaderOnDesktop, AThrowOverTheTrailerBreaksOnTheDriversHead) {
     ASSERT_NO_FATAL_FAILURE(start_at_the_walking_tractor());
-    pull(180);
+    pull(192);
     const auto car = [&] { return pilot.world().first<obj_goalCar>(); };
     bool punched = false;
     ASSERT_TRUE(pilot.step_until(
@@ -855,6 +879,53 @@ TEST(LoaderPile, OnEndlessHardThePickupsTenBoxesPileUpUnderTheModelChild) {
             },
             seconds(900)));
         EXPECT_THAT(pickups, testing::ElementsAre(testing::Le(seconds(120)), testing::Le(seconds(120))));
+        EXPECT_THAT(pilot.missing(), IsEmpty());
+    }
+}
+
+// On endless hard the model child lays the truck's seventeen boxes in rows of six on its bed: once the hold
+// has let the truck go, most of them lie flat in its three lowest rows. The walking tractor's six stay clear
+// of the driver, held off him by the trailer's post.
+TEST(LoaderPile, OnEndlessHardTheTruckIsLoadedInRowsAndTheTractorClearOfItsDriver) {
+    constexpr Vec2 displays[] = {{1024, 768}, {1280, 720}, {2400, 1080}};
+    constexpr double bed_floor = 390, box_height = 36;
+    constexpr Rect driver_head = Rect::between({779, 351}, {823, 395});
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        Pilot pilot({.display = displays[seed % 3], .services_file = example_services(), .seed = seed});
+        pilot.go_to(rm_new_menu);
+        pilot.step(seconds(12));
+        pilot.set("dif_lvl", int(Difficulty::hard));
+        pilot.go_to(rm_loader, Vehicle::loader, true);
+        bool truck_checked = false;
+        int load = 0, laid = 0;
+        int over_driver = 0;
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                const int goal = pilot.game().state().loaded_car_num;
+                const auto* car = pilot.world().first<obj_goalCar>();
+                if (goal == 0 && !truck_checked && car && car->finish) {
+                    truck_checked = true;
+                    for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>())
+                        if (in_rectangle(::rectangle_for_check, box.position)) {
+                            const double a = std::fmod(std::abs(box.angle), 90.0);
+                            const bool flat = std::min(a, 90 - a) < 8;
+                            const bool low = box.box().top >= bed_floor - 3 * box_height - 8;
+                            ++load;
+                            laid += flat && low;
+                        }
+                }
+                if (goal == 2 && car && !car->start && !car->finish)
+                    for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>())
+                        if (box.physics().speed() < 1 && box.box().overlaps(driver_head))
+                            ++over_driver;
+                return truck_checked && goal == 0 &&
+                       pilot.world().first<obj_loaderCar>()->counter_goalCar > 3;
+            },
+            seconds(900)));
+        EXPECT_GE(load, 17);
+        EXPECT_GE(laid, load * 2 / 3) << "most of the load lies flat in three rows";
+        EXPECT_EQ(over_driver, 0);
         EXPECT_THAT(pilot.missing(), IsEmpty());
     }
 }
