@@ -40,13 +40,14 @@ constexpr double blocks_lowered_beside_banner = 50;
 constexpr double front_column_offset = 100;
 constexpr double column_gap = 200;
 
-/// The foreman stands on the right, on the near side of the machine's way in, beside his cone, and faces
-/// the house: the machine passes behind them both.
-constexpr Vec2 foreman_place{902, 548};
-constexpr Vec2 foreman_scale{-0.62, 0.62};
-constexpr double foreman_depth = -2.5;
-constexpr Vec2 cone_beside_foreman{64, 4};
-constexpr double cone_scale = 0.8;
+/// The foreman stands on the right, far back up the site by its fence, beside his cone, and faces the
+/// house: the machine comes in and stands on the near side of him, clear of where he and his cone stand
+/// once it has come in, and passes in front of them on its way in.
+constexpr Vec2 foreman_place{984, 490};
+constexpr Vec2 foreman_scale{-0.44, 0.44};
+constexpr double foreman_depth = machine_depth + 0.5;
+constexpr Vec2 cone_beside_foreman{-34, 2};
+constexpr double cone_scale = 0.55;
 
 constexpr ByDifficulty<double> share_of_story{1, 0.5, 0.25};
 constexpr ByDifficulty<int> last_house{0, 1, 3};

@@ -53,8 +53,18 @@ constexpr double link_drag_slack = 0.8;
 /// The share of its swing about the boom that the ball keeps from frame to frame while the machine drives
 /// off.
 constexpr double drive_off_swing_kept = 0.8;
-/// Pushed up, the ball stops as far below the hook, its top under the dinosaur's eyes.
+/// Pushed up from below, the ball climbs no higher than the hook it hangs from, its top under the
+/// dinosaur's eyes.
 constexpr double stops_below_hook = 12;
+/// Pushed in toward the hook from below, the heavy ball lifts the slack chain hanging under it, which
+/// slows it as a throw slows, from where it is this far from the hook to a stop as far from it as keeps
+/// its top well under the boom's head, and back down it falls.
+constexpr double closing_slows_within = 240;
+constexpr double closing_stops_within = 165;
+constexpr double lifting_chain = 2.6; ///< px a frame, each frame
+/// Moving up and in toward the hook by this share of its speed or more, from under it, the ball is coming
+/// up on a slack chain rather than swinging round on a taut one.
+constexpr double closing_share = 0.6;
 constexpr double free_ball_slower = 9;   ///< px a frame, to start swinging freely
 constexpr double free_link_slower = 10;  ///< px a frame, to start swinging freely
 constexpr double swing_ball_faster = 16; ///< px a frame: faster, it flies
@@ -129,6 +139,8 @@ constexpr double reach_down_right = 250;
 constexpr double finger_below_top = 100;
 constexpr double wind_ends_left_of_anchor = 100;
 constexpr double rope_end_half = 8;
+constexpr double shackle_share = 0.8; ///< how far up the ball its shackle lies, in radii
+constexpr double left_under = 2;      ///< radii
 
 constexpr double shadow_line = 525; ///< where the ground lies, before the banner's squeeze
 constexpr double shadow_fades_over = 260;
@@ -172,26 +184,64 @@ void draw_links(Painter& painter, Vec2 from, Vec2 to) {
                        {.angle = angle});
 }
 
+/// Where a link is drawn: a link that the ball has caught up with, inside its outline, or that it has
+/// left behind under it as it flew up, is drawn at the ball's shackle, where the chain goes into it, so
+/// that none shows from under the ball.
+Vec2 drawn_at(const Actor& link) {
+    const auto* rope = dynamic_cast<const obj_rope*>(&link);
+    const obj_ball* ball = rope ? link.world().first<obj_ball>() : nullptr;
+    if (!ball)
+        return link.position;
+    const double apart = distance(ball->position, link.position);
+    const bool under = link.position.y > ball->position.y && apart < left_under * ball->radius();
+    if (apart >= ball->radius() && !under)
+        return link.position;
+    return ball->position - Vec2{0, ball->radius() * shackle_share};
+}
+
 /// The ends of a link's cross segment where it is drawn, or the ball's rope end. The step handlers keep
 /// them too, but the bodies have moved since: drawn from those, the strip trails a frame behind its links.
 std::pair<Vec2, Vec2> cross_now(const Actor& link) {
     if (const auto* rope = dynamic_cast<const obj_rope*>(&link)) {
-        const Vec2 toward = rope->parent ? rope->parent->position : rope->position;
-        return across(rope->position, toward, obj_rope::dist);
+        const Vec2 toward = rope->parent ? drawn_at(*rope->parent) : drawn_at(*rope);
+        return across(drawn_at(*rope), toward, obj_rope::dist);
     }
     if (dynamic_cast<const obj_ball*>(&link) != nullptr)
         return {link.position - Vec2{rope_end_half, 0}, link.position + Vec2{rope_end_half, 0}};
     return {link.position, link.position};
 }
 
+/// A body closing in on `hook` from below, from `slows_within` on, comes in no faster than a throw that
+/// comes to rest `stops_within` from it as it slows by `slowing` a frame each frame; it keeps its speed
+/// across.
+bool close_in_slowing(Body& body, Vec2 hook, double slows_within, double stops_within, double slowing) {
+    const Vec2 speed = body.velocity();
+    const Vec2 out = body.position() - hook;
+    const double far = length(out);
+    // It comes up from under the hook, not round on its chain from the side.
+    if (far < 1 || far >= slows_within || out.y <= std::abs(out.x) ||
+        -speed.y < closing_share * length(speed))
+        return false;
+    const Vec2 outward = out / far;
+    const double closing = -(speed.x * outward.x + speed.y * outward.y);
+    if (closing <= 0 || closing < closing_share * length(speed))
+        return false;
+    const double fastest = std::sqrt(2 * slowing * std::max(0.0, far - stops_within));
+    if (closing <= fastest)
+        return false;
+    body.set_velocity(speed + outward * (closing - fastest));
+    return true;
+}
+
 /// A body on its way up stops at `highest`, keeping its sideways speed, and falls back from there.
-void rise_no_higher(Body& body, Vec2& position, double highest) {
+bool rise_no_higher(Body& body, Vec2& position, double highest) {
     const Vec2 speed = body.velocity();
     if (body.position().y >= highest || speed.y >= 0)
-        return;
+        return false;
     body.teleport({body.position().x, highest});
     body.set_velocity({speed.x, 0});
     position = body.position();
+    return true;
 }
 
 } // namespace
@@ -486,7 +536,18 @@ void obj_ball::stop_at_hook() {
     // Pushed up from below, the heavy ball climbs no higher than the hook it hangs from: its slack chain
     // checks it there, below the dinosaur's eyes, and it drops back under the boom and swings on.
     // Let go higher up, it climbs no further than where it was.
-    rise_no_higher(body, position, std::min(anchor_point().y + stops_below_hook, was_at_y));
+    const bool slowed =
+        close_in_slowing(body, anchor_point(), closing_slows_within, closing_stops_within, lifting_chain);
+    if (!rise_no_higher(body, position, std::min(anchor_point().y + stops_below_hook, was_at_y)) && !slowed)
+        return;
+    // Nor do the links under it climb on faster than the ball and lift it on with them: it would hang
+    // there in the air.
+    const double rising = body.velocity().y;
+    for (obj_rope& link : world().all<obj_rope>()) {
+        Body& chain = link.physics();
+        if (chain.velocity().y < rising)
+            chain.set_velocity({chain.velocity().x, rising});
+    }
 }
 
 void obj_ball::on_touch_down() {
@@ -595,7 +656,7 @@ void obj_rope::hold_back() {
     // Carried along as the machine drives, the heavy ball and its chain hang back and swing on the boom
     // as the machine goes and stops, rather than stream out behind it on the air.
     const obj_destrMG* machine = ball && ball->ancor ? ball->ancor->machine.get() : nullptr;
-    const bool carried = machine && machine->move_to != 0 && ball && !ball->drag;
+    const bool carried = (machine && machine->move_to != 0 && ball && !ball->drag) || (ball && ball->wind);
     body.set_damping(swinging_for > free_after || carried ? link_drag_swinging
                      : slack                              ? link_drag_slack
                                                           : link_drag,
@@ -612,7 +673,7 @@ void obj_rope::draw_link(Painter& painter) const {
         return;
     const auto [first, second] = cross_now(*parent);
     draw_strip(painter, cross_now(*this), {first, second});
-    draw_links(painter, position, parent->position);
+    draw_links(painter, drawn_at(*this), drawn_at(*parent));
 }
 
 // The anchor.

@@ -813,7 +813,8 @@ TEST_P(DemolitionOnEveryDisplay, AnUpPushKeepsTheBallOnTheScreen) {
         for (const Vec2 offset : {Vec2{-300, 400}, Vec2{-150, 400}, Vec2{-30, 400}, Vec2{0, 400},
                                   Vec2{150, 400}, Vec2{300, 400}, Vec2{400, 250}, Vec2{400, 400}}) {
             pilot.step(seconds(4));
-            ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(30)));
+            // Between two houses the child may have a promotion card to close.
+            ASSERT_TRUE(pilot.play_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(30)));
             ball().help_counter = -1; // the hint's hand would swing it
             const Vec2 from = ball().position;
             pilot.down(0, pilot.on_display(from));
@@ -834,9 +835,9 @@ TEST_P(DemolitionOnEveryDisplay, AnUpPushKeepsTheBallOnTheScreen) {
         }
 }
 
-// The foreman and his cone stand on the near side of the machine's way in: as it drives in past them it is
-// seen behind them, and never covers them.
-TEST_P(DemolitionOnEveryDisplay, TheMachineDrivesInBehindTheForemanAndHisCone) {
+// The foreman and his cone stand far back up the site, behind the machine's way in: as it drives in it
+// passes in front of them, never behind them, and once it stands it leaves them wholly in sight.
+TEST_P(DemolitionOnEveryDisplay, TheMachineDrivesInInFrontOfTheForemanAndStandsClearOfHim) {
     for (const bool banner : {true, false}) {
         set_difficulty(Difficulty::medium);
         state().ad_enable = banner;
@@ -846,10 +847,14 @@ TEST_P(DemolitionOnEveryDisplay, TheMachineDrivesInBehindTheForemanAndHisCone) {
         obj_destrMG& machine = the<obj_destrMG>();
         ASSERT_TRUE(pilot.step_until([&] { return std::abs(machine.position.x - foreman.position.x) < 40; },
                                      seconds(3)));
+        // Passing him, it is nearer: drawn in front, its tracks lower on the ground than his feet.
+        EXPECT_LT(machine.depth, foreman.depth) << banner;
+        EXPECT_LT(foreman.box().bottom, machine.box().bottom - 10) << banner;
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(3)));
         foreman.frame_speed = 0; // his wave would change between the pictures
-        machine.visible = false;
         const Image without_him = [&] {
             foreman.visible = false;
+            machine.visible = false;
             const Image shown = pilot.shot();
             foreman.visible = true;
             return shown;
@@ -857,13 +862,12 @@ TEST_P(DemolitionOnEveryDisplay, TheMachineDrivesInBehindTheForemanAndHisCone) {
         const Image alone = pilot.shot();
         machine.visible = true;
         const Image all = pilot.shot();
-        // Where he and his cone stand, away from the clouds; his shadow on the ground is seen through.
         const auto apart = [](Colour a, Colour b) {
             return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
         };
         const Rect box = foreman.box();
-        const Vec2 from = pilot.on_display({box.left, box.top});
-        const Vec2 to = pilot.on_display({box.right + 100, box.bottom});
+        const Vec2 from = pilot.on_display({box.left - 60, box.top});
+        const Vec2 to = pilot.on_display({box.right, box.bottom});
         int his = 0, covered = 0;
         for (int y = int(from.y); y < int(to.y); ++y)
             for (int x = int(from.x); x < int(to.x); ++x)
@@ -871,7 +875,7 @@ TEST_P(DemolitionOnEveryDisplay, TheMachineDrivesInBehindTheForemanAndHisCone) {
                     ++his;
                     covered += apart(all.at(x, y), alone.at(x, y)) > 40 ? 1 : 0;
                 }
-        EXPECT_GT(his, 200) << banner;
+        EXPECT_GT(his, 100) << banner;
         EXPECT_LT(covered, his / 20) << banner;
     }
 }
@@ -916,10 +920,10 @@ TEST_P(DemolitionOnEveryDisplay, ThePushUpFromTheBottomEdgeIsHeldByTheRope) {
         }
 }
 
-// A quick flick down, or a pull down to the bottom edge, pushes the heavy ball up: it stops under the hook
-// with its top below the dinosaur's eyes, and its slack chain falls under it in links rather than flying
-// up in a clump over the head. Then it swings on its chain again.
-TEST_P(DemolitionOnEveryDisplay, AFlickDownSendsTheBallUpNoHigherThanTheHook) {
+// A quick flick down, or a pull down to the bottom edge, pushes the heavy ball up from where it hung, but
+// it lifts the slack chain under it, which slows it: it stops well under the boom's head, its top below the
+// hook, and no link flies up over the hook. Then it swings on its chain again.
+TEST_P(DemolitionOnEveryDisplay, AFlickDownSendsTheBallUpWellUnderTheHook) {
     const Vec2 display = GetParam();
     for (const bool banner : {true, false})
         for (const int hold : {0, 30}) {
@@ -929,7 +933,7 @@ TEST_P(DemolitionOnEveryDisplay, AFlickDownSendsTheBallUpNoHigherThanTheHook) {
             ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(5)));
             pilot.step(seconds(1));
             ball().help_counter = -1; // the hint's hand would swing it
-            const obj_destrMG& machine = the<obj_destrMG>();
+            const double hung = ball().position.y;
             const Vec2 from = pilot.on_display(ball().position);
             const Vec2 to = hold == 0 ? from + (pilot.on_display(anchor() + Vec2{15, 330}) - from)
                                       : Vec2{pilot.on_display(anchor()).x, display.y - 2};
@@ -940,17 +944,16 @@ TEST_P(DemolitionOnEveryDisplay, AFlickDownSendsTheBallUpNoHigherThanTheHook) {
             }
             pilot.step(hold);
             pilot.up(0);
-            double ball_top = ball().position.y, highest_link = ball().position.y, rose = 0;
+            double highest = ball().position.y, highest_link = ball().position.y;
             for (int frame = 0; frame < seconds(2); ++frame) {
                 pilot.step();
-                rose = std::min(rose, ball().position.y - anchor().y - obj_rope::link_gap * 4);
-                ball_top =
-                    std::min(ball_top, ball().position.y - ball().radius() - machine.bone_position("eyes").y);
+                highest = std::min(highest, ball().position.y);
                 for (const obj_rope& link : pilot.world().all<obj_rope>())
                     highest_link = std::min(highest_link, link.position.y - anchor().y);
             }
-            EXPECT_LT(rose, 0) << banner << " " << hold; // it was pushed up to the boom's head
-            EXPECT_GT(ball_top, 0) << banner << " " << hold;
+            EXPECT_LT(highest, hung - 10) << banner << " " << hold; // it was pushed up
+            EXPECT_GT(highest - ball().radius(), anchor().y + 2 * obj_rope::link_gap)
+                << banner << " " << hold;
             EXPECT_GT(highest_link, -2 * obj_rope::dist) << banner << " " << hold;
             EXPECT_TRUE(settle()) << banner << " " << hold;
         }
