@@ -518,13 +518,19 @@ TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
     EXPECT_NEAR(the<obj_help_hand>().position.x - pilot.world().camera.view().left, 100, 1);
 }
 
-// A hold that stopped the help starts it again when its finger goes up, however the control was let go
-// meanwhile: by the take-over that the hold itself brought about, or by the finger sliding off a pedal.
-TEST_F(AerialPlatform, TheHelpHandComesAgainAfterAHoldThatWasLetGoOfBeforeItsFingerWentUp) {
-    const auto hand_comes_in_its_time = [&] {
+// A control let go before its finger went up, by the take-over that the hold itself brought about or by
+// the finger sliding off a pedal, leaves the help stopped; the next hold released while held starts it
+// again, 7 s after its finger goes up.
+TEST_F(AerialPlatform, TheHelpStaysStoppedAfterAHoldLetGoOfUntilAControlIsReleasedWhileHeld) {
+    const auto hand_comes_in = [&](Frames wait) {
+        return pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, wait);
+    };
+    const auto hand_comes_again_after_a_tap = [&](const mtObj& control, Vec2 from) {
+        EXPECT_FALSE(hand_comes_in(seconds(12)));
+        hold(control, 4, control.position + from);
         const Frames period = the<obj_mainAirPlatform>().help_timer;
-        EXPECT_FALSE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, period - 10));
-        EXPECT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, 20));
+        EXPECT_FALSE(hand_comes_in(period - 10));
+        EXPECT_TRUE(hand_comes_in(20));
     };
     {
         SCOPED_TRACE("a take-over in the middle of holding the up arrow");
@@ -538,7 +544,10 @@ TEST_F(AerialPlatform, TheHelpHandComesAgainAfterAHoldThatWasLetGoOfBeforeItsFin
         pilot.step(seconds(1));
         EXPECT_FALSE(up.push);
         pilot.up(1);
-        hand_comes_in_its_time();
+        ASSERT_TRUE(pilot.step_until([&] { return !lift.auto_on; }, seconds(20)));
+        // A hold of the hidden pedals, which on this level drive nothing, is released while held: beside
+        // the down arrow that stands over them.
+        hand_comes_again_after_a_tap(the<obj_btn_accDec>(), {-140, 140});
     }
     {
         SCOPED_TRACE("a finger that slid off the forward pedal");
@@ -549,9 +558,8 @@ TEST_F(AerialPlatform, TheHelpHandComesAgainAfterAHoldThatWasLetGoOfBeforeItsFin
         pilot.move(1, pilot.on_display(forward.position + Vec2{50, -150}));
         pilot.step(seconds(2));
         EXPECT_FALSE(forward.push);
-        EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
         pilot.up(1);
-        hand_comes_in_its_time();
+        hand_comes_again_after_a_tap(the<obj_Up>(), {0, 60});
     }
 }
 
