@@ -120,11 +120,6 @@ void obj_mainAirPlatform::clear_passed_goals() {
     for (obj_goalAP& goal : world().all<obj_goalAP>())
         if (goal.position.x < sprites_coordinates_offset - clean_up_margin)
             goal.remove();
-    // The scenery of the street just behind stays, for a child who backs; that of the streets before it
-    // is out of reach, and would only pile up.
-    for (obj_platformDec& piece : world().all<obj_platformDec>())
-        if (piece.position.x < sprites_coordinates_offset - copy_spacing - clean_up_margin)
-            piece.remove();
 }
 
 void obj_mainAirPlatform::play_task() {

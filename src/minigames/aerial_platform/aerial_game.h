@@ -34,7 +34,7 @@ public:
 
     /// Every piece and goal of the map once more, at the street offset.
     void lay_street();
-    /// Removes the goals left well behind the newest street, and the scenery of the streets before the last.
+    /// Removes the goals left well behind the newest street; the scenery of every street stays.
     void clear_passed_goals();
 
 private:

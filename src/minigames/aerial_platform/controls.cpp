@@ -49,14 +49,14 @@ void obj_GUIbtn::on_touch_down() {
         return;
     push = true;
     remove_help(game());
-    if (obj_mainAirPlatform* controller = street()) {
+    if (obj_mainAirPlatform* controller = street())
         controller->help_counter = -1;
-        stopped_help = true;
-    }
 }
 
+// Only a control still held starts the help again: one let go by a slide or a take-over leaves it stopped
+// until some control is next released while held.
 void obj_GUIbtn::on_global_touch_up() {
-    if (std::exchange(stopped_help, false) || push)
+    if (push)
         if (obj_mainAirPlatform* controller = street())
             controller->help_counter = controller->help_timer;
     push = false;

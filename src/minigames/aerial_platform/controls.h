@@ -28,11 +28,6 @@ protected:
     obj_airPlatform* platform() const;
     obj_worker* worker() const;
     obj_mainAirPlatform* street() const;
-
-private:
-    /// This hold's touch-down stopped the help, so its touch going up starts it again, even when a
-    /// take-over or a slide-off has let go of the control meanwhile; otherwise no hand would ever come.
-    bool stopped_help = false;
 };
 
 class obj_pedal : public obj_GUIbtn {

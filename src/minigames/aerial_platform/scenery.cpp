@@ -68,30 +68,6 @@ constexpr double town_left_behind = 1024;
 constexpr double bush_left_behind = 1024;
 constexpr double bush_spacing = 4; ///< scene widths
 
-/// Half a depth nearer than its own: in front of what shares its depth, behind what is nearer.
-constexpr double kerb_in_front = 0.5;
-/// A garland hangs on a bridge's face, in front of the stones and behind the worker and the basket that
-/// hang beside it: just behind the worker, who is drawn one depth behind the vehicle.
-constexpr double garland_behind = 1.5;
-
-/// The road's foot: scenery that stands below it stands on the front lawn, near the child, and is drawn in
-/// full colour with its line, not paled as what grows behind the road.
-constexpr double lawn_top = 500;
-/// A lawn tree before a goal grows only so tall that the one to rescue, and the pit's near rim, stay in
-/// sight above its crown: goals this near across, whose place this much below it stays clear.
-constexpr double goal_half_width = 30, goal_clear_below = 24;
-constexpr double young_tree_least = 0.5;
-/// A house or shop that stands on the lawn has its own paved yard, with walks up either side to the road,
-/// so that it stands on its plot and not on the grass; the yard is as wide as the house's own step.
-struct Yard {
-    Sprite house;
-    double width;
-};
-constexpr Yard yards[] = {{spr_decorBuild2, 1.15}, {spr_decorBuild5, 0.9}};
-constexpr double yard_walk_height = 90; ///< of the yard's picture, from the house's foot to the road's
-constexpr double lawn_sway_degrees = 1.5, lawn_sway_wave = 700;
-constexpr Frames lawn_sway_period = 130;
-
 constexpr double cloud_left_behind = 512;
 constexpr double cloud_jump = 1536;
 constexpr int cloud_jump_least = 100, cloud_jump_most = 200;
@@ -223,117 +199,7 @@ void obj_clodBG::on_step() {
         start_position.x += cloud_jump + random().whole(cloud_jump_least, cloud_jump_most);
 }
 
-bool obj_platformDec::at_the_kerb() const {
-    return sprite() == spr_townLamp;
-}
-
-bool obj_platformDec::on_a_bridge() const {
-    return sprite() == spr_virevka_1 || sprite() == spr_virevka_2;
-}
-
-const double* obj_platformDec::AtTheKerb::draw_depth() const {
-    if (!piece.visible)
-        return nullptr;
-    if (piece.at_the_kerb())
-        depth = piece.depth - kerb_in_front;
-    else if (const obj_airPlatform* lift = piece.world().first<obj_airPlatform>();
-             lift && piece.on_a_bridge())
-        depth = lift->depth + garland_behind;
-    else
-        return nullptr;
-    return &depth;
-}
-
-Sprite obj_platformDec::picture() const {
-    if (position.y <= lawn_top)
-        return sprite();
-    const Sprite shown = sprite();
-    if (shown == spr_decorTree0)
-        return spr_ap_lawnTree0;
-    if (shown == spr_decorTree1)
-        return spr_ap_lawnTree1;
-    if (shown == spr_decorTree2)
-        return spr_ap_lawnTree2;
-    // Its second frame is a fence, which has its line already.
-    if (shown == spr_decorBush0 && frame() == 0)
-        return spr_ap_lawnBush0;
-    // A shop or flats in front of the road stands low, so that the road and the vehicle stay in front.
-    if (shown == spr_decorBuild2)
-        return spr_ap_lawnStall;
-    if (shown == spr_decorBuild5)
-        return spr_ap_lawnShed;
-    return shown;
-}
-
-double obj_platformDec::grown(Sprite lawn_tree) const {
-    const Vec2 size = game().sprites().size(lawn_tree);
-    const double above = game().sprites().origin(lawn_tree).y;
-    double share = 1;
-    for (const obj_goalAP& goal : world().all<obj_goalAP>()) {
-        const Vec2 at = goal.start_position;
-        if (at.y >= position.y || std::abs(at.x - position.x) >= size.x / 2 + goal_half_width)
-            continue;
-        share = std::min(share, (position.y - at.y - goal_clear_below) / above);
-    }
-    return std::max(share, young_tree_least);
-}
-
-Rect obj_platformDec::drawn_box() const {
-    const Sprite shown = picture();
-    Vec2 scale = look().scale;
-    if (shown == spr_ap_lawnTree0 || shown == spr_ap_lawnTree1 || shown == spr_ap_lawnTree2)
-        scale = scale * grown(shown);
-    return Placement{position, scale}.bounds(game().sprites().hit_box(shown));
-}
-
-bool obj_platformDec::lawn_building() const {
-    const Sprite shown = picture();
-    return shown == spr_ap_lawnStall || shown == spr_ap_lawnShed;
-}
-
-bool obj_platformDec::stands_aside() const {
-    if (at_the_kerb() || on_a_bridge())
-        return false;
-    const Rect mine = drawn_box();
-    for (const obj_goalAP& goal : world().all<obj_goalAP>())
-        if (goal.visible && !dynamic_cast<const obj_bridge*>(&goal) && goal.depth > depth &&
-            mine.overlaps(goal.box()))
-            return true;
-    for (const obj_platformDec& other : world().all<obj_platformDec>())
-        if (&other != this && other.depth > depth && other.lawn_building() &&
-            mine.overlaps(other.drawn_box()))
-            return true;
-    return false;
-}
-
-void obj_platformDec::draw_yard(Painter& painter) const {
-    const obj_platformRoad* road = world().first<obj_platformRoad>();
-    if (position.y <= lawn_top || !road)
-        return;
-    const auto yard = std::ranges::find(yards, sprite(), &Yard::house);
-    if (yard == std::end(yards))
-        return;
-    const double walk = (position.y - road->box().bottom) / yard_walk_height;
-    if (walk > 0)
-        painter.sprite(spr_ap_forecourt, position, {.scale = {yard->width * look().scale.x, walk}});
-}
-
 void obj_platformDec::on_draw(Painter& painter) {
-    if (at_the_kerb() || on_a_bridge() || stands_aside()) {
-        draw_selection(painter);
-        return;
-    }
-    const Sprite shown = picture();
-    draw_yard(painter);
-    Look drawn = look();
-    if (shown == spr_ap_lawnTree0 || shown == spr_ap_lawnTree1 || shown == spr_ap_lawnTree2)
-        drawn.scale = drawn.scale * grown(shown);
-    if (shown != sprite() && shown != spr_ap_lawnStall && shown != spr_ap_lawnShed) {
-        // Each in its own time, by its place along the street.
-        const double phase = position.x / lawn_sway_wave * 2 * std::numbers::pi;
-        drawn.angle +=
-            lawn_sway_degrees * std::sin(2 * std::numbers::pi * sway_clock / lawn_sway_period + phase);
-    }
-    painter.sprite(shown, position, drawn);
+    draw_self(painter);
     draw_selection(painter);
 }

@@ -62,48 +62,12 @@ private:
     void on_step() override;
 };
 
-/// A piece of the street's scenery, from its map.
+/// A piece of the street's scenery, from its map: its own picture, where and as deep as the map puts it.
 class obj_platformDec final : public obj_streetPiece {
 public:
     using obj_streetPiece::obj_streetPiece;
 
-    /// A street lamp stands at the kerb: it is drawn in front of the houses and trees of its own depth,
-    /// which would otherwise hide all of it but a head floating over their roofs.
-    bool at_the_kerb() const;
-    /// A garland hangs on a bridge's face, and is drawn in front of it, behind the vehicle and its worker.
-    bool on_a_bridge() const;
-    /// What it is drawn as: trees and bushes on the front lawn have their own pictures.
-    Sprite picture() const;
-    /// How tall a tree on the lawn grows, as a share of its full height, so as to hide no goal behind it.
-    double grown(Sprite lawn_tree) const;
-    /// Where its picture covers, as drawn.
-    Rect drawn_box() const;
-    /// A house or shop drawn small on the front lawn.
-    bool lawn_building() const;
-    /// It is left out of the picture: drawn, it would stand in front of a goal or of a building on the
-    /// lawn and hide it.
-    bool stands_aside() const;
-
 private:
-    void on_step() override {
-        follow_drag();
-        ++sway_clock;
-    }
+    void on_step() override { follow_drag(); }
     void on_draw(Painter& painter) override;
-    void draw_yard(Painter& painter) const;
-
-    Frames sway_clock = 0; ///< the lawn's trees and bushes sway in the breeze
-
-    class AtTheKerb final : public Component {
-    public:
-        explicit AtTheKerb(obj_platformDec& piece) : Component(piece), piece(piece) {}
-
-    private:
-        const double* draw_depth() const override;
-        void on_draw(Painter& painter) override { piece.draw_self(painter); }
-
-        obj_platformDec& piece;
-        mutable double depth = 0;
-    };
-    AtTheKerb kerb{*this};
 };

@@ -156,8 +156,9 @@ void obj_worker::act_on_goal() {
             obj->grab = true;
             obj->complited = true;
             obj->depth = street_depth + 1;
-            // Down to the street itself: a bridge that lifts the vehicle does not lift the pavement.
-            start_move(xx + obj->saveShiftX, carry_height + obj->saveShiftY + platform->yy);
+            // Down near the street: the street sets no rescue where the platform works it from a bridge's
+            // ramp, so the basket's height is the pavement's.
+            start_move(xx + obj->saveShiftX, carry_height + obj->saveShiftY);
             act = carry;
         }
         break;

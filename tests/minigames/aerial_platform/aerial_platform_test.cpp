@@ -324,18 +324,25 @@ TEST_F(AerialPlatform, EndlessModeLaysTheStreetAgainAndAgainWithABreakAfterEvery
             breaks_at.push_back(goals_done());
         curtain = now;
     };
-    std::vector<int> entities, goals;
+    // By street: the goals, the pieces of scenery and the streets laid, and everything else.
+    std::vector<int> goals, decor, laid, rest;
     for (int street = 1; street <= 3; ++street) {
         ASSERT_TRUE(pilot.play_until([&] { return goals_done() >= 31 * street; }, seconds(1500))) << street;
-        entities.push_back(pilot.world().count<Entity>());
         goals.push_back(pilot.world().count<obj_goalAP>());
+        decor.push_back(pilot.world().count<obj_platformDec>());
+        laid.push_back(
+            int(the<obj_mainAirPlatform>().sprites_coordinates_offset / obj_mainAirPlatform::copy_spacing) +
+            1);
+        rest.push_back(pilot.world().count<Entity>() - decor.back());
     }
     EXPECT_EQ(the<obj_mainAirPlatform>().sprites_coordinates_offset, 3 * obj_mainAirPlatform::copy_spacing);
-    // The goals behind are cleared away, and the scenery of all but the last street behind.
+    // The goals behind are cleared away; the scenery of every street stays, one street's pieces a copy.
     EXPECT_LE(goals[0], 2 * 37);
     EXPECT_EQ(goals[2], goals[1]);
-    // A few pieces at a street's far end go a little later than the rest: nothing piles up.
-    EXPECT_NEAR(entities[2], entities[1], 15);
+    for (std::size_t street = 0; street < decor.size(); ++street)
+        EXPECT_EQ(decor[street], 191 * laid[street]) << street;
+    EXPECT_EQ(laid[2], laid[1] + 1);
+    EXPECT_NEAR(rest[2], rest[1], 15);
     ASSERT_FALSE(breaks_at.empty());
     for (const int goal : breaks_at)
         EXPECT_EQ(goal % 4, 0) << goal;
@@ -518,13 +525,19 @@ TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
     EXPECT_NEAR(the<obj_help_hand>().position.x - pilot.world().camera.view().left, 100, 1);
 }
 
-// A hold that stopped the help starts it again when its finger goes up, however the control was let go
-// meanwhile: by the take-over that the hold itself brought about, or by the finger sliding off a pedal.
-TEST_F(AerialPlatform, TheHelpHandComesAgainAfterAHoldThatWasLetGoOfBeforeItsFingerWentUp) {
-    const auto hand_comes_in_its_time = [&] {
+// A control let go before its finger went up, by the take-over that the hold itself brought about or by
+// the finger sliding off a pedal, leaves the help stopped; the next hold released while held starts it
+// again, 7 s after its finger goes up.
+TEST_F(AerialPlatform, TheHelpStaysStoppedAfterAHoldLetGoOfUntilAControlIsReleasedWhileHeld) {
+    const auto hand_comes_in = [&](Frames wait) {
+        return pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, wait);
+    };
+    const auto hand_comes_again_after_a_tap = [&](const mtObj& control, Vec2 from) {
+        EXPECT_FALSE(hand_comes_in(seconds(12)));
+        hold(control, 4, control.position + from);
         const Frames period = the<obj_mainAirPlatform>().help_timer;
-        EXPECT_FALSE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, period - 10));
-        EXPECT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, 20));
+        EXPECT_FALSE(hand_comes_in(period - 10));
+        EXPECT_TRUE(hand_comes_in(20));
     };
     {
         SCOPED_TRACE("a take-over in the middle of holding the up arrow");
@@ -538,7 +551,10 @@ TEST_F(AerialPlatform, TheHelpHandComesAgainAfterAHoldThatWasLetGoOfBeforeItsFin
         pilot.step(seconds(1));
         EXPECT_FALSE(up.push);
         pilot.up(1);
-        hand_comes_in_its_time();
+        ASSERT_TRUE(pilot.step_until([&] { return !lift.auto_on; }, seconds(20)));
+        // A hold of the hidden pedals, which on this level drive nothing, is released while held: beside
+        // the down arrow that stands over them.
+        hand_comes_again_after_a_tap(the<obj_btn_accDec>(), {-140, 140});
     }
     {
         SCOPED_TRACE("a finger that slid off the forward pedal");
@@ -549,9 +565,8 @@ TEST_F(AerialPlatform, TheHelpHandComesAgainAfterAHoldThatWasLetGoOfBeforeItsFin
         pilot.move(1, pilot.on_display(forward.position + Vec2{50, -150}));
         pilot.step(seconds(2));
         EXPECT_FALSE(forward.push);
-        EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
         pilot.up(1);
-        hand_comes_in_its_time();
+        hand_comes_again_after_a_tap(the<obj_Up>(), {0, 60});
     }
 }
 
@@ -596,20 +611,19 @@ TEST_F(AerialPlatform, TheWorkersBasketComesUpBesideABalloonsBasket) {
     }
 }
 
-// Everyone carried down stands on the pavement, also when the vehicle stands raised on a bridge's ramp
-// as it sets them down: each kind is set down at one height above the street all along it.
+// Everyone carried down stands on the pavement: the street sets no rescue down while the vehicle stands
+// raised on a bridge's ramp, so each kind is set down at one height above the street all along it.
 TEST_F(AerialPlatform, EveryoneCarriedDownStandsOnTheStreet) {
     start(Difficulty::medium, true);
     const double street = the<obj_airPlatform>().start_position.y;
     std::map<std::string, std::pair<double, double>> set_down; // by goal type: the lowest and highest y
     std::set<const obj_goalAP*> seen;
-    bool from_a_bridge = false;
     pilot.after_frame = [&] {
         const obj_airPlatform* lift = pilot.world().first<obj_airPlatform>();
         for (const obj_goalAP& goal : pilot.world().all<obj_goalAP>()) {
             if (!goal.dChange || !seen.insert(&goal).second)
                 continue;
-            from_a_bridge |= lift && lift->yy > 20;
+            EXPECT_EQ(lift ? lift->yy : -1, 0) << type_name(goal) << " at " << goal.start_position.x;
             const double y = goal.position.y - street;
             auto [at, fresh] = set_down.try_emplace(std::string(type_name(goal)), y, y);
             at->second = {std::min(at->second.first, y), std::max(at->second.second, y)};
@@ -617,7 +631,7 @@ TEST_F(AerialPlatform, EveryoneCarriedDownStandsOnTheStreet) {
     };
     ASSERT_TRUE(pilot.play_until([&] { return goals_done() >= 31; }, seconds(1500))) << goals_done();
     pilot.after_frame = nullptr;
-    EXPECT_TRUE(from_a_bridge);
+    EXPECT_EQ(seen.size(), 25u); // every rescue of the street
     for (const auto& [kind, heights] : set_down)
         EXPECT_NEAR(heights.first, heights.second, 1) << kind;
 }
@@ -835,31 +849,37 @@ TEST_F(AerialPlatform, ABridgesEndsRunOnIntoTheStreet) {
     }
 }
 
-// A shop or flats set on the front lawn, in front of the road, stands below the road's foot: the road
-// and the vehicle on it show whole across it, as with the building gone.
-TEST_F(AerialPlatform, AShopOnTheFrontLawnLeavesTheRoadInSight) {
+// The shop and the flats that stand below the road's foot stand down in a river's valley, behind a bridge
+// that covers the road before them: the road never shows cut by a building in front of it, and the
+// building's top, or the shop's sign, still shows over the bridge.
+TEST_F(AerialPlatform, AShopAndFlatsBelowTheRoadStandBehindABridge) {
     start(Difficulty::medium, true);
-    const obj_airPlatform& lift = the<obj_airPlatform>();
-    obj_platformDec* shop = nullptr;
-    for (obj_platformDec& piece : pilot.world().all<obj_platformDec>())
-        if (piece.sprite() == spr_decorBuild2 && piece.position.y > 500)
-            shop = &piece;
-    ASSERT_NE(shop, nullptr);
-    ASSERT_TRUE(pilot.play_until([&] { return lift.position.x > shop->position.x - 150; }, seconds(120)));
-    pilot.mash(0); // the child lets go of the pedal
-    for (double was = 0; std::exchange(was, lift.position.x) != lift.position.x;)
-        pilot.step();
-    const obj_platformRoad& road = the<obj_platformRoad>();
-    std::vector<Vec2> road_foot;
-    for (double x = shop->position.x - 120; x <= shop->position.x + 120; x += 8)
-        for (double y = road.box().bottom - 24; y < road.box().bottom; y += 4)
-            road_foot.push_back({x, y});
-    const Image whole = pilot.shot();
-    const double on_screen = pilot.on_display(shop->position).x;
-    ASSERT_TRUE(on_screen > 150 && on_screen < whole.width - 150) << on_screen;
-    shop->visible = false;
-    const Image without = pilot.shot();
-    EXPECT_EQ(alike_at(pilot, whole, without, road_foot), int(road_foot.size()));
+    obj_airPlatform& lift = the<obj_airPlatform>();
+    int checked = 0;
+    for (obj_platformDec& house : pilot.world().all<obj_platformDec>()) {
+        if ((house.sprite() != spr_decorBuild2 && house.sprite() != spr_decorBuild5) ||
+            house.position.y <= 500)
+            continue;
+        const obj_bridge* before = pilot.world().first<obj_bridge>([&](const obj_bridge& bridge) {
+            return bridge.depth < house.depth && bridge.box().left <= house.box().left &&
+                   bridge.box().right >= house.box().right;
+        });
+        EXPECT_NE(before, nullptr) << house.sprite().name << " at " << house.position.x;
+        lift.position.x = house.position.x - 600;
+        lift.curSpeed = 0;
+        pilot.step(12);
+        const Image whole = pilot.shot();
+        house.visible = false;
+        const Image without = pilot.shot();
+        house.visible = true;
+        std::vector<Vec2> over_it;
+        for (double x = house.box().left; x < house.box().right; x += 6)
+            for (double y = house.box().top; y < house.box().bottom; y += 6)
+                over_it.push_back({x, y});
+        EXPECT_LT(alike_at(pilot, whole, without, over_it), int(over_it.size()) - 20) << house.position.x;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 // With the vehicle on a bridge, a basket let down below the deck hangs beside the bridge, in front of its
@@ -1035,37 +1055,24 @@ TEST(AerialPlatformOnAPhone, HasNoEditorAndItsSceneryTakesNoTouches) {
 
 } // namespace
 
-// No piece of scenery is drawn in front of a goal or of a building on the lawn, over it, along the whole
-// street: such a piece is left out of the picture, as the bush that half hid the man in the pit is.
-TEST_F(AerialPlatform, NoSceneryStandsInFrontOfAGoalOrALawnBuilding) {
+// Every piece of scenery is drawn as the street's map gives it, so the map itself keeps the goals in sight:
+// no piece stands in front of a goal, or of the figure who waits beside one, over it.
+TEST_F(AerialPlatform, NoSceneryStandsInFrontOfAGoalOrOfWhoWaitsBesideIt) {
     start(Difficulty::medium, true);
-    int aside = 0;
-    for (const obj_platformDec& piece : pilot.world().all<obj_platformDec>()) {
-        if (piece.stands_aside()) {
-            ++aside;
-            continue;
-        }
-        if (piece.at_the_kerb() || piece.on_a_bridge())
-            continue;
-        for (const obj_goalAP& goal : pilot.world().all<obj_goalAP>())
-            if (!dynamic_cast<const obj_bridge*>(&goal) && goal.depth > piece.depth) {
-                EXPECT_FALSE(piece.drawn_box().overlaps(goal.box()))
-                    << piece.position.x << " " << goal.position.x;
+    std::vector<const Actor*> goals;
+    for (const obj_goalAP& goal : pilot.world().all<obj_goalAP>())
+        if (!dynamic_cast<const obj_bridge*>(&goal))
+            goals.push_back(&goal);
+    for (const obj_platfDecor& beside : pilot.world().all<obj_platfDecor>())
+        goals.push_back(&beside);
+    ASSERT_EQ(goals.size(), 31u + 9u);
+    for (const obj_platformDec& piece : pilot.world().all<obj_platformDec>())
+        for (const Actor* goal : goals)
+            if (goal->depth > piece.depth) {
+                EXPECT_FALSE(piece.box().overlaps(goal->box()))
+                    << piece.sprite().name << " at " << piece.position.x << ", " << piece.position.y
+                    << " before " << type_name(*goal) << " at " << goal->position.x;
             }
-        for (const obj_platformDec& other : pilot.world().all<obj_platformDec>())
-            if (other.lawn_building() && other.depth > piece.depth) {
-                EXPECT_FALSE(piece.drawn_box().overlaps(other.drawn_box()))
-                    << piece.position.x << " " << other.position.x;
-            }
-    }
-    EXPECT_LT(aside, 10); // a few, not the street's scenery
-    const obj_goalAP& pit = *pilot.world().first<obj_saveExtrim>(
-        [](const obj_saveExtrim& goal) { return std::abs(goal.position.x - 13050) < 100; });
-    const obj_platformDec* bush = pilot.world().first<obj_platformDec>([&](const obj_platformDec& piece) {
-        return piece.depth < pit.depth && piece.drawn_box().overlaps(pit.box());
-    });
-    ASSERT_NE(bush, nullptr);
-    EXPECT_TRUE(bush->stands_aside());
 }
 
 // On the widest screen the camera shows little of the lawn below the road, and the pedals at the lower
