@@ -803,4 +803,65 @@ TEST_F(WindowsQuest, TheLoaderLiftsTheWindowToTheOpeningBeforeItSneezes) {
     EXPECT_GT(fallen, drawn("a_place").y - 120);
 }
 
+// Through the child's own drags, in each layout: the worker waits in the second scene upright, kneeling or
+// standing, never lying back as if he had already fallen; the glass that she carries over slides into the
+// frame right where its glass is drawn; and off the trampoline both land on the grass with their faces well
+// inside the display, on a square one too.
+TEST(WindowsQuestDisplays, HeWaitsUprightTheGlassFitsItsFrameAndTheTrampolineLandsInSight) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{2400, 1080}})
+        for (const bool advertising : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << display.x << (advertising ? " with the banner" : " without it"));
+            Pilot pilot({.display = display});
+            enter_windows(pilot, Difficulty::medium, advertising);
+            const obj_windows_anim& picture = *pilot.world().first<obj_windows_anim>();
+            const Skeleton& skeleton = picture.skeleton();
+            const auto drawn = [&](std::string_view bone) {
+                return skeleton.bone_position(bone, picture.placement());
+            };
+            const auto at_rest = [&] {
+                const std::string_view name = skeleton.animation();
+                return pilot.world().first<obj_windows_arrow>()->mt_enable &&
+                       (name.ends_with("_idle") || name.ends_with("_glow"));
+            };
+            const auto drop = [&](std::string_view from, std::string_view on, std::string_view plays) {
+                ASSERT_TRUE(pilot.step_until(at_rest, seconds(30)));
+                pilot.step(10);
+                pilot.drag(drawn(from), drawn(on));
+                pilot.step(2);
+                ASSERT_EQ(skeleton.animation(), plays);
+            };
+            const auto reach = [&](std::string_view name, double frame) {
+                ASSERT_TRUE(pilot.step_until(
+                    [&] { return skeleton.animation() == name && skeleton.frame() >= frame; }, seconds(20)));
+            };
+
+            drop("a/eyes", "pane", "scene_0_right");
+            ASSERT_TRUE(pilot.step_until(at_rest, seconds(30)));
+            pilot.step(60);
+            EXPECT_NEAR(skeleton.bone_up_angle("a/body", picture.placement()), 90, 12);
+            EXPECT_LT(drawn("a/head").y, drawn("a/hips").y);
+
+            drop("b/eyes", "pane", "scene_1_right");
+            reach("scene_1_right", 100);
+            const Vec2 sheet_glass =
+                drawn("sheet") + Vec2{0, -48} * skeleton.bone_scale("sheet", picture.placement()).y;
+            EXPECT_LT(distance(sheet_glass, drawn("pane")), 4);
+
+            drop("pane", "mat", "scene_2_wrong_4");
+            reach("scene_2_wrong_4", 300);
+            double nearest_edge = 1e9;
+            while (skeleton.animation() == "scene_2_wrong_4" && skeleton.frame() < 454) {
+                for (const std::string_view eyes : {"a/eyes", "b/eyes"}) {
+                    const Vec2 face = pilot.on_display(drawn(eyes));
+                    nearest_edge =
+                        std::min({nearest_edge, face.x, display.x - face.x, face.y, display.y - face.y});
+                }
+                pilot.step();
+            }
+            EXPECT_GT(nearest_edge, 60);
+            EXPECT_THAT(pilot.missing(), IsEmpty());
+        }
+}
+
 } // namespace

@@ -78,17 +78,21 @@ constexpr double banner_lift = 80;
 constexpr Colour glow_yellow = rgb(0xffff00);
 constexpr Colour glow_red = rgb(0xff0000);
 
-/// How far sitting lowers the worker's hips from where the rig stands them (his clip "sit_a"), and what else
-/// it bends: his legs, his feet and his back arm; how far "rest_a" leans him back, and how far he leans
+/// How far kneeling lowers the worker's hips from where the rig stands them (his clip "rest_a"), and what
+/// else it bends: his legs, his feet and his back arm; how far it leans him forward, and how far he leans
 /// standing.
 constexpr double rest_hips_y = -52;
-constexpr double sit_drop = 40;
-constexpr double sit_leg_front = -80;
-constexpr double sit_leg_back = -72;
-constexpr double sit_feet = 70;
-constexpr double sit_arm_back = 40;
-constexpr double rest_lean = -28;
+constexpr double kneel_drop = 40;
+constexpr double kneel_leg_front = -62;
+constexpr double kneel_leg_back = 66;
+constexpr double kneel_foot_front = 62;
+constexpr double kneel_foot_back = -14;
+constexpr double kneel_arm_back = 40;
+constexpr double kneel_lean = 6;
 constexpr double standing_lean = -6;
+/// Where the last scene of the first choice kneels him down: until then he stands or walks as he rises from
+/// the grass of the first picture.
+constexpr double kneels_from = 132;
 /// How much higher the path runs along the house's wall than at the front of the yard, and how much higher
 /// the window's foot stands when it leans on the wall: out from it, a little in front of his heels.
 constexpr double wall_depth = 34;
@@ -239,15 +243,16 @@ void obj_windows_anim::on_create() {
 
 void obj_windows_anim::stand_at_wall_in_full_layout() {
     // The whole picture fills the scene here, and the worker's place in the second scene lies higher than
-    // where the banner's smaller picture seats him: where he would sit down on the grass before the window,
-    // the window leans on the house's wall and he stands with his back to it there, until he steps out to set
-    // off; the glow round him while he is held goes up with him. His mate sits further forward on the grass,
-    // so that the marker over her rests on her hat.
+    // where the banner's smaller picture kneels him: where he would kneel on the grass before the window, the
+    // window leans on the house's wall and he stands with his back to it there, until he steps out to set
+    // off; the glow round him while he is held goes up with him. Before he kneels at the end of the first
+    // choice he is still getting up from the grass of the first picture, where he sat. His mate sits further
+    // forward on the grass, so that the marker over her rests on her hat.
     const std::string_view name = skeleton().animation();
     if (!name.starts_with("scene_1") && name != "scene_0_right")
         return;
     const auto seated = [&](std::string_view hips) {
-        return std::clamp((skeleton().local(hips).position.y - rest_hips_y) / sit_drop, 0.0, 1.0);
+        return std::clamp((skeleton().local(hips).position.y - rest_hips_y) / kneel_drop, 0.0, 1.0);
     };
     const auto move = [&](double amount, std::string_view bone, Vec2 by, double turn = 0) {
         if (amount == 0)
@@ -260,18 +265,19 @@ void obj_windows_anim::stand_at_wall_in_full_layout() {
     const double mate = seated("b/hips");
     move(mate, "b_place", {0, mate_forward});
     move(mate, "b_shadow", {0, mate_forward});
-    const double worker = seated("a/hips");
+    const bool rising = name == "scene_0_right" && skeleton().frame() < kneels_from;
+    const double worker = rising ? 0 : seated("a/hips");
     move(worker, "a_place", {0, -wall_depth});
     move(worker, "a_shadow", {0, -wall_depth});
     move(worker, "pane_place", {0, -wall_depth});
     move(worker, "pane", {0, -leaning_foot});
-    move(worker, "a/hips", {0, -sit_drop});
-    move(worker, "a/leg_front", {}, -sit_leg_front);
-    move(worker, "a/leg_back", {}, -sit_leg_back);
-    move(worker, "a/foot_front", {}, -sit_feet);
-    move(worker, "a/foot_back", {}, -sit_feet);
-    move(worker, "a/arm_back", {}, -sit_arm_back);
-    move(worker, "a/body", {}, standing_lean - rest_lean);
+    move(worker, "a/hips", {0, -kneel_drop});
+    move(worker, "a/leg_front", {}, -kneel_leg_front);
+    move(worker, "a/leg_back", {}, -kneel_leg_back);
+    move(worker, "a/foot_front", {}, -kneel_foot_front);
+    move(worker, "a/foot_back", {}, -kneel_foot_back);
+    move(worker, "a/arm_back", {}, -kneel_arm_back);
+    move(worker, "a/body", {}, standing_lean - kneel_lean);
 }
 
 void obj_windows_anim::glow_hook() {
