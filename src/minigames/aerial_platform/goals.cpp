@@ -161,6 +161,10 @@ void obj_goalAP::on_touch_down() {
             hands->take_over(*this);
 }
 
+obj_goalAP::Grip obj_lampfix::grip() const {
+    return {.front = "open", .back = "fist", .tool = spr_ap_new_bulb};
+}
+
 void obj_lampfix::on_create() {
     obj_goalAP::on_create();
     set_sprite(spr_goalLamp);

@@ -50,6 +50,7 @@ public:
     /// How the worker's hands are as he does it: what his front and his back hand show.
     struct Grip {
         std::string_view front = "open", back = "open";
+        Sprite tool; ///< in his front hand, if any
     };
     virtual Grip grip() const { return {}; }
 
@@ -74,7 +75,8 @@ protected:
 class obj_lampfix final : public obj_goalAP {
 public:
     using obj_goalAP::obj_goalAP;
-    Grip grip() const override { return {.front = "open", .back = "fist"}; } ///< a bulb in his fingers
+    /// A new bulb in his fingers, which he turns into the socket.
+    Grip grip() const override;
 
 private:
     void on_create() override;

@@ -46,6 +46,9 @@ constexpr double hop_height = 9;
 constexpr std::string_view cheer = "done"; ///< his arms thrown up as he hops
 constexpr std::string_view work_animation = "action_1";
 constexpr std::string_view front_hand = "worker/hand_front", back_hand = "worker/hand_back";
+constexpr std::string_view tool = "worker/tool";
+/// Where a tool sits in his front hand, at his fingertips, in the hand's own frame, and how large.
+constexpr Placement tool_in_hand{.position = {0, 18}, .scale = {1.7, 1.7}};
 
 } // namespace
 
@@ -135,6 +138,8 @@ void obj_worker::act_on_goal() {
         skeleton().play(work_animation);
         skeleton().show_attachment(front_hand, obj->grip().front);
         skeleton().show_attachment(back_hand, obj->grip().back);
+        if (obj->grip().tool)
+            skeleton().attach(tool, obj->grip().tool, 0, tool_in_hand);
         ++hlp_cnt;
         if (hlp_cnt == 1)
             send_story_step(game(), {"task", "man_first"});
@@ -257,6 +262,7 @@ void obj_worker::on_animation_end() {
     if (ended == work_animation) {
         skeleton().restore_slot(front_hand);
         skeleton().restore_slot(back_hand);
+        skeleton().restore_slot(tool);
     }
     if (ended == work_animation || ended == cheer)
         skeleton().play("idle_0");
