@@ -21,7 +21,7 @@ constexpr double help_clock_margin = 100;
 constexpr Frames call_every = seconds(2);
 
 const ParticleType spark{
-    .sprite = particle_shapes::streak, // a line heavy enough to show against the pale sky
+    .sprite = particle_shapes::line,
     .size = {0.1, 0.2, 0.005},
     .colour = {colours::white, rgb(0xffa040), rgb(0xff0000)},
     .alpha = {1, 0.75, 0},
@@ -39,18 +39,12 @@ void burst_sparks(ParticleSystem& sparks, Vec2 at, int count) {
 
 // The lamp.
 constexpr Frames lamp_spark_every = 60;
-/// Down beside the basket that comes up to it, so that the worker reaches over into it; not up, where a
-/// wide display cuts it off.
-constexpr Vec2 balloon_gives_way{68, 36};
-constexpr double give_way_speed = 0.05;
 constexpr int lamp_sparks = 3;
 constexpr Frames crackle_frames = 10;
 constexpr double light_speed = 0.01;
 constexpr double dim_light = 0.3;
 /// The light that a mended lamp throws down: two white edges, the lower one fading out.
 constexpr Colour lamp_light = colours::white;
-constexpr double bulb_twist = 25, bulb_twists = 3; ///< degrees either way, as his wrist turns
-constexpr Vec2 bulb_socket{0, -4};                 ///< from the middle of the bulb, which turns about it
 
 // The wire, and where its broken and joined pieces hang from its pole.
 constexpr int wire_spark_every = 30;
@@ -167,14 +161,17 @@ void obj_goalAP::on_touch_down() {
             hands->take_over(*this);
 }
 
+obj_goalAP::Grip obj_lampfix::grip() const {
+    return {.front = "open", .back = "fist", .tool = spr_ap_new_bulb};
+}
+
 void obj_lampfix::on_create() {
     obj_goalAP::on_create();
     set_sprite(spr_goalLamp);
     goalx = -10;
     head.depth = depth;
     if (const obj_airPlatform* lift = platform()) {
-        // The sparks fly in front of the bulb and the worker's hand, never lost behind the basket.
-        sparks.depth = lift->depth - 2 * pole_head_in_front;
+        sparks.depth = lift->depth;
         head.depth = lift->depth - pole_head_in_front;
     }
 }
@@ -193,8 +190,6 @@ void obj_lampfix::on_step() {
     }
     if (!std::exchange(lit_sound, true))
         snd_play(game(), snd_mg_aerialplatform_light_bulb);
-    // Mended, the lamp goes back behind the worker, so that its glow never lies over him as he cheers.
-    head.depth = depth;
     if (is_below(light_position, 1)) {
         light_position = std::min(1.0, light_position + light_speed);
         light = crv_lamp_light(light_position);
@@ -209,20 +204,15 @@ void obj_lampfix::on_draw(Painter& painter) {
         {.position = position + Vec2{24, 100}, .colour = lamp_light, .alpha = 0},
     };
     painter.strip(cone);
+    const int lamp_frame = !complited ? 0 : light < dim_light ? 1 : 2;
+    painter.sprite(spr_lamp, position, {.frame = double(lamp_frame)});
     obj_goalAP::on_draw(painter);
 }
 
 void obj_lampfix::draw_head(Painter& painter) const {
-    if (!visible)
-        return;
-    const Vec2 at = position;
-    const int lamp_frame = !complited ? 0 : light < dim_light ? 1 : 2;
-    // In the worker's hand the bulb is turned in its socket, twist by twist.
-    const double twist = bulb_twist * std::sin(2 * std::numbers::pi * bulb_twists * job_share());
-    painter.sprite(spr_lamp, at + bulb_socket - rotated(bulb_socket, twist),
-                   {.frame = double(lamp_frame), .angle = twist});
-    if (!complited && crackle_left > 0)
-        painter.sprite(spr_lamp_crackle, at,
+    // The flash round the broken bulb as it sparks, in front of the basket that comes up beside it.
+    if (visible && !complited && crackle_left > 0)
+        painter.sprite(spr_lamp_crackle, position,
                        {.frame = double(crackle_left / 2 % 2),
                         .alpha = std::min(1.0, 3.0 * crackle_left / crackle_frames)});
 }
@@ -335,10 +325,8 @@ void obj_rescue::on_step() {
         scale.x = grab || complited ? 1 : -1;
     if ((grab || complited) && traits.looks_out_when_carried)
         scale.x = -1;
-    if (traits.balloon) {
+    if (traits.balloon)
         bob();
-        give_way();
-    }
     if (dChange)
         ++down_for;
     if (complited)
@@ -393,17 +381,6 @@ void obj_rescue::bob() {
         position = start_position + bob_offset;
 }
 
-void obj_rescue::give_way() {
-    const obj_worker* hands = worker();
-    const bool coming = hands && hands->obj.get() == this &&
-                        (hands->act == obj_worker::reach || hands->act == obj_worker::arrive ||
-                         hands->act == obj_worker::work);
-    if (coming)
-        nudged = std::min(1.0, nudged + give_way_speed);
-    else if (complited) // the basket has gone: the emptied balloon floats back to its place
-        nudged = std::max(0.0, nudged - give_way_speed);
-}
-
 void obj_rescue::draw_perch_behind(Painter& painter) const {
     const obj_platformRoad* road = world().first<obj_platformRoad>();
     const double street = (road ? road->position.y : start_position.y) - street_above_road;
@@ -443,13 +420,11 @@ void obj_rescue::draw_perch_in_front(Painter& painter) const {
 }
 
 Vec2 obj_rescue::balloon_at() const {
-    // A balloon is nudged aside and down by the basket that comes up to it, so it floats beside it.
-    return start_position + Vec2{0, traits.drop} + bob_offset + balloon_gives_way * crv_worker_move(nudged);
+    return start_position + Vec2{0, traits.drop} + bob_offset;
 }
 
 void obj_rescue::on_draw(Painter& painter) {
-    const Vec2 aside = traits.balloon ? balloon_gives_way * crv_worker_move(nudged) : Vec2{0, 0};
-    drawn_shift = aside - Vec2{0, traits.rides_up};
+    drawn_shift = Vec2{0, -traits.rides_up};
     if (grab)
         drawn_shift = traits.on_shoulder;
     else if (complited) {

@@ -47,8 +47,12 @@ public:
     bool is_not_help_obj = false; ///< no search for the next goal finds it
 
     Vec2 goal_point() const { return position + Vec2{goalx, goaly}; }
-    /// The worker's animation for doing it, as long as his "action_1".
-    virtual std::string_view job() const { return "action_1"; }
+    /// How the worker's hands are as he does it: what his front and his back hand show.
+    struct Grip {
+        std::string_view front = "open", back = "open";
+        Sprite tool; ///< in his front hand, if any
+    };
+    virtual Grip grip() const { return {}; }
 
 protected:
     void on_create() override;
@@ -71,7 +75,8 @@ protected:
 class obj_lampfix final : public obj_goalAP {
 public:
     using obj_goalAP::obj_goalAP;
-    std::string_view job() const override { return "action_lamp"; }
+    /// A new bulb in his fingers, which he turns into the socket.
+    Grip grip() const override;
 
 private:
     void on_create() override;
@@ -85,8 +90,7 @@ private:
     double light_position = 0;
     bool lit_sound = false;
 
-    /// The lamp's bulb and its flash, drawn in front of the basket that comes up beside it, so that the
-    /// worker is seen mending it at his hands rather than hiding it; the shade stays behind his face.
+    /// The flash round its broken bulb, drawn in front of the basket that comes up beside it.
     void draw_head(Painter& painter) const;
     friend class GoalHead<obj_lampfix>;
     GoalHead<obj_lampfix> head{*this};
@@ -96,7 +100,7 @@ private:
 class obj_whireFix final : public obj_goalAP {
 public:
     using obj_goalAP::obj_goalAP;
-    std::string_view job() const override { return "action_wire"; }
+    Grip grip() const override { return {.front = "fist", .back = "fist"}; } ///< a wire's end in each
 
 private:
     void on_create() override;
@@ -156,7 +160,6 @@ struct RescueTraits {
 class obj_rescue : public obj_goalAP {
 public:
     obj_rescue(const Birth& birth, const RescueTraits& traits) : obj_goalAP(birth), traits(traits) {}
-    std::string_view job() const override { return "action_rescue"; }
     /// Where a balloon member's balloon and basket are drawn, with or without the one who rode in it.
     Vec2 balloon_at() const;
 
@@ -170,7 +173,6 @@ private:
     void cheer();
     void call_while_near();
     void bob();
-    void give_way();
     void draw_perch_behind(Painter& painter) const;
     static void draw_house_front(Painter& painter, Vec2 balcony, double street);
     void draw_perch_in_front(Painter& painter) const;
@@ -183,7 +185,6 @@ private:
     bool cheered = false;
     double bob_position = 0;
     Vec2 bob_offset;
-    double nudged = 0;   ///< 0 to 1: the balloon gives way to the basket that comes up to it
     Frames down_for = 0; ///< frames since it was set down
 };
 

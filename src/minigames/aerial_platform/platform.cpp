@@ -38,9 +38,11 @@ constexpr double ramp_tilt = 10;
 
 constexpr double idle_gain = 0.5;
 
-/// The vehicle's rig stands on a line 74 below its origin, and the street's wheels' line is 48 below it.
-constexpr Vec2 rig_from_origin{0, -26};
 constexpr Vec2 shadow_from_origin{0, 48};
+/// The street's turret: the boom's pivot and its ram's mount lower on the deck than the other scenes',
+/// where they stand as the boom is worked out from the vehicle's place.
+constexpr std::string_view turret = "turret";
+constexpr std::string_view street_turret = "turret_low";
 
 /// The basket's shadow: on the road while the basket is up, on the grass right below it once it hangs
 /// lower than the road, and the fainter the higher the basket.
@@ -72,6 +74,7 @@ void obj_airPlatform::on_create() {
     skeleton().play("idle_2");
     skeleton().set_cross_fade("idle_2", "action_2", cross_fade);
     skeleton().set_cross_fade("action_2", "idle_2", cross_fade);
+    skeleton().show_attachment(turret, street_turret);
     scale = {-drawn_scale, drawn_scale};
     worker = create<obj_worker>(position + worker_from_platform, depth + 1, *this);
     follow_with_camera();
@@ -177,7 +180,7 @@ void obj_airPlatform::turn_pivot() {
 }
 
 Vec2 obj_airPlatform::pivot() const {
-    return position + rig_from_origin + Vec2{crX, crY - moveShift};
+    return position + Vec2{crX, crY - moveShift};
 }
 
 void obj_airPlatform::on_late_step() {
@@ -240,9 +243,9 @@ void obj_airPlatform::on_draw(Painter& painter) {
 
 void obj_airPlatform::draw_boom(Painter& painter) const {
     const double dd = dir > 180 ? (360 - dir) / 100 : 0;
-    const Vec2 p = pivot(), origin = position + rig_from_origin;
+    const Vec2 p = pivot();
     const Vec2 shift{xshift, yshift};
-    const Vec2 piston{origin.x + 0.72 * crX, origin.y + 0.4 * crY - moveShift};
+    const Vec2 piston{position.x + 0.72 * crX, position.y + 0.4 * crY - moveShift};
     painter.sprite(spr_porshen, piston,
                    {.scale = {drawn_scale, drawn_scale - dd - angle / 50}, .angle = dir - 45 + angle});
     painter.sprite(spr_mufta, piston, {.scale = uniform(drawn_scale), .angle = dir - 45 + angle});

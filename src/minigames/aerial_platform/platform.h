@@ -15,6 +15,8 @@ public:
     explicit obj_airPlatform(const Birth& birth);
 
     static constexpr double drawn_scale = 0.5;
+    /// Its rig stands on a line 74 below its origin, and the street's wheels' line is 48 below it.
+    static constexpr Vec2 rig_from_origin{0, -26};
 
     double curSpeed = 0;
     bool auto_on = false;       ///< a take-over runs: the worker drives

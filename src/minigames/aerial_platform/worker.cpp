@@ -39,12 +39,16 @@ constexpr double key_step = 10;
 constexpr Frames developer_celebration_wait = 10;
 constexpr Vec2 cloud_from_goal{-30, -50};
 constexpr double cloud_scale = 0.5;
-constexpr double cloud_clear_of_home = 8; ///< to the left of the home button, where it would hide under it
 /// A job done, the worker hops twice for joy inside the basket.
 constexpr Frames hop_takes = 8;
 constexpr int hops = 2;
 constexpr double hop_height = 9;
 constexpr std::string_view cheer = "done"; ///< his arms thrown up as he hops
+constexpr std::string_view work_animation = "action_1";
+constexpr std::string_view front_hand = "worker/hand_front", back_hand = "worker/hand_back";
+constexpr std::string_view tool = "worker/tool";
+/// Where a tool sits in his front hand, at his fingertips, in the hand's own frame, and how large.
+constexpr Placement tool_in_hand{.position = {0, 18}, .scale = {1.7, 1.7}};
 
 } // namespace
 
@@ -131,7 +135,11 @@ void obj_worker::act_on_goal() {
     case arrive:
         if (move_to)
             break;
-        skeleton().play(obj->job());
+        skeleton().play(work_animation);
+        skeleton().show_attachment(front_hand, obj->grip().front);
+        skeleton().show_attachment(back_hand, obj->grip().back);
+        if (obj->grip().tool)
+            skeleton().attach(tool, obj->grip().tool, 0, tool_in_hand);
         ++hlp_cnt;
         if (hlp_cnt == 1)
             send_story_step(game(), {"task", "man_first"});
@@ -251,9 +259,13 @@ void obj_worker::move() {
 }
 
 void obj_worker::on_animation_end() {
-    // Every job is as long as "action_1", the work time.
     const std::string_view ended = skeleton().animation();
-    if (ended.starts_with("action_") || ended == cheer)
+    if (ended == work_animation) {
+        skeleton().restore_slot(front_hand);
+        skeleton().restore_slot(back_hand);
+        skeleton().restore_slot(tool);
+    }
+    if (ended == work_animation || ended == cheer)
         skeleton().play("idle_0");
 }
 
@@ -261,7 +273,7 @@ double obj_worker::job_share() const {
     if (act != work || !obj)
         return 0;
     // Once its animation has ended, the job is all done until his next step sees to it.
-    if (skeleton().animation() != obj->job())
+    if (skeleton().animation() != work_animation)
         return 1;
     return std::clamp(skeleton().frame() / skeleton().frame_count(), 0.0, 1.0);
 }
@@ -308,15 +320,8 @@ void obj_worker::on_draw(Painter& painter) {
 }
 
 void obj_sight::on_draw(Painter& painter) {
-    const obj_home_btn* home = world().first<obj_home_btn>();
-    const Rect cloud = game().sprites().hit_box(spr_help_cloud);
-    for (const obj_goalAP& goal : world().all<obj_goalAP>()) {
-        if (goal.complited)
-            continue;
-        Vec2 at = goal.goal_point() + cloud_from_goal;
-        if (const Rect drawn = Placement{at, uniform(cloud_scale)}.bounds(cloud);
-            home && home->visible && drawn.overlaps(home->box()))
-            at.x -= drawn.right - home->box().left + cloud_clear_of_home;
-        painter.sprite(spr_help_cloud, at, {.scale = uniform(cloud_scale)});
-    }
+    for (const obj_goalAP& goal : world().all<obj_goalAP>())
+        if (!goal.complited)
+            painter.sprite(spr_help_cloud, goal.goal_point() + cloud_from_goal,
+                           {.scale = uniform(cloud_scale)});
 }

@@ -447,9 +447,8 @@ TEST_F(AerialPlatform, ALevelThatArrivesDuringTheStreetMovesTheControlsToIt) {
     controls_are_for(Difficulty::low);
 }
 
-// The hand shows the way to the goal point: to the wire up on its poles, not to the pole's foot.
-// Each kind of goal has a job of its own in the worker's drawing, which lasts as long as the work.
-TEST_F(AerialPlatform, TheWorkerActsOutEachKindOfJobInTheWorkTime) {
+// Whatever the job, the worker works in his "action_1", for as long as it lasts: then he stands at rest.
+TEST_F(AerialPlatform, TheWorkerDoesEachKindOfJobInHisWorkTime) {
     start(Difficulty::hard);
     const obj_worker& worker = the<obj_worker>();
     const double work_time = worker.skeleton().frame_count("action_1");
@@ -459,26 +458,25 @@ TEST_F(AerialPlatform, TheWorkerActsOutEachKindOfJobInTheWorkTime) {
     std::string doing;
     Frames working = 0;
     pilot.after_frame = [&] {
-        const obj_worker* hands = pilot.world().first<obj_worker>();
-        if (!hands || hands->act != obj_worker::work || !hands->obj) {
+        const obj_worker* worker = pilot.world().first<obj_worker>();
+        if (!worker || worker->act != obj_worker::work || !worker->obj) {
             if (std::exchange(working, 0) > 0)
                 done.insert(doing);
             return;
         }
-        doing = type_name(*hands->obj);
-        played[doing].insert(std::string(hands->skeleton().animation()));
+        doing = type_name(*worker->obj);
+        played[doing].insert(std::string(worker->skeleton().animation()));
         longest[doing] = std::max(longest[doing], ++working);
     };
     ASSERT_TRUE(pilot.play_until(
         [&] { return done.contains("obj_lampfix") && done.contains("obj_whireFix") && done.size() >= 4; },
         seconds(300)));
+    pilot.after_frame = nullptr;
     for (const auto& [kind, animations] : played) {
         SCOPED_TRACE(kind);
-        const std::string job = kind == "obj_lampfix"    ? "action_lamp"
-                                : kind == "obj_whireFix" ? "action_wire"
-                                                         : "action_rescue";
         // The frame that the job ends on already shows him at rest.
-        EXPECT_THAT(animations, testing::IsSupersetOf({job}));
+        EXPECT_THAT(animations, testing::IsSubsetOf({"action_1", "idle_0"}));
+        EXPECT_TRUE(animations.contains("action_1"));
         EXPECT_NEAR(longest[kind], work_time, 2);
     }
 }
@@ -586,29 +584,24 @@ TEST_F(AerialPlatform, AnEmptiedBalloonGoesOnBobbingWhereItWas) {
     EXPECT_LT(farthest, 8);
 }
 
-// The worker's basket comes up beside a balloon's, rim by rim, so that his hands reach over into it.
-TEST_F(AerialPlatform, TheWorkersBasketComesUpBesideABalloonsBasket) {
-    start(Difficulty::hard); // with a woman's balloon and a pig's
-    const obj_airPlatform& lift = the<obj_airPlatform>();
-    const Rect basket_shape = pilot.game().sprites().hit_box(spr_airBuscket);
-    std::map<std::string, Vec2> gap; // by goal type: across, and between the rims, as the work begins
+// A balloon and its basket stay bobbing at their place while the worker comes up to them and works.
+TEST_F(AerialPlatform, ABalloonStaysAtItsPlaceWhileTheWorkerFetchesItsPassenger) {
+    start(Difficulty::hard);                // with a woman's balloon and a pig's
+    std::map<std::string, double> farthest; // by goal type, from the place with no bob
     pilot.after_frame = [&] {
-        const obj_worker* hands = pilot.world().first<obj_worker>();
-        const auto* balloon = hands ? dynamic_cast<const obj_rescue*>(hands->obj.get()) : nullptr;
-        if (!balloon || hands->act != obj_worker::work ||
-            !(dynamic_cast<const obj_saveAir*>(balloon) || dynamic_cast<const obj_saveAirPig*>(balloon)) ||
-            gap.contains(std::string(type_name(*balloon))))
+        const obj_worker* worker = pilot.world().first<obj_worker>();
+        const auto* balloon = worker ? dynamic_cast<const obj_rescue*>(worker->obj.get()) : nullptr;
+        if (!balloon || worker->act < obj_worker::settle || worker->act == obj_worker::back ||
+            !(dynamic_cast<const obj_saveAir*>(balloon) || dynamic_cast<const obj_saveAirPig*>(balloon)))
             return;
-        const Rect theirs = basket_shape.moved(balloon->balloon_at() + Vec2{-1, 0});
-        const Rect ours = lift.basket_box();
-        gap[std::string(type_name(*balloon))] = {theirs.left - ours.right, theirs.top - ours.top};
+        const double drop = dynamic_cast<const obj_saveAirPig*>(balloon) ? 30 : 45;
+        double& most = farthest[std::string(type_name(*balloon))];
+        most = std::max(most, length(balloon->balloon_at() - balloon->start_position - Vec2{0, drop}));
     };
-    ASSERT_TRUE(pilot.play_until([&] { return gap.size() >= 2; }, seconds(300)));
+    ASSERT_TRUE(pilot.play_until([&] { return farthest.size() >= 2 && goals_done() >= 17; }, seconds(600)));
     pilot.after_frame = nullptr;
-    for (const auto& [kind, apart] : gap) {
-        EXPECT_NEAR(apart.x, 0, 16) << kind;
-        EXPECT_NEAR(apart.y, 0, 20) << kind;
-    }
+    for (const auto& [kind, most] : farthest)
+        EXPECT_LE(most, 2 * std::sqrt(2.0) + 0.01) << kind;
 }
 
 // Everyone carried down stands on the pavement: the street sets no rescue down while the vehicle stands
@@ -681,6 +674,10 @@ TEST_F(AerialPlatform, TheRoadCoversTheWidestCameraAsThePlatformDrivesBothWays) 
         }
 }
 
+/// Frames in which the standing platform's engine shakes it once on its springs, and its boom with it:
+/// pictures taken this far apart show it alike.
+constexpr int engine_shake = 4;
+
 /// How many of these scene points show the same colour in both pictures.
 int alike_at(const Pilot& pilot, const Image& one, const Image& other, const std::vector<Vec2>& points) {
     int alike = 0;
@@ -718,10 +715,7 @@ TEST_F(AerialPlatform, TheBoomLeavesTheFaceWholeAtRestAndWithTheBasketLow) {
     obj_airPlatform& platform = the<obj_airPlatform>();
     obj_worker& worker = the<obj_worker>();
     const auto boom_on_the_mouth = [&] {
-        // The rig is drawn a little above the platform's origin, as its pivot shows.
-        const Vec2 rig =
-            platform.pivot() - platform.position - Vec2{platform.crX, platform.crY - platform.moveShift};
-        const Vec2 mouth = platform.bone_position("mouth") + rig;
+        const Vec2 mouth = platform.bone_position("mouth") + obj_airPlatform::rig_from_origin;
         std::vector<Vec2> on_the_mouth;
         for (double x = mouth.x - 10; x <= mouth.x + 10; x += 1.5)
             for (double y = mouth.y - 2; y <= mouth.y + 13; y += 1.5)
@@ -904,6 +898,7 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
     pilot.up(1);
     double was = 0;
     ASSERT_TRUE(step_until([&] { return std::exchange(was, lift.position.x) == lift.position.x; }));
+    pilot.step(seconds(1)); // its drawing settles from driving to standing
     ASSERT_TRUE(on_a_bridge());
 
     const Rect basket = lift.basket_box();
@@ -922,35 +917,41 @@ TEST_F(AerialPlatform, ABasketLetDownOnABridgeHangsInFrontOfItsStones) {
     ASSERT_GE(boom_over_the_edge.size(), 3U);
     const Image whole = pilot.shot();
     bridge.visible = false;
+    pilot.step(engine_shake - 1); // the boom bobbing with the engine as it was
     const Image no_bridge = pilot.shot();
     bridge.visible = true;
     EXPECT_EQ(alike_at(pilot, whole, no_bridge, boom_over_the_edge), int(boom_over_the_edge.size()));
     lift.visible = false;
     worker.visible = false;
+    pilot.step(engine_shake - 1);
     const Image without = pilot.shot();
     EXPECT_LT(alike_at(pilot, whole, without, in_the_basket), int(in_the_basket.size()) / 4);
     EXPECT_LT(alike_at(pilot, whole, without, boom_over_the_edge), int(boom_over_the_edge.size()) / 4);
 }
 
-// A goal's "?" that would sit under the home button, at the top right of a wide display, shows beside it.
-TEST_F(AerialPlatform, AGoalsCloudShowsBesideTheHomeButtonNotUnderIt) {
-    Pilot wide({.display = {2400, 1080}});
-    ASSERT_NO_FATAL_FAILURE(enter_medium_street(wide));
-    const obj_home_btn& home = *wide.world().first<obj_home_btn>();
-    obj_lampfix& lamp = *wide.world().first<obj_lampfix>();
-    // The lamp moved so that its cloud would stand on the button's middle.
-    const Vec2 by = home.box().centre() - (lamp.goal_point() + Vec2{-30, -50});
-    lamp.position += by;
-    lamp.start_position += by;
-    wide.step(1);
-    std::vector<Vec2> beside;
-    for (double x = home.box().left - 120; x < home.box().left; x += 3)
-        for (double y = home.box().top - 100; y < home.box().bottom; y += 3)
-            beside.push_back({x, y});
-    const Image with = wide.shot();
-    wide.world().first<obj_sight>()->visible = false;
-    const Image without = wide.shot();
-    EXPECT_GT(int(beside.size()) - alike_at(wide, with, without, beside), 50); // the cloud, seen
+// A goal's "?" shows over it, half size, 30 left of its goal point and 50 above it: over a wire, up by
+// the wire rather than at the pole's foot.
+TEST_F(AerialPlatform, AGoalsCloudShowsOverItsGoalPoint) {
+    start(Difficulty::medium);
+    obj_airPlatform& lift = the<obj_airPlatform>();
+    const obj_whireFix& wire = the<obj_whireFix>();
+    lift.position.x = wire.position.x - 300;
+    pilot.step(2);
+    const Rect cloud = Placement{wire.goal_point() + Vec2{-30, -50}, uniform(0.5)}.bounds(
+        pilot.game().sprites().hit_box(spr_help_cloud));
+    std::vector<Vec2> inside, around;
+    for (double x = cloud.left; x < cloud.right; x += 2)
+        for (double y = cloud.top; y < cloud.bottom; y += 2)
+            inside.push_back({x, y});
+    for (double x = cloud.left - 40; x < cloud.right + 40; x += 4) {
+        around.push_back({x, cloud.top - 12});
+        around.push_back({x, cloud.bottom + 12});
+    }
+    const Image with = pilot.shot();
+    pilot.world().first<obj_sight>()->visible = false;
+    const Image without = pilot.shot();
+    EXPECT_GT(int(inside.size()) - alike_at(pilot, with, without, inside), int(inside.size()) / 6);
+    EXPECT_EQ(alike_at(pilot, with, without, around), int(around.size()));
 }
 
 class AerialPlatformOnTheDesktop : public AerialPlatform {
