@@ -483,12 +483,35 @@ TEST_F(WallpapersQuest, OnTheLowestLevelAnUnhurriedDragPastTheGirlReachesTheLadd
     }
 }
 
-// The end of the right strip clears stage 2's marks; the finale stays on its picture and ends once.
+// The end of the right strip clears stage 2's marks; from its frame 444 on the finale shows that frame's
+// picture while it plays to its end, then stays on it, and it ends once.
 TEST_F(WallpapersQuest, TheFinaleHoldsItsPictureAndEndsOnce) {
     start(Difficulty::medium);
     ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 3; }, seconds(200)));
     for (const auto& mark : picture().attachment_red_glow_arr)
         EXPECT_FALSE(mark.marked) << mark.slot;
+    ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_right"; }, seconds(200)))
+        << animation();
+    // The art keeps still after 444; here he is made to slide a little every frame, as any art might.
+    Skeleton& room = picture().skeleton();
+    room.after_posing = [&room] {
+        BoneLocal root = room.local("a_place");
+        root.position.x += 6 * (room.frame() - 440);
+        room.set_local("a_place", root);
+    };
+    const auto shot_after = [&](double frame) {
+        EXPECT_TRUE(pilot.step_until([&] { return room.frame() >= frame; }, seconds(20)));
+        return pilot.shot();
+    };
+    // Each shot plays one frame more before it is drawn.
+    const Image sliding = shot_after(438);
+    const Image at_444 = shot_after(444);
+    const Image later = shot_after(448);
+    EXPECT_EQ(animation(), "scene_3_right");
+    EXPECT_FALSE(picture().game_ended);
+    EXPECT_TRUE(sliding.pixels != at_444.pixels);
+    EXPECT_TRUE(later.pixels == at_444.pixels);
+    room.after_posing = nullptr;
     ASSERT_TRUE(pilot.play_until([&] { return picture().game_ended; }, seconds(200)));
     EXPECT_EQ(animation(), "scene_3_right");
     EXPECT_EQ(picture().skeleton().frame(), 444);
@@ -555,8 +578,12 @@ TEST(WallpapersQuestKeys, ShiftHurriesTheCartoonAndSpaceLeavesOnce) {
     pilot.step(2);
     EXPECT_EQ(picture.frame_speed, 1);
 
+    const std::string playing(picture.skeleton().animation());
     pilot.key(Key::space, true);
     pilot.step(20);
+    // While the scene goes, the room stays as it was and does not jump to its papered end.
+    EXPECT_EQ(picture.skeleton().animation(), playing);
+    EXPECT_NE(picture.frame_speed, 0);
     pilot.key(Key::space, false);
     pilot.key(Key::space, true);
     pilot.key(Key::space, false);
