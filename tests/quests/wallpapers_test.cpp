@@ -105,8 +105,15 @@ TEST(WallpapersQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
     }
 }
 
+/// Where the room's picture ends below: the scene's bottom, or above the banner's strip.
+double drawn_bottom(Pilot& pilot, const obj_wallpaper_anim& picture) {
+    const bool banner = picture.scale.x < 1;
+    return pilot.world().scene_size().y - (banner ? 50 : 0);
+}
+
 // On every display and in both layouts the room reaches the screen's bottom edge, and no old motif lies
-// on the full layout's window.
+// on the full layout's window. Where a display sees below the room's picture, the room behind it carries
+// its floor on: no seam shows along the line where the picture ends.
 TEST(WallpapersQuestDisplays, TheRoomFillsTheBottomEdgeAndTheWindowShowsClear) {
     in_every_display_and_layout([&](Pilot& pilot, Vec2 display) {
         pilot.step(seconds(1));
@@ -117,9 +124,24 @@ TEST(WallpapersQuestDisplays, TheRoomFillsTheBottomEdgeAndTheWindowShowsClear) {
             if (picture.at(x, picture.height - 1) == rgb(0x000000))
                 black.push_back(x);
         EXPECT_THAT(black, IsEmpty());
-        const Skeleton& room = pilot.world().first<obj_wallpaper_anim>()->skeleton();
+        const obj_wallpaper_anim& room = *pilot.world().first<obj_wallpaper_anim>();
         for (const char* on_window : {"wall_8", "wall_14"})
-            EXPECT_TRUE(room.slot_is_empty(on_window)) << on_window;
+            EXPECT_TRUE(room.skeleton().slot_is_empty(on_window)) << on_window;
+
+        // Only the full layout's picture has a floor of its own that reaches the line.
+        const double cut = drawn_bottom(pilot, room);
+        if (room.scale.x < 1 || cut + 4 > pilot.world().camera.view().bottom)
+            return;
+        const int above = int(pilot.on_display({0, cut - 2}).y);
+        const int below = int(pilot.on_display({0, cut + 2}).y);
+        int seam = 0;
+        for (int x = 0; x < picture.width; x += 2) {
+            const Colour a = picture.at(x, above);
+            const Colour b = picture.at(x, below);
+            if (std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 24)
+                ++seam;
+        }
+        EXPECT_LT(seam, picture.width / 2 / 50) << "at " << above << " to " << below;
     });
 }
 
@@ -333,12 +355,6 @@ TEST_F(WallpapersQuest, TheHitThumbShowsTheSoreGloveAtItsOwnSize) {
         EXPECT_LE(size("a/hand_back"), size("a/hand_front") * 1.02) << room.frame();
         pilot.step(5);
     }
-}
-
-/// Where the room's picture ends below: the view's bottom, or above the banner's strip.
-double drawn_bottom(Pilot& pilot, const obj_wallpaper_anim& picture) {
-    const bool banner = picture.scale.x < 1;
-    return banner ? pilot.world().scene_size().y - 50 : pilot.world().camera.view().bottom;
 }
 
 // The hammer he flings away after the bang on his thumb lands whole on the floor in sight, beside her rather
