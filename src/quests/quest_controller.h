@@ -49,6 +49,9 @@ public:
     std::vector<RedMark> attachment_red_glow_arr;
     /// Set once the quest's end has begun; the picture then holds.
     bool game_ended = false;
+    /// Set once the scene has been left for what comes next, by the quest's end or the desktop's key: it is
+    /// left only once.
+    bool leaving = false;
 
     void set_animation(std::string_view name);
     /// Marks what the animation `ended` failed on.

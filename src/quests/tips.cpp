@@ -42,12 +42,16 @@ bool step_help_hand(Game& game, Frames& help_counter, const QuestTips& tips, boo
                     Vec2 target, const HelpOptions& look) {
     if (!tips.tip || help_counter < 0)
         return false;
-    if (--help_counter != 0)
-        return false;
-    if (tap_mode)
-        set_help(game, target, look);
-    else
-        set_help(game, std::vector{source, target}, look);
-    help_counter = game.world().seconds(help_repeat);
-    return true;
+    // The frame that finds the count at 0 shows the hand; the count then falls in this frame as in every
+    // other.
+    const bool due = help_counter == 0;
+    if (due) {
+        if (tap_mode)
+            set_help(game, target, look);
+        else
+            set_help(game, std::vector{source, target}, look);
+        help_counter = game.world().seconds(help_repeat);
+    }
+    --help_counter;
+    return due;
 }

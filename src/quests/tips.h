@@ -30,8 +30,8 @@ struct QuestTips {
     void draw(Painter& painter, Sprite marker, const QuestRect& by, TipPlace place) const;
 };
 
-/// Counts the help hand down while the tips show, a frame at a time; in the frame in which the count falls to
-/// 0 it shows a drag from `source` to `target`, or a tap on `target` in tap mode, and counts 10 seconds
-/// again. Answers whether the hand was shown now. `look` is how the hand is drawn.
+/// Counts the help hand down while the tips show, a frame at a time; the frame that finds the count at 0
+/// shows a drag from `source` to `target`, or a tap on `target` in tap mode, and counts 10 seconds again.
+/// Answers whether the hand was shown now. `look` is how the hand is drawn.
 bool step_help_hand(Game& game, Frames& help_counter, const QuestTips& tips, bool tap_mode, Vec2 source,
                     Vec2 target, const HelpOptions& look = {});

@@ -306,12 +306,17 @@ TEST_F(ChoiceArrowTest, TheHelpHandShowsTheFirstChoiceAndGoesWhileTheChildPresse
     EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
     up();
 
-    // The count falls once a frame, and the frame in which it falls to 0 shows the hand.
-    quest().help_counter = 3;
-    pilot.step(2);
-    EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
-    pilot.step();
-    EXPECT_TRUE(pilot.world().exists<obj_help_hand>());
+    // The count falls once a frame, and the hand shows in the frame that finds it at 0, not the one before.
+    for (const Frames count : {3, 0}) {
+        SCOPED_TRACE(count);
+        remove_help(pilot.game());
+        quest().help_counter = count;
+        pilot.step(count);
+        EXPECT_EQ(quest().help_counter, 0);
+        EXPECT_FALSE(pilot.world().exists<obj_help_hand>());
+        pilot.step();
+        EXPECT_TRUE(pilot.world().exists<obj_help_hand>());
+    }
 }
 
 TEST(TryTallies, NameTheTriedRegions) {

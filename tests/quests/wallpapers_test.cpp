@@ -105,8 +105,15 @@ TEST(WallpapersQuestDisplays, TheModelChildFinishesItOnEveryLevel) {
     }
 }
 
+/// Where the room's picture ends below: the scene's bottom, or above the banner's strip.
+double drawn_bottom(Pilot& pilot, const obj_wallpaper_anim& picture) {
+    const bool banner = picture.scale.x < 1;
+    return pilot.world().scene_size().y - (banner ? 50 : 0);
+}
+
 // On every display and in both layouts the room reaches the screen's bottom edge, and no old motif lies
-// on the full layout's window.
+// on the full layout's window. Where a display sees below the room's picture, the room behind it carries
+// its floor on: no seam shows along the line where the picture ends.
 TEST(WallpapersQuestDisplays, TheRoomFillsTheBottomEdgeAndTheWindowShowsClear) {
     in_every_display_and_layout([&](Pilot& pilot, Vec2 display) {
         pilot.step(seconds(1));
@@ -117,9 +124,24 @@ TEST(WallpapersQuestDisplays, TheRoomFillsTheBottomEdgeAndTheWindowShowsClear) {
             if (picture.at(x, picture.height - 1) == rgb(0x000000))
                 black.push_back(x);
         EXPECT_THAT(black, IsEmpty());
-        const Skeleton& room = pilot.world().first<obj_wallpaper_anim>()->skeleton();
+        const obj_wallpaper_anim& room = *pilot.world().first<obj_wallpaper_anim>();
         for (const char* on_window : {"wall_8", "wall_14"})
-            EXPECT_TRUE(room.slot_is_empty(on_window)) << on_window;
+            EXPECT_TRUE(room.skeleton().slot_is_empty(on_window)) << on_window;
+
+        // Only the full layout's picture has a floor of its own that reaches the line.
+        const double cut = drawn_bottom(pilot, room);
+        if (room.scale.x < 1 || cut + 4 > pilot.world().camera.view().bottom)
+            return;
+        const int above = int(pilot.on_display({0, cut - 2}).y);
+        const int below = int(pilot.on_display({0, cut + 2}).y);
+        int seam = 0;
+        for (int x = 0; x < picture.width; x += 2) {
+            const Colour a = picture.at(x, above);
+            const Colour b = picture.at(x, below);
+            if (std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 24)
+                ++seam;
+        }
+        EXPECT_LT(seam, picture.width / 2 / 50) << "at " << above << " to " << below;
     });
 }
 
@@ -335,12 +357,6 @@ TEST_F(WallpapersQuest, TheHitThumbShowsTheSoreGloveAtItsOwnSize) {
     }
 }
 
-/// Where the room's picture ends below: the view's bottom, or above the banner's strip.
-double drawn_bottom(Pilot& pilot, const obj_wallpaper_anim& picture) {
-    const bool banner = picture.scale.x < 1;
-    return banner ? pilot.world().scene_size().y - 50 : pilot.world().camera.view().bottom;
-}
-
 // The hammer he flings away after the bang on his thumb lands whole on the floor in sight, beside her rather
 // than behind her, and lies there until the iris shuts, at every display and in both layouts.
 TEST(WallpapersQuestDisplays, TheFlungHammerLandsOnTheFloorInSight) {
@@ -483,12 +499,35 @@ TEST_F(WallpapersQuest, OnTheLowestLevelAnUnhurriedDragPastTheGirlReachesTheLadd
     }
 }
 
-// The end of the right strip clears stage 2's marks; the finale stays on its picture and ends once.
+// The end of the right strip clears stage 2's marks; from its frame 444 on the finale shows that frame's
+// picture while it plays to its end, then stays on it, and it ends once.
 TEST_F(WallpapersQuest, TheFinaleHoldsItsPictureAndEndsOnce) {
     start(Difficulty::medium);
     ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 3; }, seconds(200)));
     for (const auto& mark : picture().attachment_red_glow_arr)
         EXPECT_FALSE(mark.marked) << mark.slot;
+    ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_right"; }, seconds(200)))
+        << animation();
+    // The art keeps still after 444; here he is made to slide a little every frame, as any art might.
+    Skeleton& room = picture().skeleton();
+    room.after_posing = [&room] {
+        BoneLocal root = room.local("a_place");
+        root.position.x += 6 * (room.frame() - 440);
+        room.set_local("a_place", root);
+    };
+    const auto shot_after = [&](double frame) {
+        EXPECT_TRUE(pilot.step_until([&] { return room.frame() >= frame; }, seconds(20)));
+        return pilot.shot();
+    };
+    // Each shot plays one frame more before it is drawn.
+    const Image sliding = shot_after(438);
+    const Image at_444 = shot_after(444);
+    const Image later = shot_after(448);
+    EXPECT_EQ(animation(), "scene_3_right");
+    EXPECT_FALSE(picture().game_ended);
+    EXPECT_TRUE(sliding.pixels != at_444.pixels);
+    EXPECT_TRUE(later.pixels == at_444.pixels);
+    room.after_posing = nullptr;
     ASSERT_TRUE(pilot.play_until([&] { return picture().game_ended; }, seconds(200)));
     EXPECT_EQ(animation(), "scene_3_right");
     EXPECT_EQ(picture().skeleton().frame(), 444);
@@ -555,8 +594,12 @@ TEST(WallpapersQuestKeys, ShiftHurriesTheCartoonAndSpaceLeavesOnce) {
     pilot.step(2);
     EXPECT_EQ(picture.frame_speed, 1);
 
+    const std::string playing(picture.skeleton().animation());
     pilot.key(Key::space, true);
     pilot.step(20);
+    // While the scene goes, the room stays as it was and does not jump to its papered end.
+    EXPECT_EQ(picture.skeleton().animation(), playing);
+    EXPECT_NE(picture.frame_speed, 0);
     pilot.key(Key::space, false);
     pilot.key(Key::space, true);
     pilot.key(Key::space, false);

@@ -370,7 +370,8 @@ void obj_electric_anim::on_animation_end() {
         // The held picture does not end again, so this runs once.
         game_ended = true;
         hold_finale();
-        run_quest_end(game(), electric_end);
+        if (!std::exchange(leaving, true))
+            run_quest_end(game(), electric_end);
         return;
     }
     quest->stage += found->stage_step;
@@ -390,11 +391,9 @@ void obj_electric_anim::on_animation_end() {
 }
 
 void obj_electric_anim::on_key_down(Key key) {
-    if (!game().device().is_desktop() || key != Key::space || game_ended)
-        return;
-    // Held or repeated, it leaves once.
-    game_ended = true;
-    skip_quest(game(), electric_end);
+    // Held or repeated, it leaves once; the cartoon plays on while the scene goes.
+    if (game().device().is_desktop() && key == Key::space && !std::exchange(leaving, true))
+        skip_quest(game(), electric_end);
 }
 
 void obj_electric_anim::on_draw(Painter& painter) {

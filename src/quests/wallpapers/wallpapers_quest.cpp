@@ -368,7 +368,7 @@ void obj_wallpaper_anim::on_animation_end() {
         back_to_idle("scene_2_idle_1", false);
     } else if (ended == "scene_3_right") {
         hold_finale();
-        if (!std::exchange(game_ended, true))
+        if (!std::exchange(game_ended, true) && !std::exchange(leaving, true))
             run_quest_end(game(), wallpaper_end);
     }
     remove_blackouts();
@@ -380,11 +380,9 @@ void obj_wallpaper_anim::remove_blackouts() {
 }
 
 void obj_wallpaper_anim::on_key_down(Key key) {
-    if (!game().device().is_desktop() || key != Key::space || game_ended)
-        return;
-    // Held or repeated, it leaves once.
-    game_ended = true;
-    skip_quest(game(), wallpaper_end);
+    // Held or repeated, it leaves once; the cartoon plays on while the scene goes.
+    if (game().device().is_desktop() && key == Key::space && !std::exchange(leaving, true))
+        skip_quest(game(), wallpaper_end);
 }
 
 void obj_wallpaper_anim::on_draw(Painter& painter) {
@@ -400,10 +398,17 @@ void obj_wallpaper_anim::on_draw(Painter& painter) {
         painter.sprite(spr_wallpaper_floor_props, {position.x + 55 * s, position.y - props_lift},
                        {.scale = scale});
     {
-        const double bottom = banner_layout ? world().scene_size().y - banner_strip : camera.bottom;
+        const double bottom = world().scene_size().y - (banner_layout ? banner_strip : 0);
         const auto scope = painter.shader(shd_rectCutOut);
         painter.set_uniform("v_rect", {camera.left, camera.top, camera.right, bottom});
+        // The finale's last frames look as its frame 444 does, while they play on to its end.
+        const double frame = skeleton().frame();
+        const bool held = skeleton().animation() == "scene_3_right" && frame >= finale_frame;
+        if (held)
+            skeleton().set_frame(finale_frame);
         draw_self(painter);
+        if (held)
+            skeleton().set_frame(frame);
     }
     // Set after the picture, so a new mark shows from the next frame on.
     const obj_wallpaper_controller* quest = controller();
