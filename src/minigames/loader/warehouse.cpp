@@ -234,6 +234,7 @@ constexpr double worker_hurry =
     15; ///< past the front of a box waiting on the floor, so as to hide it briefly
 constexpr double worker_stride = 1.5;
 constexpr int wave_frames = 80;
+constexpr int cheer_frames = 40; ///< one cheer, two jumps
 constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y};
 
 double swing(double at) {
@@ -891,6 +892,17 @@ void obj_whWorker::walk_or_wait() {
         return;
     }
     const auto* car = world().first<obj_carWH>();
+    if (car && car->goal && car->goal->polka_off && cheered_for != &*car->goal) {
+        cheered_for = &*car->goal;
+        cheering = cheer_frames;
+        scale.x = worker_scale;
+        frame_speed = 1;
+        skeleton().play("cheer");
+    }
+    if (cheering > 0) {
+        --cheering;
+        return;
+    }
     const obj_shelf* rack = car && car->goal && car->goal->shelf ? &*car->goal->shelf : nullptr;
     if (!rack) {
         skeleton().keep_playing("idle");

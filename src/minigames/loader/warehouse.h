@@ -187,7 +187,7 @@ private:
 };
 
 /// The storeman, on the hall's floor: he walks on ahead to the rack of the box being brought, waves the
-/// forklift on while it drives up, and watches while the child lifts.
+/// forklift on while it drives up, watches while the child lifts and cheers when the box is set down.
 class obj_whWorker final : public Actor {
 public:
     using Actor::Actor;
@@ -212,6 +212,9 @@ private:
     double in_sight_right() const;
 
     int waving = 0;
+    /// He jumps for joy once when each box is set down on its rack.
+    int cheering = 0;
+    const obj_boxWH* cheered_for = nullptr;
 };
 
 /// The hall's cat, riding the conveyor under the windows in a place left between its parcels: it swishes its
