@@ -1255,8 +1255,15 @@ TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     pilot.go_to(rm_warehouse, Vehicle::loader);
     int most_shelved = 0;
     double filled = 0;
+    int cheers = 0;
+    bool cheering = false;
     ASSERT_TRUE(pilot.play_until(
         [&] {
+            if (const auto* man = pilot.world().first<obj_whWorker>()) {
+                const bool now = man->skeleton().animation() == "cheer";
+                cheers += now && !cheering;
+                cheering = now;
+            }
             if (const auto* bar = pilot.world().first<obj_progressBar>())
                 filled = std::max(filled, bar->progress + bar->progressAdd);
             int shelved = 0;
@@ -1267,6 +1274,7 @@ TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
         },
         seconds(600)));
     EXPECT_EQ(most_shelved, 10);
+    EXPECT_EQ(cheers, 10) << "the storeman cheers once for each box set down";
     EXPECT_NEAR(filled, 1, 0.05);
     EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
     EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_warehouse":"finish"})"), 1);
