@@ -40,6 +40,7 @@ Value describe(const Pilot& pilot, const Entity& entity) {
         {"box", entity.has_shape() ? Value(Value::List{first.x, first.y, last.x, last.y}) : Value()},
         {"depth", entity.depth},
         {"visible", entity.visible},
+        {"alpha", entity.alpha},
         {"sprite", entity.has_shape() ? Value(entity.sprite().name) : Value()},
         {"animation", entity.has_skeleton() ? Value(entity.skeleton().animation()) : Value()},
         {"touchable", receiver && receiver->mt_enable && entity.has_shape()},

@@ -39,9 +39,6 @@ constexpr double strip_depth = 15;
 constexpr double front_depth = -1;
 constexpr double front_scale = 1.5;
 constexpr double floor_y = 490;
-constexpr double column_foot_below_floor = 16;
-constexpr double column_half_width = 30;
-constexpr double edge_column_half_width = 46;
 constexpr double first_shelf = 700;
 constexpr double shelf_spacing = 612;
 constexpr int shelf_jitter = 100;
@@ -237,6 +234,7 @@ constexpr double worker_hurry =
     15; ///< past the front of a box waiting on the floor, so as to hide it briefly
 constexpr double worker_stride = 1.5;
 constexpr int wave_frames = 80;
+constexpr int cheer_frames = 40; ///< one cheer, two jumps
 constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y};
 
 double swing(double at) {
@@ -245,6 +243,14 @@ double swing(double at) {
 
 obj_progressBar* bar_of(const World& world) {
     return world.first<obj_progressBar>();
+}
+
+/// Where the bar, drawn on the overlay, stands in the scene.
+Vec2 bar_in_scene(const World& world, const obj_progressBar& bar) {
+    const Camera& camera = world.camera;
+    return camera.corner +
+           scaled(bar.position - Vec2{0, bar.state().v_delta_h},
+                  {camera.size.x / camera.overlay_size.x, camera.size.y / camera.overlay_size.y});
 }
 
 } // namespace
@@ -302,27 +308,21 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth), cam(world().cam
     cx = cam.corner.x;
 }
 
-void obj_controlWH::EdgeColumns::on_draw(Painter& painter) {
-    const Rect view = controller.world().camera.view();
-    painter.sprite(spr_whPillarEdge, {view.left + edge_column_half_width, floor_y + column_foot_below_floor});
+void obj_controlWH::BarBoard::on_draw(Painter& painter) {
+    if (const obj_progressBar* bar = bar_of(controller.world()))
+        painter.sprite(spr_whBarBoard, bar_in_scene(controller.world(), *bar), {.scale = bar->scale});
 }
 
-void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
-    // The hall as it stands past the columns, deepest first: the back wall with its windows and racks, the
+void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
+    // The hall as it goes on beside the picture, deepest first: the back wall with its windows and racks, the
     // lamps, crates and barrels, the shelves with their boxes, and the storeman.
     std::vector<const Entity*> hall;
     for (const Entity& entity : world().all<Entity>())
         if (entity.visible && entity.depth >= std::min(boxDepth, obj_whWorker::depth_in_hall))
             hall.push_back(&entity);
     std::ranges::stable_sort(hall, std::greater{}, &Entity::depth);
-    // Left of the picture, behind the bar, no lamp hangs half cut by the display's edge: the lamps pass out
-    // of sight behind the column at the picture's left edge.
-    const Rect view = world().camera.view();
-    const bool left_of_the_picture = beside.right <= view.left + 1;
     for (const Entity* entity : hall)
-        if (left_of_the_picture && dynamic_cast<const obj_lamp*>(entity))
-            continue;
-        else if (const auto* strip = dynamic_cast<const obj_bg_WH*>(entity))
+        if (const auto* strip = dynamic_cast<const obj_bg_WH*>(entity))
             strip->draw_tiles(painter);
         else if (const auto* shelf = dynamic_cast<const obj_shelf*>(entity))
             shelf->draw_marked(painter);
@@ -330,23 +330,15 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect& beside) {
             cat->draw_with_tail(painter);
         else
             entity->draw_self(painter);
-    // Past the picture's right edge, a steel column of the hall, clear of the racks' marked slots inside it.
-    // Past its left edge the hall goes on bare: the bar lies on the one column at the picture's edge, with no
-    // second one crowding it.
-    if (beside.left >= view.right - 1 && beside.width() >= 2 * column_half_width)
-        painter.sprite(spr_whPillar, {beside.left + beside.width() / 2, floor_y + column_foot_below_floor});
     // The goods passing close in front go on past the picture's edges rather than being cut at them.
     for (const obj_whDecorPar& front : world().all<obj_whDecorPar>())
         if (front.visible)
             front.draw_self(painter);
-    // The bar and the home button at the display's edges, over all of it.
-    const Camera& camera = world().camera;
-    if (const obj_progressBar* bar = bar_of(world()))
-        draw_progress_bar(painter, game(),
-                          camera.corner + scaled(bar->position - Vec2{0, state().v_delta_h},
-                                                 {camera.size.x / camera.overlay_size.x,
-                                                  camera.size.y / camera.overlay_size.y}),
-                          bar->scale.y, bar->progress);
+    // The bar on its board and the home button at the picture's edges, over all of it.
+    if (const obj_progressBar* bar = bar_of(world())) {
+        painter.sprite(spr_whBarBoard, bar_in_scene(world(), *bar), {.scale = bar->scale});
+        draw_progress_bar(painter, game(), bar_in_scene(world(), *bar), bar->scale.y, bar->progress);
+    }
     for (const obj_home_btn& home : world().all<obj_home_btn>())
         if (home.visible)
             home.draw_self(painter);
@@ -810,7 +802,7 @@ void obj_whWorker::on_create() {
 }
 
 double obj_whWorker::in_sight_right() const {
-    // On a wide display, the picture's edge, where the hall's column stands beyond.
+    // On a wide display, the picture's edge.
     const Camera& camera = world().camera;
     const Vec2 display = game().device().display;
     return std::min(camera.view().right, camera.to_scene(display, display).x) - worker_in_sight;
@@ -900,6 +892,17 @@ void obj_whWorker::walk_or_wait() {
         return;
     }
     const auto* car = world().first<obj_carWH>();
+    if (car && car->goal && car->goal->polka_off && cheered_for != &*car->goal) {
+        cheered_for = &*car->goal;
+        cheering = cheer_frames;
+        scale.x = worker_scale;
+        frame_speed = 1;
+        skeleton().play("cheer");
+    }
+    if (cheering > 0) {
+        --cheering;
+        return;
+    }
     const obj_shelf* rack = car && car->goal && car->goal->shelf ? &*car->goal->shelf : nullptr;
     if (!rack) {
         skeleton().keep_playing("idle");

@@ -48,12 +48,11 @@ private:
     void on_draw(Painter&) override {}
     void on_draw_beside_view(Painter& painter, const Rect& beside) override;
 
-    /// The hall's steel column at the picture's left edge, in front of the racks and behind the forklift and
-    /// the progress bar, so that the bar lies on steel and the racks pass behind it. On a display wider than
-    /// the picture another stands in the hall past its right edge.
-    class EdgeColumns final : public Component {
+    /// The board that the progress bar hangs on, in front of the racks and behind the forklift: the bar lies
+    /// on a calm face of its own while the hall passes behind it.
+    class BarBoard final : public Component {
     public:
-        explicit EdgeColumns(obj_controlWH& controller) : Component(controller), controller(controller) {}
+        explicit BarBoard(obj_controlWH& controller) : Component(controller), controller(controller) {}
 
     private:
         const double* draw_depth() const override { return &depth; }
@@ -62,7 +61,7 @@ private:
         static constexpr double depth = 5;
         obj_controlWH& controller;
     };
-    EdgeColumns edge_columns{*this};
+    BarBoard bar_board{*this};
 };
 
 /// A shelf, whose marked level pulses until its box has been set down on it.
@@ -188,7 +187,7 @@ private:
 };
 
 /// The storeman, on the hall's floor: he walks on ahead to the rack of the box being brought, waves the
-/// forklift on while it drives up, and watches while the child lifts.
+/// forklift on while it drives up, watches while the child lifts and cheers when the box is set down.
 class obj_whWorker final : public Actor {
 public:
     using Actor::Actor;
@@ -213,6 +212,9 @@ private:
     double in_sight_right() const;
 
     int waving = 0;
+    /// He jumps for joy once when each box is set down on its rack.
+    int cheering = 0;
+    const obj_boxWH* cheered_for = nullptr;
 };
 
 /// The hall's cat, riding the conveyor under the windows in a place left between its parcels: it swishes its

@@ -1,6 +1,7 @@
 #include "assets/vehicles/props.h"
 #include "frame/ads/ad_curtain.h"
 #include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
 #include "frame/help/progress_bar.h"
 #include "minigames/loader/boxes.h"
 #include "minigames/loader/figures.h"
@@ -1203,13 +1204,66 @@ TEST(Warehouse, TheStoremanNeverHidesTheLevelThatTheBoxGoesTo) {
     }
 }
 
+// While the forks wait for taps, the tutorial hand taps on the overlay: five seconds after the box is taken
+// up, and again five seconds after each tap of the child's, its pixels show on the display.
+TEST(Warehouse, TheTutorialHandShowsOnTheDisplayWhileTheForksWait) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display, .seed = 6});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        const auto hand = [&] { return pilot.world().first<obj_help_hand>(); };
+        // The share of the hand's place on the display that changes when it is hidden.
+        const auto share_shown = [&] {
+            obj_help_hand& shown = *hand();
+            const Camera& camera = pilot.world().camera;
+            const Rect pixels = camera.viewport(display);
+            const double to_pixels = pixels.width() / camera.overlay_size.x;
+            const Rect place = shown.picture();
+            const Image with = pilot.shot();
+            shown.visible = false;
+            const Image without = pilot.shot();
+            shown.visible = true;
+            int changed = 0, all = 0;
+            for (double y = place.top; y < place.bottom; y += 2)
+                for (double x = place.left; x < place.right; x += 2) {
+                    const Vec2 at = pixels.corner() + Vec2{x, y} * to_pixels;
+                    const Colour a = with.at(int(at.x), int(at.y)), b = without.at(int(at.x), int(at.y));
+                    changed +=
+                        std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) >
+                        30;
+                    ++all;
+                }
+            return double(changed) / std::max(all, 1);
+        };
+        const auto fully_shown = [&] { return hand() && hand()->alpha >= 1; };
+        ASSERT_TRUE(pilot.step_until([&] { return hand() != nullptr; }, seconds(20)));
+        ASSERT_TRUE(pilot.step_until(fully_shown, seconds(6)));
+        EXPECT_GT(share_shown(), 0.4);
+
+        const auto* car = pilot.world().first<obj_carWH>();
+        pilot.tap(car->position);
+        ASSERT_TRUE(car->upp) << "one tap does not lift the box to its level";
+        const auto tapped_at = pilot.game().frame_number();
+        ASSERT_TRUE(pilot.step_until(fully_shown, seconds(6)));
+        EXPECT_GE(pilot.game().frame_number() - tapped_at, seconds(5));
+        EXPECT_GT(share_shown(), 0.4);
+    }
+}
+
 TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
     Pilot pilot({.device = DeviceKind::desktop, .services_file = example_services()});
     pilot.go_to(rm_warehouse, Vehicle::loader);
     int most_shelved = 0;
     double filled = 0;
+    int cheers = 0;
+    bool cheering = false;
     ASSERT_TRUE(pilot.play_until(
         [&] {
+            if (const auto* man = pilot.world().first<obj_whWorker>()) {
+                const bool now = man->skeleton().animation() == "cheer";
+                cheers += now && !cheering;
+                cheering = now;
+            }
             if (const auto* bar = pilot.world().first<obj_progressBar>())
                 filled = std::max(filled, bar->progress + bar->progressAdd);
             int shelved = 0;
@@ -1220,6 +1274,7 @@ TEST(Warehouse, TheModelChildShelvesTheTenBoxesAndTheStoryMovesOn) {
         },
         seconds(600)));
     EXPECT_EQ(most_shelved, 10);
+    EXPECT_EQ(cheers, 10) << "the storeman cheers once for each box set down";
     EXPECT_NEAR(filled, 1, 0.05);
     EXPECT_GE(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
     EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_warehouse":"finish"})"), 1);
