@@ -12,6 +12,12 @@ namespace {
 
 constexpr Sprite trees[] = {spr_decorTree0, spr_decorTree1, spr_decorTree2};
 constexpr Sprite bushes[] = {spr_decorBush0, spr_decorBush1, spr_decorBush2, spr_decorBush3};
+/// The roadside's greenery is drawn hazed, so that a green vehicle stands out before it: a pale wash over
+/// every tree and over a bush's first frame. A bush's second frame (a fence, a mushroom, sunflowers) and
+/// the last bush, all flowers, stay clear.
+constexpr Colour haze = rgb(0xf0f7d2);
+constexpr double haze_alpha = 0.34;
+constexpr Sprite flowers = spr_decorBush3;
 constexpr int farthest_tree_shift = 48;
 constexpr int farthest_bush = 32;
 constexpr double find_chance = 0.4;
@@ -41,6 +47,14 @@ constexpr Vec2 board_from_pole{-2, -137};
 constexpr Vec2 level_from_foot{66, -207};
 constexpr double level_scale = 1.24;
 constexpr Colour level_colour = rgb(0xffcc01);
+
+void draw_hazed(Painter& painter, Sprite sprite, Vec2 at, Look look) {
+    painter.sprite(sprite, at, look);
+    look.tint = haze;
+    look.alpha = haze_alpha;
+    look.paint = Paint::flat;
+    painter.sprite(sprite, at, look);
+}
 
 } // namespace
 
@@ -103,9 +117,13 @@ const double* obj_ground::Verge::draw_depth() const {
 void obj_ground::draw_verge(Painter& painter) const {
     const double slope = profile.slope();
     if (!finish && !levelUP)
-        painter.sprite(tree, {position.x + tree_shift, verge_y()}, {.frame = double(variety)});
-    painter.sprite(bush, Vec2{position.x + segment_width, verge_y()} + polar(bush_dist, slope),
-                   {.frame = variety / 2.0, .angle = slope});
+        draw_hazed(painter, tree, {position.x + tree_shift, verge_y()}, {.frame = double(variety)});
+    const Vec2 bush_at = Vec2{position.x + segment_width, verge_y()} + polar(bush_dist, slope);
+    const Look bush_look{.frame = variety / 2.0, .angle = slope};
+    if (bush != flowers && variety / 2 % game().sprites().frame_count(bush) == 0)
+        draw_hazed(painter, bush, bush_at, bush_look);
+    else
+        painter.sprite(bush, bush_at, bush_look);
 }
 
 void obj_ground::draw_gate(Painter& painter) const {
