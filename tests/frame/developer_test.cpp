@@ -4,6 +4,8 @@
 #include "frame/scenes/scene_change.h"
 #include "frame/word.h"
 
+#include "assets/frame/developer.h"
+
 namespace {
 
 using Phone = BareGame;
@@ -88,6 +90,38 @@ TEST(TestMenuLayout, EveryPlateIsAFingersTargetInsideTheViewAndClearOfTheHomeBut
             EXPECT_GE(box.height(), 90) << plate->position.x << ", " << plate->position.y;
             EXPECT_TRUE(view.contains(box)) << plate->position.x;
             EXPECT_GT(distance(box, home), 0) << plate->position.x;
+        }
+    }
+}
+
+TEST(TestMenuLayout, TheBoardStandsWholeInTheViewAndItsLastRowHasNoHole) {
+    for (const DeviceKind device : {DeviceKind::android, DeviceKind::desktop}) {
+        for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+            SCOPED_TRACE(
+                joined(device == DeviceKind::desktop ? "desktop " : "phone ", display.x, "x", display.y));
+            Pilot pilot({.device = device, .display = display});
+            pilot.go_to(rm_menu);
+            World& world = pilot.world();
+            const auto* board =
+                world.first<Actor>([](const Actor& it) { return it.sprite() == spr_test_board; });
+            ASSERT_TRUE(board);
+            EXPECT_TRUE(world.camera.view().contains(board->box()));
+
+            // The last row, left to right: its plates and the difficulty plates stand evenly, with no
+            // gap wider than a difficulty plate.
+            const double last_row = world.first<obj_button_dif_change>()->position.y;
+            std::vector<Rect> row;
+            for (const obj_btn& plate : world.all<obj_btn>())
+                if (std::abs(plate.position.y - last_row) < 1)
+                    row.push_back(plate.box());
+            std::ranges::sort(row, {}, &Rect::left);
+            ASSERT_EQ(row.size(), device == DeviceKind::desktop ? 7 : 6);
+            const double toggle = world.first<obj_button_dif_change>()->box().width();
+            for (std::size_t i = 1; i < row.size(); ++i)
+                EXPECT_LT(row[i].left - row[i - 1].right, toggle) << i;
+            const Rect face = world.first<JumpButton>()->box();
+            EXPECT_NEAR(row.front().left - board->box().left, board->box().right - row.back().right,
+                        face.width() / 2);
         }
     }
 }

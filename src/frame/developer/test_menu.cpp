@@ -53,16 +53,17 @@ constexpr TextStyle fnt_default2 = obj_btn::fnt_default;
 
 // The plates, each as tall as a finger's target, hang in four rows on a notice board that stands in the
 // meadow, under its name plate; the difficulty plates close its last row. Where the view is too short for
-// the board to stand on its posts, it comes down in front of the meadow, clear of the home button.
+// the board to stand on its posts, it comes down in front of the meadow, clear of the home button, and
+// as much smaller as lets its posts stand on the view's bottom edge.
 constexpr int columns = 6;
 constexpr Vec2 cell{152, 100};
 constexpr double first_row_from_middle = -150; ///< of the board's face
-constexpr double toggle_spacing = 114;
-constexpr double board_above_meadow = 232;   ///< from the meadow's top edge up to the board's middle
-constexpr double board_half_height = 222;    ///< its frame, from its middle
-constexpr double clear_of_home_button = 118; ///< from the view's top down to the board's frame
-constexpr double title_above_middle = 234;   ///< on the frame's top edge, clear of the first row
-constexpr double yard_below_meadow = 120;    ///< from the meadow's top edge to the view's bottom
+constexpr double board_above_meadow = 232;     ///< from the meadow's top edge up to the board's middle
+constexpr double board_half_height = 222;      ///< its frame, from its middle
+constexpr double feet_below_middle = 276;      ///< its picture's bottom: the posts' feet, their shadows
+constexpr double clear_of_home_button = 118;   ///< from the view's top down to the board's frame
+constexpr double title_above_middle = 234;     ///< on the frame's top edge, clear of the first row
+constexpr double yard_below_meadow = 120;      ///< from the meadow's top edge to the view's bottom
 constexpr double yard_depth = 5;
 constexpr double board_depth = 4.5;
 /// Behind the board, which on a short view comes down in front of the meadow and its animals.
@@ -84,9 +85,9 @@ private:
     void on_create() override { set_sprite(spr_test_board); }
     void on_draw(Painter& painter) override {
         draw_self(painter);
-        const Vec2 title = position - Vec2{0, title_above_middle};
-        painter.sprite(spr_test_title, title);
-        painter.text("Test menu", title, title_font, {.tint = title_colour});
+        const Vec2 title = position - Vec2{0, title_above_middle * scale.y};
+        painter.sprite(spr_test_title, title, {.scale = scale});
+        painter.text("Test menu", title, title_font, {.scale = scale, .tint = title_colour});
     }
 };
 
@@ -134,31 +135,40 @@ void set_up_test_menu(Game& game) {
     const double meadow = view.bottom - yard_below_meadow;
     world.create<TestYard>({view.centre().x, meadow}, yard_depth);
     world.create<YardLife>({view.centre().x, meadow}, yard_life_depth);
-    const double highest = view.top + clear_of_home_button + board_half_height;
+    const double room = view.height() - clear_of_home_button;
+    const double size = std::min(1.0, room / (board_half_height + feet_below_middle));
+    const double highest = view.top + clear_of_home_button + board_half_height * size;
     const Vec2 board{world.scene_centre().x, std::max(meadow - board_above_meadow, highest)};
-    world.create<TestBoard>(board, board_depth);
-    const double sky = board.y - game.sprites().size(spr_test_board).y / 2 - view.top;
+    world.create<TestBoard>(board, board_depth).scale = uniform(size);
+    const double sky = board.y - game.sprites().size(spr_test_board).y * size / 2 - view.top;
     world.create<YardSky>({view.centre().x, view.top}, yard_life_depth).scale =
         uniform(std::clamp(sky / full_sky, least_sky_scale, 1.0));
     create_home_button(game);
 
     const auto cell_at = [&](int index) {
         const Vec2 place{index % columns - (columns - 1) / 2.0, double(index / columns)};
-        return board + Vec2{0, first_row_from_middle} + scaled(cell, place);
+        return board + (Vec2{0, first_row_from_middle} + scaled(cell, place)) * size;
     };
+    // A plate that this build leaves out leaves no hole: the next one takes its cell.
     int index = 0;
-    for (const Jump& jump : jumps) {
-        JumpButton& button = world.create<JumpButton>(cell_at(index), 0, jump);
-        button.face = faces[index++];
+    for (int row = 0; row < std::ssize(jumps); ++row) {
+        JumpButton& button = world.create<JumpButton>(cell_at(index), 0, jumps[row]);
+        if (button.removed())
+            continue;
+        button.scale = uniform(size);
+        button.face = faces[row];
+        ++index;
     }
-    // The difficulty plates share out the cells left in the last row.
+    // The difficulty plates share out the cells left in the last row, evenly.
     const int cells_left = columns - index % columns;
-    const double left_from = cell_at(index).x - cell.x / 2;
-    const double toggles_middle = left_from + cells_left * cell.x / 2;
+    const double left_from = cell_at(index).x - cell.x * size / 2;
     const int toggles = obj_button_dif_change::way_back + 1;
+    const double spacing = cells_left * cell.x * size / toggles;
     for (int level = 0; level < toggles; ++level) {
-        const double x = toggles_middle + (level - (toggles - 1) / 2.0) * toggle_spacing;
-        world.create<obj_button_dif_change>({x, cell_at(index).y}).to_dif_lvl = level;
+        const double x = left_from + (level + 0.5) * spacing;
+        auto& toggle = world.create<obj_button_dif_change>({x, cell_at(index).y});
+        toggle.to_dif_lvl = level;
+        toggle.scale = uniform(size);
     }
 
     world.create<obj_radius_tester>();
@@ -202,7 +212,7 @@ void obj_button_dif_change::on_touch_down() {
 
 void obj_button_dif_change::on_draw(Painter& painter) {
     const bool chosen = progress()[saved::dif_lvl] == to_dif_lvl;
-    painter.sprite(sprite(), position, {.tint = chosen ? colours::red : colours::white});
+    painter.sprite(sprite(), position, {.scale = scale, .tint = chosen ? colours::red : colours::white});
     // On the chosen plate's red the number is written white, so that the level in force reads at a glance.
     draw_caption(painter, to_dif_lvl == way_back ? "menu" : joined(to_dif_lvl),
                  chosen ? colours::white : colours::black);

@@ -33,16 +33,16 @@ constexpr double crown_period = 110;
 constexpr double pavement_from_road = 50;
 constexpr double walker_pace = 1.0;
 constexpr double stride_frames = 9;
-constexpr double walker_sway = 4;
+constexpr double walker_sway = 3;
 constexpr int walker_looks = 6;
-/// They are drawn a little larger than the pavement is wide, so that a head, a hat and two arms read.
-constexpr double walker_scale = 1.3;
+/// Seen a little from the side, they stand on the pavement, a head taller than the truck's cab is long.
+constexpr double walker_scale = 1.0;
 /// Some walk a dog on the grass between the pavement and the road, a little ahead of them.
 constexpr double dog_beside = 34;
 constexpr double dog_ahead = 22;
 constexpr double wag_frames = 4;
-/// How long they cheer at a load, how far apart their cheers start, and their hops: drawn this much larger at
-/// the top of each, one in this many frames.
+/// How long they cheer at a load, how far apart their cheers start, and their hops: this high at the top of
+/// each, one in this many frames.
 constexpr double cheer_frames = 36;
 /// Butterflies: how far beyond the pavement they flutter, how far apart they come, how slowly they drift up
 /// and wander, and how fast they beat their wings.
@@ -53,7 +53,7 @@ constexpr double butterfly_wander = 40;
 constexpr double butterfly_wander_frames = 40;
 constexpr double butterfly_beat_frames = 5;
 constexpr double cheer_stagger = 3;
-constexpr double cheer_hop = 0.14;
+constexpr double cheer_hop = 16; ///< px up at the top of a hop
 constexpr double hop_frames = 12;
 constexpr double slots_from_centre = 175;
 constexpr int slot_jitter = 10;
@@ -241,26 +241,25 @@ void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) cons
             const double first = start + pavement.spacing * std::ceil((top - start) / pavement.spacing);
             const int stride = int(frame / stride_frames) + person;
             const double sway = stride % 2 == 0 ? walker_sway : -walker_sway;
-            const double facing = pavement.pace < 0 ? 0 : 180;
-            const bool with_dog = person % 3 == 1;
+            // They face the road, where the truck drives: the kit draws them facing left.
             const double to_road = pavement.x < position.x ? 1 : -1;
             const double ahead = pavement.pace < 0 ? -1 : 1;
+            const bool with_dog = person % 3 == 1;
             const int wag = int(frame / wag_frames) % 4;
             for (double y = first; y < bottom; y += pavement.spacing) {
                 if (with_dog)
                     painter.sprite(spr_truckDog, {pavement.x + to_road * dog_beside, y + ahead * dog_ahead},
-                                   {.frame = double(wag == 3 ? 1 : wag), .angle = facing});
+                                   {.frame = double(wag == 3 ? 1 : wag), .scale = {-to_road, 1}});
                 const double hop = cheer_hop * std::abs(std::sin(std::numbers::pi * cheer / hop_frames));
                 if (cheering)
-                    painter.sprite(spr_truckWalker, {pavement.x, y},
+                    painter.sprite(spr_truckWalker, {pavement.x, y - hop},
                                    {.frame = double(2 * walker_looks + person % walker_looks),
-                                    .scale = {walker_scale * (1 + hop), walker_scale * (1 + hop)},
-                                    .angle = facing});
+                                    .scale = {-to_road * walker_scale, walker_scale}});
                 else
                     painter.sprite(spr_truckWalker, {pavement.x, y},
                                    {.frame = double((person % walker_looks) * 2 + stride % 2),
-                                    .scale = {walker_scale, walker_scale},
-                                    .angle = facing + sway});
+                                    .scale = {-to_road * walker_scale, walker_scale},
+                                    .angle = sway});
             }
         }
 }
