@@ -74,9 +74,11 @@ void ChoiceArrow::follow(QuestController& quest) {
     const bool low = difficulty() == Difficulty::low;
     if (reach > head_lead && (time_show_arrow_counter <= 0 || !low)) {
         if (std::exchange(first_set_xy, false))
-            followed = source;
+            position = source;
         const Vec2 goal = finger + (source - finger) / reach * head_lead;
-        position = low ? followed + (goal - followed) * easing : goal;
+        // Eased from where the head stands, a target's centre too: a head drawn onto a target stays held
+        // there until the finger is well away from it.
+        position = low ? position + (goal - position) * easing : goal;
         keep_stretching(root);
         if (quest.help_counter > 0)
             quest.help_counter = -1;
@@ -87,9 +89,6 @@ void ChoiceArrow::follow(QuestController& quest) {
     }
     keep_head_clear_of_banner();
     keep_clear_of_home_button();
-    // The ease goes on from here, not from a target's centre, so a head that passes over a target on its
-    // way to another comes out of it again.
-    followed = position;
     set_root(false);
     if (const int target = snap_to(quest.targets(), reach); target >= 0) {
         quest.mode_1 = target + 1;

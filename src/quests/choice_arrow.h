@@ -46,9 +46,6 @@ private:
     void follow(QuestController& quest);
     void choose(QuestController& quest);
     void miss(QuestController& quest);
-
-    /// Where the head has followed the finger to, before a target under it draws it onto its centre.
-    Vec2 followed;
 };
 
 class obj_wallpaper_arrow final : public ChoiceArrow {

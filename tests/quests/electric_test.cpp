@@ -392,25 +392,6 @@ TEST_F(ElectricQuest, TheHammersDetourEndsBackAtTheToolChoice) {
     EXPECT_GE(pilot.count_logged(analytics, "first_done_0"), 1);
 }
 
-// On the lowest level a drag at a child's pace that passes over another target on its way chooses the one
-// it ends on: the chair past the pogo stick, and the glue past the toolbox, with and without the banner.
-TEST_F(ElectricQuest, OnTheLowestLevelAnUnhurriedDragPastAnotherTargetChoosesTheOneItEndsOn) {
-    // Once the remote prediction of the difficulty has come, which would override it.
-    pilot.go_to(rm_new_menu);
-    pilot.step(seconds(12));
-    for (const bool advertising : {true, false}) {
-        SCOPED_TRACE(advertising);
-        enter_quest(pilot, electric_quest, Difficulty::low, advertising, 2);
-        for (const auto& [stage, wrong, gag] : {std::tuple{2, 2, "sc1_5_stul"}, {10, 1, "sc3_5_lest_glue"}}) {
-            SCOPED_TRACE(stage);
-            ASSERT_TRUE(pilot.play_until([&] { return at_rest(stage); }, seconds(300)));
-            ASSERT_EQ(pilot.game().progress().difficulty(), Difficulty::low);
-            drag_at_a_childs_pace(pilot, source(), target(wrong));
-            EXPECT_EQ(animation(), gag);
-        }
-    }
-}
-
 // Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
 TEST_F(ElectricQuest, AToddlersMashingLeavesItFinishable) {
     pilot.toddler_stays = true;

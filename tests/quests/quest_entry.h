@@ -26,9 +26,9 @@ inline void enter_quest(Pilot& pilot, QuestEntry quest, Difficulty difficulty,
     pilot.step(settle);
 }
 
-/// A drag at a small child's pace, as the help hand shows it: from the press to the point over a second,
-/// then held there for half a second before the finger lifts.
-inline void drag_at_a_childs_pace(Pilot& pilot, Vec2 from, Vec2 to) {
+/// A press and a drag at a small child's pace, as the help hand shows it: from the press to the point over
+/// a second, then held there for half a second, the finger still down.
+inline void press_and_move_at_a_childs_pace(Pilot& pilot, Vec2 from, Vec2 to) {
     constexpr int moving = 30;
     pilot.down(0, pilot.on_display(from));
     pilot.step();
@@ -37,6 +37,4 @@ inline void drag_at_a_childs_pace(Pilot& pilot, Vec2 from, Vec2 to) {
         pilot.step();
     }
     pilot.step(15);
-    pilot.up(0);
-    pilot.step(2);
 }

@@ -482,21 +482,55 @@ TEST_F(WallpapersQuest, TheGluesRedNeverShowsOnTheFirstSourcesRightPlace) {
     EXPECT_EQ(quest().idle_key(), "3:0:0");
 }
 
-// On the lowest level a drag at a child's pace from him to the ladder passes over the girl on the way; her
-// place lets the head go again, and the ladder is chosen, in both layouts.
-TEST_F(WallpapersQuest, OnTheLowestLevelAnUnhurriedDragPastTheGirlReachesTheLadder) {
+// On the lowest level a target holds the head that it has drawn onto its centre: the finger moves on past
+// the stool's edge, the head stays, and the drop plays the stool's gag, in both layouts. Above that level
+// the head jumps after the finger, and the same drag misses.
+TEST_F(WallpapersQuest, OnTheLowestLevelAHeadOnATargetStaysHeldAndTheDropChoosesIt) {
     // Once the remote prediction of the difficulty has come, which would override it.
     pilot.go_to(rm_new_menu);
     pilot.step(seconds(12));
     for (const bool advertising : {true, false}) {
-        SCOPED_TRACE(advertising);
-        start(Difficulty::low, advertising);
-        ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 2 && back_at_rest(); }, seconds(90)));
-        ASSERT_EQ(pilot.game().progress().difficulty(), Difficulty::low);
-        const QuestRects& his = quest().coord_arr[2][1];
-        drag_at_a_childs_pace(pilot, source(0), his[0].centre());
-        EXPECT_EQ(animation(), "scene_2_right");
+        for (const Difficulty difficulty : {Difficulty::low, Difficulty::medium}) {
+            SCOPED_TRACE(testing::Message() << advertising << " " << int(difficulty));
+            start(difficulty, advertising);
+            ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 2 && back_at_rest(); }, seconds(90)));
+            ASSERT_EQ(pilot.game().progress().difficulty(), difficulty);
+            const QuestRect stool = quest().coord_arr[2][1][2];
+            press_and_move_at_a_childs_pace(pilot, source(0), stool.centre());
+            ASSERT_TRUE(arrow().root);
+            // The head's goal now lies 40 beyond the stool's right edge.
+            const Vec2 beyond{stool.x2 + 40 + ChoiceArrow::head_lead, stool.centre().y};
+            pilot.move(0, pilot.on_display(beyond));
+            pilot.step(seconds(1));
+            const bool low = difficulty == Difficulty::low;
+            EXPECT_EQ(arrow().root, low);
+            EXPECT_EQ(arrow().position == stool.centre(), low);
+            pilot.up(0);
+            pilot.step(2);
+            if (!low) {
+                EXPECT_EQ(animation(), "scene_1_idle_3");
+                continue;
+            }
+            EXPECT_EQ(animation(), "scene_2_wrong_2");
+        }
     }
+}
+
+// A tap started on the lowest level still chooses when the level changes before the second tap, as the
+// remote prediction of the difficulty may change it: nothing is left waiting.
+TEST_F(WallpapersQuest, ATapStartedOnTheLowestLevelStillChoosesOnceTheLevelChanges) {
+    // Once the prediction has come, so that only the change below moves the level.
+    pilot.go_to(rm_new_menu);
+    pilot.step(seconds(12));
+    start(Difficulty::low);
+    ASSERT_TRUE(pilot.play_until([&] { return quest().stage == 0 && back_at_rest(); }, seconds(30)));
+    pilot.tap(source(0));
+    ASSERT_TRUE(arrow().is_tap_mechanic);
+    pilot.set("dif_lvl", int(Difficulty::medium));
+    pilot.tap(quest().targets()[0].centre());
+    EXPECT_FALSE(arrow().is_tap_mechanic);
+    EXPECT_EQ(animation(), "scene_1_right");
+    EXPECT_FALSE(arrow().mt_enable);
 }
 
 // The end of the right strip clears stage 2's marks; from its frame 444 on the finale shows that frame's
