@@ -370,19 +370,30 @@ TEST_F(Truck, TheLowLevelBuildsOnlyTheLastTwoCoursesAndItsEndlessModeTheLastThre
     }
 }
 
-// On the low level the unseen brake still takes touches, and its area reaches under the big pedal.
-TEST_F(Truck, OnTheLowLevelATouchWhereTheUnseenBrakeReachesUnderTheBigPedalDrives) {
+// On the low level the unseen brake still takes touches, beside the big pedal and never under it: a touch
+// on the big pedal drives on, one where the brake lies brakes.
+TEST_F(Truck, OnTheLowLevelTheUnseenBrakeLiesBesideTheBigPedalAndEachTakesItsOwnTouches) {
     start(Difficulty::low);
     settle();
     const Rect brake = world().first<obj_truck_left_btn>()->box();
     const Rect pedal = world().first<obj_truck_right_btn>()->box();
-    const Rect both{std::max(brake.left, pedal.left), std::max(brake.top, pedal.top),
-                    std::min(brake.right, pedal.right), std::min(brake.bottom, pedal.bottom)};
-    ASSERT_GT(both.width(), 0);
-    ASSERT_GT(both.height(), 0);
+    const bool overlap = std::max(brake.left, pedal.left) < std::min(brake.right, pedal.right) &&
+                         std::max(brake.top, pedal.top) < std::min(brake.bottom, pedal.bottom);
+    EXPECT_FALSE(overlap);
+    EXPECT_TRUE(world().camera.view().contains(pedal));
+
+    pilot.down(2, pilot.on_display(brake.centre()));
+    pilot.step(2);
+    EXPECT_TRUE(world().first<obj_truck_left_btn>()->held());
+    EXPECT_FALSE(world().first<obj_truck_right_btn>()->held());
+    EXPECT_TRUE(truck().dec_pressed);
+    EXPECT_FALSE(truck().acc_pressed);
+    pilot.up(2);
+    pilot.step(2);
+
     const double from = truck().gear.hull.position().x;
     bool braked = false;
-    pilot.down(1, pilot.on_display(both.centre()));
+    pilot.down(1, pilot.on_display(pedal.centre()));
     pilot.step(1);
     EXPECT_TRUE(world().first<obj_truck_right_btn>()->held());
     EXPECT_FALSE(world().first<obj_truck_left_btn>()->held());
