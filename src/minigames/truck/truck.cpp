@@ -33,16 +33,16 @@ constexpr double wh = -10;
 constexpr double wheel_height = 40;
 constexpr double wheel_inset = 50;
 
-/// The fastest the motors drive the truck, in units a frame. The chasm's standing jump needs about 17.
-constexpr double top_speed = 19;
+/// The fastest the motors drive the truck, in px a frame: `wspeed` (17.3 px a frame). The chasm's standing
+/// jump needs about 17.
+constexpr double top_speed = obj_truck_pltf_car::wspeed / frame_rate;
 /// A wheel turns this much faster than the top speed needs, so that it can grip.
 constexpr double wheel_slip = 1.15;
 /// A motor pulls only until its wheel turns this much faster than the top speed needs, short of the slip
 /// above, so that what the motor gives a wheel is never taken off it again while its pull stays on the body.
 constexpr double motor_slip = 1.05;
 
-/// The motors' `wspeed` of 520, in radians a second, would have them pull with their whole torque at every
-/// speed: the spin of the top speed, with a little slip, stands for it.
+/// The spin, in radians a second, at which a motor stops pulling.
 double motor_spin() {
     return top_speed * motor_slip / obj_truck_pltf_car::whRad * frame_rate;
 }
