@@ -801,6 +801,41 @@ TEST_F(Truck, EndlessModeLevelsUpEveryTwentyBoxesAndOpensABreakEveryFifth) {
     EXPECT_EQ(sent("\"rm_truck_minigame\":{\"lvl\""), 1);
 }
 
+// A box on the bed lies on its seat's point at its own size, and at the hand-over on its drop point on the
+// waiting truck; only the pictures of one seat's boxes stand apart, as a pile.
+TEST_F(Truck, BoxesLieOnTheirSeatsOnTheBedAndOnTheirDropPointsAtTheWaitingTruck) {
+    start(Difficulty::medium);
+    settle();
+    for (int i = 0; i < 6; ++i) {
+        auto& box = world().create<obj_truck_box>(truck().position + Vec2{0, -200}, 2);
+        box.pick_up();
+    }
+    pilot.step(40);
+    const double drawn = -truck().gear.hull.rotation();
+    const Vec2 seats[] = {truck().gear.hull.position() + polar(37, drawn - 225),
+                          truck().gear.hull.position() + polar(60, drawn - 203)};
+    std::set<std::pair<int, std::pair<double, double>>> piled;
+    for (const BoxFlight& entry : truck().list_progress) {
+        ASSERT_TRUE(entry.box);
+        EXPECT_NEAR(distance(entry.box->position, seats[entry.slot]), 0, 1) << entry.slot;
+        EXPECT_EQ(entry.box->scale, uniform(1));
+        piled.insert({entry.slot, {entry.box->pile.x, entry.box->pile.y}});
+    }
+    EXPECT_EQ(piled.size(), truck().list_progress.size()) << "two pictures of one seat on one spot";
+
+    controller().is_final = true;
+    controller().create_final_platform();
+    ASSERT_TRUE(pilot.play_until([&] { return truck().finish_go; }, seconds(120)));
+    pilot.step(1); // the last box is put down where its flight ended
+    const auto& waiting = *world().first<obj_truck_final_platforms>();
+    for (const BoxFlight& entry : truck().list_progress) {
+        ASSERT_TRUE(entry.box);
+        EXPECT_NEAR(distance(entry.box->position, entry.slot == 0 ? waiting.point_1 : waiting.point_2), 0,
+                    0.01);
+        EXPECT_EQ(entry.box->scale, uniform(1));
+    }
+}
+
 // With nothing on the bed when it meets the waiting truck, the story still ends.
 TEST_F(Truck, AnEmptyBedAtTheHandOverStillEndsTheStory) {
     start(Difficulty::medium);
