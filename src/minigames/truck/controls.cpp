@@ -2,7 +2,6 @@
 
 #include "assets/frame/controls.h"
 #include "assets/minigames/truck.h"
-#include "assets/stages/drive.h"
 #include "minigames/truck/truck.h"
 #include "minigames/truck/truck_game.h"
 #include "platform/graphics/painter.h"
@@ -88,16 +87,15 @@ void obj_truck_left_btn::on_draw(Painter& painter) {
 }
 
 void obj_truck_right_btn::on_create() {
-    own_depth = depth;
     scale.x = 1;
     obj_truck_btn::on_create();
 }
 
 void obj_truck_right_btn::dress() {
     const bool low = dressed_for == Difficulty::low;
-    set_sprite(low ? spr_climbAcced : spr_pedalRight);
-    // The big pedal reaches over the unseen brake: it stands in front, so that a touch on it is its own.
-    depth = low ? own_depth - 1 : own_depth;
+    // The big climb pedal, spr_climbAcced of the drive, stood upright so that it keeps clear of the unseen
+    // brake's touch area.
+    set_sprite(low ? spr_climbAcced_upright : spr_pedalRight);
     obj_truck_btn::dress();
 }
 

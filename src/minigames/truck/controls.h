@@ -51,8 +51,6 @@ private:
     void on_create() override;
     void on_step() override;
     void dress() override;
-
-    double own_depth = 0;
 };
 
 /// Pops up when the truck has stood still for a while; a tap sets it back on its wheels.

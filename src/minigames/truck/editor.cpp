@@ -1,7 +1,6 @@
 #include "minigames/truck/editor.h"
 
 #include "assets/minigames/truck.h"
-#include "frame/ads/mediation.h"
 #include "frame/debug_output.h"
 #include "minigames/truck/frames.h"
 #include "minigames/truck/moving.h"
@@ -186,9 +185,6 @@ void obj_truck_patterns_creator_v2::on_late_step() {
             button->position = world().camera.corner + button->start_place * zoomed;
             button->scale = uniform(zoomed);
         }
-    // A developer's tool shows no advertising.
-    if (auto* ads = world().first<mediation>(); ads && game().extensions().advertising().banner_visible())
-        ads->hide_banner();
 }
 
 void obj_truck_patterns_creator_v2::on_draw(Painter& painter) {

@@ -521,10 +521,6 @@ obj_truck_platform_rotated_static::obj_truck_platform_rotated_static(const Birth
     set_sprite(spr_circle_platform_1);
 }
 
-double obj_truck_platform_rotated_static::post_height() const {
-    return game().sprites().size(spr_circle_platform_1).y;
-}
-
 void obj_truck_platform_rotated_static::on_create() {
     obj_truck_moving_frame::on_create();
     if (world().exists<obj_truck_patterns_creator_v2>())
@@ -532,17 +528,17 @@ void obj_truck_platform_rotated_static::on_create() {
 }
 
 void obj_truck_platform_rotated_static::stand_from(Vec2 chaining) {
-    const double height = post_height();
+    heigth = game().sprites().size(spr_circle_platform_1).y;
     position.y = floor_line;
     max_angle = 320;
-    scale.y = (floor_line - (chaining.y + 5 - post_top)) / height + 4 / height;
+    scale.y = (floor_line - (chaining.y + 5 - post_top)) / heigth + 4 / heigth;
     temp_last_xy = chaining;
     aim_from(chaining);
     set_up_part();
 }
 
 void obj_truck_platform_rotated_static::aim_from(Vec2 chaining) {
-    center_y = -post_height() * scale.y + post_top;
+    center_y = -heigth * scale.y + post_top;
     min_angle = direction(Vec2{chaining.x + arm_start_look, position.y + center_y}, chaining);
     const double half_part = game().sprites().size(spr_circle_platform_1).x / 2;
     position.x = chaining.x + std::abs(radius * std::cos(to_radians(min_angle))) + half_part;
@@ -613,7 +609,7 @@ void obj_truck_platform_rotated_static::edit() {
     sleep_counter = 0;
     move_pos = 0;
     if (game().input().shift()) {
-        scale.y = (floor_line - pointer.y) / post_height();
+        scale.y = (floor_line - pointer.y) / heigth;
         aim_from(temp_last_xy);
         if (platform)
             platform->body.teleport(start_of_travel());

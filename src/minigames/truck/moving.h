@@ -191,6 +191,7 @@ public:
     double center_y = -300;
     double min_angle = 179;
     double max_angle = 0;
+    double heigth = 0;     ///< the editor's post height at a scale of 1: its sprite's
     Vec2 temp_last_xy;     ///< the editor's chaining point, kept for re-aiming the arm
     double dist_angle = 0; ///< the editor's sweep from `min_angle` to `max_angle`
 
@@ -211,7 +212,6 @@ private:
     double eased(double at) const override;
     void edit() override;
     void on_draw(Painter& painter) override;
-    double post_height() const;
     void aim_from(Vec2 chaining);
 };
 

@@ -33,16 +33,16 @@ constexpr double wh = -10;
 constexpr double wheel_height = 40;
 constexpr double wheel_inset = 50;
 
-/// The fastest the motors drive the truck, in units a frame. The chasm's standing jump needs about 17.
-constexpr double top_speed = 19;
+/// The fastest the motors drive the truck, in px a frame: `wspeed` (17.3 px a frame). The chasm's standing
+/// jump needs about 17.
+constexpr double top_speed = obj_truck_pltf_car::wspeed / frame_rate;
 /// A wheel turns this much faster than the top speed needs, so that it can grip.
 constexpr double wheel_slip = 1.15;
 /// A motor pulls only until its wheel turns this much faster than the top speed needs, short of the slip
 /// above, so that what the motor gives a wheel is never taken off it again while its pull stays on the body.
 constexpr double motor_slip = 1.05;
 
-/// The motors' `wspeed` of 520, in radians a second, would have them pull with their whole torque at every
-/// speed: the spin of the top speed, with a little slip, stands for it.
+/// The spin, in radians a second, at which a motor stops pulling.
 double motor_spin() {
     return top_speed * motor_slip / obj_truck_pltf_car::whRad * frame_rate;
 }
@@ -78,18 +78,15 @@ constexpr double reseat_reach = 15;
 constexpr double centre_reseat_reach = 25;
 constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 
-/// Where the k-th box of one seat or drop point lies in the heap over it, the truck level: the boxes of a
-/// seat take turns between it and a place beside it, each pair a layer higher, every other layer a little
-/// aside, so that the load a child has gathered shows whole.
-Vec2 heap_offset(int k, int slot) {
+/// Where the picture of the k-th box of one seat or drop point is drawn from the box's place, the truck
+/// level: the boxes of a seat take turns between the seat and a spot beside it, each pair a layer higher,
+/// every other layer a little aside, so that the load a child has gathered shows whole.
+Vec2 pile_offset(int k, int slot) {
     // The front seat has only a little more than a box's room before the cab.
-    const double aside = slot == 0 ? 22 : -27;
+    const double aside = slot == 0 ? 31 : -38;
     const int layer = k / 2;
-    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -27.0 * layer};
+    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -38.0 * layer};
 }
-
-/// A box shrinks on its flight onto the bed, so that a whole load fits on it in rows a child can count.
-constexpr double bed_box_scale = 0.7;
 
 /// The truck's shadow: how many times it is laid, how far below the picture's foot its middle lies, and
 /// its size in shares of the picture's width. It reaches out past both ends and a little down the deck's
@@ -756,15 +753,14 @@ void obj_truck_pltf_car::boxes_on_bed() {
         if (!entry.box)
             continue;
         const Seat slot = bed_slots[entry.slot];
-        const Vec2 place = gear.hull.position() + polar(slot.reach, drawn + slot.turn) +
-                           rotated(heap_offset(in_slot[entry.slot]++, entry.slot), drawn);
+        const Vec2 place = gear.hull.position() + polar(slot.reach, drawn + slot.turn);
         const double t = entry.t;
         entry.box->position = {
             corner.x + entry.offset.x + (std::abs(corner.x - place.x) - entry.offset.x) * t,
             corner.y + entry.offset.y + (std::abs(corner.y - place.y) - entry.offset.y) * t -
                 box_lift * crv_truck_box_lift(t)};
         entry.box->angle = entry.box->start_angle + drawn * t;
-        entry.box->scale = uniform(mix(1.0, bed_box_scale, t));
+        entry.box->pile = rotated(pile_offset(in_slot[entry.slot]++, entry.slot), drawn) * t;
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (state().endless && j + 1 == list_progress.size() && list_progress.size() >= level_boxes &&
             entry.t >= 1) {
@@ -785,6 +781,7 @@ void obj_truck_pltf_car::hand_over_boxes() {
     for (BoxFlight& entry : list_progress) {
         entry.t = 0;
         entry.start = entry.box ? entry.box->position : Vec2{};
+        entry.pile_from = entry.box ? entry.box->pile : Vec2{};
         entry.threshold = random().real(0.12, 0.19);
         entry.sound_played = false;
     }
@@ -800,12 +797,14 @@ void obj_truck_pltf_car::boxes_to_other_car() {
     int in_slot[2] = {0, 0};
     for (BoxFlight& entry : list_progress) {
         last = &entry;
-        const Vec2 target = (entry.slot == 0 ? waiting->point_1 : waiting->point_2) +
-                            heap_offset(in_slot[entry.slot]++, entry.slot);
+        const Vec2 target = entry.slot == 0 ? waiting->point_1 : waiting->point_2;
         const double c = crv_truck_box_lift(entry.t);
-        if (entry.box)
+        const Vec2 pile = pile_offset(in_slot[entry.slot]++, entry.slot);
+        if (entry.box) {
             entry.box->position = {entry.start.x + std::abs(target.x - entry.start.x) * entry.t,
                                    entry.start.y + (target.y - entry.start.y) * entry.t - box_lift * c};
+            entry.box->pile = mix(entry.pile_from, pile, entry.t);
+        }
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (!entry.sound_played) {
             entry.sound_played = true;

@@ -61,6 +61,7 @@ struct BoxFlight {
     Vec2 offset;          ///< on screen at the pick-up
     bool sound_played = false;
     int slot = 0;
+    Vec2 pile_from; ///< at the hand-over: where its picture stood in the bed's pile
 };
 
 class obj_truck_pltf_car final : public Actor {
@@ -70,6 +71,10 @@ public:
 
     static constexpr Vec2 art_scale{-0.32, 0.32};
     static constexpr double torque = 22;
+    /// The motors' speed: how fast they drive the truck along the course, in px a second, and so its top
+    /// speed. Each motor turns its wheel a little faster than that needs, and no faster, so that it grips
+    /// and never rears the truck up; the truck is held to it, so that it never flies over the last lift.
+    static constexpr double wspeed = 520;
     static constexpr double whRad = 18;
     static constexpr double speed_move_boxes = 0.035;
     /// The left edge of the view once the camera has come to rest on the truck where it stands.

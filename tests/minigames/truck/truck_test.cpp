@@ -370,19 +370,30 @@ TEST_F(Truck, TheLowLevelBuildsOnlyTheLastTwoCoursesAndItsEndlessModeTheLastThre
     }
 }
 
-// On the low level the unseen brake still takes touches, and its area reaches under the big pedal.
-TEST_F(Truck, OnTheLowLevelATouchWhereTheUnseenBrakeReachesUnderTheBigPedalDrives) {
+// On the low level the unseen brake still takes touches, beside the big pedal and never under it: a touch
+// on the big pedal drives on, one where the brake lies brakes.
+TEST_F(Truck, OnTheLowLevelTheUnseenBrakeLiesBesideTheBigPedalAndEachTakesItsOwnTouches) {
     start(Difficulty::low);
     settle();
     const Rect brake = world().first<obj_truck_left_btn>()->box();
     const Rect pedal = world().first<obj_truck_right_btn>()->box();
-    const Rect both{std::max(brake.left, pedal.left), std::max(brake.top, pedal.top),
-                    std::min(brake.right, pedal.right), std::min(brake.bottom, pedal.bottom)};
-    ASSERT_GT(both.width(), 0);
-    ASSERT_GT(both.height(), 0);
+    const bool overlap = std::max(brake.left, pedal.left) < std::min(brake.right, pedal.right) &&
+                         std::max(brake.top, pedal.top) < std::min(brake.bottom, pedal.bottom);
+    EXPECT_FALSE(overlap);
+    EXPECT_TRUE(world().camera.view().contains(pedal));
+
+    pilot.down(2, pilot.on_display(brake.centre()));
+    pilot.step(2);
+    EXPECT_TRUE(world().first<obj_truck_left_btn>()->held());
+    EXPECT_FALSE(world().first<obj_truck_right_btn>()->held());
+    EXPECT_TRUE(truck().dec_pressed);
+    EXPECT_FALSE(truck().acc_pressed);
+    pilot.up(2);
+    pilot.step(2);
+
     const double from = truck().gear.hull.position().x;
     bool braked = false;
-    pilot.down(1, pilot.on_display(both.centre()));
+    pilot.down(1, pilot.on_display(pedal.centre()));
     pilot.step(1);
     EXPECT_TRUE(world().first<obj_truck_right_btn>()->held());
     EXPECT_FALSE(world().first<obj_truck_left_btn>()->held());
@@ -788,6 +799,41 @@ TEST_F(Truck, EndlessModeLevelsUpEveryTwentyBoxesAndOpensABreakEveryFifth) {
     EXPECT_EQ(truck().truck_level_n, 2);
     EXPECT_TRUE(truck().list_progress.empty());
     EXPECT_EQ(sent("\"rm_truck_minigame\":{\"lvl\""), 1);
+}
+
+// A box on the bed lies on its seat's point at its own size, and at the hand-over on its drop point on the
+// waiting truck; only the pictures of one seat's boxes stand apart, as a pile.
+TEST_F(Truck, BoxesLieOnTheirSeatsOnTheBedAndOnTheirDropPointsAtTheWaitingTruck) {
+    start(Difficulty::medium);
+    settle();
+    for (int i = 0; i < 6; ++i) {
+        auto& box = world().create<obj_truck_box>(truck().position + Vec2{0, -200}, 2);
+        box.pick_up();
+    }
+    pilot.step(40);
+    const double drawn = -truck().gear.hull.rotation();
+    const Vec2 seats[] = {truck().gear.hull.position() + polar(37, drawn - 225),
+                          truck().gear.hull.position() + polar(60, drawn - 203)};
+    std::set<std::pair<int, std::pair<double, double>>> piled;
+    for (const BoxFlight& entry : truck().list_progress) {
+        ASSERT_TRUE(entry.box);
+        EXPECT_NEAR(distance(entry.box->position, seats[entry.slot]), 0, 1) << entry.slot;
+        EXPECT_EQ(entry.box->scale, uniform(1));
+        piled.insert({entry.slot, {entry.box->pile.x, entry.box->pile.y}});
+    }
+    EXPECT_EQ(piled.size(), truck().list_progress.size()) << "two pictures of one seat on one spot";
+
+    controller().is_final = true;
+    controller().create_final_platform();
+    ASSERT_TRUE(pilot.play_until([&] { return truck().finish_go; }, seconds(120)));
+    pilot.step(1); // the last box is put down where its flight ended
+    const auto& waiting = *world().first<obj_truck_final_platforms>();
+    for (const BoxFlight& entry : truck().list_progress) {
+        ASSERT_TRUE(entry.box);
+        EXPECT_NEAR(distance(entry.box->position, entry.slot == 0 ? waiting.point_1 : waiting.point_2), 0,
+                    0.01);
+        EXPECT_EQ(entry.box->scale, uniform(1));
+    }
 }
 
 // With nothing on the bed when it meets the waiting truck, the story still ends.
