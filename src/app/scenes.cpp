@@ -17,7 +17,7 @@
 #include "minigames/bulldozer/site.h"
 #include "minigames/demolition/demolition_game.h"
 #include "minigames/loader/loader_game.h"
-#include "minigames/loader/warehouse.h"
+#include "minigames/warehouse/warehouse.h"
 #include "minigames/mulcher/conveyor_game.h"
 #include "minigames/mulcher/repair/repair_break.h"
 #include "minigames/mulcher_clearing/clearing_game.h"

@@ -6,12 +6,12 @@
 #include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
 #include "minigames/loader/figures.h"
-#include "minigames/loader/lift_curve.h"
 #include "minigames/loader/loader_car.h"
 #include "minigames/loader/loader_game.h"
 #include "platform/audio/audio.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
+#include "vehicles/lift_curve.h"
 #include "vehicles/prop_parts.h"
 
 #include <cmath>
@@ -25,9 +25,6 @@ constexpr int box_group = 1;
 constexpr double launch_turn = 15; ///< clockwise
 constexpr double piece_spread = 2;
 constexpr double piece_depth = -2;
-/// Those of a box broken on the stack's table lie behind the stack, further back on the table top, rather
-/// than seem stuck into its bottom box.
-constexpr double piece_on_the_table_depth = obj_loader_dust::on_the_table_depth;
 constexpr double piece_friction = 0.3;
 constexpr double piece_density = 0.0001;
 constexpr double piece_inset = 2;
@@ -128,8 +125,7 @@ void obj_loaderBox::break_up(bool on_head) {
         const double direction = to_radians(entry.direction + angle);
         const Vec2 at =
             position + Vec2{std::cos(direction), -std::sin(direction)} * (piece_spread * entry.distance);
-        auto& piece =
-            create<obj_loaderBoxPart>(at, over_the_table(at) ? piece_on_the_table_depth : piece_depth);
+        auto& piece = create<obj_loaderBoxPart>(at, piece_depth);
         piece.set_sprite(entry.sprite);
         piece.scale = scale;
         piece.phy_ang = body.rotation() + entry.angle;

@@ -87,7 +87,7 @@ class obj_loader_dust final : public Actor {
 public:
     /// In front of the boxes, behind the goal vehicles.
     static constexpr double dust_depth = -6;
-    /// Behind the stack on the table, with the pieces of a box that broke there.
+    /// Behind the stack on the table.
     static constexpr double on_the_table_depth = 2;
 
     explicit obj_loader_dust(const Birth& birth)

@@ -1,4 +1,4 @@
-#include "minigames/loader/warehouse.h"
+#include "minigames/warehouse/warehouse.h"
 #include "pilot/child.h"
 #include "pilot/strategies/strategies.h"
 

@@ -1,9 +1,10 @@
-#include "minigames/loader/warehouse.h"
+#include "minigames/warehouse/warehouse.h"
 
-#include "minigames/loader/lift_curve.h"
+#include "vehicles/lift_curve.h"
 
 #include "assets/kit.h"
 #include "assets/minigames/loader.h"
+#include "assets/minigames/warehouse.h"
 #include "assets/vehicles.h"
 #include "assets/voice/mini_game.h"
 #include "frame/analytics/events.h"
@@ -146,21 +147,6 @@ const ParticleType landing_puff{
     .orientation = {0, 359},
     .life = {14, 24},
 };
-// A fountain of stars in four colours over a box set down on its shelf.
-ParticleType shelved_star(Colour colour) {
-    return {
-        .sprite = particle_shapes::star,
-        .size = {0.6, 1.0, -0.014},
-        .colour = colour,
-        .alpha = {1, 1, 0.0},
-        .speed = {3.5, 6.5},
-        .direction = {50, 130},
-        .gravity = 0.16,
-        .gravity_direction = 270,
-        .orientation = {0, 359, 5},
-        .life = {30, 44},
-    };
-}
 // A tap's little sparkle off the box it lifts.
 const ParticleType tap_star{
     .sprite = particle_shapes::star,
@@ -176,11 +162,9 @@ const ParticleType tap_star{
 };
 constexpr int stars_per_tap = 3;
 
-// Its waiting, acted out. The beacon stands on the guard at (118, -229) of the rig, the pupils look up at
-// the box (towards the mast, which is the rig's left) and the brows come down while it strains.
-constexpr Vec2 beacon_in_rig{118, -229};
+// Its waiting, acted out. The pupils look up at the box (towards the mast, which is the rig's left) and the
+// brows come down while it strains.
 constexpr Vec2 exhaust_in_rig{280, -39};
-constexpr double flash_speed = 0.09;
 constexpr double strain_brows = 6;
 constexpr Vec2 look_at_box{-7, -7};
 constexpr double strain_shiver = 1.2;
@@ -220,8 +204,6 @@ const ParticleType sink_puff{
     .orientation = {0, 359},
     .life = {14, 22},
 };
-constexpr Colour star_colours[] = {rgb(0xffd54a), rgb(0xff8fb8), rgb(0x7fd0ff), rgb(0x8be08a)};
-constexpr int stars_of_each_colour = 4;
 
 // The storeman stands just right of the rack of the box being brought, clear of the forklift at the rack
 // and of the rack's slots. He walks along the racks' front, on the floor line of the racks and the boxes.
@@ -234,7 +216,6 @@ constexpr double worker_hurry =
     15; ///< past the front of a box waiting on the floor, so as to hide it briefly
 constexpr double worker_stride = 1.5;
 constexpr int wave_frames = 80;
-constexpr int cheer_frames = 40; ///< one cheer, two jumps
 constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y};
 
 double swing(double at) {
@@ -445,7 +426,6 @@ void obj_carWH::on_step() {
 }
 
 void obj_carWH::act_out_waiting() {
-    flash = upp ? flash + flash_speed : 0;
     if (straining())
         skeleton().show_attachment("mouth", "grin");
     else if (sinking())
@@ -502,15 +482,12 @@ void obj_carWH::raise_dust() {
     dust.emit(wheel_dust(ahead ? 150 : 30), position + (ahead ? rear_wheel : front_wheel), 2);
 }
 
-void obj_carWH::cheer_box(const obj_boxWH& box) {
+void obj_carWH::puff_under(const obj_boxWH& box) {
     const Rect drawn = box.box();
     dust.burst(landing_puff,
                {.region = {drawn.left - 6, drawn.bottom - 4, drawn.right + 6, drawn.bottom},
                 .spread = Emitter::Spread::at_edges},
                10);
-    for (const Colour colour : star_colours)
-        dust.burst(shelved_star(colour), {.region = {drawn.left, drawn.top, drawn.right, drawn.top + 10}},
-                   stars_of_each_colour);
 }
 
 void obj_carWH::sparkle_tap() {
@@ -648,7 +625,7 @@ void obj_carWH::step_load() {
         angl = box->angle = 0;
         box->active = false;
         snd_play(game(), snd_loader_box_right);
-        cheer_box(*box);
+        puff_under(*box);
         box->settle();
         start_load = 8;
     } else if (start_load == 8 && box) {
@@ -778,11 +755,6 @@ void obj_carWH::on_draw(Painter& painter) {
                    part);
     painter.sprite(spr_car_Crane, {edge - column_left_of_edge, position.y + column_below}, part);
     draw_self(painter);
-    if (flash > 0) {
-        const double shown = std::max(0.0, std::sin(flash));
-        painter.sprite(spr_forklift_flash, position + Vec2{-beacon_in_rig.x, beacon_in_rig.y} * drawn_scale,
-                       {.scale = uniform(drawn_scale), .alpha = shown * shown});
-    }
 }
 
 void obj_carWH::on_scene_end() {
@@ -892,17 +864,6 @@ void obj_whWorker::walk_or_wait() {
         return;
     }
     const auto* car = world().first<obj_carWH>();
-    if (car && car->goal && car->goal->polka_off && cheered_for != &*car->goal) {
-        cheered_for = &*car->goal;
-        cheering = cheer_frames;
-        scale.x = worker_scale;
-        frame_speed = 1;
-        skeleton().play("cheer");
-    }
-    if (cheering > 0) {
-        --cheering;
-        return;
-    }
     const obj_shelf* rack = car && car->goal && car->goal->shelf ? &*car->goal->shelf : nullptr;
     if (!rack) {
         skeleton().keep_playing("idle");

@@ -2,7 +2,7 @@
 // while the child's taps lift each box up to its shelf's marked level.
 #pragma once
 
-#include "assets/minigames/loader.h"
+#include "assets/minigames/warehouse.h"
 #include "frame/actor.h"
 #include "frame/touch/receiver.h"
 #include "platform/particles/particle_system.h"
@@ -167,12 +167,13 @@ private:
     bool ignores_touch() const;
     void next_box();
     void end_job();
-    /// Dust from the wheels while it drives, and a puff with a few stars where a box is set down.
+    /// Dust from the wheels while it drives.
     void raise_dust();
-    void cheer_box(const obj_boxWH& box);
+    /// A puff of dust under a box set down on its shelf.
+    void puff_under(const obj_boxWH& box);
     /// A few small stars off the box at each tap.
     void sparkle_tap();
-    /// While the forks wait for taps: the beacon flashes; it strains, shivers and puffs smoke while taps
+    /// While the forks wait for taps: it strains, shivers and puffs smoke while taps
     /// lift, and watches its box wobble and shed dust while the forks sink.
     void act_out_waiting();
     void pose_face();
@@ -180,14 +181,13 @@ private:
     bool sinking() const { return upp && lift_up >= 0 && platform_up < 0; }
 
     SoundInstance lift_snd, move_snd, engine_snd;
-    double flash = 0;
     bool forks_were_up = false;
     /// Behind the forklift, in front of the boxes and shelves.
     ParticleSystem dust{*this, 1};
 };
 
 /// The storeman, on the hall's floor: he walks on ahead to the rack of the box being brought, waves the
-/// forklift on while it drives up, watches while the child lifts and cheers when the box is set down.
+/// forklift on while it drives up and watches while the child lifts.
 class obj_whWorker final : public Actor {
 public:
     using Actor::Actor;
@@ -212,9 +212,6 @@ private:
     double in_sight_right() const;
 
     int waving = 0;
-    /// He jumps for joy once when each box is set down on its rack.
-    int cheering = 0;
-    const obj_boxWH* cheered_for = nullptr;
 };
 
 /// The hall's cat, riding the conveyor under the windows in a place left between its parcels: it swishes its

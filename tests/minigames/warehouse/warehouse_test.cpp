@@ -1,0 +1,349 @@
+#include "frame/developer/test_menu.h"
+#include "frame/dialogs/home_button.h"
+#include "frame/help/help_hand.h"
+#include "frame/help/progress_bar.h"
+#include "minigames/warehouse/warehouse.h"
+#include "pilot/pilot.h"
+#include "platform/graphics/graphics.h"
+#include "platform/skeleton/skeleton.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using testing::IsEmpty;
+using enum Log::Kind;
+
+TEST(Warehouse, EachPairOfShelvesOfAKindMarksNeighbouringLevels) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        Pilot pilot({.device = DeviceKind::desktop, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        std::vector<int> levels;
+        for (const obj_shelf& shelf : pilot.world().all<obj_shelf>())
+            levels.push_back(shelf.polka);
+        ASSERT_EQ(levels.size(), 10u);
+        for (std::size_t pair = 0; pair < levels.size(); pair += 2) {
+            EXPECT_LE(levels[pair], 1);
+            EXPECT_EQ(levels[pair + 1], levels[pair] + 1);
+        }
+    }
+}
+
+// The developer's skip: numpad + passes the box to the next one with a tenth on the bar. It is not a box set
+// down, so it sends no "item_first", nor does the next box, which is the second.
+TEST(Warehouse, SkippingABoxWithNumpadPlusSendsNoFirstItem) {
+    Pilot pilot({.device = DeviceKind::desktop});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    pilot.step(seconds(1));
+    const auto* car = pilot.world().first<obj_carWH>();
+    ASSERT_NE(car, nullptr);
+    pilot.key(Key::keypad_plus, true);
+    pilot.step();
+    pilot.key(Key::keypad_plus, false);
+    pilot.step();
+    EXPECT_EQ(car->goal_number, 1);
+    EXPECT_EQ(pilot.count_logged(analytics, "item_first"), 0);
+    ASSERT_TRUE(pilot.play_until([&] { return car->goal_number == 2; }, seconds(90)));
+    EXPECT_EQ(pilot.count_logged(analytics, "item_first"), 0);
+}
+
+// A wide display narrows the picture, but must not blow the forklift up past what a tablet shows: it stands
+// about as tall against the display's height everywhere, with the wider displays showing more hall at the
+// sides.
+TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
+    const auto share_of_height = [](Vec2 display) {
+        Pilot pilot({.device = DeviceKind::desktop, .display = display});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        pilot.step(seconds(1));
+        const Rect box = pilot.world().first<obj_carWH>()->box();
+        return (pilot.on_display({box.left, box.bottom}).y - pilot.on_display(box.corner()).y) / display.y;
+    };
+    const double tablet = share_of_height({1024, 768});
+    for (const Vec2 display : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        EXPECT_LE(share_of_height(display), 1.15 * tablet);
+    }
+}
+
+// The bar and the home button stand at their places in the picture, (35, 255.5) and (960, 64), whole on
+// every display; the home button follows the camera there and answers a tap.
+TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheirPlacesInThePicture) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        pilot.play(seconds(5));
+        const auto* home = pilot.world().first<obj_home_btn>();
+        const auto* bar = pilot.world().first<obj_progressBar>();
+        ASSERT_TRUE(home && bar);
+        EXPECT_EQ(bar->position, (Vec2{35, 255.5}));
+        EXPECT_EQ(home->start_position, (Vec2{960, 64}));
+        EXPECT_EQ(home->position, home->start_position + pilot.world().camera.corner);
+        const Rect box = home->box();
+        const Vec2 top_left = pilot.on_display(box.corner());
+        const Vec2 bottom_right = pilot.on_display({box.right, box.bottom});
+        EXPECT_GE(top_left.x, 0);
+        EXPECT_GE(top_left.y, 0);
+        EXPECT_LE(bottom_right.x, display.x);
+        EXPECT_LE(bottom_right.y, display.y);
+        pilot.tap(*home);
+        pilot.step(seconds(1));
+        EXPECT_EQ(pilot.scene(), rm_new_menu);
+    }
+}
+
+// While the forks wait for taps the child's eyes are on the box and its marked slot: that slot stays well
+// clear of the home button, so a finger aimed at it cannot leave the job.
+TEST(Warehouse, WhileTheForksWaitTheMarkedSlotStandsClearOfTheHomeButton) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}})
+        for (const std::uint64_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " seed " << seed);
+            Pilot pilot({.device = DeviceKind::desktop, .display = display, .seed = seed});
+            pilot.go_to(rm_warehouse, Vehicle::loader);
+            double closest = 1e9;
+            int waits = 0;
+            pilot.after_frame = [&] {
+                const auto* car = pilot.world().first<obj_carWH>();
+                const auto* home = pilot.world().first<obj_home_btn>();
+                if (!car || !home || !car->upp || !car->goal || !car->goal->shelf)
+                    return;
+                const obj_shelf& shelf = *car->goal->shelf;
+                const Vec2 outline = pilot.game().sprites().size(shelf.stroke);
+                const Rect slot = Rect::at({shelf.position.x + 39, shelf.polkay - outline.y}, outline);
+                closest = std::min(closest, distance(slot, home->box()));
+                ++waits;
+            };
+            ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+            EXPECT_GT(waits, 0);
+            EXPECT_GE(closest, 200) << closest;
+        }
+}
+
+// The storeman walks on ahead of the forklift to each rack: on the squarest display he walks whole in sight,
+// keeping pace at its edge until the hall comes along, and no box that he passes is drawn over him.
+TEST(Warehouse, TheStoremanWalksAheadInSightAndInFrontOfTheBoxes) {
+    const Vec2 display{1024, 768};
+    Pilot pilot({.device = DeviceKind::desktop, .display = display});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    int walked = 0;
+    int hidden = 0;
+    double rightmost = 0;
+    pilot.after_frame = [&] {
+        const auto* man = pilot.world().first<obj_whWorker>();
+        if (!man)
+            return;
+        const Rect box = man->box();
+        const bool walking_on =
+            man->skeleton().animation() == "walk" && man->scale.x < 0; // drawn facing left
+        if (walking_on) {
+            rightmost = std::max(rightmost, pilot.on_display({box.right, box.top}).x);
+            ++walked;
+        }
+        for (const obj_boxWH& crate : pilot.world().all<obj_boxWH>())
+            hidden += crate.box().overlaps(box) && crate.depth <= man->depth;
+    };
+    pilot.play(seconds(60));
+    EXPECT_GT(walked, 0);
+    EXPECT_LE(rightmost, display.x);
+    EXPECT_EQ(hidden, 0);
+}
+
+// A box waiting on the floor for the forklift stays in sight: the storeman never stops in front of it, and
+// hurries past it when his way leads there.
+TEST(Warehouse, TheStoremanNeverStandsInFrontOfAWaitingBox) {
+    for (const std::uint64_t seed : {1u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        int standing_over = 0;
+        int in_a_row = 0;
+        int longest = 0;
+        double was_at = -1;
+        pilot.after_frame = [&] {
+            const auto* man = pilot.world().first<obj_whWorker>();
+            if (!man)
+                return;
+            const Rect him = man->box();
+            bool over = false;
+            for (const obj_boxWH& crate : pilot.world().all<obj_boxWH>()) {
+                const Rect box = crate.box();
+                const double covered =
+                    std::max(0.0, std::min(him.right, box.right) - std::max(him.left, box.left)) *
+                    std::max(0.0, std::min(him.bottom, box.bottom) - std::max(him.top, box.top));
+                over =
+                    over || (!crate.polka_off && !crate.active && covered > 0.3 * box.width() * box.height());
+            }
+            const double at = pilot.on_display(man->position).x;
+            standing_over += over && std::abs(at - was_at) < 0.5;
+            was_at = at;
+            in_a_row = over ? in_a_row + 1 : 0;
+            longest = std::max(longest, in_a_row);
+        };
+        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+        EXPECT_EQ(standing_over, 0);
+        EXPECT_LE(longest, 15);
+    }
+}
+
+// Where he stops, the storeman stands in the aisle between the racks, never in front of a rack's lower level
+// and its goods: where the aisle is too narrow for him, at most his arm covers the rack's end.
+TEST(Warehouse, TheStoremanStopsBetweenTheRacksRatherThanInFrontOfOne) {
+    for (const std::uint64_t seed : {1u, 4u, 9u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        int standing_in_front = 0; // frames in a row
+        int longest = 0;
+        double was_at = -1;
+        pilot.after_frame = [&] {
+            const auto* man = pilot.world().first<obj_whWorker>();
+            if (!man)
+                return;
+            const Rect him = man->box();
+            bool in_front = false;
+            for (const obj_shelf& rack : pilot.world().all<obj_shelf>()) {
+                const Rect shelf = rack.Entity::box();
+                in_front = in_front || std::min(him.right, shelf.right) - std::max(him.left, shelf.left) >
+                                           him.width() / 3;
+            }
+            const double at = man->position.x;
+            standing_in_front = in_front && std::abs(at - was_at) < 0.5 ? standing_in_front + 1 : 0;
+            longest = std::max(longest, standing_in_front);
+            was_at = at;
+        };
+        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+        EXPECT_LE(longest, seconds(1)) << "he stood in front of a rack";
+    }
+}
+
+// The pulsing outline of the level that the box goes to is never hidden by the storeman: where he stands
+// he is clear of it, and where his way leads past it he walks behind that rack.
+TEST(Warehouse, TheStoremanNeverHidesTheLevelThatTheBoxGoesTo) {
+    for (const auto& [display, seed] :
+         {std::pair{Vec2{1280, 720}, 4u}, std::pair{Vec2{2400, 1080}, 1u}, std::pair{Vec2{1024, 768}, 9u}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " seed " << seed);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display, .seed = seed});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        int passed = 0;
+        int in_front = 0;
+        int standing_over = 0;
+        pilot.after_frame = [&] {
+            const auto* man = pilot.world().first<obj_whWorker>();
+            const auto* car = pilot.world().first<obj_carWH>();
+            if (!man || !car || !car->goal || !car->goal->shelf || !car->goal->shelf->active)
+                return;
+            const obj_shelf& rack = *car->goal->shelf;
+            if (!rack.slot_outline().overlaps(man->box()))
+                return;
+            ++passed;
+            in_front += man->depth <= rack.depth;
+            standing_over += man->skeleton().animation() != "walk";
+        };
+        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
+        EXPECT_GT(passed, 0);
+        EXPECT_EQ(in_front, 0);
+        EXPECT_EQ(standing_over, 0);
+    }
+}
+
+// While the forks wait for taps, the tutorial hand taps on the overlay: five seconds after the box is taken
+// up, and again five seconds after each tap of the child's, its pixels show on the display.
+TEST(Warehouse, TheTutorialHandShowsOnTheDisplayWhileTheForksWait) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display, .seed = 6});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        const auto hand = [&] { return pilot.world().first<obj_help_hand>(); };
+        // The share of the hand's place on the display that changes when it is hidden.
+        const auto share_shown = [&] {
+            obj_help_hand& shown = *hand();
+            const Camera& camera = pilot.world().camera;
+            const Rect pixels = camera.viewport(display);
+            const double to_pixels = pixels.width() / camera.overlay_size.x;
+            const Rect place = shown.picture();
+            const Image with = pilot.shot();
+            shown.visible = false;
+            const Image without = pilot.shot();
+            shown.visible = true;
+            int changed = 0, all = 0;
+            for (double y = place.top; y < place.bottom; y += 2)
+                for (double x = place.left; x < place.right; x += 2) {
+                    const Vec2 at = pixels.corner() + Vec2{x, y} * to_pixels;
+                    const Colour a = with.at(int(at.x), int(at.y)), b = without.at(int(at.x), int(at.y));
+                    changed +=
+                        std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) >
+                        30;
+                    ++all;
+                }
+            return double(changed) / std::max(all, 1);
+        };
+        const auto fully_shown = [&] { return hand() && hand()->alpha >= 1; };
+        ASSERT_TRUE(pilot.step_until([&] { return hand() != nullptr; }, seconds(20)));
+        ASSERT_TRUE(pilot.step_until(fully_shown, seconds(6)));
+        EXPECT_GT(share_shown(), 0.4);
+
+        const auto* car = pilot.world().first<obj_carWH>();
+        pilot.tap(car->position);
+        ASSERT_TRUE(car->upp) << "one tap does not lift the box to its level";
+        const auto tapped_at = pilot.game().frame_number();
+        ASSERT_TRUE(pilot.step_until(fully_shown, seconds(6)));
+        EXPECT_GE(pilot.game().frame_number() - tapped_at, seconds(5));
+        EXPECT_GT(share_shown(), 0.4);
+    }
+}
+
+// From the developers' menu, on every display, the model child shelves the ten boxes.
+// The bar rises a tenth for each; after the tenth the forks go all the way down before the job ends, which
+// sends its two end events, raises the story progress and returns to the menu.
+TEST(WarehouseStory, TheModelChildShelvesTheTenBoxesFromTheDevelopersMenuToItsEnd) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display, .services_file = example_services()});
+        pilot.go_to(rm_menu, Vehicle::loader);
+        pilot.tap(*pilot.world().first<JumpButton>(
+            [](const JumpButton& it) { return it.row().type == "obj_btn_go_wareh"; }));
+        ASSERT_TRUE(pilot.settle_in(rm_warehouse, seconds(1)));
+        EXPECT_EQ(pilot.count_logged(voice, "mini_game_forklift_task"), 1);
+
+        int most_shelved = 0;
+        std::vector<double> filled_at_each_box;
+        std::optional<double> forks_at_the_end;
+        pilot.after_frame = [&] {
+            if (pilot.scene() != rm_warehouse)
+                return;
+            int shelved = 0;
+            for (const obj_boxWH& box : pilot.world().all<obj_boxWH>())
+                shelved += box.polka_off;
+            const auto* bar = pilot.world().first<obj_progressBar>();
+            if (shelved > most_shelved && bar)
+                filled_at_each_box.push_back(bar->progress + bar->progressAdd);
+            most_shelved = std::max(most_shelved, shelved);
+            const auto* car = pilot.world().first<obj_carWH>();
+            if (car && car->ending && !forks_at_the_end)
+                forks_at_the_end = car->platform_offset();
+        };
+        ASSERT_TRUE(pilot.play(seconds(600), rm_new_menu));
+        EXPECT_EQ(most_shelved, 10);
+        ASSERT_EQ(filled_at_each_box.size(), 10u);
+        for (std::size_t box = 0; box < filled_at_each_box.size(); ++box)
+            EXPECT_NEAR(filled_at_each_box[box], (box + 1) / 10.0, 0.05) << box;
+        ASSERT_TRUE(forks_at_the_end.has_value());
+        EXPECT_EQ(*forks_at_the_end, 0) << "the forks went all the way down first";
+
+        const RunState& run = pilot.game().state();
+        EXPECT_EQ(pilot.game().progress()[saved::tran_progress], index_of(Vehicle::loader) + 1);
+        EXPECT_TRUE(run.show_help);
+        EXPECT_FALSE(run.next_tran);
+        EXPECT_EQ(run.selectAssCar, Vehicle::mulcher);
+        EXPECT_EQ(pilot.count_logged(analytics, R"({"rm_warehouse":"finish"})"), 1);
+        EXPECT_EQ(pilot.count_logged(analytics, "item_first"), 2) << "with its first-session twin";
+        EXPECT_EQ(pilot.count_logged(analytics, "item_last"), 2) << "with its first-session twin";
+        EXPECT_THAT(pilot.missing(), IsEmpty());
+    }
+}
+
+} // namespace
