@@ -114,8 +114,8 @@ std::vector<std::string> obj_debug_house_placer::table_lines() const {
     for (int row = 0; row < town_rows; ++row)
         for (int column = 0; column < town_columns; ++column)
             if (const Piece* piece = std::get_if<Piece>(&start_map[row][column]))
-                lines.push_back(fmt::format("{{{}, {}, {}, {}, {}}},", column, row, piece->frame,
-                                            piece->angle, piece->sprite.name));
+                lines.push_back(fmt::format("[{}, {}, {}, {}, {}],", column, row, piece->frame, piece->angle,
+                                            piece->sprite.name));
     return lines;
 }
 
@@ -173,7 +173,7 @@ void obj_debug_tree_placer::on_key_down(Key key) {
 std::vector<std::string> obj_debug_tree_placer::table_lines() const {
     std::vector<std::string> lines{fmt::format("{} {}", state().road_roller_level, std::string(40, '='))};
     for (const FreeDecoration& tree : list_elements)
-        lines.push_back(fmt::format("\t\t\t{{{}, {}, {}, {}, {}, {}}},", tree.frame, number(tree.x),
+        lines.push_back(fmt::format("\t\t\t[{}, {}, {}, {}, {}, {}],", tree.frame, number(tree.x),
                                     number(tree.y), number(tree.angle), number(tree.xscale),
                                     number(tree.yscale)));
     return lines;

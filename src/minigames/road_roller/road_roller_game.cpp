@@ -48,13 +48,14 @@ constexpr double highlight_alpha = 0.6;
 constexpr int help_every = 200;
 constexpr Vec2 gravel_margin{4, 4}; ///< kept to the right of the route's box and below it
 
-/// The route's shape, filled with gravel. The route's pieces are a translucent veil with opaque lines, so the
-/// gravel covers all that is at least faintly drawn, and only the shape's own soft rim fades out.
+/// The route's shape, filled with gravel. The route's pieces hold their asphalt over a faint wash that spans
+/// the street from kerb to kerb, so the gravel covers all that is at least faintly drawn, and only the
+/// shape's own soft rim fades out.
 constexpr Shader shd_draw_road{"shd_draw_road", R"(
 uniform Picture tex;
 uniform vec2 tex_repeat;
 const float gravel_size = 64.0; // scene units
-const float veil = 0.12;        // the faintest part of a piece, less a little
+const float veil = 0.03;        // the faintest part of a piece, less a little
 vec4 shade() {
     return repeated(tex, scene_position / gravel_size * tex_repeat) * smoothstep(0.0, veil, sprite_colour().a);
 }
@@ -208,7 +209,6 @@ void obj_main_road_roller::on_create() {
     }
     bake_route();
     add_road_stubs(start_map, random());
-    pave_route();
     place_road_blocks();
 
     const Rect seen = view();
@@ -381,7 +381,8 @@ void obj_main_road_roller::bake_route() {
     box = Rect::at(box.corner(), box.size() + gravel_margin);
 
     // The route's box is known from its cells, so both layers are drawn straight into canvases of that
-    // size, the gravel through the road shader and the asphalt as the pieces stand.
+    // size, the gravel through the road shader and the asphalt as the pieces stand; drawn at the route's own
+    // box, they need no cropping afterwards (sprite_road_resize).
     const auto draw_pieces = [&] {
         for (const DrawnTile& tile : list_drawed_sprites)
             painter.sprite(tile.sprite, tile.centre - box.corner(),
@@ -398,38 +399,18 @@ void obj_main_road_roller::bake_route() {
         }
         sprite_road = gravel.to_sprite("road_roller_gravel");
     }
-    // Drawn at the route's own box, the layers need no cropping afterwards (sprite_road_resize).
     draw_road_scheben_pos = box.corner();
     make_gravel_canvas();
 
-    draw_road_new_road_pos = box.corner();
-    route_box_size = box.size();
-}
-
-/// The rolled route is the town's own road laid anew: each of its cells takes the tile that the town's map
-/// gives it, side roads and stubs included, so the fresh asphalt runs into every street that meets it as
-/// one road, with no kerb of its own between them.
-void obj_main_road_roller::pave_route() {
-    const std::vector<Cell> tiles = route_tiles(level.path_move);
-    if (tiles.empty())
-        return;
-    RoadMap paved = start_map;
-    for (const Cell cell : tiles)
-        if (int& value = paved[cell.row - 1][cell.column - 1]; value == grass)
-            value = road;
-    Painter& painter = game().graphics().painter();
-    Canvas asphalt(game().graphics(), route_box_size);
     {
-        const auto into = painter.into(asphalt);
-        for (const Cell cell : tiles) {
-            const int value = paved[cell.row - 1][cell.column - 1];
-            const RoadTile tile = get_sprite_road(paved, cell.column - 1, cell.row - 1, value == crossing);
-            painter.sprite(tile.shown ? road_title_sprite : spr_noone_tile,
-                           cell_centre(cell) - draw_road_new_road_pos,
-                           {.frame = double(int(tile.frame)), .angle = tile.angle});
+        Canvas asphalt(game().graphics(), box.size());
+        {
+            const auto into = painter.into(asphalt);
+            draw_pieces();
         }
+        sprite_new_asphalt = asphalt.to_sprite("road_roller_asphalt");
     }
-    sprite_new_asphalt = asphalt.to_sprite("road_roller_asphalt");
+    draw_road_new_road_pos = box.corner();
 }
 
 void obj_main_road_roller::make_gravel_canvas() {
@@ -502,10 +483,6 @@ void obj_main_road_roller::on_draw(Painter& painter) {
     if (now_finger_n > 0)
         for (int i = 0; i <= now_finger_n && i < tile_count(); ++i) {
             const DrawnTile& tile = list_drawed_sprites[i];
-            // A warm glow under the new road's coat: the traced part stands out plainly from the gravel.
-            painter.sprite(
-                spr_road_roller_lit, in_town(tile.centre),
-                {.frame = double(tile.frame), .angle = tile.angle, .alpha = list_alpha_all[i].current});
             painter.sprite(tile.sprite, in_town(tile.centre),
                            {.frame = double(tile.frame),
                             .angle = tile.angle,

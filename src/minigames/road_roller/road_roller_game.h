@@ -72,7 +72,6 @@ public:
     OwnedSprite sprite_trees;
     Vec2 draw_road_scheben_pos;
     Vec2 draw_road_new_road_pos;
-    Vec2 route_box_size;
     bool first_delete_road = true;
     bool bol_restart = true;
 
@@ -92,7 +91,6 @@ private:
 
     void bake_route();
     void bake_background();
-    void pave_route();
     void place_road_blocks();
     void trace(Vec2 pointer);
     void check_help();

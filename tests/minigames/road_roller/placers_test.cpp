@@ -37,7 +37,7 @@ TEST_F(Placers, TheHousePlacerKeepsTheRoadsClearAndPrintsItsTable) {
     auto& placer = pilot.world().create<obj_debug_house_placer>(town_corner, -7000);
     std::vector<std::string> table{std::string(34, '=')};
     for (const HouseTile& tile : scr_decor_roller_levels(0))
-        table.push_back(fmt::format("{{{}, {}, {}, {}, {}}},", tile.column, tile.row, tile.frame, tile.angle,
+        table.push_back(fmt::format("[{}, {}, {}, {}, {}],", tile.column, tile.row, tile.frame, tile.angle,
                                     tile.sprite.name));
     EXPECT_THAT(placer.table_lines(), ElementsAreArray(table)) << "an unedited level prints as it stands";
 
@@ -79,7 +79,7 @@ TEST_F(Placers, TheHousePlacerKeepsTheRoadsClearAndPrintsItsTable) {
 TEST_F(Placers, TheTreePlacerRubsOutTreesByTheirOrigins) {
     auto& placer = pilot.world().create<obj_debug_tree_placer>(town_corner, -7000);
     std::vector<std::string> table{"0 " + std::string(40, '=')};
-    table.push_back("\t\t\t{0, 129, 389, 0, 1, 1},");
+    table.push_back("\t\t\t[0, 129, 389, 0, 1, 1],");
     EXPECT_EQ(placer.table_lines()[0], table[0]);
     EXPECT_EQ(placer.table_lines()[1], table[1]);
 

@@ -6,6 +6,7 @@
 #include "minigames/road_roller/road_roller_game.h"
 #include "minigames/road_roller/roller.h"
 #include "minigames/road_roller/routes.h"
+#include "minigames/road_roller/town_grid.h"
 #include "minigames/road_roller/town_life.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
@@ -176,9 +177,10 @@ TEST_F(RoadRoller, KeepsTheFirstFingerAndLetsGoByItselfAtTheEnd) {
     pilot.step();
 }
 
-// A small child must see at a glance how far the finger has come: the traced tiles glow warm over the gravel,
-// the tiles ahead stay gravel, and the glow is gone as soon as the finger lifts early.
-TEST_F(RoadRoller, TheTracedTilesGlowPlainlyOverTheGravel) {
+// The traced tiles fade in as the new road over the gravel, at 60% of its strength: plain enough for a small
+// child to see how far the finger has come, with the gravel still showing through. The tiles ahead stay
+// gravel, and the traced ones are gravel again as soon as the finger lifts early.
+TEST_F(RoadRoller, TheTracedTilesFadeInAsTheNewRoadAtSixtyPercent) {
     start(0);
     const auto looks = [&] {
         // Only the town itself: no cloud, car, bird, tree or roller in front of the route.
@@ -187,35 +189,52 @@ TEST_F(RoadRoller, TheTracedTilesGlowPlainlyOverTheGravel) {
                 entity.visible = false;
         return pilot.shot();
     };
-    // Beside the middle line of a straight tile, where the gravel would show through a faint coat.
-    const auto warm = [&](const Image& shot, int index) {
+    // Beside the middle line of a straight tile, on the new road's asphalt.
+    const auto seen = [&](const Image& shot, int index) {
         const auto& piece = town().list_drawed_sprites.at(index);
         const bool across = std::lround(piece.angle) % 180 == 0;
-        const Vec2 seen = pixel(tile(index) + (across ? Vec2{0, 10} : Vec2{10, 0}));
-        const Colour colour = shot.at(int(seen.x), int(seen.y));
-        return colour.red > 220 && colour.blue < 110;
+        const Vec2 at = pixel(tile(index) + (across ? Vec2{0, 8} : Vec2{8, 0}));
+        return shot.at(int(at.x), int(at.y));
     };
+    const auto apart = [](Colour a, Colour b) {
+        return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+    };
+    const auto straight = [&](int index) { return town().list_drawed_sprites.at(index).frame == 1; };
+
+    const Image gravel = looks();
     trace(0, 10);
     pilot.step(15);
     const Image traced = looks();
-    const auto straight = [&](int index) { return town().list_drawed_sprites.at(index).frame == 1; };
-    int seen = 0;
-    for (int i = 0; i <= 10; ++i)
-        if (straight(i)) {
-            EXPECT_TRUE(warm(traced, i)) << "tile " << i;
-            ++seen;
-        }
-    EXPECT_GT(seen, 5);
-    for (int i = 12; i < 16; ++i)
-        if (straight(i)) {
-            EXPECT_FALSE(warm(traced, i)) << "tile " << i << " lies ahead of the finger";
-        }
+    std::vector<double> fades;
+    for (const auto& fade : town().list_alpha_all)
+        fades.push_back(fade.current);
     pilot.up(0);
     pilot.step();
     const Image lifted = looks();
-    for (int i = 0; i <= 10; ++i)
+
+    // The rolled road shows the same pieces at full strength.
+    trace(0, last_tile());
+    pilot.up(0);
+    ASSERT_TRUE(pilot.step_until(
+        [&] { return roller().timer_to_finish > obj_road_roller_machine::gravel_gone_at; }, seconds(20)));
+    const Image rolled = looks();
+
+    int checked = 0;
+    for (int i = 0; i <= 10; ++i) {
+        if (!straight(i))
+            continue;
+        ASSERT_GT(fades[i], 0.9) << "tile " << i;
+        const Colour expected = mix(seen(gravel, i), seen(rolled, i), 0.6 * fades[i]);
+        EXPECT_LT(apart(seen(traced, i), expected), 15) << "tile " << i;
+        EXPECT_GT(apart(seen(traced, i), seen(gravel, i)), 60) << "tile " << i << " hardly stands out";
+        EXPECT_LT(apart(seen(lifted, i), seen(gravel, i)), 4) << "tile " << i << " still lit after the lift";
+        ++checked;
+    }
+    EXPECT_GT(checked, 5);
+    for (int i = 12; i < 16; ++i)
         if (straight(i)) {
-            EXPECT_FALSE(warm(lifted, i)) << "tile " << i << " still glows after the lift";
+            EXPECT_LT(apart(seen(traced, i), seen(gravel, i)), 4)
+                << "tile " << i << " lies ahead of the finger";
         }
 }
 
@@ -267,7 +286,8 @@ TEST_F(RoadRoller, DrivesTheRouteAndWipesToTheNextLevel) {
 }
 
 // The rolled route is one road with the town's: where a street meets it, the fresh asphalt runs on into that
-// street, with no kerb of the route's own drawn across its mouth.
+// street, with no kerb of the route's own drawn across its mouth, and where it runs straight between two
+// kerbs the street's own white edge lines still show along both of its sides.
 TEST_F(RoadRoller, TheRolledRouteRunsIntoEveryStreetThatMeetsIt) {
     for (const int level : {8, 9}) {
         start(level, true);
@@ -301,6 +321,24 @@ TEST_F(RoadRoller, TheRolledRouteRunsIntoEveryStreetThatMeetsIt) {
                 ++mouths;
             }
         EXPECT_GT(mouths, 3) << level;
+
+        int sides = 0;
+        for (const Cell cell : tiles) {
+            const RoadTile street = get_sprite_road(town().start_map, cell.column - 1, cell.row - 1);
+            if (town().start_map[cell.row - 1][cell.column - 1] != road ||
+                street.frame != RoadFrame::straight)
+                continue;
+            const bool across = std::lround(street.angle) % 180 == 0;
+            for (const double side : {-13.0, 13.0}) {
+                const Vec2 seen = pilot.on_display(town_corner + cell_centre(cell) +
+                                                   (across ? Vec2{0, side} : Vec2{side, 0}));
+                const Colour colour = shot.at(int(seen.x), int(seen.y));
+                EXPECT_GT(std::min({colour.red, colour.green, colour.blue}), 215)
+                    << "level " << level << ": no edge line at " << cell.column << "," << cell.row;
+                ++sides;
+            }
+        }
+        EXPECT_GT(sides, 20) << level;
     }
 }
 
