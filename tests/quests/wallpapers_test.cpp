@@ -599,6 +599,38 @@ TEST(WallpapersQuestDisplays, TheFinishedRoomIsPaperedWallToWall) {
     });
 }
 
+// With the banner the room's own skirting shows under the new paper: at the last stage's wait, beside the
+// loose corner, and in the finished room, the boards just below the skirting show no new paper at any
+// display.
+TEST(WallpapersQuestDisplays, WithTheBannerTheNewPaperEndsAtTheSkirting) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        enter_wallpapers(pilot, Difficulty::hard, true);
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        // The room's skirting ends 206 below the picture's middle; its boards run on from there.
+        const int boards = int(pilot.on_display({0, picture.position.y + 218 * picture.scale.y}).y);
+        const auto new_paper_on_the_boards = [&] {
+            const Image room = pilot.shot();
+            int paper = 0;
+            for (int x = 0; x < room.width; ++x) {
+                const Colour c = room.at(x, boards);
+                if (c.red > 245 && c.green > 215 && c.blue > 110 && c.blue < 200)
+                    ++paper;
+            }
+            return paper;
+        };
+        ASSERT_TRUE(pilot.play_until(
+            [&] { return quest.stage == 3 && picture.skeleton().animation() == "scene_2_idle_1"; },
+            seconds(120)));
+        pilot.step(20);
+        EXPECT_LT(new_paper_on_the_boards(), display.x / 100) << "at the last stage";
+        ASSERT_TRUE(pilot.play_until([&] { return picture.game_ended; }, seconds(300)));
+        EXPECT_LT(new_paper_on_the_boards(), display.x / 100) << "in the finished room";
+    }
+}
+
 // Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
 TEST_F(WallpapersQuest, AToddlersMashingLeavesItFinishable) {
     pilot.toddler_stays = true;
