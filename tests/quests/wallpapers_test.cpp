@@ -389,6 +389,24 @@ TEST(WallpapersQuestDisplays, TheFlungHammerLandsOnTheFloorInSight) {
     });
 }
 
+// While he carries the strip to the wall and she pulls the ladder along, both stay whole in the view: their
+// middles keep well clear of its edges at every display and in both layouts.
+TEST(WallpapersQuestDisplays, BothStayInViewWhileTheStripIsCarriedOver) {
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        const Skeleton& room = picture.skeleton();
+        ASSERT_TRUE(pilot.play_until([&] { return room.animation() == "scene_1_right_2"; }, seconds(90)));
+        const Rect view = pilot.world().camera.view().grown(-70 * picture.scale.x);
+        while (room.animation() == "scene_1_right_2") {
+            for (const char* middle : {"a_place", "b_mid"}) {
+                const double x = room.bone_position(middle, picture.placement()).x;
+                EXPECT_TRUE(x > view.left && x < view.right) << middle << " " << x << " at " << room.frame();
+            }
+            pilot.step(4);
+        }
+    });
+}
+
 // On the stool he bounces, and wherever the stool squashes under him his shoes are on its top: never a gap
 // above a squashed stool, never sunk into it. The strip he holds up stays whole in the view.
 TEST(WallpapersQuestDisplays, OnTheStoolHisShoesStayOnItsTop) {
