@@ -297,6 +297,30 @@ TEST_F(ElectricQuest, TriedThingsShowRedWhileTheTargetsAreOffered) {
     EXPECT_EQ(quest().tallies.first_done_including_right, 0);
 }
 
+// The lamp, the first thing to go to, glows from behind: at its halo's brightest the shade still shows its
+// own orange, at every display.
+TEST(ElectricQuestDisplays, TheLampShowsThroughItsHalo) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        enter_electric(pilot, Difficulty::medium);
+        pilot.step(30);
+        const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
+        const Skeleton& room = picture.skeleton();
+        pilot.down(0,
+                   pilot.on_display(pilot.world().first<obj_electric_controller>()->sources()[0].centre()));
+        ASSERT_TRUE(pilot.step_until([&] { return std::abs(room.frame() - 90) < 1; }, seconds(4)));
+        ASSERT_FALSE(room.slot_is_empty("oreol2"));
+        // The shade hangs just above the bulb.
+        const Vec2 shade = pilot.on_display(room.bone_position("bulb", picture.placement()) +
+                                            Vec2{0, -30} * picture.scale.y);
+        const Colour c = pilot.shot().at(int(shade.x), int(shade.y));
+        EXPECT_GT(int(c.red), c.green + 60) << int(c.red) << "," << int(c.green) << "," << int(c.blue);
+        EXPECT_LT(int(c.blue), 120) << int(c.red) << "," << int(c.green) << "," << int(c.blue);
+        pilot.up(0);
+    }
+}
+
 // The room waits in the evening's dusk until the ladder puts the new bulb in; once it shines, the levers of
 // the power box cut the outlet and the fan, and never the lamp again.
 TEST_F(ElectricQuest, TheDuskyRoomLightsUpWithTheBulbAndStaysLit) {

@@ -389,6 +389,24 @@ TEST(WallpapersQuestDisplays, TheFlungHammerLandsOnTheFloorInSight) {
     });
 }
 
+// While he carries the strip to the wall and she pulls the ladder along, both stay whole in the view: their
+// middles keep well clear of its edges at every display and in both layouts.
+TEST(WallpapersQuestDisplays, BothStayInViewWhileTheStripIsCarriedOver) {
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        const Skeleton& room = picture.skeleton();
+        ASSERT_TRUE(pilot.play_until([&] { return room.animation() == "scene_1_right_2"; }, seconds(90)));
+        const Rect view = pilot.world().camera.view().grown(-70 * picture.scale.x);
+        while (room.animation() == "scene_1_right_2") {
+            for (const char* middle : {"a_place", "b_mid"}) {
+                const double x = room.bone_position(middle, picture.placement()).x;
+                EXPECT_TRUE(x > view.left && x < view.right) << middle << " " << x << " at " << room.frame();
+            }
+            pilot.step(4);
+        }
+    });
+}
+
 // On the stool he bounces, and wherever the stool squashes under him his shoes are on its top: never a gap
 // above a squashed stool, never sunk into it. The strip he holds up stays whole in the view.
 TEST(WallpapersQuestDisplays, OnTheStoolHisShoesStayOnItsTop) {
@@ -597,6 +615,38 @@ TEST(WallpapersQuestDisplays, TheFinishedRoomIsPaperedWallToWall) {
             ADD_FAILURE() << "old paper from x " << *green_columns.begin() << " to "
                           << *green_columns.rbegin();
     });
+}
+
+// With the banner the room's own skirting shows under the new paper: at the last stage's wait, beside the
+// loose corner, and in the finished room, the boards just below the skirting show no new paper at any
+// display.
+TEST(WallpapersQuestDisplays, WithTheBannerTheNewPaperEndsAtTheSkirting) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.display = display});
+        enter_wallpapers(pilot, Difficulty::hard, true);
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        // The room's skirting ends 206 below the picture's middle; its boards run on from there.
+        const int boards = int(pilot.on_display({0, picture.position.y + 218 * picture.scale.y}).y);
+        const auto new_paper_on_the_boards = [&] {
+            const Image room = pilot.shot();
+            int paper = 0;
+            for (int x = 0; x < room.width; ++x) {
+                const Colour c = room.at(x, boards);
+                if (c.red > 245 && c.green > 215 && c.blue > 110 && c.blue < 200)
+                    ++paper;
+            }
+            return paper;
+        };
+        ASSERT_TRUE(pilot.play_until(
+            [&] { return quest.stage == 3 && picture.skeleton().animation() == "scene_2_idle_1"; },
+            seconds(120)));
+        pilot.step(20);
+        EXPECT_LT(new_paper_on_the_boards(), display.x / 100) << "at the last stage";
+        ASSERT_TRUE(pilot.play_until([&] { return picture.game_ended; }, seconds(300)));
+        EXPECT_LT(new_paper_on_the_boards(), display.x / 100) << "in the finished room";
+    }
 }
 
 // Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
