@@ -179,7 +179,6 @@ void set_up_bulldozer_site(Game& game) {
     setup_view_uw(game);
     World& world = game.world();
     world.physics().start(site_physics);
-    game.state().help_gui = false;
     const Rect view = game.state().fitted_view();
     world.create<obj_tractor_creation_controll>({0, 0}, builder_depth);
     world.create<obj_traktor_control>(view.corner(), controls_depth);
