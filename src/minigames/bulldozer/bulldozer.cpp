@@ -287,5 +287,6 @@ void obj_traktor_control::on_step() {
 
 void obj_traktor_control::on_draw(Painter& painter) {
     painter.sprite(spr_tructor_btn_move, pressed_xy);
-    painter.sprite(spr_tructor_btn_back, pressed ? pressed_xy + polar(dist_to_mouse, dir_to_mouse) : pressed_xy);
+    painter.sprite(spr_tructor_btn_back,
+                   pressed ? pressed_xy + polar(dist_to_mouse, dir_to_mouse) : pressed_xy);
 }

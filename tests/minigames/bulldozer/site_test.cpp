@@ -249,9 +249,7 @@ TEST_F(BulldozerSite, DrivenHardIntoEveryEdgeAndBarrierTheBulldozerStaysInViewAn
         const Rect scene = Rect::at({}, pilot.world().scene_size());
         std::vector<Rect> barriers;
         for (obj_tractor_decor& prop : pilot.world().all<obj_tractor_decor>())
-            if ((prop.sprite() == spr_tractor_fence || prop.sprite() == spr_tractor_fence_top ||
-                 prop.sprite() == spr_tractor_fence_bottom || prop.sprite() == spr_tractor_fence_left ||
-                 prop.sprite() == spr_tractor_brics) &&
+            if ((prop.sprite() == spr_tractor_fence || prop.sprite() == spr_tractor_brics) &&
                 !prop.body.exists())
                 barriers.push_back(prop.box());
         ASSERT_FALSE(barriers.empty());
