@@ -270,13 +270,24 @@ TEST_F(BulldozerSite, DrivenHardIntoEveryEdgeAndBarrierTheBulldozerStaysInViewAn
                 edges(sprites.hit_box(spr_tractor_cargo), {obj_tractor::len_to_cargo, 0});
             return points;
         };
-        // Eight ways out from the start, then head-on at each barrier from 150 px inside the site.
+        // Eight ways out from the start, then head-on at each barrier from 150 px inside the site: straight
+        // in from the open site, or slanting in where a wall stands there, as at the corner beside the plot.
+        const auto clear = [&](Vec2 from) {
+            const Rect room = Rect::around(from, {120, 120});
+            for (obj_traktor_wall& wall : pilot.world().all<obj_traktor_wall>())
+                if (wall.body.enabled() && wall.body.overlaps(room))
+                    return false;
+            return true;
+        };
         std::vector<std::pair<Vec2, double>> runs;
         for (int way = 0; way < 8; ++way)
             runs.push_back({{171, 275}, way * 45.0});
         for (const Rect& barrier : barriers) {
             const Vec2 centre = barrier.centre();
-            const Vec2 inside = centre + Vec2{centre.x < 100 ? 60.0 : 0.0, centre.y < 287 ? 150.0 : -150.0};
+            const double in_y = centre.y < 287 ? 150.0 : -150.0;
+            Vec2 inside = centre + Vec2{centre.x < 100 ? 60.0 : 0.0, in_y};
+            if (!clear(inside))
+                inside = centre + Vec2{-150, in_y * 0.7};
             runs.push_back({inside, direction(inside, centre)});
         }
         for (const auto& [from, heading] : runs) {
@@ -287,7 +298,8 @@ TEST_F(BulldozerSite, DrivenHardIntoEveryEdgeAndBarrierTheBulldozerStaysInViewAn
                 pilot.step();
                 for (const Vec2 point : outline(true))
                     ASSERT_TRUE(scene.contains(point))
-                        << layout << " heading " << heading << ": " << point.x << "," << point.y;
+                        << layout << " heading " << heading << " from " << from.x << "," << from.y
+                        << " frame " << frame << ": " << point.x << "," << point.y;
                 for (const Vec2 point : outline(false))
                     for (const Rect& barrier : barriers)
                         ASSERT_FALSE(barrier.contains(point))
