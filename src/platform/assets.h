@@ -70,6 +70,7 @@ struct CurveChannel {
 /// An authored shape over 0..1, with one or more channels.
 struct Curve {
     std::span<const CurveChannel> channels;
+    std::string_view name;
 
     /// The first channel's value.
     double operator()(double position) const { return channels.front()(position); }

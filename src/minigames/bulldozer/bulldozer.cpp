@@ -19,7 +19,6 @@ namespace {
 constexpr double wheel_turning = 0.1;
 constexpr double wheel_reach = 45;
 /// The share of the way that the drawn wheels go each frame toward where they point, or back to straight.
-constexpr double wheels_drawn_easing = 0.25;
 constexpr double body_turning = 0.2;
 constexpr double scoop_cone = 45;
 constexpr double scooping_speed = 0.3;
@@ -158,7 +157,6 @@ void obj_tractor::effect_sound_off() {
 }
 
 void obj_tractor::stand() {
-    wheels_drawn_turn -= wheels_drawn_easing * wheels_drawn_turn;
     effect_sound_off();
     body.set_velocity({});
     body.set_spin(0);
@@ -176,7 +174,6 @@ void obj_tractor::on_step() {
     wheel_direcrion = angle + std::clamp(angle_between(angle, wheel_direcrion), -wheel_reach, wheel_reach);
     double speed = stick->dist_to_mouse / full_stick;
     double turn = angle_between(angle, wheel_direcrion);
-    wheels_drawn_turn += wheels_drawn_easing * (turn - wheels_drawn_turn);
     if (scoop()) {
         speed *= scooping_speed;
         turn *= scooping_turn;
@@ -223,9 +220,8 @@ void obj_tractor::on_draw(Painter& painter) {
     }
     left_wheel_global_pos = position + rotated(left_wheel_pos, angle);
     right_wheel_global_pos = position + rotated(right_wheel_pos, angle);
-    const double wheels = angle + wheels_drawn_turn;
-    painter.sprite(spr_one_koleso, left_wheel_global_pos, {.angle = wheels});
-    painter.sprite(spr_one_koleso, right_wheel_global_pos, {.scale = {1, -1}, .angle = wheels});
+    painter.sprite(spr_one_koleso, left_wheel_global_pos, {.angle = wheel_direcrion});
+    painter.sprite(spr_one_koleso, right_wheel_global_pos, {.scale = {1, -1}, .angle = wheel_direcrion});
     // The engine shakes the body a little, more while it drives.
     const double shake = (body.speed() > 0 ? 0.9 : 0.5) * std::sin(double(runtime().frame_number()) * 1.9);
     const Vec2 shaken = position + polar(shake, angle + 90);
@@ -290,11 +286,7 @@ void obj_traktor_control::on_step() {
 }
 
 void obj_traktor_control::on_draw(Painter& painter) {
-    // A finger that lands by the screen's edge has the whole stick drawn just inside it, leaning the same
-    // way.
-    const Rect inside = view().grown(-base_radius);
-    const Vec2 shown{std::clamp(pressed_xy.x, inside.left, std::max(inside.left, inside.right)),
-                     std::clamp(pressed_xy.y, inside.top, std::max(inside.top, inside.bottom))};
-    painter.sprite(spr_tructor_btn_move, shown);
-    painter.sprite(spr_tructor_btn_back, pressed ? shown + polar(dist_to_mouse, dir_to_mouse) : shown);
+    painter.sprite(spr_tructor_btn_move, pressed_xy);
+    painter.sprite(spr_tructor_btn_back,
+                   pressed ? pressed_xy + polar(dist_to_mouse, dir_to_mouse) : pressed_xy);
 }

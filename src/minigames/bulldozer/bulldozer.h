@@ -39,9 +39,6 @@ public:
     static constexpr double scoop_step = 0.02;
 
     double wheel_direcrion = 20;
-    /// How far the front wheels are drawn turned from the body: they follow `wheel_direcrion` while the
-    /// stick steers and settle back straight once it is let go, so that at rest they never stand askew.
-    double wheels_drawn_turn = 0;
     double alpha_cargo = 0;
     Handle<obj_tractor_wheelbarrow> wheelbarrow;
     ParticleSystem part_sys{*this};
@@ -82,8 +79,6 @@ public:
     explicit obj_traktor_control(const Birth& birth);
 
     static constexpr double reach = 32;
-    /// How far the drawn base reaches from its centre, its rim included.
-    static constexpr double base_radius = 65;
 
     bool pressed = false;
     Vec2 pressed_xy;

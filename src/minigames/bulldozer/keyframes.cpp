@@ -7,8 +7,10 @@
 #include <fmt/ranges.h>
 
 AnimationCurve::AnimationCurve(const Curve* curve, double speed) : curv_spd(speed) {
-    if (curve)
-        channels.assign(curve->channels.begin(), curve->channels.end());
+    if (!curve)
+        return;
+    name = curve->name;
+    channels.assign(curve->channels.begin(), curve->channels.end());
 }
 
 double AnimationCurve::evaluate(int channel, double position) {
@@ -27,8 +29,7 @@ double AnimationCurve::move(bool wrap) {
 }
 
 std::string AnimationCurve::toString() const {
-    std::string text =
-        "{\n\tCurve : " + std::string(channels.empty() ? "none" : "curve") + "\n\tChannels : {\n";
+    std::string text = fmt::format("{{\n\tCurve : {}\n\tChannels : {{\n", name);
     for (std::size_t index = 0; index < channels.size(); ++index)
         text += fmt::format("\t\t{} : {}\n", index, channels[index].name);
     return text + "\t}\n}";

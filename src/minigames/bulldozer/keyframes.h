@@ -22,6 +22,7 @@ public:
     void clear() { curv_pos = 0; }
     std::string toString() const;
 
+    std::string_view name; ///< of the curve, empty without one
     std::vector<CurveChannel> channels;
     double curv_pos = 0;
     double curv_spd = 0;

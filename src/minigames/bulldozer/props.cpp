@@ -31,10 +31,9 @@ constexpr int dust_count = 50;
 constexpr Vec2 worker_in_sand{678, 242};
 constexpr double cement_damping = 4;
 
-/// The sand that flies up as the crane's worker lands: a sphere of fine dust, drawn thin and soft so that the
-/// burst reads as a short puff of dust over the heap, never as a lump of colour.
+/// The sand that flies up as the crane's worker lands.
 const ParticleType pt_sand_dust{
-    .sprite = spr_tractor_sand_dust,
+    .sprite = particle_shapes::sphere,
     .size = {1, 1, 0, 0.2},
     .colour = {rgb(0xfdd38e), rgb(0xfbbb4d), rgb(0xfccc7c)},
     .alpha = {1, 1, 0},

@@ -29,7 +29,6 @@ constexpr double bulldozer_depth = -100;
 constexpr Vec2 backdrop_place{512, 287.5};
 constexpr double backdrop_depth = 500;
 constexpr double prop_depth = -50;
-constexpr double over_workers_depth = -160; ///< the roof that the excavator parks under
 constexpr double tip_rise = 30;
 constexpr double tip_bob_step = 0.04;
 constexpr Colour tip_tint = rgb(0xff2c2c);
@@ -46,16 +45,15 @@ struct Row {
 const Row layout_0[] = {
     {spr_tractor_pipes, {284, 443}, true, 0},
     {spr_tractor_pliti, {864, 272}, true, 0},
-    {spr_tractor_fence_bottom, {910, 562}, false, 0},
+    {spr_tractor_fence, {910, 562}, false, 0},
     {spr_tractor_brics, {721, 562}, false, 0},
     {spr_tractor_sand, {419, 580}, false, 0},
     {spr_tractor_hatch, {294, 149}, false, 0},
     {spr_tractor_hatch, {683, 281}, false, 0},
     {spr_tractor_exavator, {541, 109}, true, 90},
-    {spr_tractor_fence_top, {311, 12}, false, 0},
+    {spr_tractor_fence, {311, 12}, false, 0},
     {spr_tractor_target, {683, 116}, false, 0},
     {spr_tractor_truck, {822, 106}, false, 90},
-    {spr_tractor_shed, {541, -45}, false, 0},
 };
 const Row layout_1[] = {
     {spr_tractor_pipes_2, {511, 129}, true, 0},
@@ -66,21 +64,19 @@ const Row layout_1[] = {
     {spr_tractor_sand_2, {672, 267}, true, 0},
     {spr_tractor_hatch, {294, 171}, false, 0},
     {spr_tractor_target, {685, 448}, false, 0},
-    {spr_tractor_fence_left, {52, 165}, false, 0},
-    {spr_tractor_fence_top, {444, 20}, false, 0},
+    {spr_tractor_fence, {52, 165}, false, 0},
+    {spr_tractor_fence, {444, 20}, false, 0},
     {spr_tractor_fence, {723, 552}, true, 0},
     {spr_tractor_crane_base, {434, 462}, true, 0},
     {spr_tractor_sand_3, {409, 603}, false, 0},
-    {spr_tractor_walkway, {868, -21}, false, 0},
-    {spr_tractor_walkway, {868, 596}, false, 180},
 };
 
 /// The walls of each layout enclose the site, with lanes well over the bulldozer's width from its start
 /// to the pile and on to the truck; round ones keep it off the heaps at the edge. Each edge stands where the
 /// picture shows the site end, or `edge_margin` inside the view where the view ends first, so that nothing
 /// of the bulldozer (its blade's corners and a full load reach past its body's shape) ever leaves the
-/// picture. The barriers, the bricks, the pegged-out plot, the shed and the boardwalks that the layouts
-/// leave without a fixture are walled over, so that the bulldozer stops at them instead of driving across.
+/// picture. The barriers, the bricks and the pegged-out plot that the layouts leave without a fixture are
+/// walled over, so that the bulldozer stops at them instead of driving across.
 enum class Edge { none, left, top, bottom };
 struct WallRow {
     Vec2 at;
@@ -104,8 +100,7 @@ constexpr double edge_cones_depth = 400; ///< over the backdrop, under every pro
 /// than park under it: its disc, 36 units across the middle, lies toward its corner within its place.
 constexpr Vec2 horn_disc_from_place{27, 27};
 constexpr double horn_disc = 36;
-/// The corners of the blade reach past the body's shape, so these walls stand a little wider than the props;
-/// the barrier by the horn's corner stands across it, upright at its left end.
+/// The corners of the blade reach past the body's shape, so these walls stand a little wider than the props.
 constexpr Vec2 fence_size{148, 64};
 /// The barrier at the second site's left edge is walled close to its picture on its upper side, so that a
 /// bulldozer running along the top past it slides on into the corner instead of catching on the air over it.
@@ -118,10 +113,9 @@ const WallRow walls_lvl_1[] = {
     {{-60 + edge_margin, 287.5}, {edge_thickness, 900}, 0, Edge::left},
     {{right_face + edge_thickness / 2, 287.5}, {edge_thickness, 900}, 0},
     corner_tyres, {{419, 545}, {}, 70},
-    {{910, 562}, fence_size, 0}, {{869, 526}, {56, 100}, 0}, {{311, 12}, fence_size, 0},
+    {{910, 562}, fence_size, 0}, {{311, 12}, fence_size, 0},
     {{721, 536}, bricks_size, 0},
     {{892, 378}, {160, 114}, 0}, ///< the plot pegged out with a rope on the open sand, the blade's corners kept off it
-    {{540, -96}, {156, 170}, 0},  ///< the shed over the top gate
 };
 const WallRow walls_lvl_2_3[] = {
     {{512, 0}, {1300, edge_thickness}, 0, Edge::top}, {{512, 575}, {1300, edge_thickness}, 0, Edge::bottom},
@@ -129,7 +123,6 @@ const WallRow walls_lvl_2_3[] = {
     {{right_face + edge_thickness / 2, 287.5}, {edge_thickness, 900}, 0},
     corner_tyres, {{409, 565}, {}, 55},
     {{52, 171}, fence_left_size, 0}, {{444, 20}, fence_size, 0},
-    {{868, -65}, {126, 170}, 0}, {{868, 639}, {126, 172}, 0}, ///< the boardwalks through the gates
 };
 // clang-format on
 
@@ -179,7 +172,6 @@ void set_up_bulldozer_site(Game& game) {
     setup_view_uw(game);
     World& world = game.world();
     world.physics().start(site_physics);
-    game.state().help_gui = false;
     const Rect view = game.state().fitted_view();
     world.create<obj_tractor_creation_controll>({0, 0}, builder_depth);
     world.create<obj_traktor_control>(view.corner(), controls_depth);
@@ -277,8 +269,7 @@ void obj_tractor_creation_controll::build_layout() {
             create<obj_tractor_tower_crane>(row.at, -200);
             continue;
         } else {
-            auto& prop = create<obj_tractor_decor>(
-                row.at, row.sprite == spr_tractor_shed ? over_workers_depth : prop_depth, row.sprite);
+            auto& prop = create<obj_tractor_decor>(row.at, prop_depth, row.sprite);
             if (row.solid)
                 create_fixture(prop, prop.body, FixtureKind::sprite_box, 1, 0, 0, 1);
             made = &prop;

@@ -6,10 +6,12 @@
 #include "minigames/bulldozer/props.h"
 #include "minigames/bulldozer/site.h"
 #include "platform/graphics/painter.h"
+#include "platform/log.h"
 #include "platform/skeleton/skeleton.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -21,20 +23,8 @@ constexpr int footprint_every = 4;
 constexpr double ahead_on_path = 0.02;
 constexpr double walk_speed = 3;
 constexpr double flee_boost = 10;
-constexpr double leap_reach = 95; ///< about the bulldozer's half diagonal
-constexpr double leap_height = 0.3;
-constexpr Vec2 leap_shadow{20, 28};
-/// The bulldozer's body about its centre, along its heading and across it: it reaches back 80 and the blade
-/// forward 95, and its tracks are 100 apart at their outer edges.
-constexpr double body_back = 80;
-constexpr double body_front = 95;
-constexpr double body_side = 50;
-/// How far a worker's drawn figure reaches from his place, hands and helmet included.
-constexpr double worker_reach = 50;
-
-double dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
+/// Where the beam pair's shadows fall as they hop, at the top of the hop.
+constexpr Vec2 hop_shadow{20, 28};
 
 Path path_of(const World& world, Vec2 from, Vec2 to) {
     const auto* builder = site_builder(world);
@@ -88,105 +78,20 @@ void draw_head_part(Painter& painter, Sprite head, Vec2 at, Vec2 offset, Vec2 sc
     draw_head(painter, head, at + rotated(scaled(offset, scale), angle), scale, angle);
 }
 
-/// While the truck takes the load and drives off, whoever stands about hops and waves both hands.
-bool site_cheers(const World& world) {
-    const auto* truck = world.first<obj_tractor_truck>();
-    return truck && truck->cargo_alpha > 0;
-}
-
-/// How much larger than its place a worker is drawn, so that from above it reads as a person at a glance.
-constexpr double figure_size = 1.2;
-
-/// One worker from above: legs and boots under the shoulders, sleeves from the shoulders to the gloves, the
-/// hard hat and face over them. Offsets are the figure's own, facing down the screen at angle 0.
-struct Figure {
-    Sprite head = spr_tractor_worker_head;
-    Sprite arm = spr_tractor_worker_arm;
-    std::array<Vec2, 2> hands{Vec2{-22, 8}, Vec2{22, 8}};
-    double stride = 0; ///< from -1 to 1: the left boot steps ahead at 1, the right at -1
-    double spread = 0; ///< how far the boots stand apart beyond their rest, for a hop
-};
-
+/// The legs and sleeves that the beam pair walk and carry on, under their hands and heads.
 constexpr std::array<Vec2, 2> shoulders{Vec2{-19, -1}, Vec2{19, -1}};
 constexpr std::array<Vec2, 2> hips{Vec2{-8, 6}, Vec2{8, 6}};
 constexpr double step_reach = 7;
 constexpr double sleeve_length = 16;
 
-void draw_figure(Painter& painter, Vec2 at, Vec2 scale, double angle, const Figure& figure) {
-    for (const int side : {0, 1}) {
-        const double sign = side == 0 ? 1 : -1;
-        const Vec2 hip = hips[std::size_t(side)] +
-                         Vec2{(side == 0 ? -1 : 1) * figure.spread, step_reach * sign * figure.stride};
-        draw_part(painter, spr_tractor_worker_leg, at, hip, scale, angle);
-    }
-    for (const int side : {0, 1}) {
-        const Vec2 shoulder = shoulders[std::size_t(side)];
-        const Vec2 hand = figure.hands[std::size_t(side)];
-        const double reach = std::max(distance(shoulder, hand), 1.0);
-        const double turn = direction(shoulder, hand) - 270;
-        painter.sprite(figure.arm, at + rotated(scaled(shoulder, scale), angle),
-                       {.scale = Vec2{scale.x, scale.y * reach / sleeve_length}, .angle = angle + turn});
-    }
-    draw_head(painter, figure.head, at, scale, angle);
-    draw_part(painter, spr_tractor_worker_hand_1, at, figure.hands[0], scale, angle);
-    draw_part(painter, spr_tractor_worker_hand_2, at, figure.hands[1], scale, angle);
+/// Where a worker's limb sequence reports a track it refuses: the game's debug log.
+std::function<void(const std::string&)> debug_log(const Entity& worker) {
+    return [&worker](const std::string& line) { worker.runtime().log().debug(line); };
 }
 
-/// The start a worker gives at the horn or at the bulldozer coming near: a little jump with both hands
-/// thrown up, from 1 at the start down to 0.
-double startle_share(const SiteWorker& worker) {
-    return worker.startle_share();
-}
-
-Vec2 startle_scale(const SiteWorker& worker) {
-    const double share = startle_share(worker);
-    return uniform(1 + 0.22 * std::sin(share * std::numbers::pi));
-}
-
-void throw_up_hands(Figure& figure, double startle) {
-    const double share = std::min(1.0, 3 * std::sin(startle * std::numbers::pi));
-    const std::array<Vec2, 2> raised{Vec2{-25, -17}, Vec2{25, -17}};
-    for (const int side : {0, 1})
-        figure.hands[std::size_t(side)] +=
-            (raised[std::size_t(side)] - figure.hands[std::size_t(side)]) * share;
-}
-
-/// A worker standing about shifts its weight from foot to foot, swings its hands, looks slowly about the
-/// site, and now and then wipes its brow: never quite still.
-void draw_idle(Painter& painter, const SiteWorker& worker) {
-    constexpr double pace = 0.09;
-    constexpr double look_pace = 0.2;
-    constexpr double look_reach = 14;
-    constexpr std::int64_t wipe_every = 260;
-    constexpr double wipe_length = 64;
-    const std::int64_t frame = worker.runtime().frame_number();
-    const double t = double(frame) * pace + double(worker.id()) * 1.7;
-    const Vec2 breath = breathing(worker) * figure_size;
-    Figure figure;
-    figure.hands = {Vec2{-22, 8 + 2.5 * std::sin(t)}, Vec2{22, 8 - 2.5 * std::sin(t)}};
-    figure.stride = 0.45 * std::sin(t * 0.5);
-    const double wiping = double((frame + std::int64_t(worker.id()) * 53) % wipe_every);
-    if (wiping < wipe_length) {
-        const double share = std::sin(std::numbers::pi * wiping / wipe_length);
-        const Vec2 brow{-9 + 4 * std::sin(wiping * 0.5), -15};
-        figure.hands[0] += (brow - figure.hands[0]) * std::min(1.0, 1.6 * share);
-    }
-    throw_up_hands(figure, startle_share(worker));
-    const double look = look_reach * std::sin(t * look_pace);
-    draw_figure(painter, worker.position + rotated({std::sin(t) * 1.2, 0}, worker.angle),
-                scaled(breath, startle_scale(worker)), worker.angle + look, figure);
-}
-
-void draw_cheering(Painter& painter, const Entity& worker, Sprite head) {
-    constexpr double pace = 0.33;
-    const double t = double(worker.runtime().frame_number()) * pace + double(worker.id());
-    const double up = std::abs(std::sin(t * 0.5));
-    const Vec2 hop = worker.scale * figure_size * (1 + 0.16 * up);
-    const double wave = 7 * std::sin(t);
-    Figure figure{.head = head};
-    figure.hands = {Vec2{-32 + wave / 2, -14 + wave}, Vec2{32 + wave / 2, -14 - wave}};
-    figure.spread = 4 * up;
-    draw_figure(painter, worker.position, hop, worker.angle, figure);
+/// A worker standing about, drawn as its own sprite, breathes gently.
+void draw_standing_sprite(Painter& painter, const Actor& worker, Sprite sprite) {
+    painter.sprite(sprite, worker.position, {.scale = breathing(worker), .angle = worker.angle});
 }
 
 } // namespace
@@ -198,84 +103,6 @@ obj_tractor* SiteWorker::bulldozer() const {
 double SiteWorker::distance_to_bulldozer() const {
     const auto* found = bulldozer();
     return found ? distance(position, found->position) : 1e9;
-}
-
-double SiteWorker::leap() const {
-    const double d = distance_to_bulldozer();
-    return d < leap_reach ? 1 + leap_height * std::sin((1 - d / leap_reach) * std::numbers::pi / 2) : 1;
-}
-
-void SiteWorker::draw_leap_shadow(Painter& painter, double radius) const {
-    const double height = (leap() - 1) / leap_height;
-    if (height > 0)
-        painter.circle(position + leap_shadow * height, radius,
-                       {.colour = rgb(0x3a2450), .alpha = 0.3 * height});
-}
-
-namespace {
-
-/// How far from the bulldozer's middle line, across it, a worker at `along` must stand for his figure to
-/// clear the machine: beside the body that is its flank and his reach; beyond its ends, less, by as much
-/// as his figure's round edge lets him come round the corner; none once he is a reach away from the ends.
-double clearance_across(double along) {
-    const double beyond = std::max({0.0, -body_back - along, along - body_front});
-    if (beyond >= worker_reach)
-        return 0;
-    return body_side + std::sqrt(worker_reach * worker_reach - beyond * beyond);
-}
-
-/// Whether a worker's figure drawn there would stand on a prop that stops the bulldozer.
-bool on_a_prop(const World& world, Vec2 point) {
-    constexpr double figure = 18; ///< his shoulders' half breadth
-    for (const obj_tractor_decor& prop : world.all<obj_tractor_decor>())
-        if (prop.body.exists() && prop.box().grown(figure).contains(point))
-            return true;
-    return false;
-}
-
-} // namespace
-
-bool SiteWorker::under(const obj_tractor& bulldozer, Vec2 point) {
-    const Vec2 offset = point - bulldozer.position;
-    const double along = dot(offset, polar(1, bulldozer.angle));
-    const double across = dot(offset, polar(1, bulldozer.angle + 90));
-    return std::abs(across) < clearance_across(along);
-}
-
-Vec2 SiteWorker::drawn_place() const {
-    const auto* found = bulldozer();
-    if (!found || !under(*found, position))
-        return position;
-    // Out by the nearer flank, never ahead of the blade: a worker in front of it would be seen pushed along.
-    const Vec2 side = polar(1, found->angle + 90);
-    const Vec2 offset = position - found->position;
-    const double along = dot(offset, polar(1, found->angle));
-    const double across = dot(offset, side);
-    constexpr double clear = 1;
-    const double nearer = across < 0 ? -1 : 1;
-    const auto out_by = [&](double flank) {
-        return position + side * (flank * (clearance_across(along) - (flank * across) + clear));
-    };
-    // Nor off the picture, nor on the face of a slab or the pipes beside him: pressed that way, he stands
-    // out by the other flank. Where one flank is off the picture and the other on a prop, he stands on the
-    // prop, still in sight; where both are off it, he is kept at its edge.
-    constexpr double figure = 24; ///< his helmet's half length
-    const Rect seen = state().fitted_view().grown(-figure);
-    const Vec2 flanks[] = {out_by(nearer), out_by(-nearer)};
-    for (const bool props_matter : {true, false})
-        for (const Vec2 flank : flanks)
-            if (seen.contains(flank) && !(props_matter && on_a_prop(world(), flank)))
-                return flank;
-    return {std::clamp(flanks[0].x, seen.left, seen.right), std::clamp(flanks[0].y, seen.top, seen.bottom)};
-}
-
-double SiteWorker::startle_share() const {
-    const double since = double(runtime().frame_number()) - startled_at;
-    return std::clamp(1 - since / startle_frames, 0.0, 1.0);
-}
-
-void SiteWorker::startle() {
-    startled_at = double(runtime().frame_number());
 }
 
 void SiteWorker::face(double direction) {
@@ -297,7 +124,7 @@ obj_tractor_human_standard_stay::obj_tractor_human_standard_stay(const Birth& bi
     for (int track = 0; track < 8; ++track) {
         const auto& values = limb_values[track];
         limbs[std::size_t(track)] = seq_element({0, 6, 12}, {values[0], values[1], values[2]});
-        seq.add_element(limbs[std::size_t(track)]);
+        seq.add_element(limbs[std::size_t(track)], debug_log(*this));
     }
     seq.start_play();
 }
@@ -320,7 +147,6 @@ int obj_tractor_human_standard_stay::flight_point() const {
 void obj_tractor_human_standard_stay::on_horn() {
     if (state != State::nothing && state != State::come_back)
         return;
-    startle();
     on_first_flight();
     run_to_point = flight_point();
     const Path way = path_of(world(), position, points_to_run[std::size_t(run_to_point)]);
@@ -366,29 +192,25 @@ void obj_tractor_human_standard_stay::on_step() {
 }
 
 void obj_tractor_human_standard_stay::draw_standing(Painter& painter) {
-    if (site_cheers(world()))
-        return draw_cheering(painter, *this, spr_tractor_worker_head);
-    draw_idle(painter, *this);
+    draw_standing_sprite(painter, *this, sprite());
 }
 
 void obj_tractor_human_standard_stay::on_draw(Painter& painter) {
-    const DrawnAside aside(*this);
     if (state != State::run_away && state != State::come_back)
         return draw_standing(painter);
     const auto limb = [this](int number) {
         const std::size_t x = std::size_t(number - 2) * 2;
         return Vec2{limbs[x].current_value, limbs[x + 1].current_value};
     };
-    const Vec2 drawn = scaled(scale * leap() * figure_size, startle_scale(*this));
-    draw_leap_shadow(painter, 24);
-    // The boots step in time with the swing of the hands, each with the other side's hand.
-    constexpr double swing_middle = 8.5;
-    constexpr double swing_half = 6.5;
-    Figure figure;
-    figure.hands = {limb(3), limb(4)};
-    figure.stride = std::clamp((swing_middle - limb(3).y) / swing_half, -1.0, 1.0);
-    throw_up_hands(figure, startle_share());
-    draw_figure(painter, position, drawn, angle, figure);
+    const std::pair<Sprite, int> parts[] = {
+        {spr_tractor_worker_hand_2, 4},
+        {spr_tractor_worker_hand_1, 5},
+        {spr_tractor_worker_hand_2, 3},
+        {spr_tractor_worker_hand_1, 2},
+    };
+    for (const auto& [part, number] : parts)
+        draw_part(painter, part, position, limb(number), scale, angle);
+    painter.sprite(spr_tractor_worker_head, position, {.scale = scale, .angle = angle});
 }
 
 // The cement worker.
@@ -416,7 +238,7 @@ void obj_tractor_human_with_cement::on_first_flight() {
 void obj_tractor_human_with_cement::draw_standing(Painter& painter) {
     if (!cement_in_hand)
         return obj_tractor_human_standard_stay::draw_standing(painter);
-    painter.sprite(spr_worker_with_hands, position, {.scale = breathing(*this), .angle = angle});
+    draw_standing_sprite(painter, *this, spr_worker_with_hands);
     painter.sprite(spr_tractor_cement_val, position + rotated({0, 22}, angle),
                    {.scale = scale, .angle = angle});
 }
@@ -464,15 +286,15 @@ void obj_tractor_human_with_wheelbarrow::hold_wheelbarrow() {
 }
 
 void obj_tractor_human_with_wheelbarrow::on_horn() {
-    if (state == State::stay_in_pipe || state == State::run_in_pipe || state == State::run_away ||
-        state == State::nothing)
+    if (state == State::stay_in_pipe)
         return;
+    // Away from the bulldozer: down into the pipe while it is higher up the site, else off the top; low
+    // down the site the pipe is always the nearer way out.
     const auto* found = bulldozer();
     constexpr double pipe_line = 378;
-    const bool into_pipe = position.y >= pipe_line || !found || found->position.y + 20 >= position.y;
+    const bool into_pipe = position.y >= pipe_line || !found || found->position.y + 20 < position.y;
     state = into_pipe ? State::run_in_pipe : State::run_away;
     const Vec2 goal = into_pipe ? Vec2{390, 420} : Vec2{432, -52};
-    startle();
     flight = path_of(world(), position, goal);
     if (flight.length() == 0)
         flight = Path({position, goal}); // straight there, over whatever lies between
@@ -556,26 +378,6 @@ void obj_tractor_human_with_wheelbarrow::on_animation_end() {
     }
 }
 
-void obj_tractor_human_with_wheelbarrow::on_draw(Painter& painter) {
-    const bool kept_out = state == State::stay_in_pipe && drawn_place() != position;
-    const DrawnAside aside(*this);
-    const Vec2 own = scale;
-    scale = scaled(own * figure_size, startle_scale(*this));
-    if (kept_out) {
-        // His dive crouches him small to fit the pipe's mouth; while the bulldozer stands over the mouth he
-        // waits beside it at his full height, hopping on the spot.
-        const Vec2 crouch = skeleton().local("whole").scale;
-        if (crouch.x > 0 && crouch.y > 0)
-            scale = Vec2{scale.x / crouch.x, scale.y / crouch.y};
-    }
-    if (state == State::run_away || state == State::run_in_pipe) {
-        draw_leap_shadow(painter, 24);
-        scale = scale * leap();
-    }
-    draw_self(painter);
-    scale = own;
-}
-
 // The beam pair.
 
 obj_tractor_humans_with_beam::obj_tractor_humans_with_beam(const Birth& birth)
@@ -587,7 +389,7 @@ obj_tractor_humans_with_beam::obj_tractor_humans_with_beam(const Birth& birth)
         limbs[(std::size_t(track) * 2) + 1] = seq_element(row.keys, row.y);
     }
     for (seq_element& limb : limbs)
-        seq.add_element(limb);
+        seq.add_element(limb, debug_log(*this));
     seq.start_play();
 }
 
@@ -651,7 +453,6 @@ void obj_tractor_humans_with_beam::on_key_down(Key key) {
 }
 
 void obj_tractor_humans_with_beam::on_draw(Painter& painter) {
-    const DrawnAside aside(*this);
     const auto track = [this](int number) {
         return Vec2{limbs[std::size_t(number) * 2].current_value,
                     limbs[(std::size_t(number) * 2) + 1].current_value};
@@ -669,7 +470,7 @@ void obj_tractor_humans_with_beam::on_draw(Painter& painter) {
     const double height = std::clamp((scale.x - 1) / hop_top, 0.0, 1.0);
     if (height > 0)
         for (const int head : {0, 1})
-            painter.circle(position + rotated(scaled(track(head), scale), angle) + leap_shadow * height,
+            painter.circle(position + rotated(scaled(track(head), scale), angle) + hop_shadow * height,
                            hop_shadow_radius, {.colour = rgb(0x3a2450), .alpha = 0.3 * height});
     // Each of the two walks on its own legs, in step with the bob of its hands, and reaches its near arm
     // down to them.
@@ -706,10 +507,8 @@ obj_tractor_human_hatch::obj_tractor_human_hatch(const Birth& birth, obj_tractor
 }
 
 void obj_tractor_human_hatch::on_horn() {
-    if (state == State::nothing && !human_in_hatch) {
-        startle();
+    if (state == State::nothing && !human_in_hatch)
         state = State::move_down;
-    }
 }
 
 bool obj_tractor_human_hatch::bulldozer_near_exit() const {
@@ -785,14 +584,11 @@ void obj_tractor_human_hatch::on_key_down(Key key) {
 }
 
 void obj_tractor_human_hatch::on_draw(Painter& painter) {
-    const DrawnAside aside(*this);
     for (const obj_tractor_hatch_hole& hole : world().all<obj_tractor_hatch_hole>())
         if (!id_hatch || hole.id() != id_hatch->id())
             hole.draw_cover_sprite(painter);
-    if (!human_in_hatch && site_cheers(world()))
-        draw_cheering(painter, *this, spr_tractor_worker_head);
-    else if (!human_in_hatch)
-        draw_idle(painter, *this);
+    if (!human_in_hatch)
+        draw_standing_sprite(painter, *this, sprite());
     if (id_hatch)
         id_hatch->draw_cover_sprite(painter);
 }
@@ -818,16 +614,12 @@ void obj_tractor_human_on_cran::on_create() {
     Sequence& sequence = create<Sequence>(position, depth, spr_tractor_walker, layer);
     sequence.visible = false;
     walker = sequence;
-    walker_scale = sequence.scale;
     start = position;
     last = position;
 }
 
 void obj_tractor_human_on_cran::on_horn() {
-    if (!running) {
-        startle();
-        running = true;
-    }
+    running = true;
 }
 
 void obj_tractor_human_on_cran::on_step() {
@@ -865,17 +657,13 @@ void obj_tractor_human_on_cran::on_step() {
 void obj_tractor_human_on_cran::on_late_step() {
     if (!walker)
         return;
-    walker->position = drawn_place();
+    walker->position = position;
     walker->angle = upright(angle);
-    walker->scale = scaled(walker_scale * leap() * figure_size, startle_scale(*this));
 }
 
 void obj_tractor_human_on_cran::on_draw(Painter& painter) {
-    const DrawnAside aside(*this);
-    if (!running && site_cheers(world()))
-        draw_cheering(painter, *this, spr_tractor_worker_head);
-    else if (!running)
-        draw_idle(painter, *this);
+    if (!running)
+        draw_standing_sprite(painter, *this, sprite());
 }
 
 // The manholes and the pipe.

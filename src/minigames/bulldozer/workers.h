@@ -18,54 +18,14 @@ class SiteWorker : public obj_parent_humans {
 public:
     using obj_parent_humans::obj_parent_humans;
 
-    /// Where the worker is drawn. It has no body, so the bulldozer may drive where it stands; then it is
-    /// drawn pressed aside against the nearer flank of the machine, never under or across it.
-    Vec2 drawn_place() const;
-    /// Whether a point lies on the bulldozer's footprint, its blade and a worker's breadth around it
-    /// included.
-    static bool under(const obj_tractor& bulldozer, Vec2 point);
-
 protected:
     obj_tractor* bulldozer() const;
     double distance_to_bulldozer() const;
-    /// How much larger a running worker is drawn: where his way crosses the bulldozer he leaps over it,
-    /// higher the nearer he is, as the manhole worker leaps in. Seen from above, a leap is a larger worker.
-    double leap() const;
-    /// The shadow, of that radius, that a leaping worker casts on the ground, further from him the higher he
-    /// is.
-    void draw_leap_shadow(Painter& painter, double radius) const;
     /// Turns a little toward facing that direction.
     void face(double direction);
     void footprints();
 
-    /// While drawing, the worker stands at its drawn place.
-    class DrawnAside {
-    public:
-        explicit DrawnAside(SiteWorker& worker) : worker(worker), own(worker.position) {
-            worker.position = worker.drawn_place();
-        }
-        ~DrawnAside() { worker.position = own; }
-        DrawnAside(const DrawnAside&) = delete;
-        DrawnAside& operator=(const DrawnAside&) = delete;
-
-    private:
-        SiteWorker& worker;
-        Vec2 own;
-    };
-
     int particle_counter = 0;
-
-public:
-    /// How long a worker's start at the horn, or at the bulldozer coming near, lasts.
-    static constexpr double startle_frames = 14;
-    /// From 1 as the worker starts down to 0 once it is over.
-    double startle_share() const;
-
-protected:
-    void startle();
-
-private:
-    double startled_at = -1e9;
 };
 
 /// Flees along a grid path to one of two flight points, waits there, and walks home.
@@ -131,7 +91,6 @@ public:
 private:
     void on_create() override;
     void on_step() override;
-    void on_draw(Painter& painter) override;
     void on_animation_end() override;
 
     void play(std::string_view name);
@@ -239,7 +198,6 @@ private:
     Vec2 start;
     Vec2 last;
     Handle<Sequence> walker;
-    Vec2 walker_scale{1, 1};
 };
 
 /// A manhole; the second of the first layout, and the one of the second, has a worker.

@@ -7,7 +7,7 @@ namespace {
 // A channel that runs straight from 0 at 0 to 1 at 1, so that values are easy to predict.
 constexpr CurveKey straight_keys[] = {{0, 0}, {1, 1, Ease::linear}};
 const CurveChannel straight_channel[] = {{"share", straight_keys}};
-const Curve straight{straight_channel};
+const Curve straight{straight_channel, "crv_straight"};
 
 seq_element straight_element(std::vector<double> keys, std::vector<double> values) {
     return seq_element(std::move(keys), std::move(values), AnimationCurve(&straight));
@@ -87,6 +87,7 @@ TEST(KeyframePlayer, TheCurveWrapperClampsReadsAndWraps) {
     curve.curv_pos = 0.9;
     EXPECT_NEAR(curve.move(), 1.01, 1e-12);
     EXPECT_EQ(AnimationCurve().evaluate(0, 0.5), 0) << "a wrapper without a curve";
+    EXPECT_EQ(curve.toString(), "{\n\tCurve : crv_straight\n\tChannels : {\n\t\t0 : share\n\t}\n}");
 }
 
 TEST(KeyframePlayer, ElementsWithoutMatchingKeysAreRefusedWithADebugLine) {

@@ -249,9 +249,7 @@ TEST_F(BulldozerSite, DrivenHardIntoEveryEdgeAndBarrierTheBulldozerStaysInViewAn
         const Rect scene = Rect::at({}, pilot.world().scene_size());
         std::vector<Rect> barriers;
         for (obj_tractor_decor& prop : pilot.world().all<obj_tractor_decor>())
-            if ((prop.sprite() == spr_tractor_fence || prop.sprite() == spr_tractor_fence_top ||
-                 prop.sprite() == spr_tractor_fence_bottom || prop.sprite() == spr_tractor_fence_left ||
-                 prop.sprite() == spr_tractor_brics) &&
+            if ((prop.sprite() == spr_tractor_fence || prop.sprite() == spr_tractor_brics) &&
                 !prop.body.exists())
                 barriers.push_back(prop.box());
         ASSERT_FALSE(barriers.empty());
@@ -272,13 +270,24 @@ TEST_F(BulldozerSite, DrivenHardIntoEveryEdgeAndBarrierTheBulldozerStaysInViewAn
                 edges(sprites.hit_box(spr_tractor_cargo), {obj_tractor::len_to_cargo, 0});
             return points;
         };
-        // Eight ways out from the start, then head-on at each barrier from 150 px inside the site.
+        // Eight ways out from the start, then head-on at each barrier from 150 px inside the site: straight
+        // in from the open site, or slanting in where a wall stands there, as at the corner beside the plot.
+        const auto clear = [&](Vec2 from) {
+            const Rect room = Rect::around(from, {120, 120});
+            for (obj_traktor_wall& wall : pilot.world().all<obj_traktor_wall>())
+                if (wall.body.enabled() && wall.body.overlaps(room))
+                    return false;
+            return true;
+        };
         std::vector<std::pair<Vec2, double>> runs;
         for (int way = 0; way < 8; ++way)
             runs.push_back({{171, 275}, way * 45.0});
         for (const Rect& barrier : barriers) {
             const Vec2 centre = barrier.centre();
-            const Vec2 inside = centre + Vec2{centre.x < 100 ? 60.0 : 0.0, centre.y < 287 ? 150.0 : -150.0};
+            const double in_y = centre.y < 287 ? 150.0 : -150.0;
+            Vec2 inside = centre + Vec2{centre.x < 100 ? 60.0 : 0.0, in_y};
+            if (!clear(inside))
+                inside = centre + Vec2{-150, in_y * 0.7};
             runs.push_back({inside, direction(inside, centre)});
         }
         for (const auto& [from, heading] : runs) {
@@ -289,7 +298,8 @@ TEST_F(BulldozerSite, DrivenHardIntoEveryEdgeAndBarrierTheBulldozerStaysInViewAn
                 pilot.step();
                 for (const Vec2 point : outline(true))
                     ASSERT_TRUE(scene.contains(point))
-                        << layout << " heading " << heading << ": " << point.x << "," << point.y;
+                        << layout << " heading " << heading << " from " << from.x << "," << from.y
+                        << " frame " << frame << ": " << point.x << "," << point.y;
                 for (const Vec2 point : outline(false))
                     for (const Rect& barrier : barriers)
                         ASSERT_FALSE(barrier.contains(point))
@@ -529,10 +539,9 @@ TEST_F(BulldozerSite, TheLongHeapIsSolidWhereItIsDrawnAndNowhereElse) {
     EXPECT_GT(rows, 15);
 }
 
-// The cement worker's second flight point lies at the foot of the crane. The crane's weight, swung over it
-// at any angle of the boom, leaves his helmet in sight; and with the bulldozer come up onto the point, he is
-// drawn beside it inside the picture rather than pushed off its bottom edge.
-TEST_F(BulldozerSite, TheCementWorkerAtTheCranesFootStaysInSight) {
+// The cement worker's second flight point lies at the foot of the crane: the crane's weight, swung over it
+// at any angle of the boom, leaves his helmet in sight.
+TEST_F(BulldozerSite, TheCranesWeightNeverHidesTheCementWorkerAtItsFoot) {
     start(1, false);
     const auto& crane = the<obj_tractor_tower_crane>();
     const Sprites& sprites = pilot.world().runtime().sprites();
@@ -545,22 +554,6 @@ TEST_F(BulldozerSite, TheCementWorkerAtTheCranesFootStaysInSight) {
             EXPECT_FALSE(sprites.hits(spr_tractor_crane_main, rotated(point - crane.position, -angle)))
                 << "boom at " << angle;
         }
-
-    // As a child does it, a few seconds in: the stick pushed down and to the right from the start, which
-    // sends him to the crane's foot and then brings the blade over him.
-    pilot.step(100);
-    const Vec2 finger{250, 500};
-    pilot.down(0, finger);
-    pilot.step();
-    pilot.move(0, finger + Vec2{30, 30});
-    auto& worker = the<obj_tractor_human_with_cement>();
-    pilot.step(180);
-    ASSERT_TRUE(SiteWorker::under(dozer(), worker.position));
-    const Rect seen = state().fitted_view().grown(-20);
-    const Vec2 drawn = worker.drawn_place();
-    EXPECT_TRUE(seen.contains(drawn)) << drawn.x << "," << drawn.y;
-    EXPECT_FALSE(SiteWorker::under(dozer(), drawn));
-    let_go();
 }
 
 TEST_F(BulldozerSite, TheStickDrivesAtUpToFullSpeedAndLettingGoStopsAtOnce) {
@@ -591,22 +584,20 @@ TEST_F(BulldozerSite, TheStickDrivesAtUpToFullSpeedAndLettingGoStopsAtOnce) {
     EXPECT_NEAR(distance(stopped, dozer().position), 0, 0.01);
 }
 
-TEST_F(BulldozerSite, TheFrontWheelsStandStraightAtRestAndTurnOnlyWhileSteering) {
+TEST_F(BulldozerSite, TheFrontWheelsTurnOnlyWhileSteeringAndStayTurnedAtRest) {
     start(1);
     pilot.step(20);
-    EXPECT_NEAR(dozer().wheels_drawn_turn, 0, 1e-9) << "not askew at the start, whatever they point to";
+    EXPECT_EQ(dozer().wheel_direcrion, 20) << "set at the start, with nobody at the stick";
 
     place({250, 300}, 0);
     push_stick(90);
     pilot.step(4);
-    const double steering = angle_between(dozer().angle, dozer().wheel_direcrion);
-    EXPECT_GT(std::abs(dozer().wheels_drawn_turn), 10);
-    EXPECT_EQ(dozer().wheels_drawn_turn > 0, steering > 0) << "turned the way they steer";
+    const double steered = dozer().wheel_direcrion;
+    EXPECT_GT(angle_between(dozer().angle, steered), 10) << "turned toward the stick";
 
     let_go();
     pilot.step(30);
-    EXPECT_GT(std::abs(angle_between(dozer().angle, dozer().wheel_direcrion)), 10) << "still set to steer";
-    EXPECT_NEAR(dozer().wheels_drawn_turn, 0, 0.1) << "but drawn straight again";
+    EXPECT_EQ(dozer().wheel_direcrion, steered) << "left where the stick set them";
 }
 
 TEST_F(BulldozerSite, TheBladeScoopsThePileOnlyHeadOnAndTheTruckTakesOnlyAWholeLoad) {
@@ -678,33 +669,6 @@ TEST_F(BulldozerSite, TheHornReachesTheDetectorsWhoseHearingMeetsItsCircle) {
     pilot.step(100);
     EXPECT_TRUE(excavator.is_hear_horn);
     EXPECT_LT(excavator.box().bottom, 40);
-}
-
-// Whoever hears the horn gives a start on the frame it sounds, before its flight has carried it anywhere;
-// the beam pair's answer is their hop aside. The bulldozer stands beyond every worker's fleeing distance.
-TEST_F(BulldozerSite, EveryWorkerThatHearsTheHornStartsAtOnce) {
-    for (const int layout : {0, 1}) {
-        start(layout);
-        const int workers = pilot.world().count<SiteWorker>();
-        ASSERT_GT(workers, 2);
-        for (int which = 0; which < workers; ++which) {
-            start(layout);
-            std::vector<SiteWorker*> all;
-            for (SiteWorker& worker : pilot.world().all<SiteWorker>())
-                all.push_back(&worker);
-            SiteWorker& worker = *all[std::size_t(which)];
-            if (dynamic_cast<obj_tractor_humans_with_beam*>(&worker))
-                continue;
-            const Vec2 inwards = Vec2{512, 287} - worker.position;
-            place(worker.position + inwards * (200 / std::max(length(inwards), 1.0)), 0);
-            pilot.step();
-            ASSERT_EQ(worker.startle_share(), 0) << layout << " " << which;
-            pilot.down(0, pilot.on_display(the<obj_tractor_horn_btn>().box().centre()));
-            pilot.step();
-            EXPECT_GT(worker.startle_share(), 0.8) << layout << " " << which;
-            pilot.up(0);
-        }
-    }
 }
 
 TEST_F(BulldozerSite, TheStandingWorkerFleesRoundThePropsAndWalksHomeOnceTheBulldozerIsFar) {
@@ -791,42 +755,64 @@ TEST_F(BulldozerSite, TheFirstSitesManholeWorkerWaitsWhileTheBulldozerIsByTheOth
     EXPECT_NEAR(distance(worker.position, first->position + obj_tractor_human_hatch::out_of_hatch), 0, 1);
 }
 
-TEST_F(BulldozerSite, TheWheelbarrowsWorkerThatRanOffTheTopStaysAway) {
-    start(0);
-    auto& worker = the<obj_tractor_human_with_wheelbarrow>();
-    pilot.step(20);
-    place(worker.position + Vec2{0, -120}, 90);
-    pilot.step();
-    place(worker.position + Vec2{-100, 130}, 90);
-    ASSERT_TRUE(pilot.step_until(
-        [&] { return worker.state == obj_tractor_human_with_wheelbarrow::State::nothing; }, seconds(10)));
-    place({120, 400}, 0);
-    pilot.step(seconds(20));
-    EXPECT_LT(worker.position.y, 0);
-}
-
-TEST_F(BulldozerSite, AWorkerTheBulldozerDrivesOntoIsDrawnBesideItNeverUnderIt) {
-    // Onto each worker head-on, across and backing, with the worker off the machine's middle either way.
-    struct Pose {
-        Vec2 offset;
-        double heading;
+// At the horn the wheelbarrow's worker runs away from the bulldozer: down into the pipe when it is higher up
+// the site than he is, off the top when it is not, and always into the pipe once he is low down the site.
+// Off the top he stays away; in the pipe he stays in.
+TEST_F(BulldozerSite, TheWheelbarrowsWorkerRunsFromTheHornAwayFromTheBulldozer) {
+    using State = obj_tractor_human_with_wheelbarrow::State;
+    const auto horn = [&] { pilot.tap(the<obj_tractor_horn_btn>()); };
+    const auto worker = [&]() -> obj_tractor_human_with_wheelbarrow& {
+        return the<obj_tractor_human_with_wheelbarrow>();
     };
-    const Pose poses[] = {{{-30, 0}, 0}, {{0, 25}, 90}, {{40, -20}, 200}, {{10, 45}, 315}};
-    for (int layout : {0, 1}) {
-        start(layout);
-        int drawn_over = 0;
-        for (const Pose& pose : poses)
-            for (SiteWorker& worker : pilot.world().all<SiteWorker>()) {
-                place(worker.position + pose.offset, pose.heading);
-                if (!SiteWorker::under(dozer(), worker.position))
-                    continue;
-                ++drawn_over;
-                pilot.step();
-                EXPECT_FALSE(SiteWorker::under(dozer(), worker.drawn_place()))
-                    << "layout " << layout << ", worker at " << worker.position.x << "," << worker.position.y;
-            }
-        EXPECT_GT(drawn_over, 0);
+    // Each bulldozer is beyond his fleeing distance but within earshot of where he has walked down to.
+    const struct {
+        double walked_to;
+        Vec2 bulldozer;
+        State way, end;
+    } cases[] = {
+        {250, {300, 100}, State::run_in_pipe, State::stay_in_pipe},
+        {250, {560, 400}, State::run_away, State::nothing},
+        {400, {580, 430}, State::run_in_pipe, State::stay_in_pipe},
+    };
+    for (const auto& run : cases) {
+        start(0);
+        ASSERT_TRUE(pilot.step_until([&] { return worker().position.y >= run.walked_to; }, seconds(10)));
+        place(run.bulldozer, 0);
+        const double apart = distance(worker().position, dozer().position);
+        ASSERT_GT(apart, 135);
+        ASSERT_LE(apart, obj_tractor::horn_distance + 170);
+        horn();
+        EXPECT_EQ(worker().state, run.way) << run.bulldozer.x << "," << run.bulldozer.y;
+        ASSERT_TRUE(pilot.step_until([&] { return worker().state == run.end; }, seconds(10)));
+        const Vec2 reached = worker().position;
+        if (run.end == State::nothing)
+            EXPECT_LT(reached.y, 0);
+        else
+            EXPECT_LT(distance(reached, {390, 420}), 40);
+
+        // Sounded again, with the bulldozer well away, it leaves him where he went.
+        place({150, 280}, 0);
+        horn();
+        pilot.step(seconds(10));
+        EXPECT_EQ(worker().state, run.end);
+        if (run.end == State::nothing)
+            EXPECT_LT(worker().position.y, 0);
+        else
+            EXPECT_LE(worker().position.x, reached.x);
     }
+
+    // Running off the top, he hears the horn again, once it has stopped sounding, from a bulldozer come up
+    // above him, and turns for the pipe.
+    start(0);
+    ASSERT_TRUE(pilot.step_until([&] { return worker().position.y >= 370; }, seconds(10)));
+    place({560, 430}, 0);
+    horn();
+    ASSERT_EQ(worker().state, State::run_away);
+    pilot.step(seconds(1));
+    place({300, 60}, 0);
+    ASSERT_LT(dozer().position.y + 20, worker().position.y);
+    horn();
+    EXPECT_EQ(worker().state, State::run_in_pipe);
 }
 
 // Left pressed against the sand heap beside the truck, aiming through it at the pile's side, the model
@@ -841,26 +827,6 @@ TEST_F(BulldozerSite, TheModelChildSteersRoundTheHeapThatCatchesTheBulldozer) {
     ASSERT_LT(distance(dozer().position, caught), 12) << "the heap holds a bulldozer pushed that way";
     let_go();
     EXPECT_TRUE(pilot.play(seconds(60), rm_new_menu));
-}
-
-// The standing worker flees along the foot of the slab; the bulldozer pressing him from below must not
-// have him drawn up on the slab's face.
-TEST_F(BulldozerSite, AWorkerPressedTowardASlabIsDrawnOnTheBulldozersOtherFlank) {
-    start(0);
-    const Rect slab = pilot.world()
-                          .first<obj_tractor_decor>([](const obj_tractor_decor& prop) {
-                              return prop.sprite() == spr_tractor_pliti;
-                          })
-                          ->box();
-    auto& worker = the<obj_tractor_human_standard_stay>();
-    for (const double x : {slab.left + 20, slab.centre().x, slab.right - 20}) {
-        place({x + 30, slab.bottom + 45}, 180);
-        worker.position = {x, slab.bottom + 16};
-        ASSERT_TRUE(SiteWorker::under(dozer(), worker.position));
-        const Vec2 drawn = worker.drawn_place();
-        EXPECT_FALSE(slab.grown(10).contains(drawn)) << x << ": drawn at " << drawn.x << "," << drawn.y;
-        EXPECT_FALSE(SiteWorker::under(dozer(), drawn)) << x;
-    }
 }
 
 class BulldozerToddler : public BulldozerSite, public testing::WithParamInterface<int> {

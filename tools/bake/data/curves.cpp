@@ -88,7 +88,7 @@ Constant constant_of(const Curve& curve) {
         channels.push_back(fmt::format("{{\"{0}\", {0}_keys}}", name));
     }
     code += fmt::format("inline constexpr CurveChannel channels[]{{{1}}};\n}}\n"
-                        "inline constexpr Curve {0}{{{0}_data::channels}};",
+                        "inline constexpr Curve {0}{{{0}_data::channels, \"{0}\"}};",
                         curve.name, fmt::join(channels, ", "));
     return {header_of(curve.place.file), curve.name, code, curve.place.file};
 }
