@@ -94,11 +94,11 @@ constexpr double worker_shadow_above_rail = 6;
 /// meets the basket's.
 constexpr Shader shd_on_the_stones{"shd_on_the_stones", R"(
 uniform vec4 edge;   // the bridge's middle x, half its width, the edge's y at its ends, its hump
-uniform float floor; // the lowest y drawn
+uniform float lowest; // the lowest y drawn
 vec4 shade() {
     float across = clamp((scene_position.x - edge.x) / edge.y, -1.0, 1.0);
     float top = edge.z - edge.w * (1.0 - across * across);
-    if (scene_position.y < top || scene_position.y > floor)
+    if (scene_position.y < top || scene_position.y > lowest)
         return vec4(0.0);
     return sprite_colour();
 }
@@ -662,12 +662,12 @@ void obj_bridge::draw_basket_shadow(Painter& painter) const {
     const Vec2 basket_at = lift->basket_position();
     const double rail = lift->basket_front_top() + stone_shadow_from_basket.y;
     if (const obj_worker* hands = lift->worker.get(); hands && hands->visible) {
-        painter.set_uniform("floor", {rail + worker_shadow_above_rail});
+        painter.set_uniform("lowest", {rail + worker_shadow_above_rail});
         Look his = shadow;
         his.scale = hands->scale;
         painter.skeleton(hands->skeleton(), hands->position + stone_shadow_from_basket, his);
     }
-    painter.set_uniform("floor", {box().bottom});
+    painter.set_uniform("lowest", {box().bottom});
     Look its = shadow;
     its.scale = uniform(obj_airPlatform::drawn_scale);
     painter.sprite(spr_platform, basket_at + stone_shadow_from_basket, its);
