@@ -1,6 +1,7 @@
 #include "minigames/aerial_platform/goals.h"
 
 #include "assets/minigames/aerial_platform.h"
+#include "assets/vehicles.h"
 #include "frame/audio/sounds.h"
 #include "minigames/aerial_platform/editor.h"
 #include "minigames/aerial_platform/platform.h"
@@ -82,10 +83,26 @@ constexpr double duck_water = -60; ///< the mother's waterline, above the bridge
 constexpr Frames duck_round = 900, duck_lag = 22;
 /// The near edge of the bridge's road, above its foot: at its ends and how much higher in its middle.
 constexpr double edge_at_ends = 224, edge_hump = 65;
-/// A basket let down beside the bridge throws its shadow on the stones, below and behind it.
-constexpr Vec2 stone_shadow_from_basket{14, 22};
-constexpr Vec2 stone_shadow_scale{0.34, 0.9};
-constexpr double stone_shadow_alpha = 0.45;
+/// A basket let down beside the bridge throws its shadow on the stones, below and to the right of it, in its
+/// own shape and the worker's: it hangs in front of them.
+constexpr Vec2 stone_shadow_from_basket{14, 16};
+constexpr Colour stone_shadow{96, 62, 30};
+constexpr double stone_shadow_alpha = 0.38;
+/// The worker's shadow is his, above the basket's front; below it, the basket's.
+constexpr double worker_shadow_above_rail = 6;
+/// Keeps a shadow on the stones: nothing of it on the road above the near edge, or where the worker's
+/// meets the basket's.
+constexpr Shader shd_on_the_stones{"shd_on_the_stones", R"(
+uniform vec4 edge;   // the bridge's middle x, half its width, the edge's y at its ends, its hump
+uniform float lowest; // the lowest y drawn
+vec4 shade() {
+    float across = clamp((scene_position.x - edge.x) / edge.y, -1.0, 1.0);
+    float top = edge.z - edge.w * (1.0 - across * across);
+    if (scene_position.y < top || scene_position.y > lowest)
+        return vec4(0.0);
+    return sprite_colour();
+}
+)"};
 /// A bridge piece this near across and this far lower than another is laid under it.
 constexpr Vec2 stacked_within{218, 100};
 constexpr Colour water{98, 168, 211};
@@ -633,14 +650,27 @@ double obj_bridge::edge_y(double x) const {
 
 void obj_bridge::draw_basket_shadow(Painter& painter) const {
     const obj_airPlatform* lift = platform();
-    if (!lift || !visible)
+    if (!lift || !visible || !lift->visible)
         return;
     const Rect basket = lift->basket_box();
     const Vec2 middle = basket.centre();
     if (!box().contains(middle) || middle.y < edge_y(middle.x))
         return;
-    painter.sprite(spr_ap_shadow, middle + stone_shadow_from_basket,
-                   {.scale = stone_shadow_scale, .alpha = stone_shadow_alpha});
+    const Look shadow{.tint = stone_shadow, .alpha = stone_shadow_alpha, .paint = Paint::flat};
+    const auto on_the_stones = painter.shader(shd_on_the_stones);
+    painter.set_uniform("edge", {position.x, box().width() / 2, position.y - edge_at_ends, edge_hump});
+    const Vec2 basket_at = lift->basket_position();
+    const double rail = lift->basket_front_top() + stone_shadow_from_basket.y;
+    if (const obj_worker* hands = lift->worker.get(); hands && hands->visible) {
+        painter.set_uniform("lowest", {rail + worker_shadow_above_rail});
+        Look his = shadow;
+        his.scale = hands->scale;
+        painter.skeleton(hands->skeleton(), hands->position + stone_shadow_from_basket, his);
+    }
+    painter.set_uniform("lowest", {box().bottom});
+    Look its = shadow;
+    its.scale = uniform(obj_airPlatform::drawn_scale);
+    painter.sprite(spr_platform, basket_at + stone_shadow_from_basket, its);
 }
 
 void obj_bridge::draw_head(Painter& painter) const {

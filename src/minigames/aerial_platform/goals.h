@@ -114,7 +114,7 @@ private:
     bool joined_sound = false;
 
     /// The near pole's hooks and the wire's ends on them, drawn in front of the basket that comes up
-    /// beside them, so that the worker is seen working at them; the crossarms stay behind his face.
+    /// beside them, so that the worker is seen working at them; the crossarms show over his hat.
     void draw_head(Painter& painter) const;
     friend class GoalHead<obj_whireFix>;
     GoalHead<obj_whireFix> head{*this};

@@ -48,6 +48,8 @@ constexpr std::string_view street_turret = "turret_low";
 /// lower than the road, and the fainter the higher the basket.
 constexpr double basket_shadow_width = 0.3, basket_shadow_depth = 0.6; ///< of the platform's shadow
 constexpr double basket_shadow_gap = 4;
+/// The top of the basket's solid front, below its rails, from the boom's tip.
+constexpr double basket_front_from_tip = -7.5;
 constexpr double basket_middle = 0.62; ///< across the basket's frame, past the bracket on its left
 constexpr double basket_shadow_fades_over = 320;
 
@@ -259,9 +261,16 @@ void obj_airPlatform::draw_basket(Painter& painter) const {
     painter.sprite(spr_platform, pivot() + Vec2{xshift2, yshift2}, {.scale = uniform(drawn_scale)});
 }
 
+Vec2 obj_airPlatform::basket_position() const {
+    return pivot() + Vec2{xshift2, yshift2};
+}
+
 Rect obj_airPlatform::basket_box() const {
-    return Placement{pivot() + Vec2{xshift2, yshift2}, uniform(drawn_scale)}.bounds(
-        game().sprites().hit_box(spr_platform));
+    return Placement{basket_position(), uniform(drawn_scale)}.bounds(game().sprites().hit_box(spr_platform));
+}
+
+double obj_airPlatform::basket_front_top() const {
+    return basket_position().y + basket_front_from_tip;
 }
 
 void obj_airPlatform::draw_reach_again(Painter& painter) const {

@@ -36,8 +36,11 @@ public:
     void turn_pivot();
     /// The boom's pivot in the scene.
     Vec2 pivot() const;
-    /// The basket as drawn, in the scene.
+    /// The basket as drawn, in the scene: where it hangs from the boom's tip, its box, and the top of its
+    /// solid front, below its rails.
+    Vec2 basket_position() const;
     Rect basket_box() const;
+    double basket_front_top() const;
     /// The boom, the worker and the basket drawn once more, over the near edge of a bridge that the boom
     /// reaches down over.
     void draw_reach_again(Painter& painter) const;

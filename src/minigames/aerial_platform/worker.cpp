@@ -45,6 +45,8 @@ constexpr int hops = 2;
 constexpr double hop_height = 9;
 constexpr std::string_view cheer = "done"; ///< his arms thrown up as he hops
 constexpr std::string_view work_animation = "action_1";
+/// Crouched at the end of his work, under what he mended, he stands up as the next pose blends in.
+constexpr double stands_up_over = 10;
 constexpr std::string_view front_hand = "worker/hand_front", back_hand = "worker/hand_back";
 constexpr std::string_view tool = "worker/tool";
 /// Where a tool sits in his front hand, at his fingertips, in the hand's own frame, and how large.
@@ -56,6 +58,8 @@ obj_worker::obj_worker(const Birth& birth, obj_airPlatform& platform)
     : Actor(birth), platform(platform), street_depth(depth) {
     set_sprite(spr_workerAnim);
     skeleton().play("idle_0");
+    skeleton().set_cross_fade(work_animation, "idle_0", stands_up_over);
+    skeleton().set_cross_fade("idle_0", cheer, stands_up_over);
     scale = {-1, 1};
     goal_cnt = goals_of_story[difficulty()];
     send_story_step(game(), {"task", "enter"});
@@ -265,6 +269,8 @@ void obj_worker::on_animation_end() {
         skeleton().restore_slot(back_hand);
         skeleton().restore_slot(tool);
     }
+    if (ended == work_animation)
+        skeleton().set_frame(skeleton().frame_count()); // he stands up from his last pose, not his first
     if (ended == work_animation || ended == cheer)
         skeleton().play("idle_0");
 }

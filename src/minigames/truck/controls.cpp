@@ -9,6 +9,8 @@
 
 namespace {
 
+/// The screw on the pedals' plate; the picture's first frame is the aerial platform's pedal axle.
+constexpr double pedal_plate_screw = 1;
 constexpr double press_ease = 0.25;
 constexpr double pressed_share = 0.95;
 constexpr double easy_size = 0.65;
@@ -83,7 +85,7 @@ void obj_truck_left_btn::on_draw(Painter& painter) {
     if (difficulty() == Difficulty::low)
         return;
     obj_truck_btn::on_draw(painter);
-    painter.sprite(spr_pedals_button, position);
+    painter.sprite(spr_pedals_button, position, {.frame = pedal_plate_screw});
 }
 
 void obj_truck_right_btn::on_create() {

@@ -689,6 +689,40 @@ int alike_at(const Pilot& pilot, const Image& one, const Image& other, const std
     return alike;
 }
 
+// While he mends a lamp or a wire, the child sees what he mends: the lamp's head and the pole's crossarms
+// show over him and his basket, from when he has reached up to it until it is done.
+TEST_F(AerialPlatform, WhileHeMendsALampOrAWireItsHeadShowsOverHim) {
+    start(Difficulty::hard);
+    const obj_worker& worker = the<obj_worker>();
+    struct Part {
+        const char* goal;
+        Rect head; ///< from the goal's position
+    };
+    const Part parts[] = {{"obj_lampfix", {-15, -30, 15, -8}}, {"obj_whireFix", {-42, -222, 42, -199}}};
+    for (const auto& [kind, head] : parts) {
+        SCOPED_TRACE(kind);
+        const auto working_at = [&] {
+            return worker.act == obj_worker::work && worker.obj && type_name(*worker.obj) == kind &&
+                   worker.skeleton().animation() == "action_1" && worker.skeleton().frame() > 12;
+        };
+        ASSERT_TRUE(pilot.play_until(working_at, seconds(300)));
+        for (const double share : {0.3, 0.9}) {
+            while (worker.skeleton().frame() < share * worker.skeleton().frame_count())
+                pilot.step();
+            obj_goalAP& goal = *worker.obj;
+            std::vector<Vec2> on_it;
+            for (double x = head.left; x <= head.right; x += 3)
+                for (double y = head.top; y <= head.bottom; y += 3)
+                    on_it.push_back(goal.position + Vec2{x, y});
+            const Image whole = pilot.shot();
+            goal.visible = false;
+            const Image without = pilot.shot();
+            goal.visible = true;
+            EXPECT_LT(alike_at(pilot, whole, without, on_it), int(on_it.size()) / 5) << share;
+        }
+    }
+}
+
 // The boom stands on the deck: where it crosses the body, as it does from the start with the basket by
 // the front bumper, it is seen whole, whether or not the body is drawn under it.
 TEST_F(AerialPlatform, TheBoomIsDrawnOverTheBodyItCrosses) {
@@ -1086,7 +1120,7 @@ TEST_F(AerialPlatform, NoGoalOnTheLawnAheadIsHiddenUnderThePedalsOnTheWidestScre
     const auto pedals = [&] {
         const Rect back = wide.world().first<obj_btn_accDec>()->box();
         const Rect forward = wide.world().first<obj_btn_accInc>()->box();
-        // and the hub's cap, on their top edge; what lies past the screen's edge is not seen
+        // and a little above their top edge; what lies past the screen's edge is not seen
         return Rect{back.left, back.top - 16, wide.world().camera.view().right, forward.bottom};
     };
     const auto differ = [&](const Image& one, const Image& other, Vec2 pixel) {
@@ -1097,7 +1131,7 @@ TEST_F(AerialPlatform, NoGoalOnTheLawnAheadIsHiddenUnderThePedalsOnTheWidestScre
     for (obj_goalAP& goal : wide.world().all<obj_goalAP>()) {
         if (dynamic_cast<obj_bridge*>(&goal) || goal.box().bottom + 12 < pedals().top)
             continue;
-        // The goal under the back pedal, under the hub, and under the forward pedal's part on screen.
+        // The goal under the back pedal, between the two, and under the forward pedal's part on screen.
         for (const double from_right : {180.0, 100.0, 40.0}) {
             const double view_width = wide.world().camera.view().size().x;
             lift.position.x = goal.box().centre().x - view_width + from_right + 250;

@@ -17,6 +17,8 @@
 
 namespace {
 
+/// The screw on the pedals' plate; the picture's first frame is the aerial platform's pedal axle.
+constexpr double pedal_plate_screw = 1;
 constexpr Vec2 bottom_left{0, 1};
 constexpr Vec2 bottom_right{1, 1};
 constexpr double hand_reach = 200;
@@ -139,7 +141,7 @@ void obj_raceDec::operate(obj_car& car) {
 
 void obj_raceDec::on_draw(Painter& painter) {
     draw_self(painter);
-    painter.sprite(spr_pedals_button, position);
+    painter.sprite(spr_pedals_button, position, {.frame = pedal_plate_screw});
 }
 
 void scr_objects_camera_race_update(World& world) {
