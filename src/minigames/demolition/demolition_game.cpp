@@ -62,6 +62,7 @@ const ParticleType cloud{
     .gravity = 0.01,
     .gravity_direction = 90,
     .orientation = {0, 359},
+    .oriented_along_motion = true,
     .life = {20, 30},
 };
 
