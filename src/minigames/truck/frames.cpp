@@ -91,7 +91,7 @@ constexpr double porter_floor = 400;
 constexpr double porter_reach = 380;
 constexpr double porter_walk = 1.6;
 constexpr double porter_stride = 0.55;
-constexpr double porter_scale = 0.32;
+constexpr double porter_scale = 0.5;
 constexpr Frames porter_rest = 75;
 constexpr double porter_hands = -40; ///< the grip's place before his feet, as he is drawn facing left
 

@@ -101,8 +101,18 @@ void obj_platform_moving_parent::on_destroy() {
 
 void obj_platform_moving_parent::on_early_step() {
     auto* truck = world().first<obj_truck_pltf_car>();
-    if (truck && truck->an_antiwheel_on(body))
-        truck->current_colide_obj = *this;
+    // Standing across the seam between two parts, the truck goes with the one that bears its middle: held by
+    // the other, it would stay behind as that one went back from under it, and tip into the gap.
+    if (truck && truck->an_antiwheel_on(body)) {
+        const auto bears = [&](const obj_platform_moving_parent& part) {
+            const Rect top = part.box();
+            const double middle = truck->gear.hull.position().x;
+            return middle >= top.left && middle <= top.right;
+        };
+        const obj_platform_moving_parent* held = truck->current_colide_obj.get();
+        if (!held || bears(*this) || !bears(*held))
+            truck->current_colide_obj = *this;
+    }
     if (right_border_collide && static_pl_id) {
         const Rect edge = box();
         // Only the low level holds the truck on a moving part, though its level may change under it.

@@ -2,6 +2,7 @@
 #include "frame/ads/ad_curtain.h"
 #include "frame/ads/mediation.h"
 #include "frame/dialogs/home_button.h"
+#include "frame/scenes/scene_change.h"
 #include "minigames/truck/cargo.h"
 #include "minigames/truck/controls.h"
 #include "minigames/truck/course.h"
@@ -609,6 +610,29 @@ TEST(TruckRide, TheTruckRidesDownOnALiftThatDropsAwayUnderIt) {
     }
     EXPECT_TRUE(started);
     EXPECT_LT(widest, 10);
+}
+
+// The child drives onto the rail, falls off its tray with the gas held, and lets go as the respawn puts the
+// truck back on it. The tray brings the standing truck to the arm at the rail's end, its middle on the
+// arm's bar and its tail over the tray, and the arm swings down and up with it. With no finger down the
+// truck must be carried, on medium and hard, not left behind on the tray to tip off the bar.
+TEST(TruckRide, AnUntouchedTruckAcrossARailAndAnArmIsCarriedByTheArm) {
+    for (const Difficulty difficulty : {Difficulty::medium, Difficulty::hard}) {
+        Pilot pilot(RuntimeOptions{.display = {1280, 720}, .seed = 3});
+        pilot.step_until([&] { return start_up_is_over(pilot.game()); });
+        pilot.game().state().ad_enable = false;
+        pilot.set("dif_lvl", int(difficulty));
+        pilot.set("random_generated_diff", 1);
+        pilot.go_to(rm_truck_minigame, Vehicle::truck);
+        pilot.step(20);
+        ASSERT_NE(pilot.world().first<obj_truck_platform_rotated_static>(), nullptr);
+        pilot.down(0, {1222, 660});
+        pilot.step(204);
+        pilot.up(0);
+        const int falls = pilot.count_logged(Log::Kind::sound, "snd_track_foll");
+        pilot.step(900);
+        EXPECT_EQ(pilot.count_logged(Log::Kind::sound, "snd_track_foll"), falls) << int(difficulty);
+    }
 }
 
 // Dropped onto the start of a rail, the truck bounces clear of the part as it starts: standing with no
