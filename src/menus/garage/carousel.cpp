@@ -55,6 +55,10 @@ std::optional<Sound> drive_sound(Sprite rig) {
     return {};
 }
 
+/// On a shift every vehicle on show drives at once. Their loops share this gain between them, so that
+/// together they stay a little under the music and well under a voice, whether one drives or four.
+constexpr double drive_loops_gain = 0.4;
+
 /// Where the vehicle's story goes on: the stage it was left at, or its job once the stages are done.
 Scene story_scene(const RunState& state, Vehicle vehicle) {
     const int stage = state.tran_progress[vehicle];
@@ -389,6 +393,8 @@ void obj_menu_car::on_step() {
         if (!snd_is_playing(game(), move_snd))
             if (const std::optional<Sound> sound = drive_sound(sprite()))
                 move_snd = snd_loop(game(), *sound);
+        if (snd_is_playing(game(), move_snd))
+            game().audio().set_gain(move_snd, drive_loops_gain / double(vehicles_driving()));
         busy = true;
         curv_pos = std::min(curv_pos + curv_speed, 1.0);
         const std::string_view channel = created ? "tran_in" : to_destroy ? "tran_out" : "tran_central";
@@ -411,6 +417,13 @@ void obj_menu_car::on_step() {
         if (obj_menu_controller* menu = carousel(world()))
             menu->play_trigger();
     }
+}
+
+int obj_menu_car::vehicles_driving() const {
+    int driving = 0;
+    for (const obj_menu_car& car : world().all<obj_menu_car>())
+        driving += car.move_to != 0 && drive_sound(car.sprite()).has_value();
+    return std::max(driving, 1);
 }
 
 void obj_menu_car::arrive() {

@@ -100,6 +100,8 @@ private:
     void on_scene_end() override;
 
     void arrive();
+    /// How many vehicles on show are driving with a sound of their own, this one among them.
+    int vehicles_driving() const;
     void step_wiggle();
     void step_fall();
     double lock_y() const;

@@ -29,8 +29,8 @@ constexpr double short_fall = 0.4; ///< of the fall, before an entry that opens 
 constexpr double windows_frame_speed = 0.3;
 /// The destroyer's neck folds down under the buttons above it, the dinosaur bows its head, and the chain
 /// still hangs nearly plumb, leaning this much with the jib.
-constexpr double jib_lowered = 32;
-constexpr double head_bowed = 38;
+constexpr double jib_lowered = 58;
+constexpr double head_bowed = 30;
 constexpr double chain_lean = 15;
 
 constexpr double lock_on_body = 150;          ///< per unit of the padlock's scale

@@ -111,9 +111,10 @@ double obj_MGroller::setting_off() const {
 }
 
 double obj_MGroller::allowed_speed() const {
-    // A closed road has a piece without ground, where it was closed, and an open one ends where it has been
-    // laid so far, until the runner comes on: the roller slows as it nears the end of the ground and comes
-    // to rest before it, instead of dropping through the road.
+    // An open road ends where it has been laid so far, until the runner comes on: the roller slows as it
+    // nears the end of the ground and comes to rest before it, instead of dropping off the road. On a closed
+    // road it rolls on to the road block and rests a little further short of it, leaving the runner room to
+    // leap it and stand at the block with the roller still in the picture behind it.
     const auto* race = world().first<obj_MGRaceMain>();
     if (!race)
         return top_speed;
@@ -121,15 +122,36 @@ double obj_MGroller::allowed_speed() const {
                               : race->position.x + obj_roadPart::width * race->plat;
     if (race->finish)
         for (const obj_roadPart& piece : world().all<obj_roadPart>())
-            if (piece.position.x + obj_roadPart::width > position.x && !piece.dest[0] && !piece.dest[1])
-                gap = std::min(gap, piece.position.x);
+            if (piece.road_end)
+                gap = std::min(gap,
+                               piece.position.x + obj_roadPart::width - closed_road_rest + stop_before_gap);
     if (gap == std::numeric_limits<double>::infinity())
         return top_speed;
     return std::clamp((gap - stop_before_gap - position.x) * braking - creep, 0.0, top_speed);
 }
 
+void obj_MGroller::keep_level_over_the_gap() {
+    // Where a closed road was closed, its piece is still drawn as road but has no ground: the roller rolls
+    // over it as over the rest of the road, and neither it nor a wheel sinks into it.
+    const auto* race = world().first<obj_MGRaceMain>();
+    if (!race || !race->finish)
+        return;
+    const auto over_the_gap = [&](double x) {
+        return world().first<obj_roadPart>([x](const obj_roadPart& piece) {
+            return !piece.dest[0] && !piece.dest[1] && piece.position.x <= x &&
+                   x < piece.position.x + obj_roadPart::width;
+        }) != nullptr;
+    };
+    for (Body* part :
+         {&body, frontWheel ? &frontWheel->body : nullptr, backWheel ? &backWheel->body : nullptr})
+        if (part && over_the_gap(part->position().x))
+            if (const Vec2 velocity = part->velocity(); velocity.y > 0)
+                part->set_velocity({velocity.x, 0});
+}
+
 void obj_MGroller::on_step() {
     ++running;
+    keep_level_over_the_gap();
     const double ahead = allowed_speed();
     const double allowed = std::min(ahead, setting_off());
     // Come to rest, its motors hold the wheels still, as a brake.

@@ -24,6 +24,8 @@ public:
 
     /// On a closed road it stops with its middle this far before the piece without ground.
     static constexpr double stop_before_gap = 320;
+    /// Where it rests on a closed road, from the road block.
+    static constexpr double closed_road_rest = stop_before_gap + 100;
 
     double wheel_height = 40;
     double whRad = 50;
@@ -47,6 +49,7 @@ public:
 
 private:
     double allowed_speed() const;
+    void keep_level_over_the_gap();
     /// Its top speed as it sets off: it putters beside the runner a moment, then pulls away gently.
     double setting_off() const;
     void on_create() override;

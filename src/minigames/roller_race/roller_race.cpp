@@ -339,13 +339,13 @@ void obj_MGRaceMain::close_road() {
     for (int i = 1; i <= flat_pieces; ++i)
         last = &lay_piece(closing->position.x + obj_roadPart::width * i, {rv, rv, rv}, 0);
     last->road_end = true;
-    // The onlookers line the road back past where the roller comes to rest before the piece without ground,
-    // so that it ends its race among them.
+    // The onlookers line the road from before the piece without ground, which the roller rolls over, to the
+    // road block, short of which it comes to rest among them at the end of its race.
     const double road_end = last->position.x + obj_roadPart::width;
     create<RaceFinish>({road_end, rv}, road_depth - 1)
         .line_straight(road_end - closing->position.x + obj_MGroller::stop_before_gap +
                            onlookers_behind_roller,
-                       closing->position.x - obj_MGroller::stop_before_gap);
+                       road_end - obj_MGroller::closed_road_rest);
     // The last pieces would wait for a fifth that never comes: the road keeps its grass to its end.
     if (!last->bgReady) {
         last->bg.assign(obj_roadPart::backdrop_heights, rv);

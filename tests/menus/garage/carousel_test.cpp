@@ -189,6 +189,33 @@ TEST_F(Carousel, TheOlderMenusArrowsAndPlayButtonDriveItWithoutTheirOwnControlle
     EXPECT_EQ(state().selectAssCar, Vehicle::destroyer);
 }
 
+TEST_F(Carousel, VehiclesThatDriveTogetherShareOneLoudnessUnderTheMusic) {
+    const auto drive_loops = [&] {
+        std::vector<Audio::Live> loops;
+        for (const Audio::Live& live : pilot.game().audio().live())
+            if (live.name.ends_with("_move"))
+                loops.push_back(live);
+        return loops;
+    };
+    for (const int from : {0, 1}) {
+        SCOPED_TRACE(from);
+        open(from);
+        pilot.tap(arrow(true));
+        pilot.step(3);
+        const std::vector<Audio::Live> loops = drive_loops();
+        // Each vehicle on show and the one driving in is heard, and all of them together no louder than one.
+        EXPECT_EQ(loops.size(), std::size_t(world().count<obj_menu_car>()));
+        double together = 0;
+        for (const Audio::Live& loop : loops)
+            together += loop.gain;
+        EXPECT_GT(together, 0.2);
+        EXPECT_LE(together, 0.4 + 1e-9);
+        EXPECT_TRUE(settled());
+        pilot.step(seconds(0.6));
+        EXPECT_THAT(drive_loops(), testing::IsEmpty());
+    }
+}
+
 TEST_F(Carousel, AfterAStoryTheNextVehicleDropsItsPadlockAndStartsByItself) {
     progress().set(saved::tran_progress, 4);
     open(3, true);

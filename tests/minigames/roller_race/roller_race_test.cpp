@@ -548,6 +548,7 @@ TEST_P(RollerRaceOnEveryDisplay,
     int leapt_over = 0;
     int ran_through = 0;
     bool at_the_road_block = false;
+    bool roller_at_the_finish = false;
     const auto at_rest = [](const obj_MGRaceMain& race) {
         return race.finish && race.roller && race.roller->body.speed() < 0.5;
     };
@@ -598,6 +599,11 @@ TEST_P(RollerRaceOnEveryDisplay,
             const double to_block = last->position.x + obj_roadPart::width - race->dum->position.x;
             at_the_road_block = race->dum->box().overlaps(pilot.world().camera.view()) && to_block > 0 &&
                                 to_block < obj_roadPart::width;
+            // Over the piece where the road was closed and on to the finish, the roller rests in the picture.
+            roller_at_the_finish =
+                at_the_road_block && race->roller &&
+                race->roller->box().overlaps(pilot.world().camera.view()) &&
+                race->roller->position.x > last->position.x - obj_MGroller::closed_road_rest;
         }
         // Where the roller comes to rest, it stands in front of no onlooker.
         if (race->finish && race->roller) {
@@ -630,6 +636,7 @@ TEST_P(RollerRaceOnEveryDisplay,
     EXPECT_EQ(ran_through, 0);
     EXPECT_EQ(roller_lost_in_leap, 0);
     EXPECT_TRUE(at_the_road_block);
+    EXPECT_TRUE(roller_at_the_finish);
     EXPECT_EQ(hidden_at_rest, 0);
 }
 
