@@ -27,7 +27,7 @@ constexpr double road_y = 500, road_depth = 17;
 constexpr double town_y = 250, town_depth = 18;
 constexpr double far_cloud_depth = 19, near_cloud_depth = 17;
 constexpr double bush_depth = -23;
-constexpr double front_control_depth = -25, back_pedal_depth = -24;
+constexpr double front_control_depth = -25, forward_pedal_depth = -24;
 constexpr double bar_depth = -10;
 
 struct CloudLayer {
@@ -87,7 +87,7 @@ obj_mainAirPlatform::obj_mainAirPlatform(const Birth& birth) : Actor(birth) {
     create<obj_platformFrontBush>({w / 2 + 4 * w, 640}, bush_depth);
 
     create<obj_btn_accDec>({w - 120, h - 70}, front_control_depth);
-    create<obj_btn_accInc>({w - 120, h - 70}, back_pedal_depth);
+    create<obj_btn_accInc>({w - 120, h - 70}, forward_pedal_depth);
     create<obj_Up>({up_arrow_x, h - 30}, front_control_depth);
     const bool low = difficulty() == Difficulty::low;
     // On the low level it stands over the hidden pedals, which still take touches: in front of them.

@@ -57,14 +57,6 @@ constexpr Frames hop_takes = 12;
 constexpr double hop_onto_lawn = 46, hop_height = 26;
 constexpr double pole_head_in_front = 0.5;   ///< of the platform, whose basket comes up beside it
 constexpr double bridge_edge_in_front = 0.5; ///< of the platform, whose boom reaches over it
-constexpr double ends_taken_by = 0.2;        ///< of the wire job: he has both ends in his hands
-constexpr double shortest_end = 0.1;         ///< drawn to reach his hands, of the end's own length
-
-/// The turn, in degrees, that brings a picture drawn pointing along `from` to point along `to`.
-double turn_toward(Vec2 from, Vec2 to) {
-    const auto heading = [](Vec2 v) { return std::atan2(-v.y, v.x) * 180 / std::numbers::pi; };
-    return std::remainder(heading(to) - heading(from), 360);
-}
 
 // Balloons bob 2 px either way, once in 100 frames.
 constexpr double bob_speed = 0.01;
@@ -266,45 +258,26 @@ void obj_whireFix::on_draw(Painter& painter) {
     const auto at = [this](double x, double y) { return position + Vec2{x, y}; };
     if (complited) {
         painter.sprite(spr_whireLong, at(180, -190));
+        painter.sprite(spr_whire, at(37, -218));
+        painter.sprite(spr_whire, at(36, -195));
+        painter.sprite(spr_whireLong2, at(-29, -196));
         return;
     }
     painter.sprite(spr_whireBr1, at(400, -217));
     painter.sprite(spr_whireBr2, at(391, -193));
     painter.sprite(spr_whireBr5, at(302, -215));
     painter.sprite(spr_whireBr6, at(319, -198));
+    const double s = wire_swing * crv_wire_swing(swing_position);
+    painter.sprite(spr_whireBr4, at(32, -198), {.angle = s});
+    painter.sprite(spr_whireBr3, at(-37, -198), {.angle = s});
+    painter.sprite(spr_whireBr3, at(40, -215), {.angle = -2 * s});
+    painter.sprite(spr_whireBr4, at(-43, -215), {.angle = -2 * s});
     wrap_position(swing_position, wire_swing_speed);
 }
 
 void obj_whireFix::draw_head(Painter& painter) const {
-    if (!visible)
-        return;
-    const auto at = [this](double x, double y) { return position + Vec2{x, y}; };
-    painter.sprite(spr_ap_pole_head, position);
-    if (complited) {
-        painter.sprite(spr_whire, at(37, -218));
-        painter.sprite(spr_whire, at(36, -195));
-        painter.sprite(spr_whireLong2, at(-29, -196));
-        return;
-    }
-    const double s = wire_swing * crv_wire_swing(swing_position);
-    // The two ends by the worker's side of the pole he takes in his hand and holds together there.
-    Look lower{.angle = s}, upper{.angle = -2 * s};
-    if (const double share = job_share(); share > 0)
-        if (const obj_worker* hands = worker()) {
-            const double hold = crv_worker_move(std::min(1.0, share / ends_taken_by));
-            const Vec2 join = hands->hand(true);
-            const auto reach = [&](Look& end, Vec2 hook, Vec2 hangs) {
-                end.angle += hold * turn_toward(hangs, join - hook);
-                const double fit = std::clamp(length(join - hook) / length(hangs), shortest_end, 1.0);
-                end.scale = uniform(1 + hold * (fit - 1));
-            };
-            reach(lower, at(32, -198), {6, 50});
-            reach(upper, at(40, -215), {-6, 50});
-        }
-    painter.sprite(spr_whireBr4, at(32, -198), lower);
-    painter.sprite(spr_whireBr3, at(-37, -198), {.angle = s});
-    painter.sprite(spr_whireBr3, at(40, -215), upper);
-    painter.sprite(spr_whireBr4, at(-43, -215), {.angle = -2 * s});
+    if (visible)
+        painter.sprite(spr_ap_pole_head, position);
 }
 
 void obj_rescue::on_create() {
@@ -689,16 +662,14 @@ void obj_bridge::draw_head(Painter& painter) const {
 }
 
 void obj_bridge::on_draw(Painter& painter) {
-    // A piece laid under another one lifts the vehicle further, but it is the same bridge: drawn whole, it
-    // would lay a second deck under the street's, over the upper piece's arch and river. The upper piece
-    // shows the bridge whole, and only this one's ducks swim on down the river.
-    const bool whole = !under_another();
-    if (whole) {
-        painter.sprite(spr_bridge, position, {.frame = 1});
-        painter.sprite(spr_bridge, position, {.frame = 2});
-        obj_goalAP::on_draw(painter);
-        draw_basket_shadow(painter);
-    }
+    painter.sprite(spr_bridge, position, {.frame = 1});
+    painter.sprite(spr_bridge, position, {.frame = 2});
+    obj_goalAP::on_draw(painter);
+    // A piece laid under another lifts the vehicle further, but it is the same bridge: its stones show as
+    // a lower arch under the upper piece's, and the road runs over the top one alone.
+    if (!under_another())
+        painter.sprite(spr_ap_bridge_deck, position, look());
+    draw_basket_shadow(painter);
     // A duck and her two ducklings paddle to and fro under the arch, the little ones trailing.
     for (int duck = 0; duck < 3; ++duck) {
         const double turn = 2 * std::numbers::pi * (swim_clock - duck * duck_lag) / duck_round;
@@ -707,8 +678,6 @@ void obj_bridge::on_draw(Painter& painter) {
                       duck_water + duck * 14 + bob_reach * std::sin(turn * 9 + duck)};
         painter.sprite(spr_ap_duck, position + at, {.frame = double(duck > 0), .scale = {-facing, 1}});
     }
-    if (!whole)
-        return;
     // The water under the bridge, running on towards us between its banks.
     const Rect bridge = box();
     painter.rectangle({bridge.left, bridge.bottom, bridge.right, bridge.bottom + water_below},

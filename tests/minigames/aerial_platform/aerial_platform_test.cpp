@@ -415,9 +415,14 @@ TEST(AerialPlatformControls, StandWhereTheyAreDrawnFromTheirFirstFrame) {
 TEST_F(AerialPlatform, OnTheLowLevelTheDownArrowIsInFrontOfTheHiddenPedals) {
     start(Difficulty::low);
     obj_worker& worker = the<obj_worker>();
-    const double yy = worker.yy;
-    hold(the<obj_Down>(), 5);
-    EXPECT_EQ(worker.yy, yy + 50);
+    const obj_Down& down = the<obj_Down>();
+    // Its centre, and its left half, which lies over the pedals' box. The street rolls on meanwhile.
+    for (const double across : {0.5, 0.25}) {
+        const Rect arrow = down.box();
+        const double yy = worker.yy;
+        hold(down, 5, {arrow.left + across * arrow.width(), arrow.centre().y});
+        EXPECT_EQ(worker.yy, yy + 50) << across;
+    }
     // A hidden pedal, touched, clicks and drives nothing.
     const obj_btn_accDec& back = the<obj_btn_accDec>();
     pilot.log.clear();
@@ -690,16 +695,19 @@ int alike_at(const Pilot& pilot, const Image& one, const Image& other, const std
 }
 
 // While he mends a lamp or a wire, the child sees what he mends: the lamp's head and the pole's crossarms
-// show over him and his basket, from when he has reached up to it until it is done.
+// show over him and his basket, from when he has reached up to it until it is done, and the wire's loose
+// ends on the far side of the pole hang on, swinging, where the wire itself is drawn.
 TEST_F(AerialPlatform, WhileHeMendsALampOrAWireItsHeadShowsOverHim) {
     start(Difficulty::hard);
     const obj_worker& worker = the<obj_worker>();
     struct Part {
         const char* goal;
-        Rect head; ///< from the goal's position
+        std::vector<std::pair<Rect, double>> seen; ///< from the goal's position, and the share of it shown
     };
-    const Part parts[] = {{"obj_lampfix", {-15, -30, 15, -8}}, {"obj_whireFix", {-42, -222, 42, -199}}};
-    for (const auto& [kind, head] : parts) {
+    // The ends are thin, and swing across the box.
+    const Part parts[] = {{"obj_lampfix", {{{-15, -30, 15, -8}, 0.8}}},
+                          {"obj_whireFix", {{{-42, -222, 42, -199}, 0.8}, {{-52, -195, -28, -160}, 0.15}}}};
+    for (const auto& [kind, seen] : parts) {
         SCOPED_TRACE(kind);
         const auto working_at = [&] {
             return worker.act == obj_worker::work && worker.obj && type_name(*worker.obj) == kind &&
@@ -710,15 +718,20 @@ TEST_F(AerialPlatform, WhileHeMendsALampOrAWireItsHeadShowsOverHim) {
             while (worker.skeleton().frame() < share * worker.skeleton().frame_count())
                 pilot.step();
             obj_goalAP& goal = *worker.obj;
-            std::vector<Vec2> on_it;
-            for (double x = head.left; x <= head.right; x += 3)
-                for (double y = head.top; y <= head.bottom; y += 3)
-                    on_it.push_back(goal.position + Vec2{x, y});
             const Image whole = pilot.shot();
             goal.visible = false;
             const Image without = pilot.shot();
             goal.visible = true;
-            EXPECT_LT(alike_at(pilot, whole, without, on_it), int(on_it.size()) / 5) << share;
+            for (const auto& [part, shown] : seen) {
+                std::vector<Vec2> on_it;
+                for (double x = part.left; x <= part.right; x += 3)
+                    for (double y = part.top; y <= part.bottom; y += 3)
+                        on_it.push_back(goal.position + Vec2{x, y});
+                const int alike = alike_at(pilot, whole, without, on_it);
+                EXPECT_GE(int(on_it.size()) - alike, shown * int(on_it.size()))
+                    << share << " at " << part.left << " " << part.top << ": " << alike << " of "
+                    << on_it.size();
+            }
         }
     }
 }
@@ -773,7 +786,7 @@ TEST_F(AerialPlatform, TheBoomLeavesTheFaceWholeAtRestAndWithTheBasketLow) {
 }
 
 // On a squarer display the water under a bridge shows; where the street lays one piece under another,
-// the upper piece shows the bridge whole, and no second deck runs across its arch.
+// the lower one stands as a lower arch of the same stones, and no second road runs across the upper arch.
 TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck) {
     Pilot square({.display = {1024, 768}});
     square.go_to(rm_new_menu);
@@ -810,9 +823,10 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
 
     const obj_bridge& upper = bridge_at(14115);
     ASSERT_TRUE(square.play_until(in_sight(upper), seconds(300)));
-    // Where the lower piece's deck would cross the upper one's arch, 290 up from its foot.
-    const Colour arch = shown_at(bridge_at(14138).position + Vec2{150, -290});
-    EXPECT_GT(arch.blue - arch.red, 60) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
+    // The lower piece is drawn whole, and in front: under the upper one's arch its own arch rises in
+    // stone, where a road of its own would have crossed the upper one's river.
+    const Colour arch = shown_at(bridge_at(14138).position + Vec2{150, -270});
+    EXPECT_GT(arch.red - arch.blue, 40) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
 }
 
 // The bridge's road lies level with the street's at either end and runs on into it, and its stones end
