@@ -3,6 +3,7 @@
 #include "platform/graphics/sprites.h"
 #include "platform/storage/value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fmt/core.h>
@@ -38,19 +39,40 @@ std::string bare(const Value& list) {
     return text;
 }
 
+/// The rows in the order they were loaded: a row of a sprite that has parts gives one row for each of
+/// them, with its points; a row of no part's sprite stays as it was. Then the rows of parts that had none.
+Value::List tool_list(const PartLayout& layout, const std::vector<ToolRow>& loaded,
+                      std::vector<Vec2> PartRow::*points) {
+    Value::List list;
+    std::vector<std::string_view> written;
+    const auto write_parts = [&](std::string_view sprite) {
+        written.push_back(sprite);
+        bool any = false;
+        for (const PartRow& part : layout.partall)
+            if (part.sprite.name == sprite) {
+                any = true;
+                if (!(part.*points).empty())
+                    list.emplace_back(Value::List{std::string(sprite), points_value(part.*points)});
+            }
+        return any;
+    };
+    for (const ToolRow& row : loaded)
+        if (std::ranges::find(written, row.sprite) == written.end() && !write_parts(row.sprite) &&
+            !row.points.empty())
+            list.emplace_back(Value::List{row.sprite, points_value(row.points)});
+    for (const PartRow& part : layout.partall)
+        if (std::ranges::find(written, part.sprite.name) == written.end())
+            write_parts(part.sprite.name);
+    return list;
+}
+
 std::string record_text(Vehicle vehicle, const PartLayout& layout) {
     Value::List partall;
-    Value::List screw;
-    Value::List weld;
-    for (const PartRow& row : layout.partall) {
-        const std::string sprite(row.sprite.name);
-        partall.emplace_back(
-            Value::List{sprite, clean(row.offset.x), clean(row.offset.y), row.depth, row.group});
-        if (!row.weld.empty())
-            weld.emplace_back(Value::List{sprite, points_value(row.weld)});
-        if (!row.screw.empty())
-            screw.emplace_back(Value::List{sprite, points_value(row.screw)});
-    }
+    for (const PartRow& row : layout.partall)
+        partall.emplace_back(Value::List{std::string(row.sprite.name), clean(row.offset.x),
+                                         clean(row.offset.y), row.depth, row.group});
+    const Value::List screw = tool_list(layout, layout.screw_rows, &PartRow::screw);
+    const Value::List weld = tool_list(layout, layout.weld_rows, &PartRow::weld);
     std::string text = fmt::format("\n{}car [{}] = {{\n", record_indent, index_of(vehicle));
     const auto field = [&](std::string_view key, const std::string& value, std::string_view end = ",") {
         text += fmt::format("{}{} : {}{}\n", field_indent, key, value, end);
@@ -190,18 +212,18 @@ std::optional<std::vector<Vec2>> points_of(const Value& value) {
     return points;
 }
 
-/// The points of the last tool row of each sprite, which is the one its parts take.
-std::optional<std::map<std::string, std::vector<Vec2>, std::less<>>> tool_rows(const Value& rows) {
+/// The tool rows in the order they stand.
+std::optional<std::vector<ToolRow>> tool_rows(const Value& rows) {
     if (!rows.is_list())
         return std::nullopt;
-    std::map<std::string, std::vector<Vec2>, std::less<>> last;
+    std::vector<ToolRow> read;
     for (const Value& row : rows.list()) {
         const auto points = row.list().size() == 2 && row[0].is_text() ? points_of(row[1]) : std::nullopt;
         if (!points)
             return std::nullopt;
-        last[row[0].text()] = *points;
+        read.push_back({std::string(row[0].text()), *points});
     }
-    return last;
+    return read;
 }
 
 std::optional<PartLayout> layout_of(const Value::Map& fields, const Sprites& sprites) {
@@ -216,7 +238,8 @@ std::optional<PartLayout> layout_of(const Value::Map& fields, const Sprites& spr
         !drops || !screw || !weld)
         return std::nullopt;
 
-    PartLayout layout{.drops = *drops, .xShift = record["xShift"].number()};
+    PartLayout layout{
+        .weld_rows = *weld, .screw_rows = *screw, .drops = *drops, .xShift = record["xShift"].number()};
     for (const Value& row : record["partall"].list()) {
         const bool shaped = row.is_list() && row.list().size() == 5 && row[0].is_text() &&
                             std::all_of(row.list().begin() + 1, row.list().end(),
@@ -224,9 +247,13 @@ std::optional<PartLayout> layout_of(const Value::Map& fields, const Sprites& spr
         const Sprite sprite = shaped ? sprites.named(row[0].text()) : Sprite();
         if (!sprite || row[4].number() < 0 || row[4].number() != double(row[4].whole()))
             return std::nullopt;
-        const auto tools = [&](const auto& rows) {
-            const auto found = rows.find(sprite.name);
-            return found == rows.end() ? std::vector<Vec2>() : found->second;
+        // A part takes the points of the last row of its sprite.
+        const auto tools = [&](const std::vector<ToolRow>& rows) {
+            std::vector<Vec2> points;
+            for (const ToolRow& it : rows)
+                if (it.sprite == sprite.name)
+                    points = it.points;
+            return points;
         };
         layout.partall.push_back({.sprite = sprite,
                                   .offset = {row[1].number(), row[2].number()},

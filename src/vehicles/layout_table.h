@@ -20,8 +20,8 @@ inline constexpr ByVehicle<std::string_view> record_names{{"mulcher", "destroyer
                                                            "loader", "tractor", "roller", "mixer", "planter",
                                                            "crane"}};
 
-/// The ten records in vehicle order. Each part gives a part row, and a weld row and a screw row of its
-/// own while it has such points.
+/// The ten records in vehicle order. Each part gives a part row; the tool rows come as they were loaded,
+/// with the points of their sprite's part, then a weld row and a screw row for each part that had none.
 std::string layout_table_text(const LayoutTable& table);
 
 /// Nothing unless the text holds each of the ten records once, in that form, with sprites that the

@@ -58,8 +58,18 @@ PartRow read_row(const Sprites& sprites, const Value& record, const Value& row, 
             .screw = tool_points(sprites, record, "screw", sprite)};
 }
 
+std::vector<ToolRow> tool_rows(const Value& record, std::string_view tool) {
+    std::vector<ToolRow> rows;
+    if (record[tool].is_map())
+        for (const auto& [sprite, points] : record[tool].map())
+            rows.push_back({sprite, read_points(points)});
+    return rows;
+}
+
 PartLayout read_layout(const Sprites& sprites, const Value& record) {
     PartLayout layout;
+    layout.weld_rows = tool_rows(record, "weld");
+    layout.screw_rows = tool_rows(record, "screw");
     layout.silhouette = sprites.named(record["name"].text());
     layout.drops = read_points(record["drops"]);
     layout.xShift = record["xShift"].number();

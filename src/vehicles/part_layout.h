@@ -5,6 +5,7 @@
 #include "frame/run/vehicle.h"
 #include "platform/math/geometry.h"
 
+#include <string>
 #include <vector>
 
 class Game;
@@ -20,10 +21,20 @@ struct PartRow {
     std::vector<Vec2> screw;
 };
 
+/// A weld or screw row of a record, by its sprite's name.
+struct ToolRow {
+    std::string sprite;
+    std::vector<Vec2> points;
+};
+
 struct PartLayout {
     Sprite silhouette;            ///< the vehicle's entry of `shape_array`
     std::vector<PartRow> partall; ///< group by group
-    std::vector<Vec2> drops;      ///< from the vehicle's origin to the places of water drops
+    /// The record's tool rows in the order they were loaded, those of a sprite with no part row too, so
+    /// that the record is written back with every row.
+    std::vector<ToolRow> weld_rows;
+    std::vector<ToolRow> screw_rows;
+    std::vector<Vec2> drops; ///< from the vehicle's origin to the places of water drops
     double xShift = 0;
 };
 

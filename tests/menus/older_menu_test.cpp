@@ -233,29 +233,42 @@ TEST_F(OlderMenu, TheRaceAndJobButtonsShowOnlyForAVehicleWhoseStoryHasEnded) {
     }
 }
 
-TEST_F(OlderMenu, ThePadlockOfAVehicleBarredByItsQuestHoldsOnEveryButton) {
-    // The aerial platform's story ended once, yet the quest before it never passed.
+TEST_F(OlderMenu, AVehicleBarredByItsQuestWigglesItsPadlockAtPlayWhileItsRaceAndJobStillStart) {
+    // The aerial platform's story ended once, yet the quest before it never passed: the play button asks
+    // its padlock, and the race and job buttons, shown for an ended story, start their endless scenes.
     set_stories(0);
     progress().set(saved::tran_progress, 8);
-    for (const auto& button : {"play", "race", "job"}) {
+    const struct {
+        std::string_view button;
+        Scene opens;
+    } cases[] = {{"play", rm_main}, {"race", rm_game}, {"job", older_entries[5].scene}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.button);
+        state().endless = false;
         open_menu();
         pilot.tap(*world().first<obj_menu_btn>([](const obj_menu_btn& it) { return !it.right; }));
         ASSERT_TRUE(still());
         ASSERT_EQ(menu().butn_num, 5);
         ASSERT_TRUE(entry(5).locked);
         ASSERT_TRUE(world().first<obj_direct_race>()->visible);
-        obj_button& pressed = button == std::string_view("play") ? *world().first<obj_play_menu>()
-                              : button == std::string_view("race")
+        obj_button& pressed = row.button == "play" ? *world().first<obj_play_menu>()
+                              : row.button == "race"
                                   ? static_cast<obj_button&>(*world().first<obj_direct_race>())
                                   : *world().first<obj_minigame_btn>();
         pilot.tap(pressed);
-        EXPECT_TRUE(entry(5).lock_wiggle) << button;
-        pilot.step(seconds(2));
-        EXPECT_EQ(pilot.scene(), rm_main) << button;
-        EXPECT_FALSE(state().endless) << button;
-        EXPECT_EQ(menu().butn_num, 6) << button << ": back to the entry that is open";
+        EXPECT_EQ(entry(5).lock_wiggle, row.button == "play");
+        if (row.opens == rm_main) {
+            pilot.step(seconds(2));
+            EXPECT_EQ(pilot.scene(), rm_main);
+            EXPECT_FALSE(state().endless);
+            EXPECT_EQ(menu().butn_num, 6) << "back to the entry that is open";
+        } else {
+            EXPECT_TRUE(pilot.settle_in(row.opens));
+            EXPECT_TRUE(state().endless);
+            EXPECT_EQ(state().selectAssCar, Vehicle::air_platform);
+        }
     }
-    EXPECT_EQ(pilot.count_logged(sound, "snd_all_wrong"), 3);
+    EXPECT_EQ(pilot.count_logged(sound, "snd_all_wrong"), 1);
 }
 
 TEST_F(OlderMenu, TheJobButtonOpensTheEndlessJobAndNamesIt) {

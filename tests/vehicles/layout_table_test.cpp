@@ -49,9 +49,19 @@ TEST_F(LayoutTableText, HasOneRowOfEachToolForEveryPartThatHasIt) {
     EXPECT_THAT(text, HasSubstr("   car [1] = {\n      name : \"destroyer\",\n      partall : "
                                 "[[spr_destrBaranka,-27,9,-2,0],"));
     EXPECT_THAT(text, HasSubstr("      drops : [[130,-124]],\n"));
-    EXPECT_THAT(text, HasSubstr("[spr_destrBall_rope,[[0,-94],[0,198]]]"));
-    // The rope's screws belong to no part of this record; each of three wheels brings its own row.
-    EXPECT_THAT(text, testing::Not(HasSubstr("spr_destrRope")));
+    // The destroyer's tool rows stand as they were loaded, the rope's screws too, which belong to no part of
+    // this record; each of the aerial platform's three wheels brings its own row.
+    EXPECT_THAT(text, HasSubstr("      screw : [[spr_destrBall_rope,[[0,-94],[0,198]]],"
+                                "[spr_destrBaranka,[[39,-46],[5,-44],[-12,7]]],"
+                                "[spr_destrChear,[[9,-59],[-36,-58],[-44,-13]]],"
+                                "[spr_destrFuelT,[[47,-35],[47,39],[-44,38],[-44,-35]]],"
+                                "[spr_destrGlass,[[-84,80],[48,79],[81,-73],[-85,-41]]],"
+                                "[spr_destrRope,[[2,148],[1,-144]]]],\n"
+                                "      weld : [[spr_destrBodey,[[66,-65],[-75,-64]]],"
+                                "[spr_destrCabin,[[93,-100],[31,-67],[-77,-64]]],"
+                                "[spr_destrCrane,[[-69,-178],[-152,-177]]],"
+                                "[spr_destrEngine,[[36,-43],[-22,-42]]],"
+                                "[spr_destrTrack,[[66,45],[-74,47]]]],\n"));
     const std::size_t platform = text.find("car [3]");
     const std::string platform_screws = text.substr(
         text.find("screw : ", platform), text.find("weld : ", platform) - text.find("screw : ", platform));

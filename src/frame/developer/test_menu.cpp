@@ -35,7 +35,7 @@ constexpr Jump jumps[] = {
     {"obj_btn_go_truckMG", "TruckMG", rm_truck},
     {"obj_btn_go_wareh", "warehouse", rm_warehouse},
     {"obj_btn_roller", "roller", rm_RollerGame},
-    {"obj_btn_garage", "garage", rm_garage},
+    {"obj_btn_garage", "garage", {}}, // a plate that leads nowhere
     {"obj_btn_debug", "debug", rm_menu},
     {"obj_btn_go60", "assambleEdit", rm_edit, Jump::Way::desktop_only},
 };

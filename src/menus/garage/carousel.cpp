@@ -33,12 +33,7 @@ constexpr double wiggle_turn = 60;
 constexpr double wiggle_swell = 1.9; ///< times the curve's "scale", frame upon frame
 constexpr double fall_turn = 60;
 constexpr Vec2 fall_reach{60, 300};
-constexpr Frames waiting_breath = seconds(3); ///< the light round a closed vehicle's padlock swells and fades
-constexpr double lock_light_below = 70; ///< from the padlock's shackle to its middle, per unit of its scale
-constexpr double lock_lift = 120;       ///< above the vehicle's bottom, per unit of the padlock's scale
-/// The vehicles' faces look out of their cabs, above their place: the padlock hangs on the body under the
-/// cab, only a little higher than its place, so that the child still sees whose turn is to come.
-constexpr double lock_under_cab = 20;
+constexpr double lock_lift = 120;    ///< above the vehicle's bottom, per unit of the padlock's scale
 constexpr double comes_from = 0.8;   ///< of the incoming vehicle's width, beyond the camera's side
 constexpr double comes_height = 0.4; ///< of the camera's height, below the scene's middle
 constexpr Frames release_pause = seconds(0.5) + 1;
@@ -494,23 +489,15 @@ Vec2 obj_menu_car::lock_place() const {
     return {img_pos_x, lock_y()};
 }
 
-Vec2 obj_menu_car::padlock_top() const {
-    return waiting_padlock_top(lock_place(), lock_under_cab, scale.y, img_sc);
-}
-
 void obj_menu_car::on_draw(Painter& painter) {
     const bool grey = locked() || to_unlock;
     Look look = this->look();
     look.paint = grey ? shd_desaturate : Paint::normal;
     if (grey)
         look.tint = waiting_tint;
-    if (grey && !lock_fall)
-        draw_waiting_light(painter, game().frame_number(), lock_place(), lock_under_cab, scale.y, img_sc,
-                           alpha);
     painter.skeleton(skeleton(), position, look);
     if (grey)
-        draw_waiting_padlock(painter, lock_place(), lock_under_cab, scale.y, img_sc,
-                             lock_fall ? img_an_2 : img_an, alpha);
+        draw_waiting_padlock(painter, lock_place(), img_sc, lock_fall ? img_an_2 : img_an, alpha);
 }
 
 void obj_menu_car::on_scene_end() {

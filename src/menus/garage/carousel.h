@@ -87,8 +87,6 @@ public:
     bool locked() const;
     /// Where the padlock is drawn: on the vehicle, until it falls off it.
     Vec2 lock_place() const;
-    /// The top of the padlock as drawn, which hangs a little above its place.
-    Vec2 padlock_top() const;
     /// Moves by `distance` along the curve of its kind of move.
     void shift_by(double distance);
     void start_wiggle();

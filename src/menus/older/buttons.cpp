@@ -58,29 +58,6 @@ private:
     Sprite town;
 };
 
-/// The padlock that a button wears while the entry it would start is locked, beside its lower right edge.
-constexpr Vec2 worn_lock_offset{30, 2}; ///< per unit of the button's scale, from its middle
-constexpr double worn_lock_scale = 0.42;
-
-/// The older menu's centred entry wears a padlock.
-bool centred_is_locked(const World& world) {
-    const obj_menu_ctrl* menu = older_menu(world);
-    const obj_menu_slk* centred = menu ? menu->entry(menu->butn_num) : nullptr;
-    return centred && centred->locked;
-}
-
-/// A button that starts the centred entry looks as locked as that entry: grey, with its padlock.
-void draw_starting_button(const obj_button& button, Painter& painter) {
-    if (!centred_is_locked(button.world()))
-        return button.draw_self(painter);
-    Look look = button.look();
-    look.paint = shd_desaturate;
-    look.tint = waiting_tint;
-    painter.sprite(button.sprite(), button.position, look);
-    painter.sprite(spr_menu_lock, button.position + worn_lock_offset * button.scale.x,
-                   {.scale = uniform(worn_lock_scale * button.scale.x), .alpha = look.alpha});
-}
-
 /// The carousel exists and stands still.
 obj_menu_ctrl* still_menu(const World& world) {
     obj_menu_ctrl* menu = older_menu(world);
@@ -128,10 +105,6 @@ void obj_play_menu::on_tap() {
     }
 }
 
-void obj_play_menu::on_draw(Painter& painter) {
-    draw_starting_button(*this, painter);
-}
-
 void obj_direct_race::on_create() {
     set_sprite(spr_dir_race);
 }
@@ -141,17 +114,10 @@ void obj_direct_race::on_tap() {
     obj_menu_ctrl* menu = still_menu(world());
     if (!visible || !menu)
         return;
-    // A vehicle whose story once ended may still be barred by its quest: it says so, as the play button does.
-    if (menu->centred().locked)
-        return menu->centred().lock_check(true);
     state().endless = true;
     state().selectAssCar = older_entry_vehicle(menu->butn_num);
     progress().set(saved::last_play, menu->butn_num);
     room_goto_f(game(), rm_game);
-}
-
-void obj_direct_race::on_draw(Painter& painter) {
-    draw_starting_button(*this, painter);
 }
 
 void obj_minigame_btn::on_create() {
@@ -163,18 +129,12 @@ void obj_minigame_btn::on_tap() {
     obj_menu_ctrl* menu = still_menu(world());
     if (!visible || !menu)
         return;
-    if (menu->centred().locked)
-        return menu->centred().lock_check(true);
     const OlderEntry& row = older_entries[menu->butn_num];
     state().endless = true;
     state().selectAssCar = vehicle_at(row.threshold);
     send_event(game(), "other", {"menu_minigames", "enter", row.scene});
     progress().set(saved::last_play, menu->butn_num);
     room_goto_f(game(), row.scene);
-}
-
-void obj_minigame_btn::on_draw(Painter& painter) {
-    draw_starting_button(*this, painter);
 }
 
 void obj_racing_btn::on_create() {

@@ -23,7 +23,6 @@ private:
     void on_create() override;
     void on_step() override;
     void on_tap() override;
-    void on_draw(Painter& painter) override;
 
     Frames timer = wait_between_pulses;
     bool go_help = false;
@@ -38,7 +37,6 @@ public:
 private:
     void on_create() override;
     void on_tap() override;
-    void on_draw(Painter& painter) override;
 };
 
 /// The centred vehicle's job, endless.
@@ -49,7 +47,6 @@ public:
 private:
     void on_create() override;
     void on_tap() override;
-    void on_draw(Painter& painter) override;
 };
 
 /// In the top right corner: it chooses the centred vehicle, and leads nowhere yet.

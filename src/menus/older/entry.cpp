@@ -33,28 +33,10 @@ constexpr double jib_lowered = 58;
 constexpr double head_bowed = 30;
 constexpr double chain_lean = 15;
 
-constexpr double lock_on_body = 150;          ///< per unit of the padlock's scale
-constexpr double lock_light_below = 70;       ///< from the padlock's shackle to its middle, likewise
-constexpr Frames waiting_breath = seconds(3); ///< the light round the padlock swells and fades
-
 } // namespace
 
-Vec2 waiting_padlock_top(Vec2 place, double raised, double vehicle_scale, double scale) {
-    return place - Vec2{0, raised * scale * vehicle_scale / obj_menu_ctrl::max_scale};
-}
-
-void draw_waiting_light(Painter& painter, std::int64_t frame, Vec2 place, double raised, double vehicle_scale,
-                        double scale, double alpha) {
-    const Vec2 lock = waiting_padlock_top(place, raised, vehicle_scale, scale);
-    const double breath = 0.5 + 0.5 * std::sin(2 * pi * double(frame % waiting_breath) / waiting_breath);
-    painter.sprite(spr_lock_light, lock + Vec2{0, lock_light_below * scale},
-                   {.scale = uniform(scale * mix(2, 2.3, breath)), .alpha = alpha * mix(0.55, 0.9, breath)});
-}
-
-void draw_waiting_padlock(Painter& painter, Vec2 place, double raised, double vehicle_scale, double scale,
-                          double angle, double alpha) {
-    painter.sprite(spr_menu_lock, waiting_padlock_top(place, raised, vehicle_scale, scale),
-                   {.scale = uniform(scale), .angle = angle, .alpha = alpha});
+void draw_waiting_padlock(Painter& painter, Vec2 place, double scale, double angle, double alpha) {
+    painter.sprite(spr_menu_lock, place, {.scale = uniform(scale), .angle = angle, .alpha = alpha});
 }
 
 void keep_jib_under_play(Actor& vehicle) {
@@ -215,12 +197,9 @@ void obj_menu_slk::on_draw(Painter& painter) {
     look.paint = grey ? shd_desaturate : Paint::normal;
     if (grey)
         look.tint = waiting_tint;
-    if (grey && !lock_fall)
-        draw_waiting_light(painter, game().frame_number(), {position.x, lock_y()}, lock_on_body, scale.y,
-                           img_sc, 1);
     painter.skeleton(skeleton(), position, look);
     if (lock_fall)
-        draw_waiting_padlock(painter, {img_pos_x, img_pos_y}, lock_on_body, scale.y, img_sc, img_an_2, 1);
+        draw_waiting_padlock(painter, {img_pos_x, img_pos_y}, img_sc, img_an_2, 1);
     else if (grey)
-        draw_waiting_padlock(painter, {position.x, lock_y()}, lock_on_body, scale.y, img_sc, img_an, 1);
+        draw_waiting_padlock(painter, {position.x, lock_y()}, img_sc, img_an, 1);
 }

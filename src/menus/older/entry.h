@@ -12,17 +12,8 @@ void keep_jib_under_play(Actor& vehicle);
 /// A closed vehicle is drawn in a clean, light grey, only touched by the cool light of early morning:
 /// asleep until its turn comes.
 inline constexpr Colour waiting_tint = rgb(0xeef2ff);
-/// The padlock `spr_menu_lock` of a closed vehicle, hung at `place`. It hangs from its shackle's top; it
-/// is drawn higher than its place by `raised` for each unit of its own scale on a figure at full size (less
-/// on a smaller one), so that it hangs on the vehicle's body rather than over its wheels.
-void draw_waiting_padlock(Painter& painter, Vec2 place, double raised, double vehicle_scale, double scale,
-                          double angle, double alpha);
-/// Where that padlock's shackle is drawn, at the top of it.
-Vec2 waiting_padlock_top(Vec2 place, double raised, double vehicle_scale, double scale);
-/// The softly breathing warm light that the padlock hangs in while it waits (it goes out as the padlock
-/// falls off). It is drawn behind the vehicle, so that it glows round it and leaves its grey clean.
-void draw_waiting_light(Painter& painter, std::int64_t frame, Vec2 place, double raised, double vehicle_scale,
-                        double scale, double alpha);
+/// The padlock `spr_menu_lock` of a closed vehicle, hung from its shackle's top at `place`.
+void draw_waiting_padlock(Painter& painter, Vec2 place, double scale, double angle, double alpha);
 
 class obj_menu_slk final : public mtObj {
 public:

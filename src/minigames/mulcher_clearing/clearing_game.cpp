@@ -46,10 +46,6 @@ constexpr Row second_row{8, {140, 300}, 120, 100};
 
 enum Kind { branch, rock, stump, tree };
 constexpr std::array first_row_kinds{branch, rock, stump};
-/// The drive-in parks the mulcher with its cutter at the first row's first place, where a rock would stand
-/// between it and every goal in front: a finger held on any of them would only strike sparks, so no rock is
-/// laid there.
-constexpr std::array first_place_kinds{branch, stump};
 constexpr std::array second_row_kinds{branch, tree, stump};
 
 } // namespace
@@ -83,7 +79,7 @@ void obj_mulcherMain::layout() {
 
     for (int i = 0; i < first_row.count; ++i)
         piece(first_row.first + Vec2{first_row.spacing * i, double(random().whole(first_row.y_spread))},
-              i == 0 ? random().pick(first_place_kinds) : random().pick(first_row_kinds));
+              random().pick(first_row_kinds));
     for (int i = 0; i < second_row.count; ++i)
         piece(second_row.first + Vec2{second_row.spacing * i, double(random().whole(second_row.y_spread))},
               random().pick(second_row_kinds));

@@ -74,8 +74,7 @@ obj_rWheel::obj_rWheel(const Birth& birth, double radius) : Actor(birth) {
 }
 
 void obj_rWheel::on_draw(Painter& painter) {
-    if (state().debug)
-        body.draw_shapes(painter);
+    body.draw_shapes(painter);
 }
 
 obj_MGroller::obj_MGroller(const Birth& birth)
@@ -197,8 +196,7 @@ void obj_MGroller::on_draw(Painter& painter) {
     }
     painter.sprite(spr_MGroller_shadow, placed.apply(shadow_at), {.angle = angle});
     draw_self(painter);
-    if (state().debug)
-        body.draw_shapes(painter);
+    body.draw_shapes(painter);
 }
 
 void obj_MGroller::on_draw_beside_view(Painter& painter, const Rect&) {

@@ -108,8 +108,7 @@ void obj_phyPart::build_fixture() {
 }
 
 void obj_phyPart::on_draw(Painter& painter) {
-    if (state().debug)
-        body.draw_shapes(painter);
+    body.draw_shapes(painter);
 }
 
 void obj_roadPart::on_create() {
@@ -143,8 +142,8 @@ void obj_roadPart::build_backdrop() {
     const Vec2 pattern = game().sprites().size(grass);
     for (int i = 0; i < backdrop_heights; ++i) {
         const double x = position.x - backdrop_reach + obj_phyPart::w * i;
-        // The pattern repeats at its own width, as it does beside the drive's road.
-        const double u = obj_phyPart::w * i / pattern.x;
+        // The pattern is stretched once over the whole strip.
+        const double u = double(i) / (backdrop_heights - 1);
         const double hang = pattern.y;
         bgbuf[2 * i] = {{x, bg[i] + grass_drop}, {u, 0}};
         bgbuf[2 * i + 1] = {{x, bg[i] + grass_drop + hang}, {u, 1}};
@@ -185,12 +184,10 @@ bool obj_roadPart::shown_beside_view() const {
 }
 
 void obj_roadPart::on_draw(Painter& painter) {
-    // The grass goes over the road: under its own piece's road, which is drawn after the four before it,
-    // one piece in five would have none.
-    if (roadReady)
-        painter.strip(vbuf, sprite());
     if (bgReady)
         painter.strip(bgbuf, grass);
+    if (roadReady)
+        painter.strip(vbuf, sprite());
     if (road_end)
         painter.sprite(spr_road_end_bank, {position.x + width, py[2]});
     if (road_end)

@@ -36,8 +36,6 @@ public:
     double press_x = 0;
     double press_y = 0;
     Handle<obj_truckMG> car;
-    /// The frame of the last load, when the people on the pavements cheered.
-    std::int64_t cheered_at = -1'000'000;
 
     /// Ten boxes are on board: the story ends a second later.
     void count_down_to_end();

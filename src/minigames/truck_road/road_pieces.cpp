@@ -41,9 +41,6 @@ constexpr double walker_scale = 1.0;
 constexpr double dog_beside = 34;
 constexpr double dog_ahead = 22;
 constexpr double wag_frames = 4;
-/// How long they cheer at a load, how far apart their cheers start, and their hops: this high at the top of
-/// each, one in this many frames.
-constexpr double cheer_frames = 36;
 /// Butterflies: how far beyond the pavement they flutter, how far apart they come, how slowly they drift up
 /// and wander, and how fast they beat their wings.
 constexpr double butterfly_beyond = 110;
@@ -52,9 +49,6 @@ constexpr double butterfly_pace = 0.6;
 constexpr double butterfly_wander = 40;
 constexpr double butterfly_wander_frames = 40;
 constexpr double butterfly_beat_frames = 5;
-constexpr double cheer_stagger = 3;
-constexpr double cheer_hop = 16; ///< px up at the top of a hop
-constexpr double hop_frames = 12;
 constexpr double slots_from_centre = 175;
 constexpr int slot_jitter = 10;
 constexpr double slot_spacing = 180;
@@ -66,8 +60,6 @@ constexpr int cars_spread = 200;
 /// Things the truck has left this far behind are of no more use.
 constexpr double left_behind = 800;
 constexpr double pits_apart = 150;
-/// No pit is laid nearer the truck than this: a second and more of its top speed.
-constexpr double pit_clear_of_truck = 400;
 constexpr double boxes_below_scene = 100;
 
 constexpr double load_reach_x = 40;
@@ -163,20 +155,10 @@ void obj_truckBG::lay_set() {
         const bool box = random().whole(2) == 1;
         const Vec2 at{cx - slots_from_centre + random().whole(slot_jitter) + slot_spacing * a,
                       top + slots_below_top + random().whole(slots_spread)};
-        if (!box) {
-            auto& pit = create<obj_truckHole>(at, depth - 1);
-            // The first sets are laid around the truck as the scene opens: a pit under it or just ahead
-            // would take it in before the child has touched anything. That slot stays empty.
-            if (const auto* truck = the_truck(world());
-                truck && distance(pit.box(), truck->box()) < pit_clear_of_truck)
-                pit.remove();
-        } else if (!state().endless) {
-            auto& goal = create<obj_truckGoal>(at, depth - 1);
-            // Nor is a box left beside, under or behind the truck as the scene opens, where it could
-            // never be loaded.
-            if (const auto* truck = the_truck(world()); truck && goal.box().bottom >= truck->box().top)
-                goal.remove();
-        }
+        if (!box)
+            create<obj_truckHole>(at, depth - 1);
+        else if (!state().endless)
+            create<obj_truckGoal>(at, depth - 1);
     }
     if (l == 2)
         if (const auto* truck = the_truck(world()))
@@ -228,15 +210,10 @@ void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) cons
                 painter.sprite(spr_truckButterfly, {x, y + butterfly_wander / 2 * std::sin(wander * 2)},
                                {.scale = {0.25 + 0.75 * beat, 1}, .angle = 20 * std::cos(wander)});
         }
-    // At each load everybody throws up their arms and hops for a moment, one just after another.
-    const auto* controller = world().first<obj_truckMain>();
-    const double since_cheer = controller ? frame - double(controller->cheered_at) : cheer_frames;
     int who = 0;
     for (const Pavement& pavement : pavements)
         for (const double at : pavement.at) {
             const int person = who++;
-            const double cheer = since_cheer - cheer_stagger * person;
-            const bool cheering = cheer >= 0 && cheer < cheer_frames;
             const double start = at + pavement.pace * frame;
             const double first = start + pavement.spacing * std::ceil((top - start) / pavement.spacing);
             const int stride = int(frame / stride_frames) + person;
@@ -250,16 +227,10 @@ void obj_truckBG::draw_walkers(Painter& painter, double top, double bottom) cons
                 if (with_dog)
                     painter.sprite(spr_truckDog, {pavement.x + to_road * dog_beside, y + ahead * dog_ahead},
                                    {.frame = double(wag == 3 ? 1 : wag), .scale = {-to_road, 1}});
-                const double hop = cheer_hop * std::abs(std::sin(std::numbers::pi * cheer / hop_frames));
-                if (cheering)
-                    painter.sprite(spr_truckWalker, {pavement.x, y - hop},
-                                   {.frame = double(2 * walker_looks + person % walker_looks),
-                                    .scale = {-to_road * walker_scale, walker_scale}});
-                else
-                    painter.sprite(spr_truckWalker, {pavement.x, y},
-                                   {.frame = double((person % walker_looks) * 2 + stride % 2),
-                                    .scale = {-to_road * walker_scale, walker_scale},
-                                    .angle = sway});
+                painter.sprite(spr_truckWalker, {pavement.x, y},
+                               {.frame = double((person % walker_looks) * 2 + stride % 2),
+                                .scale = {-to_road * walker_scale, walker_scale},
+                                .angle = sway});
             }
         }
 }
@@ -345,7 +316,6 @@ void obj_truckGoal::load(obj_truckMG& truck) {
     if (std::exchange(controller->first_goal, false))
         send_road_event(game(), "item_first");
     snd_play(game(), snd_mg_truck_take_box);
-    controller->cheered_at = game().frame_number();
     ++controller->cur_goal;
     if (auto* bar = world().first<obj_truck_progressBar>())
         bar->progressAdd += 1.0 / obj_truckMain::goal_cnt;

@@ -318,12 +318,12 @@ TEST(CarouselLook, APadlockLeavesTheClosedVehiclesFaceInSight) {
                 // The eyes lie above the padlock's body, or beside it; they may show through its shackle.
                 const Vec2 eyes = car.bone_position("eyes");
                 const double half_width = pilot.game().sprites().size(spr_menu_lock).x * car.img_sc / 2;
-                const bool beside = std::abs(eyes.x - car.padlock_top().x) > half_width + eyes_reach;
-                const double body_top = car.padlock_top().y + shackle * car.img_sc;
+                const bool beside = std::abs(eyes.x - car.lock_place().x) > half_width + eyes_reach;
+                const double body_top = car.lock_place().y + shackle * car.img_sc;
                 EXPECT_TRUE(beside || eyes.y + eyes_reach < body_top)
                     << "vehicle " << car.numb << " beside " << centre << " at " << display.x << ": eyes at "
-                    << eyes.x << ", " << eyes.y << ", padlock from " << car.padlock_top().x << ", "
-                    << car.padlock_top().y;
+                    << eyes.x << ", " << eyes.y << ", padlock from " << car.lock_place().x << ", "
+                    << car.lock_place().y;
             }
         }
     }

@@ -193,19 +193,24 @@ TEST_F(Garage, TheHandShowsThePlayButtonAfterFourSecondsAndThenEveryEight) {
     EXPECT_NEAR(garage().help_counter, obj_controller_garage::help_timer, 3);
 }
 
-/// From the developers' menu, at each display.
+/// At each display. Nothing in the game leads to the garage, and the developers' "garage" plate does
+/// nothing on a tap, so the pilot places the child there.
 class GarageByDisplay : public Garage, public testing::WithParamInterface<Vec2> {
 protected:
     GarageByDisplay() : Garage({.display = GetParam()}) {}
 };
 
-TEST_P(GarageByDisplay, TheModelChildComesFromTheDevelopersMenuAndDrivesOff) {
+TEST_P(GarageByDisplay, TheModelChildPlaysTheGarageToItsEndAndDrivesOff) {
     progress().set(saved::tran_progress, 5);
     pilot.go_to(rm_menu);
-    const auto* jump =
-        world().first<JumpButton>([](const JumpButton& it) { return it.row().target == rm_garage; });
-    ASSERT_NE(jump, nullptr);
-    pilot.tap(*jump);
+    const auto* plate =
+        world().first<JumpButton>([](const JumpButton& it) { return it.row().type == "obj_btn_garage"; });
+    ASSERT_NE(plate, nullptr);
+    pilot.tap(*plate);
+    pilot.step(seconds(1));
+    EXPECT_EQ(pilot.scene(), rm_menu) << "the garage plate leads nowhere";
+
+    pilot.go_to(rm_garage);
     ASSERT_TRUE(pilot.settle_in(rm_garage));
     EXPECT_TRUE(pilot.play(seconds(30), rm_game));
     EXPECT_TRUE(state().endless);

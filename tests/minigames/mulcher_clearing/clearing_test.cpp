@@ -265,33 +265,29 @@ TEST_F(Clearing, NeverStrandsTheDriveInOnARockOfTheFirstRow) {
     }
 }
 
-TEST(ClearingLayouts, AFingerHeldOnTheNearestGoalInFrontAfterTheDriveInGetsItGround) {
-    // Wherever the pieces fall, nothing stands between the parked mulcher and the nearest goal ahead of it.
-    // The steering target is kept to the older fit, which differs from display to display.
-    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}})
-        for (std::uint64_t seed = 0; seed < 12; ++seed) {
-            SCOPED_TRACE(testing::Message() << display.x << " seed " << seed);
+TEST(ClearingLayouts, ARockMayFallOnTheFirstPlaceAndTheModelChildStillClearsTheClearing) {
+    // Every place of the first row takes a rock as often as a branch or a stump, the one the mulcher
+    // parks at too. The steering target is kept to the older fit, which differs from display to display.
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x);
+        bool played_one = false;
+        for (std::uint64_t seed = 0; seed < 24 && !played_one; ++seed) {
             Pilot played({.device = DeviceKind::desktop,
                           .display = display,
                           .services_file = example_services(),
                           .seed = seed});
             played.go_to(rm_mulcher, Vehicle::mulcher, false);
             played.game().state().ad_enable = false;
-            const auto mulcher = [&]() -> obj_mulcherMG& { return *played.world().first<obj_mulcherMG>(); };
-            ASSERT_TRUE(
-                played.step_until([&] { return mulcher().act == -1 && mulcher().spd <= 0; }, seconds(5)));
-            const Vec2 parked = mulcher().position;
-            Handle<obj_mulcherGoal> nearest;
-            for (obj_mulcherGoal& goal : played.world().all<obj_mulcherGoal>())
-                if (goal.position.x > parked.x &&
-                    (!nearest || distance(goal.position, parked) < distance(nearest->position, parked)))
-                    nearest = goal;
-            ASSERT_TRUE(nearest);
-            played.down(0, played.on_display(nearest->position));
-            EXPECT_TRUE(played.step_until([&] { return !nearest; }, seconds(6)))
-                << "the mulcher stands at " << mulcher().position.x << ", " << mulcher().position.y;
+            played.step();
+            if (!played.world().first<obj_mulcherRock>(
+                    [](const obj_mulcherRock& rock) { return rock.position.x == 320; }))
+                continue;
+            played_one = true;
+            EXPECT_TRUE(played.play(seconds(90), rm_new_menu)) << "seed " << seed;
             EXPECT_THAT(played.missing(), IsEmpty());
         }
+        EXPECT_TRUE(played_one) << "no layout put a rock on the first place";
+    }
 }
 
 TEST_F(Clearing, HintsEveryEightSecondsWhileNoFingerIsDown) {

@@ -4,6 +4,7 @@
 #include "minigames/roller_race/roller_race.h"
 #include "minigames/roller_race/runner.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/image.h"
 #include "platform/skeleton/skeleton.h"
 #include "vehicles/hill_noise.h"
 
@@ -57,6 +58,55 @@ protected:
 
 double road_height(std::uint64_t seed, int g, double top = 100) {
     return nx_noise(g, 15, top, 300, seed) + nx_noise(g, 10, -100, 100, seed) + nx_noise(g, 4, -25, 25, seed);
+}
+
+/// A view wide enough for a whole grass strip.
+class WideRollerRace : public RollerRace {
+protected:
+    WideRollerRace() : RollerRace({2400, 1080}) {}
+};
+
+TEST_F(WideRollerRace, EachPieceLaysItsGrassUnderItsOwnRoadAndTheGroundAlwaysShowsItsOutline) {
+    start();
+    pilot.game().state().debug = false;
+    const double shown = pilot.game().device().display.x;
+    const auto on_screen = [&](double x) {
+        const double at = pilot.on_display({x, 0}).x;
+        return at > 0 && at < shown;
+    };
+    obj_roadPart* owner = nullptr;
+    for (obj_roadPart* piece : pieces())
+        if (piece->bgReady && on_screen(piece->position.x - obj_roadPart::width / 2) &&
+            on_screen(piece->position.x + obj_roadPart::width / 2))
+            owner = piece;
+    ASSERT_NE(owner, nullptr);
+    const Image with_grass = pilot.shot();
+    owner->bgReady = false;
+    const Image without = pilot.shot();
+    owner->bgReady = true;
+    // Over each of the five pieces the strip spans, clear of the ground's outlines: the four before it are
+    // drawn first, so the grass lies over their road; its own road is drawn over it.
+    int before = 0;
+    for (int i = 0; i < 5; ++i) {
+        const double x = owner->position.x - 4 * obj_roadPart::width + obj_roadPart::width * (i + 0.25);
+        if (!on_screen(x))
+            continue;
+        before += i < 4;
+        const double top = (owner->bg[2 * i] + owner->bg[2 * i + 1]) / 2;
+        const Vec2 at = pilot.on_display({x, top + obj_roadPart::grass_drop + 28});
+        const bool same = with_grass.at(int(at.x), int(at.y)) == without.at(int(at.x), int(at.y));
+        EXPECT_EQ(same, i == 4) << i;
+    }
+    EXPECT_GE(before, 1);
+    // Every ground stretch draws its outline: a red side down from its top edge.
+    const obj_phyPart& ground = *pilot.world().first<obj_phyPart>([&](const obj_phyPart& it) {
+        return it.position.x > runner().position.x && on_screen(it.position.x - 2);
+    });
+    const Vec2 side = pilot.on_display(ground.position + Vec2{0, 70});
+    bool red = false;
+    for (int dx = -2; dx <= 2; ++dx)
+        red |= with_grass.at(int(side.x) + dx, int(side.y)) == colours::red;
+    EXPECT_TRUE(red);
 }
 
 TEST_F(RollerRace, StartsWithTenPiecesAndThirtyStreamedAndStreamsThirtyMoreOnceThreeAreBehind) {

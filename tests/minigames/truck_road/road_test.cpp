@@ -264,21 +264,28 @@ TEST_F(TruckRoad, PitsAndCarsTooCloseTogetherLeaveOneOfTheirKind) {
     EXPECT_TRUE(first.removed());
 }
 
-TEST(TruckRoadStart, NoPitLiesUnderOrJustAheadOfTheTruckAndNoBoxBesideOrBehindItAsTheRoadOpens) {
-    // Seeds that once laid a pit under the truck's cab, or a box under its tail, among others that did not.
-    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+TEST(TruckRoadStart, TheOpeningLaysPitsAndBoxesRoundTheTruckTooAndTheModelChildStillLoadsThemAll) {
+    // The first sets fall where they will, a pit under the truck's cab or a box beside it as well: it
+    // jolts, or is passed, and the road goes on.
+    bool played_one = false;
+    for (std::uint64_t seed = 1; seed <= 12 && !played_one; ++seed) {
         SCOPED_TRACE(seed);
         Pilot pilot({.device = DeviceKind::desktop, .display = {1024, 768}, .seed = seed});
         pilot.go_to(rm_truck, Vehicle::truck);
         ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_truckHole>(); }, seconds(1)));
         const Rect truck = pilot.world().first<obj_truckMG>()->box();
-        for (const obj_truckHole& pit : pilot.world().all<obj_truckHole>())
-            EXPECT_GE(distance(pit.box(), truck), 400) << pit.position.y - truck.top;
-        for (const obj_truckGoal& box : pilot.world().all<obj_truckGoal>())
-            EXPECT_LT(box.box().bottom, truck.top) << box.position.x << "," << box.position.y;
-        pilot.step(seconds(2));
-        EXPECT_EQ(pilot.count_logged(sound, "snd_mg_truck_fall_in_hole"), 0);
+        const bool near = pilot.world().first<obj_truckHole>([&](const obj_truckHole& pit) {
+            return distance(pit.box(), truck) < 400;
+        }) || pilot.world().first<obj_truckGoal>([&](const obj_truckGoal& box) {
+            return box.box().bottom >= truck.top;
+        });
+        if (!near)
+            continue;
+        played_one = true;
+        EXPECT_TRUE(pilot.play(seconds(300), rm_new_menu));
+        EXPECT_THAT(pilot.missing(), IsEmpty());
     }
+    EXPECT_TRUE(played_one) << "no opening laid a piece beside the truck";
 }
 
 TEST_F(TruckRoad, TheEndlessRoadLaysNoBoxesHasNoBarAndSaysNothing) {

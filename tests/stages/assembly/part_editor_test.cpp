@@ -162,18 +162,12 @@ TEST(PartEditor, AFailedSaveLeavesTheFileBeforeItAndSaysSo) {
     pilot.push<obj_btn_edit_save>();
     const auto before = pilot.kept();
     ASSERT_TRUE(before);
-    const obj_btn_edit_save& save = *pilot.world().first<obj_btn_edit_save>();
-    EXPECT_GT(save.saved_for, 0) << "a written table shows its tick";
-    pilot.step(seconds(2));
-    EXPECT_EQ(save.saved_for, 0);
-
     const Vec2 start = pilot.active().position;
     pilot.drag(start, start + Vec2{40, 40});
     std::filesystem::create_directory(pilot.options().data_folder + "/" + std::string(layout_table_file) +
                                       ".new");
     EXPECT_FALSE(pilot.editor().save());
     pilot.push<obj_btn_edit_save>();
-    EXPECT_EQ(save.saved_for, 0) << "a failed write shows no tick";
     EXPECT_EQ(pilot.kept(), before);
     EXPECT_EQ(pilot.count_logged(Log::Kind::debug, joined("could not save ", layout_table_file)), 2);
 }

@@ -59,12 +59,6 @@ constexpr double guide_line_alpha = 0.75;
 constexpr double guide_corner = 14;      ///< the length of each arm of a corner bracket
 constexpr double guide_corner_width = 4; ///< of a corner bracket, twice the rectangle's line
 
-constexpr int saved_frames = 45;      ///< how long the tick stays on the Save plate
-constexpr int saved_pop_frames = 8;   ///< its swell as it comes
-constexpr int saved_fade_frames = 12; ///< its fade as it goes
-constexpr double saved_overshoot = 1.25;
-constexpr Vec2 saved_on_plate{66, -6}; ///< from the plate's middle, over its right-hand rivet
-
 /// The active part's red rectangle, drawn as a tidy guide: a fine line on a faint wash, with a bracket at
 /// each corner.
 void draw_guide(Painter& painter, const Rect& area) {
@@ -552,28 +546,8 @@ void obj_btn_edit_restart::on_tap() {
 }
 
 void obj_btn_edit_save::on_tap() {
-    if (obj_edit_main* main = editor(); main && main->save())
-        saved_for = saved_frames;
-}
-
-void obj_btn_edit_save::on_step() {
-    EditorButton::on_step();
-    if (saved_for > 0)
-        --saved_for;
-}
-
-void obj_btn_edit_save::on_draw(Painter& painter) {
-    EditorButton::on_draw(painter);
-    if (saved_for <= 0)
-        return;
-    const int shown = saved_frames - saved_for;
-    const double rise = std::min(1.0, double(shown) / saved_pop_frames);
-    const double settle = std::clamp(double(shown - saved_pop_frames) / saved_pop_frames, 0.0, 1.0);
-    const double pop =
-        shown < saved_pop_frames ? saved_overshoot * rise * (2 - rise) : mix(saved_overshoot, 1, settle);
-    const double fade = std::min(1.0, double(saved_for) / saved_fade_frames);
-    painter.sprite(spr_edit_saved, position + Vec2{saved_on_plate.x * scale.x, saved_on_plate.y * scale.y},
-                   {.scale = uniform(pop * scale.y), .alpha = fade});
+    if (obj_edit_main* main = editor())
+        main->save();
 }
 
 void obj_btn_edit_draw_group::on_tap() {

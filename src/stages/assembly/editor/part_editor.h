@@ -182,17 +182,9 @@ class obj_btn_edit_restart final : public EditorButton {
     std::string caption() const override { return "restat"; }
 };
 
-/// A table written shows a green tick on the plate for a moment.
 class obj_btn_edit_save final : public EditorButton {
-public:
     using EditorButton::EditorButton;
-
-    int saved_for = 0; ///< frames left of the tick
-
-private:
     void on_tap() override;
-    void on_step() override;
-    void on_draw(Painter& painter) override;
     std::string caption() const override { return "Save"; }
 };
 
