@@ -96,10 +96,8 @@ constexpr double cones_bottom = 593;
 /// The inner face of the wall along the right, before the paved strip that both sites draw there.
 constexpr double right_face = 1084 - edge_margin - edge_thickness / 2;
 constexpr double edge_cones_depth = 400; ///< over the backdrop, under every prop
-/// The horn button is solid where it is drawn, so that the bulldozer bumps into the button it sees rather
-/// than park under it: its disc, 36 units across the middle, lies toward its corner within its place.
-constexpr Vec2 horn_disc_from_place{27, 27};
-constexpr double horn_disc = 36;
+/// How far the bulldozer's picture, turned any way, stays from a button in a corner of the site.
+constexpr double button_clearance = 20;
 /// The corners of the blade reach past the body's shape, so these walls stand a little wider than the props.
 constexpr Vec2 fence_size{148, 64};
 /// The barrier at the second site's left edge is walled close to its picture on its upper side, so that a
@@ -166,6 +164,31 @@ Vec2 horn_place(const Rect& view) {
     return Vec2{view.right, view.bottom} - horn_from_corner;
 }
 
+/// Where the home button (at the top) or the horn button (at the bottom) reaches over the site, a corner of
+/// cones walls it off, so that the child never loses the bulldozer under a button nor reaches for it there.
+/// The wall is the corner between the cones' outer faces and the site's edges; the cones stand inside it.
+void guard_button(World& world, const Rect& view, const Rect& button, bool top) {
+    const double top_face = std::max(view.top + edge_margin, cones_top);
+    const double bottom_face = std::min(view.bottom - edge_margin, cones_bottom);
+    const double outer = edge_margin + button_clearance;
+    const double left = button.left - outer;
+    const Rect guard =
+        top ? Rect{left, view.top - edge_thickness, right_face + edge_thickness, button.bottom + outer}
+            : Rect{left, button.top - outer, right_face + edge_thickness, view.bottom + edge_thickness};
+    if (button.left - button_clearance >= right_face ||
+        (top ? guard.bottom <= top_face : guard.top >= bottom_face))
+        return;
+    world.create<obj_traktor_wall_rect>(guard.centre(), 0, guard.size()).body.set_enabled(true);
+    const double inner = top ? guard.bottom - edge_margin : guard.top + edge_margin;
+    world.create<obj_traktor_edge_cones>(
+        {}, edge_cones_depth,
+        top ? Rect{left, top_face - edge_margin / 2, left + edge_margin, guard.bottom}
+            : Rect{left, guard.top, left + edge_margin, bottom_face + edge_margin / 2});
+    world.create<obj_traktor_edge_cones>({}, edge_cones_depth,
+                                         top ? Rect{left, inner, right_face, guard.bottom}
+                                             : Rect{left, guard.top, right_face, inner});
+}
+
 } // namespace
 
 void set_up_bulldozer_site(Game& game) {
@@ -176,7 +199,10 @@ void set_up_bulldozer_site(Game& game) {
     world.create<obj_tractor_creation_controll>({0, 0}, builder_depth);
     world.create<obj_traktor_control>(view.corner(), controls_depth);
     world.create<obj_tractor_horn_btn>(horn_place(view), controls_depth);
-    create_home_button(game).depth = home_depth;
+    obj_home_btn& home = create_home_button(game);
+    home.depth = home_depth;
+    guard_button(world, view, home.box(), true);
+    guard_button(world, view, world.first<obj_tractor_horn_btn>()->box(), false);
 }
 
 obj_tractor_creation_controll* site_builder(const World& world) {
@@ -235,8 +261,6 @@ void obj_tractor_creation_controll::build_layout() {
             if (layer == lvl)
                 made.body.set_enabled(true);
         }
-    create<obj_traktor_wall_circle>(horn_place(view) + horn_disc_from_place, 0, horn_disc)
-        .body.set_enabled(true);
     set_out_edge_cones(world(), view);
 
     if (lvl == 0) {

@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -420,11 +421,12 @@ TEST_P(BulldozerOnEachDisplay, StoppedAtAnEdgeItsPictureTouchesTheConesOrTheGras
         double left = earth_edge, top = cones_top, bottom = cones_bottom;
         for (const obj_traktor_edge_cones& row : pilot.world().all<obj_traktor_edge_cones>()) {
             EXPECT_TRUE(view.contains(row.area.centre())) << layout;
-            if (row.area.height() > row.area.width())
+            // The rows along the screen's edges; those of a corner before a button stand inside.
+            if (row.area.left <= view.left)
                 left = std::max(left, row.area.right);
             else if (row.area.top <= view.top)
                 top = std::max(top, row.area.bottom);
-            else
+            else if (row.area.bottom >= view.bottom)
                 bottom = std::min(bottom, row.area.top);
         }
         EXPECT_GE(left, view.left);
@@ -487,25 +489,79 @@ TEST_F(BulldozerSite, TheRopedPlotStopsTheBulldozerAtItsRope) {
     let_go();
 }
 
-// On the 16:9 view the horn button stands over the open site, beside the second site's slabs; on the
-// tallest and the widest view it lies beyond the edge or the slabs.
-class BulldozerOnSixteenByNine : public BulldozerSite {
-protected:
-    BulldozerOnSixteenByNine()
-        : BulldozerSite({.display = {1280, 720}, .services_file = example_services()}) {}
-};
+// Driven hard into the right-hand corners, where the home button and the horn button stand, the bulldozer,
+// blade and load included, stays clear of both buttons on every display: where a button reaches over the
+// site it halts at a corner of cones drawn before it, and from there it backs out again.
+TEST_P(BulldozerOnEachDisplay, DrivenAtTheButtonsInTheCornersItStopsAtTheConesBeforeThem) {
+    for (const int layout : {0, 1}) {
+        start(layout);
+        const Rect buttons[] = {the<obj_home_btn>().box(), the<obj_tractor_horn_btn>().box()};
+        // From the open sand left of each corner, toward the button. The first site's props close off its
+        // right-hand corners; the second site leaves a lane up to each.
+        struct Run {
+            Vec2 from;
+            int button;
+        };
+        const Run first[] = {{{700, 230}, 0}, {{600, 420}, 1}};
+        const Run second[] = {{{800, 60}, 0}, {{820, 250}, 0}, {{600, 420}, 1}, {{820, 420}, 1}};
+        const auto runs = layout == 0 ? std::span<const Run>(first) : std::span<const Run>(second);
+        for (const auto& run : runs) {
+            const Rect& button = buttons[run.button];
+            const double heading = direction(run.from, button.centre());
+            let_go();
+            place(run.from, heading);
+            push_stick(heading);
+            for (int frame = 0; frame < seconds(4); ++frame) {
+                pilot.step();
+                for (const Rect& other : buttons)
+                    ASSERT_FALSE(dozer().box().overlaps(other))
+                        << layout << " from " << run.from.x << "," << run.from.y << " at "
+                        << dozer().position.x << "," << dozer().position.y;
+            }
+            const Vec2 stopped = dozer().position;
+            let_go();
+            // Never wedged: back toward where it came from, or, failing that, left or down the site.
+            double freed = 0;
+            for (const double away : {direction(stopped, run.from), 180.0, run.button == 0 ? 270.0 : 90.0}) {
+                let_go();
+                push_stick(away);
+                pilot.step(seconds(3));
+                freed = std::max(freed, distance(dozer().position, stopped));
+            }
+            EXPECT_GT(freed, 100) << layout << " wedged, from " << run.from.x << "," << run.from.y;
+        }
+        let_go();
+    }
+}
 
-TEST_F(BulldozerOnSixteenByNine, DrivenAtTheHornButtonTheBulldozerBumpsIntoIt) {
-    start(1);
-    const Vec2 disc = the<obj_tractor_horn_btn>().box().centre();
-    place(disc - Vec2{190, 0}, 0);
-    push_stick(0);
-    pilot.step(seconds(3));
-    // Its blade's middle comes up to the button's rim, which a round wall in the corner would not let it.
-    const double blade = distance(dozer().position + polar(80, dozer().angle), disc);
-    EXPECT_LT(blade, 36 + 12) << "stopped at " << dozer().position.x << "," << dozer().position.y;
-    EXPECT_GT(distance(dozer().position, disc), 36 + 50) << "under the button";
-    let_go();
+// Where a corner of cones stands, the bulldozer comes right up to it: the wall is the cones the child sees.
+TEST_P(BulldozerOnEachDisplay, TheConesBeforeAButtonAreWhereTheBulldozerStops) {
+    // The second site, whose lanes reach both corners; the first site's walled props close them off.
+    for (const int layout : {1}) {
+        start(layout);
+        for (const obj_traktor_edge_cones& row : pilot.world().all<obj_traktor_edge_cones>()) {
+            const Rect view = state().fitted_view();
+            if (row.area.left <= view.left || row.area.top <= view.top || row.area.bottom >= view.bottom ||
+                row.area.height() <= row.area.width())
+                continue; // a row along a screen edge, or one along a corner's bottom or top
+            // The upright row of a corner: drive at it from the left, level with it, on a site cleared of
+            // the props that stand in the way on some displays.
+            pilot.world().remove_all<obj_tractor_decor>();
+            pilot.world().remove_all<obj_tractor_decore_sand>();
+            pilot.world().remove_all<obj_tractor_truck>();
+            pilot.world().remove_all<obj_tractor_exavator>();
+            pilot.step();
+            const double top = std::max(view.top + 30, -18.0) + 56,
+                         bottom = std::min(view.bottom - 30, 593.0) - 56;
+            const Vec2 face{row.area.left, std::clamp(row.area.centre().y, top, bottom)};
+            place(face - Vec2{150, 0}, 0);
+            push_stick(0);
+            pilot.step(seconds(3));
+            EXPECT_NEAR(dozer().box().right, face.x, 12) << layout << " at " << face.y << " stopped at "
+                                                         << dozer().position.x << "," << dozer().position.y;
+            let_go();
+        }
+    }
 }
 
 // The long heap beside the truck is solid exactly where it is drawn: across it, row by row, its outline
@@ -816,8 +872,14 @@ TEST_F(BulldozerSite, TheWheelbarrowsWorkerRunsFromTheHornAwayFromTheBulldozer) 
 }
 
 // Left pressed against the sand heap beside the truck, aiming through it at the pile's side, the model
-// child must steer round the heap rather than push on for ever.
-TEST_F(BulldozerSite, TheModelChildSteersRoundTheHeapThatCatchesTheBulldozer) {
+// child must steer round the heap rather than push on for ever. (On the 4:3 view, where the home button's
+// corner of cones stands well above that spot.)
+class BulldozerOnFourByThree : public BulldozerSite {
+protected:
+    BulldozerOnFourByThree() : BulldozerSite({.display = {1024, 768}, .services_file = example_services()}) {}
+};
+
+TEST_F(BulldozerOnFourByThree, TheModelChildSteersRoundTheHeapThatCatchesTheBulldozer) {
     start(1, false);
     const Vec2 caught{788, 175};
     const double through_it = direction(caught, {540, 380});

@@ -21,7 +21,7 @@ struct Way {
 };
 const Way ways[] = {
     {{{560, 300}, {683, 240}}, {{690, 150}}},
-    {{{540, 380}}, {{840, 400}, {840, 120}}},
+    {{{540, 380}}, {{800, 340}, {790, 130}}},
 };
 
 /// A bulldozer that has hardly moved for this long is caught on something: the child steers aside a while.
