@@ -8,10 +8,10 @@
 #include "frame/audio/voice.h"
 #include "frame/help/help_hand.h"
 #include "minigames/loader/boxes.h"
-#include "vehicles/lift_curve.h"
 #include "platform/graphics/painter.h"
 #include "platform/input/input.h"
 #include "platform/skeleton/skeleton.h"
+#include "vehicles/lift_curve.h"
 
 #include <cmath>
 
