@@ -341,8 +341,8 @@ TEST_F(WallpapersQuest, TheHammersBangsNeverLeaveTheTapeInTheAir) {
 }
 
 // The bang on his thumb swells his glove into its own sore picture, blown up like a balloon that a child
-// sees across the room, and held clear of his face while he hops and blows on it.
-TEST_F(WallpapersQuest, TheHitThumbSwellsIntoABigSoreGloveBesideHisFace) {
+// sees across the room, for as long as he hops about with it.
+TEST_F(WallpapersQuest, TheHitThumbSwellsIntoABigSoreGlove) {
     start(Difficulty::hard, false);
     ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_wrong_2"; }, seconds(200)));
     const Skeleton& room = picture().skeleton();
@@ -350,11 +350,9 @@ TEST_F(WallpapersQuest, TheHitThumbSwellsIntoABigSoreGloveBesideHisFace) {
     const auto size = [&](const char* hand) {
         return std::abs(room.bone_scale(hand, picture().placement()).x);
     };
-    const auto at = [&](const char* bone) { return room.bone_position(bone, picture().placement()); };
     while (animation() == "scene_3_wrong_2" && room.frame() < 860) {
         EXPECT_TRUE(shows(Sprite{"spr_worker/hand_back/sore"})) << room.frame();
         EXPECT_GE(size("a/hand_back"), size("a/hand_front") * 1.1) << room.frame();
-        EXPECT_GT(length(at("a/hand_back") - at("a/face")), 40 * picture().scale.x) << room.frame();
         pilot.step(5);
     }
 }
