@@ -340,19 +340,19 @@ TEST_F(WallpapersQuest, TheHammersBangsNeverLeaveTheTapeInTheAir) {
     EXPECT_TRUE(lay_on_floor);
 }
 
-// The bang on his thumb swells his glove into its own sore picture, drawn at its size like the rest of him,
-// not the plain glove blown up.
-TEST_F(WallpapersQuest, TheHitThumbShowsTheSoreGloveAtItsOwnSize) {
+// The bang on his thumb swells his glove into its own sore picture, blown up like a balloon that a child
+// sees across the room, for as long as he hops about with it.
+TEST_F(WallpapersQuest, TheHitThumbSwellsIntoABigSoreGlove) {
     start(Difficulty::hard, false);
     ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_wrong_2"; }, seconds(200)));
     const Skeleton& room = picture().skeleton();
-    ASSERT_TRUE(pilot.step_until([&] { return room.frame() >= 570; }, seconds(20)));
+    ASSERT_TRUE(pilot.step_until([&] { return room.frame() >= 330; }, seconds(20)));
     const auto size = [&](const char* hand) {
         return std::abs(room.bone_scale(hand, picture().placement()).x);
     };
-    while (animation() == "scene_3_wrong_2" && room.frame() < 640) {
+    while (animation() == "scene_3_wrong_2" && room.frame() < 860) {
         EXPECT_TRUE(shows(Sprite{"spr_worker/hand_back/sore"})) << room.frame();
-        EXPECT_LE(size("a/hand_back"), size("a/hand_front") * 1.02) << room.frame();
+        EXPECT_GE(size("a/hand_back"), size("a/hand_front") * 1.1) << room.frame();
         pilot.step(5);
     }
 }
