@@ -16,7 +16,8 @@
 namespace {
 
 constexpr double pile_radius = 48;
-constexpr Rect truck_shape{-90, -40, 62, 40};
+// Its wheels and its bed, outlines and all, so that what pushes against it stops at what is drawn.
+constexpr Rect truck_shape{-92, -42, 64, 42};
 constexpr Rect excavator_shape{-62, -54, 62, 54};
 constexpr double excavator_hearing = 153;
 constexpr double excavator_step = 0.012;

@@ -124,14 +124,17 @@ std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level,
 
 /// The lawns' parks: a fountain, a pond, a playground and the like, each drawn inside one lawn cell, so
 /// that none reaches a street, with no house or garden in the cells round it, and none under a tree's
-/// crown. They are pixels of the ground picture, laid the same way on every visit of a level.
+/// crown, nor under the parked roller's tail. They are pixels of the ground picture, laid the same way on
+/// every visit of a level.
 struct ParkPiece {
     Vec2 at; ///< from the town corner
     int frame = 0;
     double angle = 0;
 };
-std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index) {
+std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 start) {
     constexpr int kinds = 7;
+    constexpr double start_clear =
+        124;                     ///< from the start tile's centre: the roller's tail and a piece's reach
     constexpr double clear = 14; ///< most of a piece's reach, added to a crown's
     constexpr double crown = 37; ///< a tree's reach at scale 1, its shadow included
     std::array<std::array<bool, town_columns>, town_rows> built{};
@@ -156,6 +159,8 @@ std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index) {
             if (!clear_round)
                 continue;
             const Vec2 at = cell_centre({column + 1, row + 1});
+            if (distance(at, start) < start_clear)
+                continue;
             if (std::ranges::any_of(trees, [&](const FreeDecoration& tree) {
                     return distance(at, Vec2{tree.x, tree.y} - town_corner) <
                            crown * std::max(tree.xscale, tree.yscale) + clear;
@@ -442,7 +447,10 @@ void obj_main_road_roller::bake_background() {
                                cell_centre({column + 1, row + 1}),
                                {.frame = double(int(tile.frame)), .angle = tile.angle});
             }
-        for (const ParkPiece& piece : park_pieces(start_map, state().road_roller_level))
+        // Where the roller stands at the start: its first route tile, or nowhere on a level without a route.
+        const Vec2 start =
+            list_drawed_sprites.empty() ? Vec2{-1e6, -1e6} : list_drawed_sprites.front().centre;
+        for (const ParkPiece& piece : park_pieces(start_map, state().road_roller_level, start))
             painter.sprite(spr_road_roller_park, piece.at,
                            {.frame = double(piece.frame), .angle = piece.angle});
         for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))

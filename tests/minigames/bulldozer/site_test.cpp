@@ -595,6 +595,86 @@ TEST_F(BulldozerSite, TheLongHeapIsSolidWhereItIsDrawnAndNowhereElse) {
     EXPECT_GT(rows, 15);
 }
 
+// Pushed hard against the truck's sides and the heap that leans on it, head on and turning, the bulldozer's
+// picture and the rocks on its blade stop at the truck's wheels and wall and at the heap's edge. Outlines may
+// meet, and a hard push into the corner by the truck sinks a few units into the heap's thin edge pieces; but
+// no part of the bulldozer eight units in from its own edge, and nothing of its load, is ever inside them.
+TEST_F(BulldozerSite, TheBladeAndItsLoadStopAtTheTrucksWallAndTheHeapsEdge) {
+    start(1);
+    const Sprites& sprites = pilot.world().runtime().sprites();
+    // What is drawn of a picture `rim` units in from its edge, every two units.
+    const auto inner_points = [&](Sprite sprite, double rim) {
+        std::vector<Vec2> points;
+        const Rect box = sprites.hit_box(sprite);
+        for (double y = box.top; y <= box.bottom; y += 2)
+            for (double x = box.left; x <= box.right; x += 2)
+                if (std::ranges::all_of(
+                        std::initializer_list<Vec2>{{0, 0}, {rim, 0}, {-rim, 0}, {0, rim}, {0, -rim}},
+                        [&](Vec2 step) {
+                            return sprites.hits(sprite, Vec2{x, y} + step);
+                        }))
+                    points.push_back({x, y});
+        return points;
+    };
+    // The rocks lie behind the blade's edge, so that only the blade itself ever meets anything.
+    const std::vector<Vec2> body = inner_points(spr_traktor, 8), load = inner_points(spr_tractor_cargo, 4);
+    ASSERT_GT(body.size(), 1500u);
+    ASSERT_GT(load.size(), 100u);
+    // A full blade, with the pile still whole, so that the truck stands and waits.
+    dozer().alpha_cargo = 1;
+    const auto& truck = the<obj_tractor_truck>();
+    const auto& heap = the<obj_tractor_decore_sand>();
+    const auto cut_into = [&](const Entity& thing, Vec2 point) {
+        return thing.box().contains(point) &&
+               sprites.hits(thing.sprite(), Placement{thing.position, thing.scale, thing.angle}.undo(point));
+    };
+    const auto first_cut = [&]() -> std::optional<Vec2> {
+        const obj_tractor& bulldozer = dozer();
+        const Placement drawn{bulldozer.position, {1, 1}, bulldozer.angle};
+        const Look heaped = heap_look(bulldozer.alpha_cargo, bulldozer.angle);
+        const Placement on_blade{bulldozer.position + polar(obj_tractor::len_to_cargo, bulldozer.angle),
+                                 heaped.scale, bulldozer.angle};
+        for (const auto& [points, placed] : {std::pair{&body, drawn}, std::pair{&load, on_blade}})
+            for (const Vec2 local : *points)
+                if (const Vec2 at = placed.apply(local); cut_into(truck, at) || cut_into(heap, at))
+                    return at;
+        return std::nullopt;
+    };
+    const struct {
+        Vec2 from;
+        double heading, stick;
+    } pushes[] = {
+        // The truck's right side, head on and turning either way so that a corner of the blade leads.
+        {{820, 90}, 180, 180},
+        {{820, 90}, 180, 150},
+        {{820, 130}, 180, 200},
+        {{800, 40}, 200, 200},
+        // The heap's left side, where it leans on the truck, and its right side and its foot.
+        {{470, 250}, 0, 0},
+        {{470, 230}, 0, 330},
+        {{470, 290}, 0, 30},
+        {{860, 270}, 180, 180},
+        {{672, 420}, 270, 270},
+        {{672, 420}, 270, 240},
+    };
+    for (const auto& push : pushes) {
+        let_go();
+        place(push.from, push.heading);
+        push_stick(push.stick);
+        int touching = 0;
+        for (int frame = 0; frame < seconds(3); ++frame) {
+            const Vec2 before = dozer().position;
+            pilot.step();
+            touching += distance(before, dozer().position) < 3; // held back, or sliding along
+            const std::optional<Vec2> cut = first_cut();
+            ASSERT_FALSE(cut) << "from " << push.from.x << "," << push.from.y << " steered to " << push.stick
+                              << ": inside at " << cut->x << "," << cut->y;
+        }
+        EXPECT_GT(touching, 0) << "from " << push.from.x << "," << push.from.y << " it never met them";
+    }
+    let_go();
+}
+
 // The cement worker's second flight point lies at the foot of the crane: the crane's weight, swung over it
 // at any angle of the boom, leaves his helmet in sight.
 TEST_F(BulldozerSite, TheCranesWeightNeverHidesTheCementWorkerAtItsFoot) {
