@@ -31,7 +31,8 @@ void obj_progressBar::on_draw_overlay(Painter& painter) {
     if (in_scene(rm_destroy))
         progress = std::clamp(progress, 0.0, 1.0);
 
-    draw_progress_bar(painter, *this, progress);
+    draw_progress_bar(painter, game(), measured_from + position + Vec2{0, -state().v_delta_h}, scale.y,
+                      progress);
 }
 
 void BarFill::take(double& progress, double& progressAdd) {

@@ -40,6 +40,9 @@ public:
 
     double progress = 0;    ///< the fill shown, 0 to 1
     double progressAdd = 0; ///< an amount put here is eased in from the next step on
+    /// The overlay point that its place is measured from: the overlay's corner, or, in a scene that draws
+    /// beyond a narrower picture, the corner of the display's drawn screen.
+    Vec2 measured_from;
 
 private:
     void on_step() override;

@@ -11,15 +11,26 @@ constexpr double collider_depth = 510; ///< behind the backdrop, so that their o
 constexpr double bed_friction = 1;
 constexpr double steel_friction = 0.05; ///< of the smooth steel beds of the truck and the pickup
 
+/// The top of a post. A round or sloping one is slippery, as drawn: a box that comes down on it slides off
+/// rather than stay balanced there.
+enum class Top {
+    flat,
+    round,
+    /// Falling away towards the bed, so that a box that meets it from the bed's side, however fast and
+    /// spinning, is turned back onto the bed rather than kicked up high over the cab.
+    sloping_to_the_bed,
+};
+
 struct Shape {
     int layer; ///< a goal vehicle, or -1 for always
     Rect area;
-    /// A post with a round top, as drawn, that is slippery: a box that comes down on the top slides off it
-    /// rather than stay balanced there.
-    bool round_top = false;
+    Top top = Top::flat;
     /// Of its straight sides; `bed_friction` where not given.
     double friction = -1;
 };
+
+/// How far a sloping top falls across the post.
+constexpr double slope_drop = 10;
 
 // clang-format off
 constexpr Shape ground[] = {
@@ -30,20 +41,21 @@ constexpr Shape ground[] = {
 constexpr Shape beds[] = {
     // The truck's bed is smooth steel, as the pickup's below: the boxes slide along it into rows against its
     // ends and each other, rather than catch on landing and pile up tilted and loose.
-    {0, Rect::between({546, 390}, {846, 404}), false, steel_friction}, // the truck's low-sided bed
-    {0, Rect::between({845, 266}, {864, 404}), true}, // its headboard, as tall as drawn
-    {0, Rect::between({540, 318}, {549, 404}), true}, // its tailgate's post, as tall as drawn
+    {0, Rect::between({546, 390}, {846, 404}), Top::flat, steel_friction}, // the truck's low-sided bed
+    // Its headboard, raised to the load guard that the loader's truck draws behind it, as tall as drawn.
+    {0, Rect::between({845, 262}, {864, 404}), Top::sloping_to_the_bed},
+    {0, Rect::between({540, 318}, {549, 404}), Top::round}, // its tailgate's post, as tall as drawn
     // The pickup's short bed is smooth steel: a box slides on it to the cab, the tailgate or the box
     // beside it and lies down flat there, rather than catch, tip and lean the pile into a slope that
     // throws later boxes back off its face.
-    {1, Rect::between({590, 390}, {792, 404}), false, steel_friction}, // the pickup's bed
-    {1, Rect::between({583, 364}, {592, 404}), false, steel_friction}, // its tailgate
-    {1, Rect::between({790, 330}, {802, 404}), false, steel_friction}, // the back of its cab
+    {1, Rect::between({590, 390}, {792, 404}), Top::flat, steel_friction}, // the pickup's bed
+    {1, Rect::between({583, 364}, {592, 404}), Top::flat, steel_friction}, // its tailgate
+    {1, Rect::between({790, 330}, {802, 404}), Top::flat, steel_friction}, // the back of its cab
     // The walking tractor's trailer, three boxes wide, has a steel floor too, so that its boxes slide up to
     // the front post and each other and lie in a row.
-    {2, Rect::between({614, 400}, {766, 412}), false, steel_friction},
-    {2, Rect::between({608, 358}, {616, 412}), true}, // its back board, as tall as a box
-    {2, Rect::between({764, 322}, {772, 412}), true}, // its front board, a post that keeps the load off the driver
+    {2, Rect::between({614, 400}, {766, 412}), Top::flat, steel_friction},
+    {2, Rect::between({608, 358}, {616, 412}), Top::round}, // its back board, as tall as a box
+    {2, Rect::between({764, 322}, {772, 412}), Top::round}, // its front board, a post that keeps the load off the driver
 };
 // clang-format on
 
@@ -61,19 +73,26 @@ void place(Game& game, std::span<const Shape> shapes, double friction) {
         if (shape.layer >= 0)
             collider.layer = car_layer(shape.layer);
         const double side_friction = shape.friction >= 0 ? shape.friction : friction;
-        if (!shape.round_top) {
+        if (shape.top == Top::flat) {
             collider.body.add(
                 {.shape = Rect::around({}, shape.area.size()), .density = 0, .friction = side_friction});
             continue;
         }
-        const double radius = shape.area.width() / 2;
-        const Rect post{shape.area.left, shape.area.top + radius, shape.area.right, shape.area.bottom};
-        collider.body.add({.shape = Rect::around(post.centre() - shape.area.centre(), post.size()),
+        const double cap = shape.top == Top::round ? shape.area.width() / 2 : slope_drop;
+        const Rect post{shape.area.left, shape.area.top + cap, shape.area.right, shape.area.bottom};
+        const Vec2 centre = shape.area.centre();
+        collider.body.add({.shape = Rect::around(post.centre() - centre, post.size()),
                            .density = 0,
                            .friction = side_friction});
-        collider.body.add({.shape = Circle{radius, post.corner() + Vec2{radius, 0} - shape.area.centre()},
-                           .density = 0,
-                           .friction = 0});
+        if (shape.top == Top::round) {
+            collider.body.add(
+                {.shape = Circle{cap, post.corner() + Vec2{cap, 0} - centre}, .density = 0, .friction = 0});
+            continue;
+        }
+        // The beds lie left of the posts with sloping tops.
+        const Polygon slope{Vec2{post.left, post.top} - centre, Vec2{post.right, shape.area.top} - centre,
+                            Vec2{post.right, post.top} - centre};
+        collider.body.add({.shape = slope, .density = 0, .friction = 0});
     }
 }
 

@@ -253,6 +253,13 @@ Sound obj_goalCar::moving_sound() const {
     return index == motoblock ? snd_motoblok_move : snd_all_caterpillars_move;
 }
 
+// The truck's headboard rises to a load guard behind it, as tall as the boxes meet it.
+void obj_goalCar::on_draw(Painter& painter) {
+    if (index == truck && visible)
+        painter.sprite(spr_loaderTruckGuard, position, look());
+    draw_self(painter);
+}
+
 void obj_goalCar::start_moving_sound() {
     if (!snd_is_registered(game(), move_snd))
         move_snd = snd_loop(game(), moving_sound());

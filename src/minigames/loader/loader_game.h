@@ -108,6 +108,7 @@ private:
     void on_animation_end() override;
     void on_destroy() override;
     void on_scene_end() override;
+    void on_draw(Painter& painter) override;
 
     void drive_in();
     void leave();

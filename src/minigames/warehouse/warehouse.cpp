@@ -87,17 +87,17 @@ double belt_travel(std::int64_t frame) {
     return double(frame) * parcel_speed;
 }
 
+// The cats: small, riding the conveyor in every tenth of its places, about one for each length of the strip,
+// their tails' roots at their rumps; each swishes and blinks in its own time.
 bool cat_place(std::int64_t n) {
-    return ((n % 5) + 5) % 5 == 3;
+    return ((n % 10) + 10) % 10 == 3;
 }
-// The cats: small, riding the conveyor in its empty places, their tails' roots at their rumps; one for each
-// length of the strip.
 constexpr double cat_scale = 0.5;
 constexpr Vec2 cat_tail_root{24, -8};
-constexpr double cat_swish_speed = 0.035;
+constexpr double cat_swish_frames = 1 / 0.035;
 constexpr double cat_swish = 18;
-constexpr int cat_blink_frames = 7;
-constexpr Vec2 first_cat{450, strip_place.y + parcel_belt_y};
+constexpr std::int64_t cat_blink_frames = 7;
+constexpr std::int64_t cat_blink_every = 163;
 constexpr double cone_reach = 160;
 // Dust that drifts in a lamp's cone of light.
 constexpr ParticleType lamp_mote{
@@ -147,20 +147,6 @@ const ParticleType landing_puff{
     .orientation = {0, 359},
     .life = {14, 24},
 };
-// A tap's little sparkle off the box it lifts.
-const ParticleType tap_star{
-    .sprite = particle_shapes::star,
-    .size = {0.3, 0.5, -0.01},
-    .colour = rgb(0xffe27a),
-    .alpha = {1, 0.0},
-    .speed = {2.0, 4.0},
-    .direction = {60, 120},
-    .gravity = 0.1,
-    .gravity_direction = 270,
-    .orientation = {0, 359, 6},
-    .life = {16, 24},
-};
-constexpr int stars_per_tap = 3;
 
 // Its waiting, acted out. The pupils look up at the box (towards the mast, which is the rig's left) and the
 // brows come down while it strains.
@@ -226,11 +212,25 @@ obj_progressBar* bar_of(const World& world) {
     return world.first<obj_progressBar>();
 }
 
+/// The corner of the drawn screen on the overlay: on a display wider than the picture the hall goes on beside
+/// it, and the bar's place is measured from the screen's edge, not the picture's.
+Vec2 drawn_screen_corner(const Game& game) {
+    const Camera& camera = game.world().camera;
+    const Rect viewport = camera.viewport(game.device().display);
+    return scaled(-viewport.corner(),
+                  {camera.overlay_size.x / viewport.width(), camera.overlay_size.y / viewport.height()});
+}
+
+void place_bar_on_the_drawn_screen(Game& game) {
+    if (obj_progressBar* bar = bar_of(game.world()))
+        bar->measured_from = drawn_screen_corner(game);
+}
+
 /// Where the bar, drawn on the overlay, stands in the scene.
 Vec2 bar_in_scene(const World& world, const obj_progressBar& bar) {
     const Camera& camera = world.camera;
     return camera.corner +
-           scaled(bar.position - Vec2{0, bar.state().v_delta_h},
+           scaled(bar.measured_from + bar.position - Vec2{0, bar.state().v_delta_h},
                   {camera.size.x / camera.overlay_size.x, camera.size.y / camera.overlay_size.y});
 }
 
@@ -248,6 +248,7 @@ void set_up_warehouse(Game& game) {
     game.state().help_gui = true;
     World& world = game.world();
     world.create<obj_progressBar>(bar_place, 0);
+    place_bar_on_the_drawn_screen(game);
     obj_home_btn& home = create_home_button(game);
     home.position = home.start_position = home_place;
     home.depth = 0;
@@ -282,8 +283,6 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth), cam(world().cam
             shelf.box = one;
             box[k] = one;
         }
-    // The hall's life, once the racks are laid.
-    create<obj_whCat>(first_cat, obj_whCat::depth_by_wall);
     car->goal = box[0];
     car->goal_count = goal_count;
     cx = cam.corner.x;
@@ -296,7 +295,7 @@ void obj_controlWH::BarBoard::on_draw(Painter& painter) {
 
 void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
     // The hall as it goes on beside the picture, deepest first: the back wall with its windows and racks, the
-    // lamps, crates and barrels, the shelves with their boxes, and the storeman.
+    // lamps, cones and tyres, the shelves with their boxes, and the storeman.
     std::vector<const Entity*> hall;
     for (const Entity& entity : world().all<Entity>())
         if (entity.visible && entity.depth >= std::min(boxDepth, obj_whWorker::depth_in_hall))
@@ -307,8 +306,6 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
             strip->draw_tiles(painter);
         else if (const auto* shelf = dynamic_cast<const obj_shelf*>(entity))
             shelf->draw_marked(painter);
-        else if (const auto* cat = dynamic_cast<const obj_whCat*>(entity))
-            cat->draw_with_tail(painter);
         else
             entity->draw_self(painter);
     // The goods passing close in front go on past the picture's edges rather than being cut at them.
@@ -340,6 +337,7 @@ void obj_controlWH::on_step() {
 void obj_controlWH::on_late_step() {
     for (obj_button& button : world().all<obj_button>())
         button.position = button.start_position + cam.corner;
+    place_bar_on_the_drawn_screen(game());
 }
 
 // The shelves and boxes.
@@ -488,14 +486,6 @@ void obj_carWH::puff_under(const obj_boxWH& box) {
                {.region = {drawn.left - 6, drawn.bottom - 4, drawn.right + 6, drawn.bottom},
                 .spread = Emitter::Spread::at_edges},
                10);
-}
-
-void obj_carWH::sparkle_tap() {
-    if (!goal || dust.count() >= most_motes)
-        return;
-    const Rect drawn = goal->box();
-    dust.burst(tap_star, {.region = {drawn.left + 20, drawn.top - 4, drawn.right - 10, drawn.top + 6}},
-               stars_per_tap);
 }
 
 void obj_carWH::follow_with_camera() {
@@ -703,7 +693,6 @@ void obj_carWH::on_global_touch_down() {
     remove_help(game());
     lift_up += goal->weight;
     goal->wobble(tap_wobble);
-    sparkle_tap();
 }
 
 void obj_carWH::on_global_touch_up() {
@@ -899,40 +888,6 @@ void obj_whWorker::walk_or_wait() {
 
 // The scenery.
 
-void obj_whCat::on_create() {
-    set_sprite(spr_whCat);
-    // It takes the empty place on the belt nearest to where it was put.
-    place = static_cast<std::int64_t>(std::floor(position.x / parcel_spacing));
-    while (!cat_place(place))
-        ++place;
-    frame_speed = 0;
-    scale = uniform(cat_scale);
-    swish = random().real();
-    blink_in = random().whole(60, 200);
-}
-
-void obj_whCat::on_step() {
-    if (position.x < world().camera.view().left - 2 * world().scene_size().x) {
-        remove();
-        return;
-    }
-    position.x = double(place) * parcel_spacing + belt_travel(game().frame_number());
-    swish += cat_swish_speed;
-    if (--blink_in == 0)
-        blink_in = random().whole(90, 240);
-    set_frame(blink_in <= cat_blink_frames ? 1 : 0);
-}
-
-void obj_whCat::on_draw(Painter& painter) {
-    draw_with_tail(painter);
-}
-
-void obj_whCat::draw_with_tail(Painter& painter) const {
-    const double wag = cat_swish * std::sin(2 * std::numbers::pi * swish);
-    painter.sprite(spr_whCatTail, position + cat_tail_root * cat_scale, {.scale = scale, .angle = wag});
-    draw_self(painter);
-}
-
 void obj_bg_WH::on_create() {
     set_sprite(spr_warehouseBG);
 }
@@ -951,8 +906,6 @@ void obj_bg_WH::on_step() {
     create<obj_whDecor>({x + w + 400 + dice.whole(0, 200), 450}, scenery_depth);
     create<obj_whDecor>({x + w + 200 + dice.whole(0, 100), 455}, scenery_depth);
     create<obj_whDecor>({x + w + dice.whole(0, 200), 450}, scenery_depth);
-    create<obj_whCat>({x + w + 500 + dice.whole(0, 500), strip_place.y + parcel_belt_y},
-                      obj_whCat::depth_by_wall);
     auto& front = create<obj_whDecorPar>({x + w + 300 + dice.whole(0, 300), 700}, front_depth);
     front.set_sprite(spr_whDecorFront);
     front.scale = uniform(front_scale);
@@ -975,15 +928,24 @@ void obj_bg_WH::draw_tiles(Painter& painter) const {
         }
     }
     // The parcels on the conveyor under the windows roll on along the whole strip, each keeping its kind;
-    // every fifth place is left for a cat to ride in.
-    const double rolled = belt_travel(game().frame_number());
+    // a cat rides in some of its places.
+    const std::int64_t now = game().frame_number();
+    const double rolled = belt_travel(now);
     const auto first = static_cast<std::int64_t>(std::floor((position.x - w - rolled) / parcel_spacing));
     for (std::int64_t n = first; n * parcel_spacing + rolled < position.x + 2 * w; ++n) {
-        if (cat_place(n))
+        const Vec2 at{n * parcel_spacing + rolled, position.y + parcel_belt_y};
+        if (!cat_place(n)) {
+            const auto kind = static_cast<int>(((n % 3) + 3) % 3);
+            painter.sprite(spr_whBeltParcel, at, {.frame = double(kind)});
             continue;
-        const auto kind = static_cast<int>(((n % 3) + 3) % 3);
-        painter.sprite(spr_whBeltParcel, {n * parcel_spacing + rolled, position.y + parcel_belt_y},
-                       {.frame = double(kind)});
+        }
+        const double swish = double(now + 11 * n) / cat_swish_frames;
+        const double wag = cat_swish * std::sin(2 * std::numbers::pi * swish);
+        painter.sprite(spr_whCatTail, at + cat_tail_root * cat_scale,
+                       {.scale = uniform(cat_scale), .angle = wag});
+        const bool blinking =
+            ((now + 47 * n) % cat_blink_every + cat_blink_every) % cat_blink_every < cat_blink_frames;
+        painter.sprite(spr_whCat, at, {.frame = blinking ? 1.0 : 0.0, .scale = uniform(cat_scale)});
     }
 }
 

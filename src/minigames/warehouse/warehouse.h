@@ -171,8 +171,6 @@ private:
     void raise_dust();
     /// A puff of dust under a box set down on its shelf.
     void puff_under(const obj_boxWH& box);
-    /// A few small stars off the box at each tap.
-    void sparkle_tap();
     /// While the forks wait for taps: it strains, shivers and puffs smoke while taps
     /// lift, and watches its box wobble and shed dust while the forks sink.
     void act_out_waiting();
@@ -214,28 +212,8 @@ private:
     int waving = 0;
 };
 
-/// The hall's cat, riding the conveyor under the windows in a place left between its parcels: it swishes its
-/// tail and blinks.
-class obj_whCat final : public Actor {
-public:
-    using Actor::Actor;
-
-    /// In front of the hall's wall and its conveyor.
-    static constexpr double depth_by_wall = 13.5;
-
-    void draw_with_tail(Painter& painter) const;
-
-private:
-    void on_create() override;
-    void on_step() override;
-    void on_draw(Painter& painter) override;
-
-    std::int64_t place = 0;
-    double swish = 0;
-    int blink_in = 0;
-};
-
-/// The long backdrop, laid again ahead of the forklift with fresh scenery.
+/// The long backdrop, laid again ahead of the forklift with fresh scenery. It draws the hall's conveyor with
+/// its parcels and the cats that ride it.
 class obj_bg_WH final : public Actor {
 public:
     using Actor::Actor;
@@ -249,7 +227,7 @@ private:
     void on_draw(Painter& painter) override { draw_tiles(painter); }
 };
 
-/// Crates and barrels along the floor.
+/// Traffic cones and stacks of tyres along the floor.
 class obj_whDecor : public Actor {
 public:
     using Actor::Actor;
@@ -259,7 +237,7 @@ protected:
     void on_step() override;
 };
 
-/// A crate that passes in front at twice the scene's speed; the controller moves it.
+/// Goods on a pallet that pass in front at twice the scene's speed; the controller moves them.
 class obj_whDecorPar final : public Actor {
 public:
     using Actor::Actor;

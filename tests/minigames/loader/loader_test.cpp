@@ -568,9 +568,9 @@ TEST_F(LoaderOnDesktop, ABoxThatComesDownOnTheWalkingTractorsBoardsSlidesOffThei
         }
 }
 
-// The truck's headboard behind the cab and its tailgate's post are as narrow as drawn and round on top: a
-// box that comes down on either, flat or on end, a little off its middle, slides off it rather than stand
-// balanced there above the pile.
+// The truck's load guard behind the cab and its tailgate's post are as narrow as drawn, with a sloping and
+// a round top: a box that comes down on either, flat or on end, a little off its middle, slides off it rather
+// than stand balanced there above the pile.
 TEST_F(Loader, ABoxThatComesDownOnTheTrucksPostsSlidesOffTheirTops) {
     start(Difficulty::hard);
     ASSERT_NO_FATAL_FAILURE(ready());
@@ -578,7 +578,7 @@ TEST_F(Loader, ABoxThatComesDownOnTheTrucksPostsSlidesOffTheirTops) {
         double middle;
         double top;
     };
-    for (const Post post : {Post{854.5, 266}, Post{544.5, 318}})
+    for (const Post post : {Post{854.5, 262}, Post{544.5, 318}})
         for (const double turned : {0.0, 90.0})
             for (const double off : {-2.0, 2.0}) {
                 SCOPED_TRACE(testing::Message() << post.middle << " " << turned << " " << off);
@@ -744,25 +744,41 @@ TEST_F(LoaderOnDesktop, ABoxThatClipsATailgateLandsInTheBedOrFallsOnAndBreaks) {
     }
 }
 
-// The strongest throw on hard glances off the foreman's stand and comes down on the road past the right
-// edge: it breaks there as a missed box does, with its sound and the scold, rather than vanish unanswered.
-TEST_F(Loader, TheStrongestThrowBreaksOnTheRoadPastTheEdgeAndTheForemanScolds) {
-    start(Difficulty::hard);
-    ASSERT_NO_FATAL_FAILURE(ready());
-    pull(260);
-    ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(1)));
-    double farthest = 0;
-    ASSERT_TRUE(pilot.step_until(
-        [&] {
-            for (const obj_loaderBox& box : pilot.world().all<obj_loaderBox>())
-                farthest = std::max(farthest, box.position.x);
-            return !pilot.world().exists<obj_loaderBox>();
-        },
-        seconds(6)));
-    EXPECT_GT(farthest, 1000) << "it came down in sight";
-    EXPECT_EQ(loader().all_destroyed_boxes_counter, 1);
-    EXPECT_EQ(pilot.count_logged(sound, "snd_race_wood_destroy"), 1);
-    EXPECT_EQ(pilot.world().first<obj_Loader_prorab>()->skeleton().animation(), "action_wrong");
+// The strongest throws, on hard and at the top of the assisted window, come down on the truck's load guard
+// under the foreman's lookout. Its top slopes to the bed, so they drop back onto the bed and lie there: none
+// is kicked up over the cab past the foreman, and none comes to rest by him or on his lookout.
+TEST_F(Loader, AFullPullDropsOffTheTrucksLoadGuardOntoItsBedNeverByTheForeman) {
+    for (const Difficulty difficulty : {Difficulty::hard, Difficulty::medium}) {
+        SCOPED_TRACE(int(difficulty));
+        start(difficulty);
+        for (const double length : {220.0, 400.0}) {
+            SCOPED_TRACE(length);
+            ASSERT_NO_FATAL_FAILURE(ready());
+            const int broken = loader().all_destroyed_boxes_counter;
+            pull(length);
+            ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_loaderBox>(); }, seconds(1)));
+            obj_loaderBox* thrown = nullptr;
+            for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>())
+                thrown = &box;
+            const Handle<obj_loaderBox> box = *thrown;
+            double farthest = 0;
+            pilot.step_until(
+                [&] {
+                    if (!box)
+                        return true;
+                    farthest = std::max(farthest, box->position.x);
+                    return box->played_box_landing && box->physics().speed() < 0.05;
+                },
+                seconds(6));
+            ASSERT_TRUE(box) << "it broke";
+            EXPECT_EQ(loader().all_destroyed_boxes_counter, broken);
+            EXPECT_LT(farthest, 880) << "it went on over the cab";
+            EXPECT_TRUE(in_rectangle(rectangle_for_check, box->position));
+            EXPECT_FALSE(box->box().overlaps(pilot.world().first<obj_Loader_prorab>()->box()))
+                << box->position.x << ", " << box->position.y;
+            EXPECT_GT(box->box().top, 266) << "it lies above the guard";
+        }
+    }
 }
 
 // The driver's helmet shows above the post beside him: a long throw over the empty trailer comes down on

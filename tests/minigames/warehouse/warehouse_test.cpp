@@ -5,12 +5,17 @@
 #include "minigames/warehouse/warehouse.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
 #include "platform/skeleton/skeleton.h"
+#include "platform/world/type_name.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -94,6 +99,62 @@ TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheirPlacesInThePicture) {
         pilot.step(seconds(1));
         EXPECT_EQ(pilot.scene(), rm_new_menu);
     }
+}
+
+// The bar stands where its place puts it, measured from the edge of the screen as drawn, not from the
+// picture: on a display wider than the picture, where the hall goes on beside it, the bar still hangs at the
+// screen's left edge, its middle 35 picture units in, as on the squarest display, where the picture fills the
+// screen.
+TEST(Warehouse, TheBarStandsAtItsPlaceMeasuredFromTheScreensEdge) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        pilot.step(seconds(2));
+        const Camera& camera = pilot.world().camera;
+        const double unit = camera.viewport(display).height() / camera.overlay_size.y;
+        // Across the empty bar a little below its middle, where no mark crosses it: its dark blue inside.
+        const int row = int(std::lround((270 - pilot.game().state().v_delta_h) * unit));
+        const Image shot = pilot.shot();
+        std::optional<int> first, last;
+        for (int x = 0; x < int(80 * unit); ++x) {
+            const Colour pixel = shot.at(x, row);
+            if (pixel.red < 70 && pixel.blue > pixel.red + 50) {
+                first = first.value_or(x);
+                last = x;
+            }
+        }
+        ASSERT_TRUE(first && last);
+        EXPECT_NEAR((*first + *last) / 2.0 / unit, 35, 2);
+        EXPECT_GE(*first, 0);
+    }
+}
+
+// Each length of the hall that the backdrop strip lays ahead of the forklift brings seven pieces of scenery
+// and nothing else: a lamp, five crates and barrels on the floor and one of the goods close in front.
+TEST(Warehouse, EachLengthOfTheHallLaidAheadBringsSevenPiecesOfScenery) {
+    Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = 2});
+    pilot.go_to(rm_warehouse, Vehicle::loader);
+    pilot.step();
+    std::set<std::uint64_t> seen;
+    for (const Entity& entity : pilot.world().all<Entity>())
+        seen.insert(entity.id());
+    double laid_at = pilot.world().first<obj_bg_WH>()->position.x;
+    int advances = 0;
+    pilot.after_frame = [&] {
+        std::map<std::string, int> made;
+        for (const Entity& entity : pilot.world().all<Entity>())
+            if (seen.insert(entity.id()).second)
+                ++made[type_name(entity)];
+        const obj_bg_WH* strip = pilot.world().first<obj_bg_WH>();
+        if (!strip || strip->position.x == laid_at)
+            return;
+        laid_at = strip->position.x;
+        ++advances;
+        EXPECT_EQ(made,
+                  (std::map<std::string, int>{{"obj_lamp", 1}, {"obj_whDecor", 5}, {"obj_whDecorPar", 1}}));
+    };
+    EXPECT_TRUE(pilot.play_until([&] { return advances >= 3; }, seconds(300)));
 }
 
 // While the forks wait for taps the child's eyes are on the box and its marked slot: that slot stays well
