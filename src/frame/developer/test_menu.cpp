@@ -66,7 +66,7 @@ constexpr double feet_below_middle = 276;      ///< its picture's bottom: the po
 constexpr double clear_of_home_button = 118;   ///< from the view's top down to the board's frame
 constexpr double board_half_width = 490;
 constexpr double title_top_above_middle = 266; ///< the name plate's top edge, from the board's middle
-constexpr double title_below_view_top = 12;    ///< where the board stands beside the home button
+constexpr double title_below_view_top = 20;    ///< where the board stands beside the home button
 constexpr double beside_home_button = 122;     ///< from the view's right edge to the board's frame
 constexpr double side_margin = 12;             ///< from each side of the view to the board
 constexpr double title_above_middle = 234;     ///< on the frame's top edge, clear of the first row
@@ -76,6 +76,7 @@ constexpr double board_depth = 4.5;
 /// Behind the board, which on a short view comes down in front of the meadow and its animals.
 constexpr double yard_life_depth = 4.75;
 constexpr double yard_life_in_front = 4.25;
+constexpr double in_front_lower = 8; ///< nearer, so that the worker's helmet stays under the plates
 constexpr double cloud_depth = 8;
 /// The sky over the board on a 4:3 view; a view with less shows the sun and the balloons smaller, down to
 /// half their size.
@@ -157,7 +158,10 @@ void set_up_test_menu(Game& game) {
     const Vec2 board{world.scene_centre().x, std::max(meadow - board_above_meadow, highest)};
     world.create<TestBoard>(board, board_depth).scale = uniform(size);
     // Beside the home button the board reaches the worker and the rabbit, who then stand in front of it.
-    world.create<YardLife>({view.centre().x, meadow}, size == under ? yard_life_depth : yard_life_in_front);
+    if (size == under)
+        world.create<YardLife>({view.centre().x, meadow}, yard_life_depth);
+    else
+        world.create<YardLife>({view.centre().x, meadow + in_front_lower}, yard_life_in_front);
     const double sky = board.y - game.sprites().size(spr_test_board).y * size / 2 - view.top;
     world.create<YardSky>({view.centre().x, view.top}, yard_life_depth).scale =
         uniform(std::clamp(sky / full_sky, least_sky_scale, 1.0));
