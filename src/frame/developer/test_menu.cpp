@@ -7,6 +7,7 @@
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "frame/word.h"
+#include "platform/graphics/graphics.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
 
@@ -50,6 +51,7 @@ static_assert(std::size(faces) == std::size(jumps));
 
 /// The jump buttons' font: the buttons' own.
 constexpr TextStyle fnt_default2 = obj_btn::fnt_default;
+constexpr double caption_room = 120; ///< across a plate's enamel, inside its rims
 
 // The plates, each as tall as a finger's target, hang in four rows on a notice board that stands in the
 // meadow, under its name plate; the difficulty plates close its last row. Where the view is too short for
@@ -62,12 +64,19 @@ constexpr double board_above_meadow = 232;     ///< from the meadow's top edge u
 constexpr double board_half_height = 222;      ///< its frame, from its middle
 constexpr double feet_below_middle = 276;      ///< its picture's bottom: the posts' feet, their shadows
 constexpr double clear_of_home_button = 118;   ///< from the view's top down to the board's frame
+constexpr double board_half_width = 490;
+constexpr double title_top_above_middle = 266; ///< the name plate's top edge, from the board's middle
+constexpr double title_below_view_top = 20;    ///< where the board stands beside the home button
+constexpr double beside_home_button = 122;     ///< from the view's right edge to the board's frame
+constexpr double side_margin = 12;             ///< from each side of the view to the board
 constexpr double title_above_middle = 234;     ///< on the frame's top edge, clear of the first row
 constexpr double yard_below_meadow = 120;      ///< from the meadow's top edge to the view's bottom
 constexpr double yard_depth = 5;
 constexpr double board_depth = 4.5;
 /// Behind the board, which on a short view comes down in front of the meadow and its animals.
 constexpr double yard_life_depth = 4.75;
+constexpr double yard_life_in_front = 4.25;
+constexpr double in_front_lower = 8; ///< nearer, so that the worker's helmet stays under the plates
 constexpr double cloud_depth = 8;
 /// The sky over the board on a 4:3 view; a view with less shows the sun and the balloons smaller, down to
 /// half their size.
@@ -134,12 +143,25 @@ void set_up_test_menu(Game& game) {
     const Rect view = game.state().fitted_view();
     const double meadow = view.bottom - yard_below_meadow;
     world.create<TestYard>({view.centre().x, meadow}, yard_depth);
-    world.create<YardLife>({view.centre().x, meadow}, yard_life_depth);
-    const double room = view.height() - clear_of_home_button;
-    const double size = std::min(1.0, room / (board_half_height + feet_below_middle));
-    const double highest = view.top + clear_of_home_button + board_half_height * size;
+    // Under the home button the board starts below it; a view wide enough for the board to stand beside the
+    // button lets it rise to the view's top and grow with the height that this frees. Either way it keeps
+    // within the view's width.
+    const double widest = (view.width() / 2 - side_margin) / board_half_width;
+    const double tall = board_half_height + feet_below_middle;
+    const double under = std::min(widest, (view.height() - clear_of_home_button) / tall);
+    const double beside =
+        std::min({widest, (view.width() / 2 - beside_home_button) / board_half_width,
+                  (view.height() - title_below_view_top) / (title_top_above_middle + feet_below_middle)});
+    const double size = std::max(under, beside);
+    const double highest = size == under ? view.top + clear_of_home_button + board_half_height * size
+                                         : view.top + title_below_view_top + title_top_above_middle * size;
     const Vec2 board{world.scene_centre().x, std::max(meadow - board_above_meadow, highest)};
     world.create<TestBoard>(board, board_depth).scale = uniform(size);
+    // Beside the home button the board reaches the worker and the rabbit, who then stand in front of it.
+    if (size == under)
+        world.create<YardLife>({view.centre().x, meadow}, yard_life_depth);
+    else
+        world.create<YardLife>({view.centre().x, meadow + in_front_lower}, yard_life_in_front);
     const double sky = board.y - game.sprites().size(spr_test_board).y * size / 2 - view.top;
     world.create<YardSky>({view.centre().x, view.top}, yard_life_depth).scale =
         uniform(std::clamp(sky / full_sky, least_sky_scale, 1.0));
@@ -196,7 +218,11 @@ void JumpButton::on_draw(Painter& painter) {
         painter.sprite(spr_btn, position, {.frame = double(face), .scale = scale, .angle = angle});
     else
         draw_self(painter);
-    draw_caption(painter, jump.caption, colours::red, fnt_default2);
+    // A long caption is written a little smaller, so that it keeps clear of the plate's rims.
+    const double width = game().graphics().measure_text(jump.caption, fnt_default2).x;
+    const double shrink = width > caption_room ? caption_room / width : 1;
+    if (!jump.caption.empty())
+        painter.text(jump.caption, position, fnt_default2, {.scale = scale * shrink, .tint = colours::red});
 }
 
 void obj_button_dif_change::on_create() {

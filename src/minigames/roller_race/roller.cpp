@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -41,6 +42,10 @@ constexpr double full_roll = 4.9;
 constexpr double idling = 0.3;
 /// Where its shadow lies, in the picture as drawn: between the wheels, at the bottom of the drum.
 constexpr Vec2 shadow_at{12, 110};
+/// The bones of its picture that the wheels' springs move: the drum with its yoke, and the back wheel.
+constexpr std::string_view drum_bone = "roller/drum";
+constexpr std::string_view yoke_bone = "roller/yoke";
+constexpr std::string_view back_wheel_bone = "roller/wheel_back";
 /// Faster than this, in units a frame, its engine sounds as driving.
 constexpr double rolling = 1;
 /// Faster than this, in units a frame, white streaks trail behind it, fully seen from its top speed; they
@@ -102,6 +107,26 @@ void obj_MGroller::on_create() {
     const Spring spring{.frequency = mFreq, .damping_ratio = dampRat};
     backWheel_j = Joint::wheel(body, backWheel->body, backWheel->position, {0, 1}, spring, motor);
     frontWheel_j = Joint::wheel(body, frontWheel->body, frontWheel->position, {0, 1}, spring, motor);
+    front_rest = placement().undo(frontWheel->position);
+    back_rest = placement().undo(backWheel->position);
+    skeleton().after_posing = [this] { follow_the_wheels(); };
+}
+
+void obj_MGroller::follow_the_wheels() {
+    if (!frontWheel || !backWheel)
+        return;
+    const Placement placed = placement();
+    // The springs let a wheel ride only up and down the roller's own frame; the picture's bones lie in the
+    // included roller's frame, at its scale.
+    const auto lift = [&](std::string_view bone, double by) {
+        BoneLocal local = skeleton().local(bone);
+        local.position.y += by * local.scale.y / skeleton().bone_scale(bone, Placement{}).y;
+        skeleton().set_local(bone, local);
+    };
+    const double drum = placed.undo(frontWheel->position).y - front_rest.y;
+    lift(drum_bone, drum);
+    lift(yoke_bone, drum);
+    lift(back_wheel_bone, placed.undo(backWheel->position).y - back_rest.y);
 }
 
 double obj_MGroller::setting_off() const {

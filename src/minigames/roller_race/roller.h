@@ -48,6 +48,11 @@ public:
     Frames running = 0; ///< since it was made
 
 private:
+    /// Where each wheel sits on its spring at rest, in the picture's own frame.
+    Vec2 front_rest;
+    Vec2 back_rest;
+    /// The drum and the back wheel are drawn where the springs hold the wheels, so both stand on the road.
+    void follow_the_wheels();
     double allowed_speed() const;
     void keep_level_over_the_gap();
     /// Its top speed as it sets off: it putters beside the runner a moment, then pulls away gently.

@@ -499,12 +499,19 @@ TEST_F(RollerRace, OverHillAndDaleTheRollerKeepsToItsWheelsAndABriskPaceBelowThe
     const double from = roller.position.x;
     double fastest = 0;
     double most_tilt = 0;
+    // Its picture's drum and back wheel go up and down with the springs, so that both stand on the road.
+    const auto drawn = [&](std::string_view bone, const obj_rWheel& wheel) {
+        return roller.skeleton().bone_position(bone, roller.placement()) - wheel.position;
+    };
+    const double back_wheel_above = length(drawn("roller/wheel_back", *roller.backWheel));
     for (Frames frame = 0; frame < seconds(30); ++frame) {
         // The runner keeps beside it, so that the road stays under it.
         runner().position.x = std::max(runner().position.x, roller.position.x - 160);
         pilot.step();
         fastest = std::max(fastest, roller.body.speed());
         most_tilt = std::max(most_tilt, std::abs(std::remainder(roller.angle, 360)));
+        ASSERT_LT(length(drawn("roller/drum", *roller.frontWheel)), 1.5) << frame;
+        ASSERT_NEAR(length(drawn("roller/wheel_back", *roller.backWheel)), back_wheel_above, 1.5) << frame;
     }
     EXPECT_LT(fastest, obj_dumDrv::key_run);
     EXPECT_LT(most_tilt, 60);

@@ -40,6 +40,11 @@ constexpr double group_above_bottom = 12;
 constexpr double buttons_in = 86;     ///< from the view's left edge, where the board hangs at every display
 constexpr double first_button_y = 84; ///< the board's frame whole below the tool rail
 constexpr double button_spacing = 52;
+// A view taller than the scene, as at 4:3, lets the board and its buttons grow down the wall.
+constexpr double board_top = 42; ///< just below the tool rail, at every size
+constexpr double board_height = 508;
+constexpr double board_above_view_bottom = 64; ///< clear of the oil can on the floor
+constexpr double largest_board = 1.25;
 constexpr Vec2 button_scale{0.86,
                             0.8}; ///< a little wider, so that the longer captions keep clear of the rims
 constexpr double drop_on_button = 1.6;
@@ -156,9 +161,9 @@ bool flag_of(const World& world, bool fallback) {
 }
 
 template <class... Buttons>
-void place_buttons(World& world, double x) {
-    double y = first_button_y;
-    ((world.create<Buttons>({x, y}).scale = button_scale, y += button_spacing), ...);
+void place_buttons(World& world, Vec2 first, double size) {
+    double y = first.y;
+    ((world.create<Buttons>({first.x, y}).scale = button_scale * size, y += button_spacing * size), ...);
 }
 
 } // namespace
@@ -171,14 +176,17 @@ void set_up_part_editor(Game& game) {
     world.create<Backdrop>(world.scene_centre(), backdrop_depth, spr_workshop_life_json);
     create_home_button(game).depth = editor_depth - 1; // over the tool rail
     world.create<obj_edit_main>(controller_place, editor_depth);
-    const double buttons_x = world.camera.view().left + buttons_in;
+    const Rect view = world.camera.view();
+    const double size =
+        std::clamp((view.bottom - board_above_view_bottom - board_top) / board_height, 1.0, largest_board);
+    const Vec2 first{view.left + buttons_in * size, board_top + (first_button_y - board_top) * size};
     if (game.device().is_desktop()) {
-        world.create<ButtonBoard>({buttons_x, first_button_y}, board_depth);
+        world.create<ButtonBoard>(first, board_depth).scale = uniform(size);
         world.create<CaptionLabels>({}, labels_depth);
     }
     place_buttons<obj_btn_edit_shablon, obj_btn_edit_draw_drop, obj_btn_edit_drop, obj_btn_edit_draw_border,
                   obj_btn_edit_draw_main, obj_btn_edit_car, obj_btn_edit_restart, obj_btn_edit_save,
-                  obj_btn_edit_draw_group>(world, buttons_x);
+                  obj_btn_edit_draw_group>(world, first, size);
 }
 
 // The editor.
