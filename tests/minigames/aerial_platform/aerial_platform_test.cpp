@@ -855,7 +855,8 @@ TEST_F(AerialPlatform, TheBoomLeavesTheFaceWholeAtRestAndWithTheBasketLow) {
 }
 
 // On a squarer display the water under a bridge shows; where the street lays one piece under another,
-// the lower one stands as a lower arch of the same stones, and no second road runs across the upper arch.
+// the lower one is the same bridge's footing: the river runs on under the one arch, which no second arch
+// or road crosses, and the lower piece's stones stand below it.
 TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck) {
     Pilot square({.display = {1024, 768}});
     square.go_to(rm_new_menu);
@@ -892,10 +893,15 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
 
     const obj_bridge& upper = bridge_at(14115);
     ASSERT_TRUE(square.play_until(in_sight(upper), seconds(300)));
-    // The lower piece is drawn whole, and in front: under the upper one's arch its own arch rises in
-    // stone, where a road of its own would have crossed the upper one's river.
-    const Colour arch = shown_at(bridge_at(14138).position + Vec2{150, -270});
-    EXPECT_GT(arch.red - arch.blue, 40) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
+    // Where the lower piece's own arch would rise in front of the upper one's river, the river shows.
+    const obj_bridge& lower = bridge_at(14138);
+    const Colour under_arch = shown_at(lower.position + Vec2{150, -270});
+    EXPECT_GT(under_arch.blue - under_arch.red, 40)
+        << int(under_arch.red) << " " << int(under_arch.green) << " " << int(under_arch.blue);
+    // Below the upper piece's foot, the lower one's stones.
+    const Colour footing = shown_at(lower.position + Vec2{380, -150});
+    EXPECT_GT(footing.red - footing.blue, 40)
+        << int(footing.red) << " " << int(footing.green) << " " << int(footing.blue);
 }
 
 // The bridge's road lies level with the street's at either end and runs on into it, and its stones end
