@@ -14,6 +14,9 @@
 #include "minigames/aerial_platform/scenery.h"
 #include "minigames/aerial_platform/worker.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double home_depth = -500;
@@ -108,12 +111,37 @@ obj_mainAirPlatform::obj_mainAirPlatform(const Birth& birth) : Actor(birth) {
 }
 
 void obj_mainAirPlatform::lay_street() {
+    lay_scenery(int(std::lround(sprites_coordinates_offset / copy_spacing)));
     const Vec2 offset{sprites_coordinates_offset, 0};
-    for (const DecorEntry& entry : map.decor)
-        create<obj_platformDec>(entry.cord + offset, entry.dep).set_sprite(entry.sprite);
     for (const GoalEntry& entry : map.goal)
         if (entry.obj)
             last_goal = static_cast<obj_goalAP*>(&entry.obj->make(world(), entry.cord + offset, entry.dep));
+}
+
+void obj_mainAirPlatform::lay_scenery(int street) {
+    const Vec2 offset{street * copy_spacing, 0};
+    for (const DecorEntry& entry : map.decor) {
+        auto& piece = create<obj_platformDec>(entry.cord + offset, entry.dep);
+        piece.set_sprite(entry.sprite);
+        piece.street = street;
+        scenery_reach = std::max(scenery_reach, piece.box().right - offset.x);
+    }
+}
+
+void obj_mainAirPlatform::keep_scenery_near_camera() {
+    const Rect seen = view();
+    // Well out of sight on the left, and laid again half a screen before it comes back into sight.
+    const double gone_left_of = seen.left - seen.width(), back_left_of = seen.left - seen.width() / 2;
+    const int newest = int(std::lround(sprites_coordinates_offset / copy_spacing));
+    const auto right_edge = [&](int street) { return street * copy_spacing + scenery_reach; };
+    while (first_standing < newest && right_edge(first_standing) < gone_left_of) {
+        for (obj_platformDec& piece : world().all<obj_platformDec>())
+            if (piece.street == first_standing)
+                piece.remove();
+        ++first_standing;
+    }
+    while (first_standing > 0 && right_edge(first_standing - 1) > back_left_of)
+        lay_scenery(--first_standing);
 }
 
 void obj_mainAirPlatform::clear_passed_goals() {
@@ -184,6 +212,7 @@ void obj_mainAirPlatform::check_help() {
 
 void obj_mainAirPlatform::on_late_step() {
     pin_to_camera();
+    keep_scenery_near_camera();
 }
 
 void obj_mainAirPlatform::pin_to_camera() {

@@ -34,7 +34,7 @@ public:
 
     /// Every piece and goal of the map once more, at the street offset.
     void lay_street();
-    /// Removes the goals left well behind the newest street; the scenery of every street stays.
+    /// Removes the goals left well behind the newest street.
     void clear_passed_goals();
 
 private:
@@ -44,10 +44,17 @@ private:
 
     void check_help();
     void pin_to_camera();
+    /// One street's scenery, at its place along the way.
+    void lay_scenery(int street);
+    /// Takes down the scenery of streets that the camera has left far behind, and lays it again before
+    /// the camera comes back to it, so that an endless drive holds no more than two streets' pieces.
+    void keep_scenery_near_camera();
     void play_task();
 
     Timer task_voice{*this, &obj_mainAirPlatform::play_task};
     Handle<obj_goalAP> last_goal;
     Handle<obj_help_hand> hand;
     double hand_on_screen = 0; ///< the hand's x from the camera's left edge
+    int first_standing = 0;    ///< the leftmost street whose scenery stands; all after it stand too
+    double scenery_reach = 0;  ///< the right edge of a street's scenery, from its offset
 };

@@ -95,6 +95,15 @@ vec4 shade() {
     return sprite_colour();
 }
 )"};
+/// Draws nothing above a line: the foot of the bridge piece over this one.
+constexpr Shader shd_below_the_river{"shd_below_the_river", R"(
+uniform float highest; // the highest y drawn
+vec4 shade() {
+    if (scene_position.y < highest)
+        return vec4(0.0);
+    return sprite_colour();
+}
+)"};
 /// A bridge piece this near across and this far lower than another is laid under it.
 constexpr Vec2 stacked_within{218, 100};
 constexpr Colour water{98, 168, 211};
@@ -608,12 +617,12 @@ void obj_bridge::on_step() {
     ++swim_clock;
 }
 
-bool obj_bridge::under_another() const {
+const obj_bridge* obj_bridge::piece_above() const {
     for (const obj_bridge& other : world().all<obj_bridge>())
         if (&other != this && std::abs(other.position.x - position.x) < stacked_within.x &&
             position.y - other.position.y > stacked_within.y)
-            return true;
-    return false;
+            return &other;
+    return nullptr;
 }
 
 double obj_bridge::edge_y(double x) const {
@@ -662,14 +671,26 @@ void obj_bridge::draw_head(Painter& painter) const {
 }
 
 void obj_bridge::on_draw(Painter& painter) {
+    // A piece laid under another is the same bridge's footing: it shows only below the upper piece's foot,
+    // so the river runs on from under the one arch between its stones, and no second arch crosses it.
+    if (const obj_bridge* above = piece_above()) {
+        const auto footing = painter.shader(shd_below_the_river);
+        painter.set_uniform("highest", {above->position.y});
+        draw_pieces(painter);
+    } else {
+        draw_pieces(painter);
+    }
+    draw_basket_shadow(painter);
+}
+
+void obj_bridge::draw_pieces(Painter& painter) {
     painter.sprite(spr_bridge, position, {.frame = 1});
     painter.sprite(spr_bridge, position, {.frame = 2});
     obj_goalAP::on_draw(painter);
-    // A piece laid under another lifts the vehicle further, but it is the same bridge: its stones show as
-    // a lower arch under the upper piece's, and the road runs over the top one alone.
+    // A piece laid under another lifts the vehicle further, but it is the same bridge: the road runs over
+    // the top one alone.
     if (!under_another())
         painter.sprite(spr_ap_bridge_deck, position, look());
-    draw_basket_shadow(painter);
     // A duck and her two ducklings paddle to and fro under the arch, the little ones trailing.
     for (int duck = 0; duck < 3; ++duck) {
         const double turn = 2 * std::numbers::pi * (swim_clock - duck * duck_lag) / duck_round;

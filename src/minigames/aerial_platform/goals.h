@@ -256,7 +256,10 @@ private:
     void on_step() override;
     void on_draw(Painter& painter) override;
     /// Another piece lies over this one, as where the street's double bridge is laid.
-    bool under_another() const;
+    bool under_another() const { return piece_above() != nullptr; }
+    const obj_bridge* piece_above() const;
+    /// The stones, the river, its banks and its ducks.
+    void draw_pieces(Painter& painter);
 
     Frames swim_clock = 0; ///< the ducks' way to and fro under the arch
 

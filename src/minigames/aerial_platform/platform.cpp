@@ -49,7 +49,7 @@ constexpr std::string_view street_turret = "turret_low";
 constexpr double basket_shadow_width = 0.3, basket_shadow_depth = 0.6; ///< of the platform's shadow
 constexpr double basket_shadow_gap = 4;
 /// The top of the basket's solid front, below its rails, from the boom's tip.
-constexpr double basket_front_from_tip = -7.5;
+constexpr double basket_front_from_tip = 1.5;
 constexpr double basket_middle = 0.62; ///< across the basket's frame, past the bracket on its left
 constexpr double basket_shadow_fades_over = 320;
 
@@ -258,7 +258,11 @@ void obj_airPlatform::draw_boom(Painter& painter) const {
 }
 
 void obj_airPlatform::draw_basket(Painter& painter) const {
-    painter.sprite(spr_platform, pivot() + Vec2{xshift2, yshift2}, {.scale = uniform(drawn_scale)});
+    painter.sprite(spr_platform_front, basket_position(), {.scale = uniform(drawn_scale)});
+}
+
+void obj_airPlatform::draw_basket_rail(Painter& painter) const {
+    painter.sprite(spr_platform_rail, basket_position(), {.scale = uniform(drawn_scale)});
 }
 
 Vec2 obj_airPlatform::basket_position() const {

@@ -41,6 +41,9 @@ public:
     Vec2 basket_position() const;
     Rect basket_box() const;
     double basket_front_top() const;
+    /// The basket's rail, which stands behind the worker: he draws it, so that his face stays in sight
+    /// over the basket's front as he crouches to work.
+    void draw_basket_rail(Painter& painter) const;
     /// The boom, the worker and the basket drawn once more, over the near edge of a bridge that the boom
     /// reaches down over.
     void draw_reach_again(Painter& painter) const;

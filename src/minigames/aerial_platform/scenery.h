@@ -67,6 +67,8 @@ class obj_platformDec final : public obj_streetPiece {
 public:
     using obj_streetPiece::obj_streetPiece;
 
+    int street = 0; ///< which laying of the street it belongs to, from 0
+
 private:
     void on_step() override { follow_drag(); }
     void on_draw(Painter& painter) override;

@@ -49,6 +49,7 @@ constexpr std::string_view work_animation = "action_1";
 constexpr double stands_up_over = 10;
 constexpr std::string_view front_hand = "worker/hand_front", back_hand = "worker/hand_back";
 constexpr std::string_view tool = "worker/tool";
+constexpr std::string_view own_shadow = "worker/shadow";
 /// Where a tool sits in his front hand, at his fingertips, in the hand's own frame, and how large.
 constexpr Placement tool_in_hand{.position = {0, 18}, .scale = {1.7, 1.7}};
 
@@ -58,6 +59,8 @@ obj_worker::obj_worker(const Birth& birth, obj_airPlatform& platform)
     : Actor(birth), platform(platform), street_depth(depth) {
     set_sprite(spr_workerAnim);
     skeleton().play("idle_0");
+    // Standing in the basket, he throws no shadow of his own: crouched, it would hang below the basket.
+    skeleton().empty_slot(own_shadow);
     skeleton().set_cross_fade(work_animation, "idle_0", stands_up_over);
     skeleton().set_cross_fade("idle_0", cheer, stands_up_over);
     scale = {-1, 1};
@@ -317,6 +320,8 @@ void obj_worker::on_key_up(Key key) {
 }
 
 void obj_worker::on_draw(Painter& painter) {
+    if (platform)
+        platform->draw_basket_rail(painter);
     if (cheered_for <= 0 || cheered_for > hops * hop_takes) {
         draw_self(painter);
         return;

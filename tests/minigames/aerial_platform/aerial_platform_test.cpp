@@ -313,41 +313,110 @@ TEST_F(AerialPlatform, GoalsLeftBehindAtTheStreetsEndAreBackedUpToAndTheStoryEnd
     EXPECT_TRUE(pilot.play(seconds(300), rm_new_menu)) << goals_done() << " goals";
 }
 
+/// Watches the street's scenery frame by frame: no piece that the camera shows goes away, and none comes
+/// into sight that was not there the frame before.
+class SceneryWatch {
+public:
+    explicit SceneryWatch(Pilot& pilot) : pilot(pilot) {}
+
+    void check() {
+        // A break's curtain hides the street, which sleeps behind it.
+        if (pilot.world().exists<obj_scr_transition_inter>()) {
+            shown_before.clear();
+            return;
+        }
+        const Rect seen = pilot.world().camera.view();
+        std::set<std::uint64_t> standing, shown;
+        std::uint64_t newest = 0;
+        for (const obj_platformDec& piece : pilot.world().all<obj_platformDec>()) {
+            standing.insert(piece.id());
+            if (piece.overlaps(seen)) {
+                shown.insert(piece.id());
+                newest = std::max(newest, piece.id());
+            }
+        }
+        for (const std::uint64_t piece : shown_before)
+            vanished += !standing.contains(piece);
+        popped_in += last_id > 0 && newest > last_id;
+        shown_before = std::move(shown);
+        for (const Entity& entity : pilot.world().all<Entity>())
+            last_id = std::max(last_id, entity.id());
+    }
+
+    int vanished = 0, popped_in = 0;
+
+private:
+    Pilot& pilot;
+    std::set<std::uint64_t> shown_before;
+    std::uint64_t last_id = 0;
+};
+
 TEST_F(AerialPlatform, EndlessModeLaysTheStreetAgainAndAgainWithABreakAfterEveryFourthGoal) {
     start(Difficulty::medium, true);
     EXPECT_FALSE(pilot.world().exists<obj_platform_progressBar>());
     std::vector<int> breaks_at;
     bool curtain = false;
+    SceneryWatch scenery(pilot);
     pilot.after_frame = [&] {
         const bool now = pilot.world().exists<obj_scr_transition_inter>();
         if (now && !curtain)
             breaks_at.push_back(goals_done());
         curtain = now;
+        scenery.check();
     };
-    // By street: the goals, the pieces of scenery and the streets laid, and everything else.
-    std::vector<int> goals, decor, laid, rest;
-    for (int street = 1; street <= 3; ++street) {
+    // By street, at its last goal: the goals, the pieces of scenery and every entity.
+    std::vector<int> goals, decor, entities;
+    for (int street = 1; street <= 4; ++street) {
         ASSERT_TRUE(pilot.play_until([&] { return goals_done() >= 31 * street; }, seconds(1500))) << street;
         goals.push_back(pilot.world().count<obj_goalAP>());
         decor.push_back(pilot.world().count<obj_platformDec>());
-        laid.push_back(
-            int(the<obj_mainAirPlatform>().sprites_coordinates_offset / obj_mainAirPlatform::copy_spacing) +
-            1);
-        rest.push_back(pilot.world().count<Entity>() - decor.back());
+        entities.push_back(pilot.world().count<Entity>());
     }
-    EXPECT_EQ(the<obj_mainAirPlatform>().sprites_coordinates_offset, 3 * obj_mainAirPlatform::copy_spacing);
-    // The goals behind are cleared away; the scenery of every street stays, one street's pieces a copy.
+    EXPECT_EQ(the<obj_mainAirPlatform>().sprites_coordinates_offset, 4 * obj_mainAirPlatform::copy_spacing);
+    // The goals behind are cleared away, and the scenery that the camera has left far behind: at the same
+    // place of every street the scene holds as much, the street being played and the one laid ahead; only
+    // a spark or a help hand comes and goes.
     EXPECT_LE(goals[0], 2 * 37);
-    EXPECT_EQ(goals[2], goals[1]);
-    for (std::size_t street = 0; street < decor.size(); ++street)
-        EXPECT_EQ(decor[street], 191 * laid[street]) << street;
-    EXPECT_EQ(laid[2], laid[1] + 1);
-    EXPECT_NEAR(rest[2], rest[1], 15);
+    EXPECT_EQ(decor[0], 2 * 191);
+    for (std::size_t street = 2; street < decor.size(); ++street) {
+        EXPECT_EQ(goals[street], goals[1]) << street;
+        EXPECT_EQ(decor[street], decor[0]) << street;
+        EXPECT_NEAR(entities[street], entities[1], 3) << street;
+    }
+    EXPECT_EQ(scenery.vanished, 0);
+    EXPECT_EQ(scenery.popped_in, 0);
     ASSERT_FALSE(breaks_at.empty());
     for (const int goal : breaks_at)
         EXPECT_EQ(goal % 4, 0) << goal;
     EXPECT_EQ(sent("finish"), 0);
     EXPECT_FALSE(pilot.world().exists<obj_popit>());
+}
+
+// Before the platform reaches a newly laid street it may back as far as it likes, into streets whose
+// scenery was taken down: their scenery is there again before the camera shows it.
+TEST_F(AerialPlatform, BackingIntoAnEndlessStreetLongPassedFindsItsSceneryStanding) {
+    start(Difficulty::medium, true);
+    const obj_mainAirPlatform& street = the<obj_mainAirPlatform>();
+    ASSERT_TRUE(pilot.play_until(
+        [&] { return street.sprites_coordinates_offset >= 2 * obj_mainAirPlatform::copy_spacing; },
+        seconds(1500)));
+    const auto first_street_pieces = [&] {
+        int pieces = 0;
+        for (const obj_platformDec& piece : pilot.world().all<obj_platformDec>())
+            pieces += piece.street == 0;
+        return pieces;
+    };
+    ASSERT_EQ(first_street_pieces(), 0);
+    SceneryWatch scenery(pilot);
+    pilot.after_frame = [&] { scenery.check(); };
+    const obj_airPlatform& lift = the<obj_airPlatform>();
+    obj_btn_accDec& back = the<obj_btn_accDec>();
+    for (int press = 0; press < 100 && lift.position.x > obj_mainAirPlatform::copy_spacing - 2000; ++press)
+        hold(back, 60, back.position + Vec2{-50, 80});
+    EXPECT_LT(lift.position.x, obj_mainAirPlatform::copy_spacing - 2000);
+    EXPECT_EQ(first_street_pieces(), 191);
+    EXPECT_EQ(scenery.vanished, 0);
+    EXPECT_EQ(scenery.popped_in, 0);
 }
 
 // The controls test the finger where they are drawn, from their first frame on; a finger that slides off
@@ -786,7 +855,8 @@ TEST_F(AerialPlatform, TheBoomLeavesTheFaceWholeAtRestAndWithTheBasketLow) {
 }
 
 // On a squarer display the water under a bridge shows; where the street lays one piece under another,
-// the lower one stands as a lower arch of the same stones, and no second road runs across the upper arch.
+// the lower one is the same bridge's footing: the river runs on under the one arch, which no second arch
+// or road crosses, and the lower piece's stones stand below it.
 TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck) {
     Pilot square({.display = {1024, 768}});
     square.go_to(rm_new_menu);
@@ -823,10 +893,15 @@ TEST_F(AerialPlatform, ABridgeLaysItsRiverUnderItAndTheDoubleBridgeShowsOneDeck)
 
     const obj_bridge& upper = bridge_at(14115);
     ASSERT_TRUE(square.play_until(in_sight(upper), seconds(300)));
-    // The lower piece is drawn whole, and in front: under the upper one's arch its own arch rises in
-    // stone, where a road of its own would have crossed the upper one's river.
-    const Colour arch = shown_at(bridge_at(14138).position + Vec2{150, -270});
-    EXPECT_GT(arch.red - arch.blue, 40) << int(arch.red) << " " << int(arch.green) << " " << int(arch.blue);
+    // Where the lower piece's own arch would rise in front of the upper one's river, the river shows.
+    const obj_bridge& lower = bridge_at(14138);
+    const Colour under_arch = shown_at(lower.position + Vec2{150, -270});
+    EXPECT_GT(under_arch.blue - under_arch.red, 40)
+        << int(under_arch.red) << " " << int(under_arch.green) << " " << int(under_arch.blue);
+    // Below the upper piece's foot, the lower one's stones.
+    const Colour footing = shown_at(lower.position + Vec2{380, -150});
+    EXPECT_GT(footing.red - footing.blue, 40)
+        << int(footing.red) << " " << int(footing.green) << " " << int(footing.blue);
 }
 
 // The bridge's road lies level with the street's at either end and runs on into it, and its stones end
