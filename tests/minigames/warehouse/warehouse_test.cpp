@@ -136,6 +136,24 @@ TEST(Warehouse, EachLengthOfTheHallLaidAheadBringsSevenPiecesOfScenery) {
     Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = 2});
     pilot.go_to(rm_warehouse, Vehicle::loader);
     pilot.step();
+    // The scene itself: its bar, its home button and the controller's hall, with the lengths laid so far.
+    const std::uint64_t first_of_scene = pilot.world().first<obj_progressBar>()->id();
+    std::map<std::string, int> at_start;
+    for (const Entity& entity : pilot.world().all<Entity>())
+        if (entity.id() >= first_of_scene)
+            ++at_start[type_name(entity)];
+    const obj_bg_WH* strip = pilot.world().first<obj_bg_WH>();
+    const int laid = int(std::lround((strip->position.x + 1440) / strip->size().x));
+    EXPECT_EQ(at_start, (std::map<std::string, int>{{"obj_progressBar", 1},
+                                                    {"obj_home_btn", 1},
+                                                    {"obj_controlWH", 1},
+                                                    {"obj_carWH", 1},
+                                                    {"obj_bg_WH", 1},
+                                                    {"obj_lamp", 1 + laid},
+                                                    {"obj_whDecor", 1 + 5 * laid},
+                                                    {"obj_whDecorPar", laid},
+                                                    {"obj_shelf", 10},
+                                                    {"obj_boxWH", 10}}));
     std::set<std::uint64_t> seen;
     for (const Entity& entity : pilot.world().all<Entity>())
         seen.insert(entity.id());
