@@ -2,7 +2,6 @@
 
 #include "vehicles/lift_curve.h"
 
-#include "assets/kit.h"
 #include "assets/minigames/loader.h"
 #include "assets/minigames/warehouse.h"
 #include "assets/vehicles.h"
@@ -23,9 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
-#include <optional>
 
 namespace {
 
@@ -191,19 +188,6 @@ const ParticleType sink_puff{
     .life = {14, 22},
 };
 
-// The storeman stands just right of the rack of the box being brought, clear of the forklift at the rack
-// and of the rack's slots. He walks along the racks' front, on the floor line of the racks and the boxes.
-constexpr double worker_scale = 0.7;
-constexpr double worker_beside_rack = 370;
-constexpr double worker_half_width = 42;
-constexpr double worker_in_sight = 70;
-constexpr double worker_walk = 6;
-constexpr double worker_hurry =
-    15; ///< past the front of a box waiting on the floor, so as to hide it briefly
-constexpr double worker_stride = 1.5;
-constexpr int wave_frames = 80;
-constexpr Vec2 first_worker_place{first_shelf + worker_beside_rack, floor_y};
-
 double swing(double at) {
     return lamp_swing * std::sin(2 * std::numbers::pi * at);
 }
@@ -263,7 +247,6 @@ obj_controlWH::obj_controlWH(const Birth& birth) : Actor(birth), cam(world().cam
     create<obj_bg_WH>(strip_place, strip_depth);
     create<obj_lamp>(first_lamp, scenery_depth);
     create<obj_whDecor>(first_decor, scenery_depth);
-    create<obj_whWorker>(first_worker_place, obj_whWorker::depth_in_hall);
     int level = 0;
     for (int kind = 0; kind < int(box_arr.size()); ++kind)
         for (int j = 0; j < 2; ++j) {
@@ -295,10 +278,10 @@ void obj_controlWH::BarBoard::on_draw(Painter& painter) {
 
 void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
     // The hall as it goes on beside the picture, deepest first: the back wall with its windows and racks, the
-    // lamps, cones and tyres, the shelves with their boxes, and the storeman.
+    // lamps, cones and tyres, and the shelves with their boxes.
     std::vector<const Entity*> hall;
     for (const Entity& entity : world().all<Entity>())
-        if (entity.visible && entity.depth >= std::min(boxDepth, obj_whWorker::depth_in_hall))
+        if (entity.visible && entity.depth >= boxDepth)
             hall.push_back(&entity);
     std::ranges::stable_sort(hall, std::greater{}, &Entity::depth);
     for (const Entity* entity : hall)
@@ -750,140 +733,6 @@ void obj_carWH::on_scene_end() {
     snd_stop(game(), lift_snd);
     snd_stop(game(), move_snd);
     snd_stop(game(), engine_snd);
-}
-
-// The storeman.
-
-void obj_whWorker::on_create() {
-    set_sprite(spr_worker);
-    scale = uniform(worker_scale);
-    // He waves the forklift in first.
-    skeleton().play("wave");
-    waving = wave_frames;
-}
-
-double obj_whWorker::in_sight_right() const {
-    // On a wide display, the picture's edge.
-    const Camera& camera = world().camera;
-    const Vec2 display = game().device().display;
-    return std::min(camera.view().right, camera.to_scene(display, display).x) - worker_in_sight;
-}
-
-double obj_whWorker::place_beside(const obj_shelf& rack, const obj_carWH& car) const {
-    // Just right of the rack, but short of the next box on the floor rather than behind it where the racks
-    // stand close together.
-    const double wanted = rack.position.x + worker_beside_rack;
-    const auto* controller = world().first<obj_controlWH>();
-    const int next = car.goal_number + 1;
-    if (!controller || next >= obj_controlWH::goal_count || !controller->box[next])
-        return wanted;
-    const double clear_of_box = controller->box[next]->box().left - worker_half_width;
-    const double clear_of_rack = rack.Entity::box().right + worker_half_width;
-    return std::max(clear_of_rack, std::min(wanted, clear_of_box));
-}
-
-double obj_whWorker::clear_of_waiting_boxes(double spot) const {
-    // He stops beside a box that waits on the floor for the forklift, never in front of it.
-    for (const obj_boxWH& box : world().all<obj_boxWH>()) {
-        if (box.polka_off || box.active)
-            continue;
-        const Rect outline = box.box();
-        if (spot + worker_half_width > outline.left && spot - worker_half_width < outline.right)
-            spot = outline.left - worker_half_width;
-    }
-    return spot;
-}
-
-double obj_whWorker::in_the_aisle(double spot, double lowest, double highest) const {
-    std::vector<Rect> in_the_way;
-    for (const obj_shelf& rack : world().all<obj_shelf>())
-        in_the_way.push_back(rack.Entity::box());
-    for (const obj_boxWH& box : world().all<obj_boxWH>())
-        if (!box.polka_off && !box.active)
-            in_the_way.push_back(box.box());
-    // How far he would stand in front of the rack or box that he covers most there.
-    const auto covered = [&](double at) {
-        double most = 0;
-        for (const Rect& thing : in_the_way)
-            most = std::max(most, std::min(at + worker_half_width, thing.right) -
-                                      std::max(at - worker_half_width, thing.left));
-        return most;
-    };
-    if (covered(spot) <= 0)
-        return spot;
-    // Beside each thing, and midway in each gap too narrow for him.
-    std::vector<double> places;
-    for (const Rect& thing : in_the_way) {
-        places.push_back(thing.left - worker_half_width);
-        places.push_back(thing.right + worker_half_width);
-        for (const Rect& next : in_the_way)
-            if (next.left > thing.right)
-                places.push_back((thing.right + next.left) / 2);
-    }
-    std::optional<double> best;
-    for (const double place : places) {
-        if (place < lowest || place > highest)
-            continue;
-        const double cover = covered(place), best_cover = best ? covered(*best) : 0;
-        if (!best || cover < best_cover - 0.5 ||
-            (cover < best_cover + 0.5 && std::abs(place - spot) < std::abs(*best - spot)))
-            best = place;
-    }
-    return best && covered(*best) < covered(spot) ? *best : spot;
-}
-
-void obj_whWorker::on_step() {
-    walk_or_wait();
-    // Where his way leads past the marked level of the rack that the box goes to, he walks behind that rack,
-    // so that the level's outline is never hidden.
-    const auto* car = world().first<obj_carWH>();
-    const obj_shelf* rack = car && car->goal && car->goal->shelf ? &*car->goal->shelf : nullptr;
-    depth = rack && rack->active && rack->slot_outline().overlaps(box()) ? depth_behind_rack : depth_in_hall;
-}
-
-void obj_whWorker::walk_or_wait() {
-    // He waves the forklift in from where the display shows him, once the camera has found it, in the aisle
-    // between two racks.
-    if (waving == wave_frames) {
-        const double edge = in_sight_right();
-        position.x = in_the_aisle(std::min(position.x, edge), -std::numeric_limits<double>::infinity(), edge);
-    }
-    if (waving > 0) {
-        --waving;
-        return;
-    }
-    const auto* car = world().first<obj_carWH>();
-    const obj_shelf* rack = car && car->goal && car->goal->shelf ? &*car->goal->shelf : nullptr;
-    if (!rack) {
-        skeleton().keep_playing("idle");
-        return;
-    }
-    // Walking on ahead of the forklift, he waits at the display's right edge for the hall to come along
-    // rather than walking out of it.
-    const double place = place_beside(*rack, *car);
-    const double edge = in_sight_right();
-    // He stops in the aisle between the racks, right of the one the box goes to, rather than in front of a
-    // rack's lower level.
-    const double stop =
-        in_the_aisle(clear_of_waiting_boxes(std::min(place, edge)), rack->Entity::box().right, edge);
-    const double ahead = stop - position.x;
-    if (std::abs(ahead) > worker_walk || (edge < place && ahead > 0)) {
-        // At the edge he keeps pace with the hall, his strides as long as his steps; he hurries past a box.
-        const bool past_a_box = clear_of_waiting_boxes(position.x) != position.x;
-        const double walked = std::min(std::abs(ahead), past_a_box ? worker_hurry : worker_walk);
-        position.x += std::copysign(walked, ahead);
-        scale.x = -std::copysign(worker_scale, ahead); // he is drawn facing left
-        frame_speed = worker_stride * walked / worker_walk;
-        skeleton().keep_playing("walk");
-        return;
-    }
-    position.x += ahead;
-    // He turns to the forklift, which brings its boxes from the left.
-    scale.x = worker_scale;
-    frame_speed = 1;
-    // He waves it on while it drives up to its box and to the rack, and watches while the child lifts: the
-    // slot's outline is the only sign of where the box goes.
-    skeleton().keep_playing(!car->upp && car->move_to_load > 0 ? "wave" : "idle");
 }
 
 // The scenery.

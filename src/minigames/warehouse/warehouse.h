@@ -184,34 +184,6 @@ private:
     ParticleSystem dust{*this, 1};
 };
 
-/// The storeman, on the hall's floor: he walks on ahead to the rack of the box being brought, waves the
-/// forklift on while it drives up and watches while the child lifts.
-class obj_whWorker final : public Actor {
-public:
-    using Actor::Actor;
-
-    /// In front of the racks, the goods on them and the boxes, so that he is never hidden as he walks past a
-    /// box that waits on the floor; behind the forklift.
-    static constexpr double depth_in_hall = 8.5;
-    /// Behind the racks, where he passes in front of the marked level of the rack that the box goes to.
-    static constexpr double depth_behind_rack = 10.5;
-
-private:
-    void on_create() override;
-    void on_step() override;
-    void walk_or_wait();
-    double place_beside(const obj_shelf& rack, const obj_carWH& car) const;
-    /// `spot`, or left of a box waiting on the floor that he would stand in front of there.
-    double clear_of_waiting_boxes(double spot) const;
-    /// `spot`, or the nearest place from `lowest` to `highest` where he stands in front of no rack and no
-    /// waiting box, where there is one.
-    double in_the_aisle(double spot, double lowest, double highest) const;
-    /// The furthest right that he stands whole in sight.
-    double in_sight_right() const;
-
-    int waving = 0;
-};
-
 /// The long backdrop, laid again ahead of the forklift with fresh scenery. It draws the hall's conveyor with
 /// its parcels and the cats that ride it.
 class obj_bg_WH final : public Actor {

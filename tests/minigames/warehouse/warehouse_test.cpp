@@ -136,6 +136,24 @@ TEST(Warehouse, EachLengthOfTheHallLaidAheadBringsSevenPiecesOfScenery) {
     Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = 2});
     pilot.go_to(rm_warehouse, Vehicle::loader);
     pilot.step();
+    // The scene itself: its bar, its home button and the controller's hall, with the lengths laid so far.
+    const std::uint64_t first_of_scene = pilot.world().first<obj_progressBar>()->id();
+    std::map<std::string, int> at_start;
+    for (const Entity& entity : pilot.world().all<Entity>())
+        if (entity.id() >= first_of_scene)
+            ++at_start[type_name(entity)];
+    const obj_bg_WH* strip = pilot.world().first<obj_bg_WH>();
+    const int laid = int(std::lround((strip->position.x + 1440) / strip->size().x));
+    EXPECT_EQ(at_start, (std::map<std::string, int>{{"obj_progressBar", 1},
+                                                    {"obj_home_btn", 1},
+                                                    {"obj_controlWH", 1},
+                                                    {"obj_carWH", 1},
+                                                    {"obj_bg_WH", 1},
+                                                    {"obj_lamp", 1 + laid},
+                                                    {"obj_whDecor", 1 + 5 * laid},
+                                                    {"obj_whDecorPar", laid},
+                                                    {"obj_shelf", 10},
+                                                    {"obj_boxWH", 10}}));
     std::set<std::uint64_t> seen;
     for (const Entity& entity : pilot.world().all<Entity>())
         seen.insert(entity.id());
@@ -182,133 +200,6 @@ TEST(Warehouse, WhileTheForksWaitTheMarkedSlotStandsClearOfTheHomeButton) {
             EXPECT_GT(waits, 0);
             EXPECT_GE(closest, 200) << closest;
         }
-}
-
-// The storeman walks on ahead of the forklift to each rack: on the squarest display he walks whole in sight,
-// keeping pace at its edge until the hall comes along, and no box that he passes is drawn over him.
-TEST(Warehouse, TheStoremanWalksAheadInSightAndInFrontOfTheBoxes) {
-    const Vec2 display{1024, 768};
-    Pilot pilot({.device = DeviceKind::desktop, .display = display});
-    pilot.go_to(rm_warehouse, Vehicle::loader);
-    int walked = 0;
-    int hidden = 0;
-    double rightmost = 0;
-    pilot.after_frame = [&] {
-        const auto* man = pilot.world().first<obj_whWorker>();
-        if (!man)
-            return;
-        const Rect box = man->box();
-        const bool walking_on =
-            man->skeleton().animation() == "walk" && man->scale.x < 0; // drawn facing left
-        if (walking_on) {
-            rightmost = std::max(rightmost, pilot.on_display({box.right, box.top}).x);
-            ++walked;
-        }
-        for (const obj_boxWH& crate : pilot.world().all<obj_boxWH>())
-            hidden += crate.box().overlaps(box) && crate.depth <= man->depth;
-    };
-    pilot.play(seconds(60));
-    EXPECT_GT(walked, 0);
-    EXPECT_LE(rightmost, display.x);
-    EXPECT_EQ(hidden, 0);
-}
-
-// A box waiting on the floor for the forklift stays in sight: the storeman never stops in front of it, and
-// hurries past it when his way leads there.
-TEST(Warehouse, TheStoremanNeverStandsInFrontOfAWaitingBox) {
-    for (const std::uint64_t seed : {1u, 4u}) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = seed});
-        pilot.go_to(rm_warehouse, Vehicle::loader);
-        int standing_over = 0;
-        int in_a_row = 0;
-        int longest = 0;
-        double was_at = -1;
-        pilot.after_frame = [&] {
-            const auto* man = pilot.world().first<obj_whWorker>();
-            if (!man)
-                return;
-            const Rect him = man->box();
-            bool over = false;
-            for (const obj_boxWH& crate : pilot.world().all<obj_boxWH>()) {
-                const Rect box = crate.box();
-                const double covered =
-                    std::max(0.0, std::min(him.right, box.right) - std::max(him.left, box.left)) *
-                    std::max(0.0, std::min(him.bottom, box.bottom) - std::max(him.top, box.top));
-                over =
-                    over || (!crate.polka_off && !crate.active && covered > 0.3 * box.width() * box.height());
-            }
-            const double at = pilot.on_display(man->position).x;
-            standing_over += over && std::abs(at - was_at) < 0.5;
-            was_at = at;
-            in_a_row = over ? in_a_row + 1 : 0;
-            longest = std::max(longest, in_a_row);
-        };
-        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
-        EXPECT_EQ(standing_over, 0);
-        EXPECT_LE(longest, 15);
-    }
-}
-
-// Where he stops, the storeman stands in the aisle between the racks, never in front of a rack's lower level
-// and its goods: where the aisle is too narrow for him, at most his arm covers the rack's end.
-TEST(Warehouse, TheStoremanStopsBetweenTheRacksRatherThanInFrontOfOne) {
-    for (const std::uint64_t seed : {1u, 4u, 9u}) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Pilot pilot({.device = DeviceKind::desktop, .display = {1280, 720}, .seed = seed});
-        pilot.go_to(rm_warehouse, Vehicle::loader);
-        int standing_in_front = 0; // frames in a row
-        int longest = 0;
-        double was_at = -1;
-        pilot.after_frame = [&] {
-            const auto* man = pilot.world().first<obj_whWorker>();
-            if (!man)
-                return;
-            const Rect him = man->box();
-            bool in_front = false;
-            for (const obj_shelf& rack : pilot.world().all<obj_shelf>()) {
-                const Rect shelf = rack.Entity::box();
-                in_front = in_front || std::min(him.right, shelf.right) - std::max(him.left, shelf.left) >
-                                           him.width() / 3;
-            }
-            const double at = man->position.x;
-            standing_in_front = in_front && std::abs(at - was_at) < 0.5 ? standing_in_front + 1 : 0;
-            longest = std::max(longest, standing_in_front);
-            was_at = at;
-        };
-        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
-        EXPECT_LE(longest, seconds(1)) << "he stood in front of a rack";
-    }
-}
-
-// The pulsing outline of the level that the box goes to is never hidden by the storeman: where he stands
-// he is clear of it, and where his way leads past it he walks behind that rack.
-TEST(Warehouse, TheStoremanNeverHidesTheLevelThatTheBoxGoesTo) {
-    for (const auto& [display, seed] :
-         {std::pair{Vec2{1280, 720}, 4u}, std::pair{Vec2{2400, 1080}, 1u}, std::pair{Vec2{1024, 768}, 9u}}) {
-        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y << " seed " << seed);
-        Pilot pilot({.device = DeviceKind::desktop, .display = display, .seed = seed});
-        pilot.go_to(rm_warehouse, Vehicle::loader);
-        int passed = 0;
-        int in_front = 0;
-        int standing_over = 0;
-        pilot.after_frame = [&] {
-            const auto* man = pilot.world().first<obj_whWorker>();
-            const auto* car = pilot.world().first<obj_carWH>();
-            if (!man || !car || !car->goal || !car->goal->shelf || !car->goal->shelf->active)
-                return;
-            const obj_shelf& rack = *car->goal->shelf;
-            if (!rack.slot_outline().overlaps(man->box()))
-                return;
-            ++passed;
-            in_front += man->depth <= rack.depth;
-            standing_over += man->skeleton().animation() != "walk";
-        };
-        ASSERT_TRUE(pilot.play(seconds(400), rm_new_menu));
-        EXPECT_GT(passed, 0);
-        EXPECT_EQ(in_front, 0);
-        EXPECT_EQ(standing_over, 0);
-    }
 }
 
 // While the forks wait for taps, the tutorial hand taps on the overlay: five seconds after the box is taken
