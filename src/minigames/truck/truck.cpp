@@ -62,6 +62,9 @@ constexpr double camera_bottom = 1118;
 constexpr double camera_follow_x = 0.48;
 constexpr double camera_follow_y = 0.4;
 constexpr double drift = 0.92;
+/// Below this speed of its own, in px a frame, an untouched truck on a platform stands: its free wheels
+/// would otherwise let it creep down the gentlest slope, off a block's low end and into the gap before it.
+constexpr double standing_speed = 0.5;
 // A flying box's lift runs along crv_truck_box_lift: ch_curve_move_boxes.
 constexpr double box_lift = 130;
 constexpr int level_boxes = 20;
@@ -658,8 +661,14 @@ void obj_truck_pltf_car::drift_damping() {
     const bool easy_locked = difficulty() == Difficulty::low && accelerator && accelerator->lock_btn;
     if (!untouched && !easy_locked)
         return;
-    if (on_a_platform())
-        set_speed_x((speed_x() - temp_save_speed) * drift + temp_save_speed);
+    // A truck that rests on its centre wheel alone, nose down over a part's end, has no antiwheel on
+    // anything, yet the part carries it: it is damped towards the part's speed all the same, or what its
+    // front wheel lost against the next piece as the part set off would never come back.
+    if (!on_a_platform() && !carrier())
+        return;
+    set_speed_x((speed_x() - temp_save_speed) * drift + temp_save_speed);
+    if (std::abs(speed_x() - temp_save_speed) < standing_speed)
+        set_speed_x(temp_save_speed);
 }
 
 obj_platform_moving_parent* obj_truck_pltf_car::bouncing_over(obj_platform_moving_parent* part) const {
@@ -700,10 +709,40 @@ void obj_truck_pltf_car::follow_down(const obj_platform_moving_parent& part) {
             body->set_velocity({v.x, drop});
 }
 
-void obj_truck_pltf_car::carry() {
+bool obj_truck_pltf_car::bears_middle(const obj_platform_moving_parent& part) const {
+    const Rect top = part.box();
+    const double middle = gear.hull.position().x;
+    return middle >= top.left && middle <= top.right;
+}
+
+bool obj_truck_pltf_car::rests_on(const Body& body) const {
+    constexpr Vec2 lowered{0, 10};
+    for (const obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()})
+        if (wheel && wheel->body.overlaps(body, lowered))
+            return true;
+    for (const obj_truck_antiwheel* wheel : {gear.afrontWheel.get(), gear.abackWheel.get()})
+        if (wheel && wheel->body.overlaps(body, lowered))
+            return true;
+    return false;
+}
+
+// The part that carried the truck goes on carrying it while it bears the truck's middle and a wheel rests on
+// it, whatever the next part's antiwheel says: a truck that rocks on a part slowing at its far end lifts its
+// back antiwheel for a frame or two, and handed over to the still piece ahead and then back, it would take
+// the part's whole speed once more, run on past the part's end and be left across the gap as the part went
+// back.
+obj_platform_moving_parent* obj_truck_pltf_car::carrier() const {
     obj_platform_moving_parent* part = current_colide_obj.get();
-    if (!part)
-        part = bouncing_over(speed_addeded_inst.get());
+    if (obj_platform_moving_parent* last = speed_addeded_inst.get();
+        last && part != last && bears_middle(*last) && rests_on(last->body))
+        return last;
+    if (part)
+        return part;
+    return bouncing_over(speed_addeded_inst.get());
+}
+
+void obj_truck_pltf_car::carry() {
+    obj_platform_moving_parent* part = carrier();
     if (part) {
         temp_save_speed = part->position.x - part->x_prew;
         if (speed_addeded_inst.get() != part)

@@ -173,6 +173,11 @@ private:
     /// part that starts under it, the truck bounces clear of it, and goes along with it all the same. Else it
     /// would fall behind, and landing it would take the part's whole speed once more on top of what it kept.
     obj_platform_moving_parent* bouncing_over(obj_platform_moving_parent* part) const;
+    /// The part whose speed the truck takes in this frame, if any.
+    obj_platform_moving_parent* carrier() const;
+    bool bears_middle(const obj_platform_moving_parent& part) const;
+    /// A wheel or an antiwheel rests on the body, or hangs just above it.
+    bool rests_on(const Body& body) const;
     void reseat_wheels();
     void join_wheels();
     void boxes_on_bed();

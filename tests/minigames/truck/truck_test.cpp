@@ -635,6 +635,42 @@ TEST(TruckRide, AnUntouchedTruckAcrossARailAndAnArmIsCarriedByTheArm) {
     }
 }
 
+// The child drives on with the gas held and lets go, or never touches a pedal at all; the truck is then
+// left to the course for two minutes, long past a third trip of every part near it. Each row once dropped
+// the untouched truck: across the seam at a rail's far end, its front wheel caught as the tray set off, so
+// it lagged the tray and was pulled off its end; rocking on a tray slowing at the arm beyond it, handed to
+// the arm and back, so that it took the tray's speed twice and ran on across the gap; respawned on a
+// gentle ramp, it crept back down it into the lift's shaft, and again after every respawn.
+TEST(TruckRide, AnUntouchedTruckRidesThePartsItRestsOnAndNeverFalls) {
+    struct Case {
+        std::uint64_t seed;
+        int held; ///< frames of gas before it is let go
+    };
+    constexpr Case cases[] = {{1, 205}, {7, 490}, {3, 205}, {3, 100}, {5, 220}, {3, 0}, {5, 0}};
+    for (const Difficulty difficulty : {Difficulty::medium, Difficulty::hard})
+        for (const Case& each : cases) {
+            Pilot pilot(RuntimeOptions{.display = {1280, 720}, .seed = each.seed});
+            pilot.step_until([&] { return start_up_is_over(pilot.game()); });
+            pilot.game().state().ad_enable = false;
+            pilot.set("dif_lvl", int(difficulty));
+            pilot.set("random_generated_diff", int(difficulty));
+            pilot.go_to(rm_truck_minigame, Vehicle::truck);
+            pilot.step(20);
+            if (each.held > 0) {
+                pilot.down(0, {1222, 660});
+                pilot.step(each.held);
+                pilot.up(0);
+            }
+            // What the truck still has of the gas takes it on a little way.
+            pilot.step(150);
+            const int falls = pilot.count_logged(Log::Kind::sound, "snd_track_foll");
+            pilot.step(seconds(120));
+            EXPECT_EQ(pilot.count_logged(Log::Kind::sound, "snd_track_foll"), falls)
+                << int(difficulty) << " seed " << each.seed << " held " << each.held;
+            EXPECT_THAT(pilot.missing(), IsEmpty());
+        }
+}
+
 // Dropped onto the start of a rail, the truck bounces clear of the part as it starts: standing with no
 // pedal touched, it must still ride the part to and fro where it landed on it, and never fall off its end.
 TEST(TruckRide, AStandingTruckRespawnedOnARailRidesItWhereItLanded) {
