@@ -45,7 +45,7 @@ constexpr Frames lamp_period = 170;
 constexpr Frames fork_drive = 260, fork_stop = 110;
 constexpr double fork_reach = 420; ///< either side of the strip's middle
 constexpr double fork_floor = 410; ///< its wheels' floor, below the strip's middle
-constexpr double fork_scale = 0.36;
+constexpr double fork_scale = 0.5;
 // The cat on the floor lane, right of where the forklift turns back.
 constexpr Vec2 cat_place{600, 392};
 constexpr Vec2 cat_tail{30, -8};
@@ -91,7 +91,7 @@ constexpr double porter_floor = 400;
 constexpr double porter_reach = 380;
 constexpr double porter_walk = 1.6;
 constexpr double porter_stride = 0.55;
-constexpr double porter_scale = 0.5;
+constexpr double porter_scale = 0.8;
 constexpr Frames porter_rest = 75;
 constexpr double porter_hands = -40; ///< the grip's place before his feet, as he is drawn facing left
 
