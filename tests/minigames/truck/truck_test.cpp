@@ -462,6 +462,34 @@ TEST_F(Truck, TheRetryButtonComesAfterTwoStillSecondsAndGoesWhenTheTruckDrivesOf
     pilot.after_frame = {};
 }
 
+// The engine has two loops, the drive's and the idle one: each starts as the pedals change from free to
+// pressed or back, and plays on for as long as they stay so, however long a finger rests.
+TEST_F(Truck, EachEngineLoopStartsOnceForEveryChangeOfThePedals) {
+    start(Difficulty::medium);
+    settle();
+    const auto starts = [&] {
+        return std::pair{pilot.count_logged(sound, "snd_all_caterpillars_move"),
+                         pilot.count_logged(sound, "snd_all_wheels_idle_minigame")};
+    };
+    const auto [driving, idling] = starts();
+    EXPECT_GE(idling, 1) << "the idle loop plays from the start";
+    const Vec2 gas = pilot.on_display(world().first<obj_truck_right_btn>()->box().centre());
+    const Vec2 brake = pilot.on_display(world().first<obj_truck_left_btn>()->box().centre());
+    pilot.down(0, gas);
+    pilot.step(seconds(2));
+    EXPECT_EQ(starts(), std::pair(driving + 1, idling));
+    pilot.up(0);
+    pilot.step(seconds(2));
+    EXPECT_EQ(starts(), std::pair(driving + 1, idling + 1));
+    for (const Vec2 pedal : {gas, brake, gas}) {
+        pilot.down(0, pedal);
+        pilot.step(8);
+        pilot.up(0);
+        pilot.step(8);
+    }
+    EXPECT_EQ(starts(), std::pair(driving + 4, idling + 4));
+}
+
 TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
     start(Difficulty::medium);
     auto& bar = *world().first<obj_progressBar_truck_game>();
