@@ -1418,6 +1418,40 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
 }
 
 // However far the camera zooms, the chain buttons stand where they stood on the display, at their size.
+// The right button held pans the view the way the pointer went from where it was pressed, and the wheel
+// zooms in no further than a tenth of the view, however often it turns.
+TEST(TruckEditor, TheRightButtonPansAndTheWheelZoomsInToATenthAtMost) {
+    Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
+    pilot.game().state().truck_course_editor = true;
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    pilot.step(2);
+    auto& editor = *pilot.world().first<obj_truck_patterns_creator_v2>();
+    const Camera& camera = pilot.world().camera;
+    const Vec2 size = camera.size;
+    const Vec2 corner = camera.corner;
+    pilot.move(0, {600, 400});
+    pilot.key(Key::right_button, true);
+    pilot.step(1);
+    pilot.move(0, {400, 300});
+    pilot.step(3);
+    pilot.key(Key::right_button, false);
+    pilot.step(1);
+    EXPECT_GT(camera.corner.x, corner.x + 100);
+    EXPECT_GT(camera.corner.y, corner.y + 50);
+    const Vec2 panned = camera.corner;
+    pilot.step(10);
+    EXPECT_EQ(camera.corner, panned) << "the view stops with the button";
+
+    for (int turn = 0; turn < 40; ++turn)
+        pilot.press(Key::wheel_up);
+    EXPECT_DOUBLE_EQ(editor.zoom_level, 0.1);
+    pilot.step(120);
+    EXPECT_NEAR(camera.size.x, size.x / 10, 1);
+    EXPECT_NEAR(camera.size.y, size.y / 10, 1);
+    pilot.press(Key::wheel_down);
+    EXPECT_DOUBLE_EQ(editor.zoom_level, 0.2);
+}
+
 TEST(TruckEditor, TheButtonsKeepTheirPlaceAndSizeOnTheDisplayAtEveryZoom) {
     Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
     pilot.game().state().truck_course_editor = true;
