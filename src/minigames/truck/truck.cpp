@@ -94,8 +94,14 @@ constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 Vec2 pile_offset(int k, int slot) {
     // The front seat has only a little more than a box's room before the cab.
     const double aside = slot == 0 ? 31 : -38;
+    // Three layers stand a box apart; above them each box sinks half into the one below, so that a full
+    // load of an endless level stays a pile on the bed and does not tower over the cab.
+    constexpr double layer_height = 38;
+    constexpr int full_layers = 3;
     const int layer = k / 2;
-    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -38.0 * layer};
+    const double rise =
+        layer_height * std::min(layer, full_layers) + layer_height / 2 * std::max(0, layer - full_layers);
+    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -rise};
 }
 
 /// The truck's shadow: how many times it is laid, how far below the picture's foot its middle lies, and
