@@ -88,22 +88,6 @@ constexpr double reseat_reach = 15;
 constexpr double centre_reseat_reach = 25;
 constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 
-/// Where the picture of the k-th box of one seat or drop point is drawn from the box's place, the truck
-/// level: the boxes of a seat take turns between the seat and a spot beside it, each pair a layer higher,
-/// every other layer a little aside, so that the load a child has gathered shows whole.
-Vec2 pile_offset(int k, int slot) {
-    // The front seat has only a little more than a box's room before the cab.
-    const double aside = slot == 0 ? 31 : -38;
-    // Three layers stand a box apart; above them each box sinks half into the one below, so that a full
-    // load of an endless level stays a pile on the bed and does not tower over the cab.
-    constexpr double layer_height = 38;
-    constexpr int full_layers = 3;
-    const int layer = k / 2;
-    const double rise =
-        layer_height * std::min(layer, full_layers) + layer_height / 2 * std::max(0, layer - full_layers);
-    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -rise};
-}
-
 /// The truck's shadow: how many times it is laid, how far below the picture's foot its middle lies, and
 /// its size in shares of the picture's width. It reaches out past both ends and a little down the deck's
 /// face, so that it shows round the wheels rather than hiding behind them.
@@ -810,7 +794,6 @@ void obj_truck_pltf_car::draw_where_it_is() {
 void obj_truck_pltf_car::boxes_on_bed() {
     const Vec2 corner = world().camera.corner;
     const double drawn = -gear.hull.rotation();
-    int in_slot[2] = {0, 0};
     for (std::size_t j = 0; j < list_progress.size(); ++j) {
         BoxFlight& entry = list_progress[j];
         if (!entry.box)
@@ -823,7 +806,6 @@ void obj_truck_pltf_car::boxes_on_bed() {
             corner.y + entry.offset.y + (std::abs(corner.y - place.y) - entry.offset.y) * t -
                 box_lift * crv_truck_box_lift(t)};
         entry.box->angle = entry.box->start_angle + drawn * t;
-        entry.box->pile = rotated(pile_offset(in_slot[entry.slot]++, entry.slot), drawn) * t;
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (state().endless && j + 1 == list_progress.size() && list_progress.size() >= level_boxes &&
             entry.t >= 1) {
@@ -844,7 +826,6 @@ void obj_truck_pltf_car::hand_over_boxes() {
     for (BoxFlight& entry : list_progress) {
         entry.t = 0;
         entry.start = entry.box ? entry.box->position : Vec2{};
-        entry.pile_from = entry.box ? entry.box->pile : Vec2{};
         entry.threshold = random().real(0.12, 0.19);
         entry.sound_played = false;
     }
@@ -857,16 +838,13 @@ void obj_truck_pltf_car::boxes_to_other_car() {
     if (!waiting)
         return;
     const BoxFlight* last = nullptr;
-    int in_slot[2] = {0, 0};
     for (BoxFlight& entry : list_progress) {
         last = &entry;
         const Vec2 target = entry.slot == 0 ? waiting->point_1 : waiting->point_2;
         const double c = crv_truck_box_lift(entry.t);
-        const Vec2 pile = pile_offset(in_slot[entry.slot]++, entry.slot);
         if (entry.box) {
             entry.box->position = {entry.start.x + std::abs(target.x - entry.start.x) * entry.t,
                                    entry.start.y + (target.y - entry.start.y) * entry.t - box_lift * c};
-            entry.box->pile = mix(entry.pile_from, pile, entry.t);
         }
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (!entry.sound_played) {

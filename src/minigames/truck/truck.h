@@ -61,7 +61,6 @@ struct BoxFlight {
     Vec2 offset;          ///< on screen at the pick-up
     bool sound_played = false;
     int slot = 0;
-    Vec2 pile_from; ///< at the hand-over: where its picture stood in the bed's pile
 };
 
 class obj_truck_pltf_car final : public Actor {

@@ -890,7 +890,7 @@ TEST_F(Truck, EndlessModeLevelsUpEveryTwentyBoxesAndOpensABreakEveryFifth) {
 }
 
 // A box on the bed lies on its seat's point at its own size, and at the hand-over on its drop point on the
-// waiting truck; only the pictures of one seat's boxes stand apart, as a pile.
+// waiting truck.
 TEST_F(Truck, BoxesLieOnTheirSeatsOnTheBedAndOnTheirDropPointsAtTheWaitingTruck) {
     start(Difficulty::medium);
     settle();
@@ -902,14 +902,11 @@ TEST_F(Truck, BoxesLieOnTheirSeatsOnTheBedAndOnTheirDropPointsAtTheWaitingTruck)
     const double drawn = -truck().gear.hull.rotation();
     const Vec2 seats[] = {truck().gear.hull.position() + polar(37, drawn - 225),
                           truck().gear.hull.position() + polar(60, drawn - 203)};
-    std::set<std::pair<int, std::pair<double, double>>> piled;
     for (const BoxFlight& entry : truck().list_progress) {
         ASSERT_TRUE(entry.box);
         EXPECT_NEAR(distance(entry.box->position, seats[entry.slot]), 0, 1) << entry.slot;
         EXPECT_EQ(entry.box->scale, uniform(1));
-        piled.insert({entry.slot, {entry.box->pile.x, entry.box->pile.y}});
     }
-    EXPECT_EQ(piled.size(), truck().list_progress.size()) << "two pictures of one seat on one spot";
 
     controller().is_final = true;
     controller().create_final_platform();
