@@ -880,8 +880,8 @@ void obj_truck_pltf_car::story_end() {
         send_course_event(game(), {"fails", std::to_string(controller->fall_counter)});
     send_event(game(), "funnel", {rm_truck_minigame, "finish"});
     room_goto_f(game(), rm_main);
+    // The store is saved when the next entry opens, and only then.
     record_story_end(game());
-    progress().save_setting();
     send_course_event(game(), {"finish"});
     state().next_tran = true;
 }
@@ -895,7 +895,6 @@ void obj_truck_pltf_car::on_key_down(Key key) {
     case Key::space:
         room_goto_f(game(), rm_main);
         record_story_end(game());
-        progress().save_setting();
         state().next_tran = true;
         break;
     default: break;

@@ -12,6 +12,7 @@
 #include "minigames/truck/truck_game.h"
 #include "pilot/pilot.h"
 #include "platform/storage/package.h"
+#include "platform/storage/storage.h"
 
 #include <gmock/gmock.h>
 
@@ -887,6 +888,23 @@ TEST_F(Truck, EndlessModeLevelsUpEveryTwentyBoxesAndOpensABreakEveryFifth) {
     EXPECT_EQ(truck().truck_level_n, 2);
     EXPECT_TRUE(truck().list_progress.empty());
     EXPECT_EQ(sent("\"rm_truck_minigame\":{\"lvl\""), 1);
+}
+
+// The story's end saves the store when it opens the next entry on the menu, and only then: a change that
+// nothing has saved yet stays out of the file when the entry was open already.
+TEST_F(Truck, TheStoryEndSavesOnlyWhenItOpensTheNextEntry) {
+    for (const bool open_already : {true, false}) {
+        SCOPED_TRACE(open_already);
+        start(Difficulty::medium);
+        settle();
+        pilot.set("tran_progress", open_already ? 99 : 0);
+        pilot.game().progress().set_value("unsaved_mark", 1);
+        truck().finish_go = true;
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.scene() != rm_truck_minigame; }, seconds(5)));
+        const Value::Map stored = pilot.game().storage().load_map("game.data").value_or(Value::Map{});
+        EXPECT_EQ(stored.contains("unsaved_mark"), !open_already);
+        EXPECT_EQ(pilot.game().progress().values().map().at("tran_progress").number() > 90, open_already);
+    }
 }
 
 // A box on the bed lies on its seat's point at its own size, and at the hand-over on its drop point on the
