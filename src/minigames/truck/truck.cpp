@@ -469,6 +469,15 @@ void obj_truck_pltf_car::respawn() {
     for (obj_platforms_parent& each : world().all<obj_platforms_parent>())
         if (auto* moving = as_moving(&each))
             moving->set_start_position();
+    // The parts were put back, not moved: none has carried the truck, and the jump is no speed of theirs.
+    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>()) {
+        part.x_prew = part.position.x;
+        part.y_prew = part.position.y;
+    }
+    current_colide_obj = {};
+    speed_addeded_inst = {};
+    prev_addeded_speed = 0;
+    temp_save_speed = 0;
     // Above where the part waits to be started, so that the truck lands on it and not beside it.
     if (auto* moving = as_moving(frame))
         at = moving->start_of_travel() - Vec2{0, respawn_height};
@@ -667,7 +676,7 @@ void obj_truck_pltf_car::drift_damping() {
     if (!on_a_platform() && !carrier())
         return;
     set_speed_x((speed_x() - temp_save_speed) * drift + temp_save_speed);
-    if (std::abs(speed_x() - temp_save_speed) < standing_speed)
+    if (untouched && std::abs(speed_x() - temp_save_speed) < standing_speed)
         set_speed_x(temp_save_speed);
 }
 

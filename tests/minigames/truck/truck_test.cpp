@@ -763,6 +763,28 @@ TEST_F(TruckOnCourse0, AnArmSwingsBackAfterItsPauseWhileTheTruckStandsHalfOnIt) 
     EXPECT_LT(truck().gear.hull.position().y, 1000);
 }
 
+// The truck rides an arm out, and a respawn then puts it above the arm's start, where the arm is put back.
+// The arm's jump back is no speed of the arm's: the truck drops in still and lands on it.
+TEST_F(TruckOnCourse0, ARespawnAboveAPartThatWasPutBackDropsTheTruckInStill) {
+    start(Difficulty::medium);
+    settle();
+    auto* arm = world().first<obj_truck_platform_rotated_static>();
+    ASSERT_NE(arm, nullptr);
+    truck().carry_to(arm->start_of_travel() - Vec2{0, 45});
+    ASSERT_TRUE(pilot.step_until([&] { return arm->move_pos > 0.5; }, seconds(10)));
+    ASSERT_EQ(truck().speed_addeded_inst.get(), arm->platform.get()) << "the arm does not carry the truck";
+    truck().saved_platform_for_respawn = *arm;
+    truck().restore_car = true;
+    const int respawns = truck().respawns + 1;
+    double fastest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        pilot.step(1);
+        fastest = std::max(fastest, std::abs(truck().speed_x()));
+    }
+    EXPECT_EQ(truck().respawns, respawns);
+    EXPECT_LT(fastest, 2);
+}
+
 // The low level holds the truck on a moving part only while it is on that part. A truck that came off a part
 // that still moves, onto pieces none of which has all its wheels, such as the seam between two of them, kept
 // the part as the one it last stood wholly on: both pedals stayed locked, and the child pressed on and on.
