@@ -1,8 +1,8 @@
 // Plays the truck's warehouse course: the story on each level over 20 seeds at three displays, each from the
 // service's hand-over on to the map's next entry, by a model child that now and then drives on where it
 // should wait, with what it met (falls, respawns, time); one story with pixels, for what a frame costs and
-// the memory held; and the endless course to level 3, for whether anything piles up from one level to the
-// next.
+// the memory held; and the endless course to level 4 with pixels on the widest display, for whether anything
+// piles up from one level to the next, the textures of the hall's strips and bays included.
 #include "frame/ads/ad_curtain.h"
 #include "frame/run/run_state.h"
 #include "frame/scenes/scene_change.h"
@@ -120,7 +120,8 @@ int main() {
     costs.stop();
     fmt::print("the story with pixels: {}, {}\n", ended ? "ended" : "did not end", costs.summary());
 
-    Pilot endless(RuntimeOptions{.services_file = example_services()});
+    Pilot endless(RuntimeOptions{.display = {2400, 1080}, .services_file = example_services()});
+    endless.render = true;
     enter(endless, Difficulty::medium, true);
     int breaks = 0;
     bool curtain = false;
@@ -129,9 +130,10 @@ int main() {
         breaks += now && !curtain;
         curtain = now;
     };
-    fmt::print("{:<8}{:>10}{:>9}{:>10}{:>12}\n", "level", "entities", "bodies", "frames", "resident");
+    fmt::print("{:<8}{:>10}{:>9}{:>10}{:>12}{:>12}\n", "level", "entities", "bodies", "frames", "resident",
+               "textures");
     const std::int64_t start = endless.game().frame_number();
-    for (int level = 2; level <= 3; ++level) {
+    for (int level = 2; level <= 4; ++level) {
         const bool reached = endless.play_until(
             [&] {
                 const auto* truck = endless.world().first<obj_truck_pltf_car>();
@@ -140,9 +142,9 @@ int main() {
             seconds(1800));
         if (!reached)
             return fmt::print("the model child did not reach level {}\n", level), 1;
-        fmt::print("{:<8}{:>10}{:>9}{:>10}{:>8.0f} MiB\n", level, endless.world().count<Entity>(),
+        fmt::print("{:<8}{:>10}{:>9}{:>10}{:>8.0f} MiB{:>8.1f} MiB\n", level, endless.world().count<Entity>(),
                    endless.world().physics().body_count(), endless.game().frame_number() - start,
-                   resident_mebibytes());
+                   resident_mebibytes(), double(endless.game().graphics().texture_bytes()) / mebibyte);
     }
     fmt::print("advertising breaks opened: {}\n", breaks);
 }

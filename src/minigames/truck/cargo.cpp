@@ -35,10 +35,6 @@ void obj_truck_box::on_create() {
     set_sprite(random().pick(box_pictures));
 }
 
-void obj_truck_box::on_draw(Painter& painter) {
-    painter.sprite(sprite(), position + pile, look());
-}
-
 void obj_truck_box::pick_up() {
     if (collision)
         return;

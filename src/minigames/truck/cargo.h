@@ -14,16 +14,12 @@ public:
     Handle<obj_truck_platform_static_angle> platform_id;
     bool collision = false;
     double start_angle = 0;
-    /// Where its picture is drawn from its place: the boxes of one seat share that place, and their
-    /// pictures stand as a pile on it, so that a child sees the whole load.
-    Vec2 pile;
 
     /// Flies onto the bed: counts, fills the bar, and may call an advertising break.
     void pick_up();
 
 private:
     void on_create() override;
-    void on_draw(Painter& painter) override;
     void on_scene_end() override { remove(); }
 };
 

@@ -45,7 +45,7 @@ constexpr Frames lamp_period = 170;
 constexpr Frames fork_drive = 260, fork_stop = 110;
 constexpr double fork_reach = 420; ///< either side of the strip's middle
 constexpr double fork_floor = 410; ///< its wheels' floor, below the strip's middle
-constexpr double fork_scale = 0.36;
+constexpr double fork_scale = 0.5;
 // The cat on the floor lane, right of where the forklift turns back.
 constexpr Vec2 cat_place{600, 392};
 constexpr Vec2 cat_tail{30, -8};
@@ -91,7 +91,7 @@ constexpr double porter_floor = 400;
 constexpr double porter_reach = 380;
 constexpr double porter_walk = 1.6;
 constexpr double porter_stride = 0.55;
-constexpr double porter_scale = 0.5;
+constexpr double porter_scale = 0.8;
 constexpr Frames porter_rest = 75;
 constexpr double porter_hands = -40; ///< the grip's place before his feet, as he is drawn facing left
 
@@ -258,7 +258,15 @@ void obj_truck_platdorm_static::on_step() {
 
 void obj_truck_platdorm_static::on_draw(Painter& painter) {
     painter.sprite(spr_platfrom_static_shelf, {shelf_position, position.y});
-    draw_self(painter);
+    // The final stretch is four blocks in a row, the waiting truck's among them: each is stocked as a bay of
+    // its own, on the full block's frame and size, so that the hall goes on and does not repeat.
+    static constexpr Sprite final_looks[] = {spr_final_block_1, spr_final_block_2, spr_final_block_3,
+                                             spr_final_block_4};
+    if (for_final_id >= 1 && for_final_id <= int(std::size(final_looks)) &&
+        sprite() == spr_platform_full_static_1)
+        painter.sprite(final_looks[for_final_id - 1], position);
+    else
+        draw_self(painter);
     if (state().debug) {
         body.draw_shapes(painter);
         painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});

@@ -62,6 +62,16 @@ constexpr double camera_bottom = 1118;
 constexpr double camera_follow_x = 0.48;
 constexpr double camera_follow_y = 0.4;
 constexpr double drift = 0.92;
+/// Below this speed of its own, in px a frame, an untouched truck on a platform stands: its free wheels
+/// would otherwise let it creep down the gentlest slope, off a block's low end and into the gap before it.
+constexpr double standing_speed = 0.5;
+/// Below this line the truck's body is under every road of the course, the bottom of an arm's swing
+/// included: it has fallen, and goes behind the racks and posts it fell among.
+constexpr double fallen_below = 860;
+/// Drawn behind the frames (3) and in front of the hall's goods behind them (8).
+constexpr double fallen_depth = 5;
+/// The boxes on the bed stand behind the truck's side.
+constexpr double bed_behind_truck = 4;
 // A flying box's lift runs along crv_truck_box_lift: ch_curve_move_boxes.
 constexpr double box_lift = 130;
 constexpr int level_boxes = 20;
@@ -77,16 +87,6 @@ constexpr Seat centre_seat{24, -90};
 constexpr double reseat_reach = 15;
 constexpr double centre_reseat_reach = 25;
 constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
-
-/// Where the picture of the k-th box of one seat or drop point is drawn from the box's place, the truck
-/// level: the boxes of a seat take turns between the seat and a spot beside it, each pair a layer higher,
-/// every other layer a little aside, so that the load a child has gathered shows whole.
-Vec2 pile_offset(int k, int slot) {
-    // The front seat has only a little more than a box's room before the cab.
-    const double aside = slot == 0 ? 31 : -38;
-    const int layer = k / 2;
-    return {aside * (k % 2) + (layer % 2 == 1 ? aside / 4 : 0.0), -38.0 * layer};
-}
 
 /// The truck's shadow: how many times it is laid, how far below the picture's foot its middle lies, and
 /// its size in shares of the picture's width. It reaches out past both ends and a little down the deck's
@@ -172,6 +172,7 @@ obj_truck_pltf_car::obj_truck_pltf_car(const Birth& birth)
 obj_truck_pltf_car::~obj_truck_pltf_car() = default;
 
 void obj_truck_pltf_car::on_create() {
+    made_depth = depth;
     set_sprite(spr_truckAnim);
     // A low-sided bed, so that the boxes riding behind its side show over it.
     skeleton().attach("truck_4", spr_truck_body);
@@ -468,6 +469,15 @@ void obj_truck_pltf_car::respawn() {
     for (obj_platforms_parent& each : world().all<obj_platforms_parent>())
         if (auto* moving = as_moving(&each))
             moving->set_start_position();
+    // The parts were put back, not moved: none has carried the truck, and the jump is no speed of theirs.
+    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>()) {
+        part.x_prew = part.position.x;
+        part.y_prew = part.position.y;
+    }
+    current_colide_obj = {};
+    speed_addeded_inst = {};
+    prev_addeded_speed = 0;
+    temp_save_speed = 0;
     // Above where the part waits to be started, so that the truck lands on it and not beside it.
     if (auto* moving = as_moving(frame))
         at = moving->start_of_travel() - Vec2{0, respawn_height};
@@ -605,8 +615,10 @@ void obj_truck_pltf_car::on_late_step() {
     }
     current_colide_obj = {};
     reseat_wheels();
-    if (!move_boxes_to_other_car)
+    if (!move_boxes_to_other_car) {
         boxes_on_bed();
+        draw_where_it_is();
+    }
     // The drive plays at the truck's own speed, and stands still with it.
     frame_speed = std::clamp((speed_x() - prev_addeded_speed) / 10, -1.0, 1.0);
     game().audio().set_listener(gear.hull.position());
@@ -658,8 +670,14 @@ void obj_truck_pltf_car::drift_damping() {
     const bool easy_locked = difficulty() == Difficulty::low && accelerator && accelerator->lock_btn;
     if (!untouched && !easy_locked)
         return;
-    if (on_a_platform())
-        set_speed_x((speed_x() - temp_save_speed) * drift + temp_save_speed);
+    // A truck that rests on its centre wheel alone, nose down over a part's end, has no antiwheel on
+    // anything, yet the part carries it: it is damped towards the part's speed all the same, or what its
+    // front wheel lost against the next piece as the part set off would never come back.
+    if (!on_a_platform() && !carrier())
+        return;
+    set_speed_x((speed_x() - temp_save_speed) * drift + temp_save_speed);
+    if (untouched && std::abs(speed_x() - temp_save_speed) < standing_speed)
+        set_speed_x(temp_save_speed);
 }
 
 obj_platform_moving_parent* obj_truck_pltf_car::bouncing_over(obj_platform_moving_parent* part) const {
@@ -700,10 +718,40 @@ void obj_truck_pltf_car::follow_down(const obj_platform_moving_parent& part) {
             body->set_velocity({v.x, drop});
 }
 
-void obj_truck_pltf_car::carry() {
+bool obj_truck_pltf_car::bears_middle(const obj_platform_moving_parent& part) const {
+    const Rect top = part.box();
+    const double middle = gear.hull.position().x;
+    return middle >= top.left && middle <= top.right;
+}
+
+bool obj_truck_pltf_car::rests_on(const Body& body) const {
+    constexpr Vec2 lowered{0, 10};
+    for (const obj_truck_wheel* wheel : {gear.frontWheel.get(), gear.backWheel.get(), gear.centerWheel.get()})
+        if (wheel && wheel->body.overlaps(body, lowered))
+            return true;
+    for (const obj_truck_antiwheel* wheel : {gear.afrontWheel.get(), gear.abackWheel.get()})
+        if (wheel && wheel->body.overlaps(body, lowered))
+            return true;
+    return false;
+}
+
+// The part that carried the truck goes on carrying it while it bears the truck's middle and a wheel rests on
+// it, whatever the next part's antiwheel says: a truck that rocks on a part slowing at its far end lifts its
+// back antiwheel for a frame or two, and handed over to the still piece ahead and then back, it would take
+// the part's whole speed once more, run on past the part's end and be left across the gap as the part went
+// back.
+obj_platform_moving_parent* obj_truck_pltf_car::carrier() const {
     obj_platform_moving_parent* part = current_colide_obj.get();
-    if (!part)
-        part = bouncing_over(speed_addeded_inst.get());
+    if (obj_platform_moving_parent* last = speed_addeded_inst.get();
+        last && part != last && bears_middle(*last) && rests_on(last->body))
+        return last;
+    if (part)
+        return part;
+    return bouncing_over(speed_addeded_inst.get());
+}
+
+void obj_truck_pltf_car::carry() {
+    obj_platform_moving_parent* part = carrier();
     if (part) {
         temp_save_speed = part->position.x - part->x_prew;
         if (speed_addeded_inst.get() != part)
@@ -744,10 +792,17 @@ void obj_truck_pltf_car::reseat_wheels() {
     reseat(gear.centerWheel.get(), centre_seat, centre_reseat_reach);
 }
 
+void obj_truck_pltf_car::draw_where_it_is() {
+    const bool fallen = gear.hull.position().y > fallen_below || start_couter_restore;
+    depth = fallen ? fallen_depth : made_depth;
+    for (BoxFlight& entry : list_progress)
+        if (entry.box)
+            entry.box->depth = depth + bed_behind_truck;
+}
+
 void obj_truck_pltf_car::boxes_on_bed() {
     const Vec2 corner = world().camera.corner;
     const double drawn = -gear.hull.rotation();
-    int in_slot[2] = {0, 0};
     for (std::size_t j = 0; j < list_progress.size(); ++j) {
         BoxFlight& entry = list_progress[j];
         if (!entry.box)
@@ -760,7 +815,6 @@ void obj_truck_pltf_car::boxes_on_bed() {
             corner.y + entry.offset.y + (std::abs(corner.y - place.y) - entry.offset.y) * t -
                 box_lift * crv_truck_box_lift(t)};
         entry.box->angle = entry.box->start_angle + drawn * t;
-        entry.box->pile = rotated(pile_offset(in_slot[entry.slot]++, entry.slot), drawn) * t;
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (state().endless && j + 1 == list_progress.size() && list_progress.size() >= level_boxes &&
             entry.t >= 1) {
@@ -781,7 +835,6 @@ void obj_truck_pltf_car::hand_over_boxes() {
     for (BoxFlight& entry : list_progress) {
         entry.t = 0;
         entry.start = entry.box ? entry.box->position : Vec2{};
-        entry.pile_from = entry.box ? entry.box->pile : Vec2{};
         entry.threshold = random().real(0.12, 0.19);
         entry.sound_played = false;
     }
@@ -794,16 +847,13 @@ void obj_truck_pltf_car::boxes_to_other_car() {
     if (!waiting)
         return;
     const BoxFlight* last = nullptr;
-    int in_slot[2] = {0, 0};
     for (BoxFlight& entry : list_progress) {
         last = &entry;
         const Vec2 target = entry.slot == 0 ? waiting->point_1 : waiting->point_2;
         const double c = crv_truck_box_lift(entry.t);
-        const Vec2 pile = pile_offset(in_slot[entry.slot]++, entry.slot);
         if (entry.box) {
             entry.box->position = {entry.start.x + std::abs(target.x - entry.start.x) * entry.t,
                                    entry.start.y + (target.y - entry.start.y) * entry.t - box_lift * c};
-            entry.box->pile = mix(entry.pile_from, pile, entry.t);
         }
         entry.t = std::clamp(entry.t + speed_move_boxes, 0.0, 1.0);
         if (!entry.sound_played) {
@@ -839,8 +889,8 @@ void obj_truck_pltf_car::story_end() {
         send_course_event(game(), {"fails", std::to_string(controller->fall_counter)});
     send_event(game(), "funnel", {rm_truck_minigame, "finish"});
     room_goto_f(game(), rm_main);
+    // The store is saved when the next entry opens, and only then.
     record_story_end(game());
-    progress().save_setting();
     send_course_event(game(), {"finish"});
     state().next_tran = true;
 }
@@ -854,7 +904,6 @@ void obj_truck_pltf_car::on_key_down(Key key) {
     case Key::space:
         room_goto_f(game(), rm_main);
         record_story_end(game());
-        progress().save_setting();
         state().next_tran = true;
         break;
     default: break;

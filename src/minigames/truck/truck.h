@@ -61,7 +61,6 @@ struct BoxFlight {
     Vec2 offset;          ///< on screen at the pick-up
     bool sound_played = false;
     int slot = 0;
-    Vec2 pile_from; ///< at the hand-over: where its picture stood in the bed's pile
 };
 
 class obj_truck_pltf_car final : public Actor {
@@ -173,9 +172,16 @@ private:
     /// part that starts under it, the truck bounces clear of it, and goes along with it all the same. Else it
     /// would fall behind, and landing it would take the part's whole speed once more on top of what it kept.
     obj_platform_moving_parent* bouncing_over(obj_platform_moving_parent* part) const;
+    /// The part whose speed the truck takes in this frame, if any.
+    obj_platform_moving_parent* carrier() const;
+    bool bears_middle(const obj_platform_moving_parent& part) const;
+    /// A wheel or an antiwheel rests on the body, or hangs just above it.
+    bool rests_on(const Body& body) const;
     void reseat_wheels();
     void join_wheels();
     void boxes_on_bed();
+    /// A truck that has fallen among the racks is drawn behind them, with its load.
+    void draw_where_it_is();
     void boxes_to_other_car();
     void final_approach();
     void story_end();
@@ -184,6 +190,7 @@ private:
     void follow_down(const obj_platform_moving_parent& part);
 
     double camera_move = -120;
+    double made_depth = 0;
     double max_camera_y = 0;
     /// The low level's rule holds the truck on a moving part: its left wall and the pedals' lock.
     bool held_by_easy_rule = false;

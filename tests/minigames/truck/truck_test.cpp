@@ -12,6 +12,7 @@
 #include "minigames/truck/truck_game.h"
 #include "pilot/pilot.h"
 #include "platform/storage/package.h"
+#include "platform/storage/storage.h"
 
 #include <gmock/gmock.h>
 
@@ -462,6 +463,34 @@ TEST_F(Truck, TheRetryButtonComesAfterTwoStillSecondsAndGoesWhenTheTruckDrivesOf
     pilot.after_frame = {};
 }
 
+// The engine has two loops, the drive's and the idle one: each starts as the pedals change from free to
+// pressed or back, and plays on for as long as they stay so, however long a finger rests.
+TEST_F(Truck, EachEngineLoopStartsOnceForEveryChangeOfThePedals) {
+    start(Difficulty::medium);
+    settle();
+    const auto starts = [&] {
+        return std::pair{pilot.count_logged(sound, "snd_all_caterpillars_move"),
+                         pilot.count_logged(sound, "snd_all_wheels_idle_minigame")};
+    };
+    const auto [driving, idling] = starts();
+    EXPECT_GE(idling, 1) << "the idle loop plays from the start";
+    const Vec2 gas = pilot.on_display(world().first<obj_truck_right_btn>()->box().centre());
+    const Vec2 brake = pilot.on_display(world().first<obj_truck_left_btn>()->box().centre());
+    pilot.down(0, gas);
+    pilot.step(seconds(2));
+    EXPECT_EQ(starts(), std::pair(driving + 1, idling));
+    pilot.up(0);
+    pilot.step(seconds(2));
+    EXPECT_EQ(starts(), std::pair(driving + 1, idling + 1));
+    for (const Vec2 pedal : {gas, brake, gas}) {
+        pilot.down(0, pedal);
+        pilot.step(8);
+        pilot.up(0);
+        pilot.step(8);
+    }
+    EXPECT_EQ(starts(), std::pair(driving + 4, idling + 4));
+}
+
 TEST_F(Truck, TheBarCutsAnAmountAtOneAndDropsTheRestOfAnEaseThatIsOvertaken) {
     start(Difficulty::medium);
     auto& bar = *world().first<obj_progressBar_truck_game>();
@@ -635,6 +664,42 @@ TEST(TruckRide, AnUntouchedTruckAcrossARailAndAnArmIsCarriedByTheArm) {
     }
 }
 
+// The child drives on with the gas held and lets go, or never touches a pedal at all; the truck is then
+// left to the course for two minutes, long past a third trip of every part near it. Each row once dropped
+// the untouched truck: across the seam at a rail's far end, its front wheel caught as the tray set off, so
+// it lagged the tray and was pulled off its end; rocking on a tray slowing at the arm beyond it, handed to
+// the arm and back, so that it took the tray's speed twice and ran on across the gap; respawned on a
+// gentle ramp, it crept back down it into the lift's shaft, and again after every respawn.
+TEST(TruckRide, AnUntouchedTruckRidesThePartsItRestsOnAndNeverFalls) {
+    struct Case {
+        std::uint64_t seed;
+        int held; ///< frames of gas before it is let go
+    };
+    constexpr Case cases[] = {{1, 205}, {7, 490}, {3, 205}, {3, 100}, {5, 220}, {3, 0}, {5, 0}};
+    for (const Difficulty difficulty : {Difficulty::medium, Difficulty::hard})
+        for (const Case& each : cases) {
+            Pilot pilot(RuntimeOptions{.display = {1280, 720}, .seed = each.seed});
+            pilot.step_until([&] { return start_up_is_over(pilot.game()); });
+            pilot.game().state().ad_enable = false;
+            pilot.set("dif_lvl", int(difficulty));
+            pilot.set("random_generated_diff", int(difficulty));
+            pilot.go_to(rm_truck_minigame, Vehicle::truck);
+            pilot.step(20);
+            if (each.held > 0) {
+                pilot.down(0, {1222, 660});
+                pilot.step(each.held);
+                pilot.up(0);
+            }
+            // What the truck still has of the gas takes it on a little way.
+            pilot.step(150);
+            const int falls = pilot.count_logged(Log::Kind::sound, "snd_track_foll");
+            pilot.step(seconds(120));
+            EXPECT_EQ(pilot.count_logged(Log::Kind::sound, "snd_track_foll"), falls)
+                << int(difficulty) << " seed " << each.seed << " held " << each.held;
+            EXPECT_THAT(pilot.missing(), IsEmpty());
+        }
+}
+
 // Dropped onto the start of a rail, the truck bounces clear of the part as it starts: standing with no
 // pedal touched, it must still ride the part to and fro where it landed on it, and never fall off its end.
 TEST(TruckRide, AStandingTruckRespawnedOnARailRidesItWhereItLanded) {
@@ -696,6 +761,28 @@ TEST_F(TruckOnCourse0, AnArmSwingsBackAfterItsPauseWhileTheTruckStandsHalfOnIt) 
     // At most one fall, and the truck stands on the course again.
     EXPECT_LE(truck().respawns, respawns + 1);
     EXPECT_LT(truck().gear.hull.position().y, 1000);
+}
+
+// The truck rides an arm out, and a respawn then puts it above the arm's start, where the arm is put back.
+// The arm's jump back is no speed of the arm's: the truck drops in still and lands on it.
+TEST_F(TruckOnCourse0, ARespawnAboveAPartThatWasPutBackDropsTheTruckInStill) {
+    start(Difficulty::medium);
+    settle();
+    auto* arm = world().first<obj_truck_platform_rotated_static>();
+    ASSERT_NE(arm, nullptr);
+    truck().carry_to(arm->start_of_travel() - Vec2{0, 45});
+    ASSERT_TRUE(pilot.step_until([&] { return arm->move_pos > 0.5; }, seconds(10)));
+    ASSERT_EQ(truck().speed_addeded_inst.get(), arm->platform.get()) << "the arm does not carry the truck";
+    truck().saved_platform_for_respawn = *arm;
+    truck().restore_car = true;
+    const int respawns = truck().respawns + 1;
+    double fastest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        pilot.step(1);
+        fastest = std::max(fastest, std::abs(truck().speed_x()));
+    }
+    EXPECT_EQ(truck().respawns, respawns);
+    EXPECT_LT(fastest, 2);
 }
 
 // The low level holds the truck on a moving part only while it is on that part. A truck that came off a part
@@ -825,8 +912,25 @@ TEST_F(Truck, EndlessModeLevelsUpEveryTwentyBoxesAndOpensABreakEveryFifth) {
     EXPECT_EQ(sent("\"rm_truck_minigame\":{\"lvl\""), 1);
 }
 
+// The story's end saves the store when it opens the next entry on the menu, and only then: a change that
+// nothing has saved yet stays out of the file when the entry was open already.
+TEST_F(Truck, TheStoryEndSavesOnlyWhenItOpensTheNextEntry) {
+    for (const bool open_already : {true, false}) {
+        SCOPED_TRACE(open_already);
+        start(Difficulty::medium);
+        settle();
+        pilot.set("tran_progress", open_already ? 99 : 0);
+        pilot.game().progress().set_value("unsaved_mark", 1);
+        truck().finish_go = true;
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.scene() != rm_truck_minigame; }, seconds(5)));
+        const Value::Map stored = pilot.game().storage().load_map("game.data").value_or(Value::Map{});
+        EXPECT_EQ(stored.contains("unsaved_mark"), !open_already);
+        EXPECT_EQ(pilot.game().progress().values().map().at("tran_progress").number() > 90, open_already);
+    }
+}
+
 // A box on the bed lies on its seat's point at its own size, and at the hand-over on its drop point on the
-// waiting truck; only the pictures of one seat's boxes stand apart, as a pile.
+// waiting truck.
 TEST_F(Truck, BoxesLieOnTheirSeatsOnTheBedAndOnTheirDropPointsAtTheWaitingTruck) {
     start(Difficulty::medium);
     settle();
@@ -838,14 +942,11 @@ TEST_F(Truck, BoxesLieOnTheirSeatsOnTheBedAndOnTheirDropPointsAtTheWaitingTruck)
     const double drawn = -truck().gear.hull.rotation();
     const Vec2 seats[] = {truck().gear.hull.position() + polar(37, drawn - 225),
                           truck().gear.hull.position() + polar(60, drawn - 203)};
-    std::set<std::pair<int, std::pair<double, double>>> piled;
     for (const BoxFlight& entry : truck().list_progress) {
         ASSERT_TRUE(entry.box);
         EXPECT_NEAR(distance(entry.box->position, seats[entry.slot]), 0, 1) << entry.slot;
         EXPECT_EQ(entry.box->scale, uniform(1));
-        piled.insert({entry.slot, {entry.box->pile.x, entry.box->pile.y}});
     }
-    EXPECT_EQ(piled.size(), truck().list_progress.size()) << "two pictures of one seat on one spot";
 
     controller().is_final = true;
     controller().create_final_platform();
@@ -1354,6 +1455,40 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
 }
 
 // However far the camera zooms, the chain buttons stand where they stood on the display, at their size.
+// The right button held pans the view the way the pointer went from where it was pressed, and the wheel
+// zooms in no further than a tenth of the view, however often it turns.
+TEST(TruckEditor, TheRightButtonPansAndTheWheelZoomsInToATenthAtMost) {
+    Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
+    pilot.game().state().truck_course_editor = true;
+    pilot.go_to(rm_truck_minigame, Vehicle::truck);
+    pilot.step(2);
+    auto& editor = *pilot.world().first<obj_truck_patterns_creator_v2>();
+    const Camera& camera = pilot.world().camera;
+    const Vec2 size = camera.size;
+    const Vec2 corner = camera.corner;
+    pilot.move(0, {600, 400});
+    pilot.key(Key::right_button, true);
+    pilot.step(1);
+    pilot.move(0, {400, 300});
+    pilot.step(3);
+    pilot.key(Key::right_button, false);
+    pilot.step(1);
+    EXPECT_GT(camera.corner.x, corner.x + 100);
+    EXPECT_GT(camera.corner.y, corner.y + 50);
+    const Vec2 panned = camera.corner;
+    pilot.step(10);
+    EXPECT_EQ(camera.corner, panned) << "the view stops with the button";
+
+    for (int turn = 0; turn < 40; ++turn)
+        pilot.press(Key::wheel_up);
+    EXPECT_DOUBLE_EQ(editor.zoom_level, 0.1);
+    pilot.step(120);
+    EXPECT_NEAR(camera.size.x, size.x / 10, 1);
+    EXPECT_NEAR(camera.size.y, size.y / 10, 1);
+    pilot.press(Key::wheel_down);
+    EXPECT_DOUBLE_EQ(editor.zoom_level, 0.2);
+}
+
 TEST(TruckEditor, TheButtonsKeepTheirPlaceAndSizeOnTheDisplayAtEveryZoom) {
     Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
     pilot.game().state().truck_course_editor = true;
