@@ -381,7 +381,7 @@ TEST_F(WallpapersQuest, TheHitThumbSwellsIntoABigSoreGlove) {
         return std::abs(room.bone_scale(hand, picture().placement()).x);
     };
     while (animation() == "scene_3_wrong_2" && room.frame() < 860) {
-        EXPECT_TRUE(shows(Sprite{"spr_worker/hand_back/sore"})) << room.frame();
+        EXPECT_TRUE(shows(Sprite{"spr_worker/hand_back/swollen"})) << room.frame();
         EXPECT_GE(size("a/hand_back"), size("a/hand_front") * 1.1) << room.frame();
         pilot.step(5);
     }
