@@ -111,9 +111,30 @@ double drawn_bottom(Pilot& pilot, const obj_wallpaper_anim& picture) {
     return pilot.world().scene_size().y - (banner ? 50 : 0);
 }
 
-// On every display and in both layouts the room reaches the screen's bottom edge, and no old motif lies
-// on the full layout's window. Where a display sees below the room's picture, the room behind it carries
-// its floor on: no seam shows along the line where the picture ends.
+/// The box of the window's glass on the screen, found by its sky's colour in the upper left of the screen.
+std::array<int, 4> glass_box(const Image& picture) {
+    std::array<int, 4> box{picture.width, picture.height, -1, -1};
+    for (int y = 0; y < picture.height / 2; ++y)
+        for (int x = 0; x < picture.width * 3 / 4; ++x)
+            if (const Colour c = picture.at(x, y); c.blue >= 245 && c.green > c.red + 15 && c.red < 215)
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+    return box;
+}
+
+/// The pixels inside a box that differ between two pictures.
+int changed_inside(const Image& a, const Image& b, const std::array<int, 4>& box) {
+    int changed = 0;
+    for (int y = box[1]; y <= box[3]; ++y)
+        for (int x = box[0]; x <= box[2]; ++x)
+            if (a.at(x, y) != b.at(x, y))
+                ++changed;
+    return changed;
+}
+
+// On every display and in both layouts the room reaches the screen's bottom edge, and the old paper's motifs
+// are all up without the banner and all off with it, none of them on the window's glass. Where a display sees
+// below the room's picture, the room behind it carries its floor on: no seam shows along the line where the
+// picture ends.
 TEST(WallpapersQuestDisplays, TheRoomFillsTheBottomEdgeAndTheWindowShowsClear) {
     in_every_display_and_layout([&](Pilot& pilot, Vec2 display) {
         pilot.step(seconds(1));
@@ -125,8 +146,17 @@ TEST(WallpapersQuestDisplays, TheRoomFillsTheBottomEdgeAndTheWindowShowsClear) {
                 black.push_back(x);
         EXPECT_THAT(black, IsEmpty());
         const obj_wallpaper_anim& room = *pilot.world().first<obj_wallpaper_anim>();
-        for (const char* on_window : {"wall_8", "wall_14"})
-            EXPECT_TRUE(room.skeleton().slot_is_empty(on_window)) << on_window;
+        const std::array<int, 4> glass = glass_box(picture);
+        ASSERT_LT(glass[0], glass[2]);
+        std::vector<std::string> motifs;
+        for (int wall = 0; wall < 24; ++wall) {
+            motifs.push_back(joined("wall_", wall));
+            EXPECT_EQ(room.skeleton().slot_is_empty(motifs.back()), room.scale.x < 1) << motifs.back();
+        }
+        // Nothing on the glass changes when the motifs are taken off the wall.
+        for (const std::string& motif : motifs)
+            pilot.world().first<obj_wallpaper_anim>()->skeleton().empty_slot(motif);
+        EXPECT_EQ(changed_inside(picture, pilot.shot(), glass), 0);
 
         // Only the full layout's picture has a floor of its own that reaches the line.
         const double cut = drawn_bottom(pilot, room);
@@ -351,7 +381,7 @@ TEST_F(WallpapersQuest, TheHitThumbSwellsIntoABigSoreGlove) {
         return std::abs(room.bone_scale(hand, picture().placement()).x);
     };
     while (animation() == "scene_3_wrong_2" && room.frame() < 860) {
-        EXPECT_TRUE(shows(Sprite{"spr_worker/hand_back/sore"})) << room.frame();
+        EXPECT_TRUE(shows(Sprite{"spr_worker/hand_back/swollen"})) << room.frame();
         EXPECT_GE(size("a/hand_back"), size("a/hand_front") * 1.1) << room.frame();
         pilot.step(5);
     }
@@ -607,8 +637,6 @@ TEST(WallpapersQuestDisplays, TheFinishedRoomIsPaperedWallToWall) {
                 run = old_green(room.at(x, y)) ? run + 1 : 0;
                 if (run >= 6)
                     green_columns.insert(x);
-                if (run == 6)
-                    std::printf("%d,%d ", x, y);
             }
         }
         if (!green_columns.empty())

@@ -143,9 +143,6 @@ vec4 shade() {
 /// The room's far ends, which only a wide display sees, and only with the banner.
 constexpr std::array<std::string_view, 3> room_end_slots{"room_ends_l", "room_ends_plant", "room_ends_r"};
 
-/// The old paper's motifs that fall on the room's window in the full layout.
-constexpr std::array<std::string_view, 2> window_slots{"wall_8", "wall_14"};
-
 /// The slots that the smaller picture leaves out.
 std::vector<std::string> trimmed_slots() {
     constexpr int walls = 24;
@@ -242,10 +239,6 @@ void obj_wallpaper_anim::on_create() {
         scale = {banner_layout_place.scale, banner_layout_place.scale};
         banner_trim_hook();
     } else {
-        // The room's window is drawn behind the rig: the old paper's motifs that would lie on its glass and
-        // its sill stay off, so the window shows through the wall.
-        for (const std::string_view slot : window_slots)
-            skeleton().empty_slot(slot);
         // Seen from nearer, the room's far ends lie beyond every display.
         for (const std::string_view slot : room_end_slots)
             skeleton().empty_slot(slot);
