@@ -35,11 +35,7 @@ constexpr double placer_depth = -7000;
 
 constexpr int story_levels = 3;
 constexpr int first_background_clouds = 6;
-constexpr double reach = 48;             ///< how near the finger must come to a tile's centre
-constexpr double sweep_step = reach / 2; ///< the finger's way is tested at least this often
-/// The most a finger slides in one frame, three tiles and a little more in a thirtieth of a second: one that
-/// is farther off has leapt there, and passed nothing on its way.
-constexpr double longest_slide = 3.25 * tile_call_size;
+constexpr double reach = 48;        ///< how near the finger must come to a tile's centre
 constexpr int frames_to_let_go = 8; ///< after the last tile, before the trace ends by itself
 constexpr double bip_low = 0.7;
 constexpr double bip_rise = 0.5;
@@ -279,16 +275,7 @@ void obj_main_road_roller::on_step() {
     if (pressed || hand) {
         // The held finger's own place: a second finger going down or up elsewhere never moves it.
         const Vec2 pointer = hand ? hand->position : game().input().position(held() ? mt_devId_p : 0);
-        if (hand) {
-            trace(pointer);
-        } else {
-            // A sliding finger passed every point between its last place and this one, however fast it moved.
-            const double slid = distance(last_pointer, pointer);
-            const int samples = slid > longest_slide ? 1 : std::max(1, int(std::ceil(slid / sweep_step)));
-            for (int sample = 1; sample <= samples; ++sample)
-                trace(mix(last_pointer, pointer, double(sample) / samples));
-        }
-        last_pointer = pointer;
+        trace(pointer);
         if (now_finger_n == tile_count() - 1) {
             if (++counter_wait > frames_to_let_go)
                 end_trace();
@@ -317,7 +304,6 @@ void obj_main_road_roller::on_touch_down() {
         return;
     pressed = true;
     now_finger_n = 0;
-    last_pointer = touch();
     roller->engine.start_engine();
     remove_help(game());
     // The home button takes this touch: the engine has woken and the hand has gone, but nothing is traced.

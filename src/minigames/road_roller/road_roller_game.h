@@ -52,8 +52,6 @@ public:
     std::vector<Fade> list_alpha_all;
     int now_finger_n = 0;
     bool pressed = false;
-    /// Where the finger was in the last frame: a quick finger passes over the tiles between two frames.
-    Vec2 last_pointer;
     int counter_wait = 0;
     int help_counter = -1;
     SoundInstance tutor_voice_1;

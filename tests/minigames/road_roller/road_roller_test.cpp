@@ -103,22 +103,34 @@ TEST_F(RoadRoller, ReachesTheTilesInOrderAndFailsOnAnEarlyLift) {
     EXPECT_TRUE(roller().go);
 }
 
-TEST_F(RoadRoller, AQuickFlickReachesTheTilesItPassesBetweenTwoFrames) {
+TEST_F(RoadRoller, AQuickFlickReachesOnlyTheTilesTheFingerComesNearAndTheChildGoesBack) {
     start(0);
     ASSERT_TRUE(pilot.step_until([&] { return !is_voice_play(pilot.game()); }, seconds(10)));
-    // Three tiles a frame, 144 units: no frame's place is near the tile before it, but the way between is.
+    // Three tiles in one frame, 144 units: the finger's place is far from the next tile, so nothing is
+    // reached, whatever it passed over on its way, and no bip sounds.
     pilot.down(0, pixel(tile(0)));
     pilot.step();
-    int reached = 0;
-    for (int i = 3; i < last_tile(); i += 3) {
+    pilot.log.clear();
+    pilot.move(0, pixel(tile(3)));
+    pilot.step();
+    EXPECT_EQ(town().now_finger_n, 0);
+    EXPECT_EQ(pilot.count_logged(sound, snd_select_road_bip.name), 0);
+    // Just outside 48 units of the next tile still reaches nothing; just inside reaches it.
+    const Vec2 along = (tile(1) - tile(0)) / distance(tile(0), tile(1));
+    pilot.move(0, pixel(tile(1) - along * 49));
+    pilot.step();
+    EXPECT_EQ(town().now_finger_n, 0);
+    pilot.move(0, pixel(tile(1) - along * 46));
+    pilot.step();
+    EXPECT_EQ(town().now_finger_n, 1);
+    EXPECT_EQ(pilot.count_logged(sound, snd_select_road_bip.name), 1);
+
+    // Going back over the skipped tiles, the same finger traces on and the route is done.
+    for (int i = 2; i <= last_tile(); ++i) {
         pilot.move(0, pixel(tile(i)));
         pilot.step();
-        EXPECT_EQ(town().now_finger_n, i);
-        reached = town().now_finger_n;
     }
-    ASSERT_GT(reached, 24);
-    pilot.move(0, pixel(tile(last_tile())));
-    pilot.step();
+    EXPECT_EQ(town().now_finger_n, last_tile());
     pilot.up(0);
     pilot.step();
     EXPECT_TRUE(roller().go);
@@ -127,9 +139,8 @@ TEST_F(RoadRoller, AQuickFlickReachesTheTilesItPassesBetweenTwoFrames) {
 TEST_F(RoadRoller, AFingerThatLeapsAboutTheTownTracesNothing) {
     start(0);
     ASSERT_TRUE(pilot.step_until([&] { return !is_voice_play(pilot.game()); }, seconds(10)));
-    // Held down on the first tile, then somewhere else in the town every frame, for twenty seconds: no finger
-    // slides like that, and the lines between its places would cross the route's tiles in order often enough
-    // to trace it whole.
+    // Held down on the first tile, then somewhere else in the town every frame, for twenty seconds: now and
+    // then it lands near the next tile, but never often enough in order to trace the route whole.
     std::mt19937 random(11);
     std::uniform_real_distribution<double> across(0, 1);
     const Rect view = pilot.world().camera.view();
