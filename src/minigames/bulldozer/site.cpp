@@ -104,13 +104,11 @@ constexpr Vec2 fence_size{148, 64};
 /// bulldozer running along the top past it slides on into the corner instead of catching on the air over it.
 constexpr Vec2 fence_left_size{148, 52};
 constexpr Vec2 bricks_size{140, 104}; ///< over the stack, which is drawn 26 units above its place
-/// The tyres that lie in the top-left corner of both sites, seen on a display taller than the scene.
-constexpr WallRow corner_tyres{{62, -22}, {}, 20};
 const WallRow walls_lvl_1[] = {
     {{512, 0}, {1300, edge_thickness}, 0, Edge::top}, {{512, 575}, {1300, edge_thickness}, 0, Edge::bottom},
     {{-60 + edge_margin, 287.5}, {edge_thickness, 900}, 0, Edge::left},
     {{right_face + edge_thickness / 2, 287.5}, {edge_thickness, 900}, 0},
-    corner_tyres, {{419, 545}, {}, 70},
+    {{419, 545}, {}, 70},
     {{910, 562}, fence_size, 0}, {{311, 12}, fence_size, 0},
     {{721, 536}, bricks_size, 0},
     {{892, 378}, {160, 114}, 0}, ///< the plot pegged out with a rope on the open sand, the blade's corners kept off it
@@ -119,7 +117,7 @@ const WallRow walls_lvl_2_3[] = {
     {{512, 0}, {1300, edge_thickness}, 0, Edge::top}, {{512, 575}, {1300, edge_thickness}, 0, Edge::bottom},
     {{-60 + edge_margin, 287.5}, {edge_thickness, 900}, 0, Edge::left},
     {{right_face + edge_thickness / 2, 287.5}, {edge_thickness, 900}, 0},
-    corner_tyres, {{409, 565}, {}, 55},
+    {{409, 565}, {}, 55},
     {{52, 171}, fence_left_size, 0}, {{444, 20}, fence_size, 0},
 };
 // clang-format on

@@ -120,15 +120,16 @@ std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level,
 
 /// The lawns' parks: a fountain, a pond, a playground and the like, each drawn inside one lawn cell, so
 /// that none reaches a street, with no house or garden in the cells round it, and none under a tree's
-/// crown, nor under the parked roller's tail. They are pixels of the ground picture, laid the same way on
-/// every visit of a level.
+/// crown, nor under the parked roller's tail or the home button. They are pixels of the ground picture, laid
+/// the same way on every visit of a level at a display.
 struct ParkPiece {
     Vec2 at; ///< from the town corner
     int frame = 0;
     double angle = 0;
 };
-std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 start) {
+std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 start, const Rect& home) {
     constexpr int kinds = 7;
+    constexpr double reach = 26; ///< half a piece, and a little air round it
     constexpr double start_clear =
         124;                     ///< from the start tile's centre: the roller's tail and a piece's reach
     constexpr double clear = 14; ///< most of a piece's reach, added to a crown's
@@ -155,7 +156,7 @@ std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 sta
             if (!clear_round)
                 continue;
             const Vec2 at = cell_centre({column + 1, row + 1});
-            if (distance(at, start) < start_clear)
+            if (distance(at, start) < start_clear || home.grown(reach).contains(at))
                 continue;
             if (std::ranges::any_of(trees, [&](const FreeDecoration& tree) {
                     return distance(at, Vec2{tree.x, tree.y} - town_corner) <
@@ -436,7 +437,10 @@ void obj_main_road_roller::bake_background() {
         // Where the roller stands at the start: its first route tile, or nowhere on a level without a route.
         const Vec2 start =
             list_drawed_sprites.empty() ? Vec2{-1e6, -1e6} : list_drawed_sprites.front().centre;
-        for (const ParkPiece& piece : park_pieces(start_map, state().road_roller_level, start))
+        // The home button's box, from the town corner, or nowhere when the scene has none.
+        const auto* home_button = world().first<obj_home_btn>();
+        const Rect home = home_button ? home_button->box().moved(-town_corner) : Rect{-1e6, -1e6, -1e6, -1e6};
+        for (const ParkPiece& piece : park_pieces(start_map, state().road_roller_level, start, home))
             painter.sprite(spr_road_roller_park, piece.at,
                            {.frame = double(piece.frame), .angle = piece.angle});
         for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))
