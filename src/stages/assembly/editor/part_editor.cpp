@@ -28,7 +28,11 @@ constexpr double floor_margin = 20;
 constexpr Colour editing_red = colours::red;
 constexpr Colour screw_blue = rgb(0x0000ff);
 constexpr TextStyle fnt_small2{.size = 16, .horizontal = Align::centre, .vertical = Align::centre};
-constexpr TextStyle fnt_default2 = obj_btn::fnt_default;
+/// The panel's captions, larger than other buttons' so that two lines read at a desk's distance; the plate's
+/// squat scale would flatten them, so they grow with the board alone.
+constexpr TextStyle fnt_default2{
+    .size = 20, .horizontal = Align::centre, .vertical = Align::centre, .line_spacing = 19};
+constexpr double caption_room = 0.8; ///< of the plate's width, inside its rivets
 constexpr double point_radius = 5;
 constexpr double outline_width = 2;
 
@@ -476,7 +480,14 @@ void EditorButton::on_create() {
 
 void EditorButton::on_draw(Painter& painter) {
     draw_self(painter);
-    draw_caption(painter, caption(), editing_red, fnt_default2);
+    const std::string text = caption();
+    if (text.empty())
+        return;
+    // A long line is written a little smaller, so that it keeps clear of the rivets.
+    const double room = game().sprites().size(spr_edit_btn).x * caption_room;
+    const double width = game().graphics().measure_text(text, fnt_default2).x;
+    const double shrink = width > room ? room / width : 1;
+    painter.text(text, position, fnt_default2, {.scale = uniform(scale.x * shrink), .tint = editing_red});
 }
 
 void obj_btn_edit_shablon::on_tap() {
