@@ -468,6 +468,16 @@ void obj_truck_pltf_car::respawn() {
     for (obj_platforms_parent& each : world().all<obj_platforms_parent>())
         if (auto* moving = as_moving(&each))
             moving->set_start_position();
+    // The parts jumped back to their starts, which is no motion of theirs: the truck must not be carried with
+    // that jump, nor have it taken back again once it is over the part.
+    for (obj_platform_moving_parent& part : world().all<obj_platform_moving_parent>()) {
+        part.x_prew = part.position.x;
+        part.y_prew = part.position.y;
+    }
+    current_colide_obj = {};
+    speed_addeded_inst = {};
+    prev_addeded_speed = 0;
+    temp_save_speed = 0;
     // Above where the part waits to be started, so that the truck lands on it and not beside it.
     if (auto* moving = as_moving(frame))
         at = moving->start_of_travel() - Vec2{0, respawn_height};
