@@ -20,7 +20,11 @@ int main(int count, char** arguments) {
     int bursts = 0;
     int bursts_away = 0;
     int number = first;
-    std::map<std::string, int> visits;
+    struct Tally {
+        int visits = 0;
+        long frames = 0;
+    };
+    std::map<std::string, Tally> ways_in;
     for (; mashed < frames; ++number) {
         const Visit visit = only.empty() ? Visit(number) : Visit(only, number);
         // If the game crashes, this is the last line.
@@ -34,12 +38,15 @@ int main(int count, char** arguments) {
         mashed += visit.mashing;
         bursts += outcome.bursts;
         bursts_away += outcome.bursts_away;
-        ++visits[std::string(visit.name)];
+        Tally& tally = ways_in[std::string(visit.name)];
+        ++tally.visits;
+        tally.frames += visit.mashing;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::string ways;
-    for (const auto& [name, times] : visits)
-        ways += fmt::format("{}{} {}", ways.empty() ? "" : ", ", name, times);
+    for (const auto& [name, tally] : ways_in)
+        ways +=
+            fmt::format("{}{} {} ({} frames)", ways.empty() ? "" : ", ", name, tally.visits, tally.frames);
     fmt::print(
         "visits {} to {}: {} frames of mashing in {} visits, {} of which went wrong; {} bursts, after {} of "
         "which the scene had changed; {:.0f} s\nways in: {}\n",

@@ -14,6 +14,7 @@
 #include "minigames/roller_race/roller_race.h"
 #include "minigames/roller_race/runner.h"
 #include "minigames/truck/truck.h"
+#include "minigames/warehouse/warehouse.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "vehicles/race_progress.h"
@@ -42,7 +43,8 @@ struct Entrance {
 };
 
 // A numbered visit takes the way in at its number modulo their count; a way in that comes twice is met
-// twice as often. The job games and quests come twice, in the story and in endless mode.
+// twice as often. The job games and quests come twice, in the story and in endless mode; the quests and the
+// forklift's warehouse, which have no endless mode, are listed twice.
 constexpr Entrance entrances[] = {
     {"drive", rm_game, playable_vehicle_count},
     {"map", rm_new_menu},
@@ -80,6 +82,8 @@ constexpr Entrance entrances[] = {
     {"wallpapers", rm_wallpapers},
     {"electric", rm_electric},
     {"older map", rm_main},
+    {"warehouse", rm_warehouse, 1, false, true, Vehicle::loader},
+    {"warehouse", rm_warehouse, 1, false, true, Vehicle::loader},
 };
 
 const Entrance& entrance_named(std::string_view name) {
@@ -212,6 +216,17 @@ Goal goal_from_here(const Pilot& pilot) {
                     return scene_is(rm_new_menu, rm_main) && pilot.game().state().move_menu_to_playground;
                 },
                 {here, rm_transition}};
+    if (here == rm_warehouse) {
+        // The tenth box shelved, the forklift's job ends at the older menu, which goes on to the map.
+        auto ended = std::make_shared<bool>(false);
+        return {fmt::format("finish {}", here.name),
+                [&pilot, scene_is, ended] {
+                    if (const auto* car = pilot.world().first<obj_carWH>())
+                        *ended |= car->ending;
+                    return *ended && scene_is(rm_new_menu, rm_main);
+                },
+                {here, rm_transition}};
+    }
     if (here == rm_destroy)
         return next_round<obj_demolMain>(pilot, "house");
     if (here == rm_tractor_minigame)
