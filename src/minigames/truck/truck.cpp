@@ -65,13 +65,6 @@ constexpr double drift = 0.92;
 /// Below this speed of its own, in px a frame, an untouched truck on a platform stands: its free wheels
 /// would otherwise let it creep down the gentlest slope, off a block's low end and into the gap before it.
 constexpr double standing_speed = 0.5;
-/// Below this line the truck's body is under every road of the course, the bottom of an arm's swing
-/// included: it has fallen, and goes behind the racks and posts it fell among.
-constexpr double fallen_below = 860;
-/// Drawn behind the frames (3) and in front of the hall's goods behind them (8).
-constexpr double fallen_depth = 5;
-/// The boxes on the bed stand behind the truck's side.
-constexpr double bed_behind_truck = 4;
 // A flying box's lift runs along crv_truck_box_lift: ch_curve_move_boxes.
 constexpr double box_lift = 130;
 constexpr int level_boxes = 20;
@@ -172,7 +165,6 @@ obj_truck_pltf_car::obj_truck_pltf_car(const Birth& birth)
 obj_truck_pltf_car::~obj_truck_pltf_car() = default;
 
 void obj_truck_pltf_car::on_create() {
-    made_depth = depth;
     set_sprite(spr_truckAnim);
     // A low-sided bed, so that the boxes riding behind its side show over it.
     skeleton().attach("truck_4", spr_truck_body);
@@ -615,10 +607,8 @@ void obj_truck_pltf_car::on_late_step() {
     }
     current_colide_obj = {};
     reseat_wheels();
-    if (!move_boxes_to_other_car) {
+    if (!move_boxes_to_other_car)
         boxes_on_bed();
-        draw_where_it_is();
-    }
     // The drive plays at the truck's own speed, and stands still with it.
     frame_speed = std::clamp((speed_x() - prev_addeded_speed) / 10, -1.0, 1.0);
     game().audio().set_listener(gear.hull.position());
@@ -790,14 +780,6 @@ void obj_truck_pltf_car::reseat_wheels() {
     reseat(gear.frontWheel.get(), front_seat, reseat_reach);
     reseat(gear.backWheel.get(), back_seat, reseat_reach);
     reseat(gear.centerWheel.get(), centre_seat, centre_reseat_reach);
-}
-
-void obj_truck_pltf_car::draw_where_it_is() {
-    const bool fallen = gear.hull.position().y > fallen_below || start_couter_restore;
-    depth = fallen ? fallen_depth : made_depth;
-    for (BoxFlight& entry : list_progress)
-        if (entry.box)
-            entry.box->depth = depth + bed_behind_truck;
 }
 
 void obj_truck_pltf_car::boxes_on_bed() {

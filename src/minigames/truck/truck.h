@@ -180,8 +180,6 @@ private:
     void reseat_wheels();
     void join_wheels();
     void boxes_on_bed();
-    /// A truck that has fallen among the racks is drawn behind them, with its load.
-    void draw_where_it_is();
     void boxes_to_other_car();
     void final_approach();
     void story_end();
@@ -190,7 +188,6 @@ private:
     void follow_down(const obj_platform_moving_parent& part);
 
     double camera_move = -120;
-    double made_depth = 0;
     double max_camera_y = 0;
     /// The low level's rule holds the truck on a moving part: its left wall and the pedals' lock.
     bool held_by_easy_rule = false;
