@@ -258,15 +258,7 @@ void obj_truck_platdorm_static::on_step() {
 
 void obj_truck_platdorm_static::on_draw(Painter& painter) {
     painter.sprite(spr_platfrom_static_shelf, {shelf_position, position.y});
-    // The final stretch is four blocks in a row, the waiting truck's among them: each is stocked as a bay of
-    // its own, on the full block's frame and size, so that the hall goes on and does not repeat.
-    static constexpr Sprite final_looks[] = {spr_final_block_1, spr_final_block_2, spr_final_block_3,
-                                             spr_final_block_4};
-    if (for_final_id >= 1 && for_final_id <= int(std::size(final_looks)) &&
-        sprite() == spr_platform_full_static_1)
-        painter.sprite(final_looks[for_final_id - 1], position);
-    else
-        draw_self(painter);
+    draw_self(painter);
     if (state().debug) {
         body.draw_shapes(painter);
         painter.circle(get_right_top_position(), 10, {rgb(0x2583e0)});
