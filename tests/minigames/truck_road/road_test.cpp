@@ -256,12 +256,13 @@ TEST_F(TruckRoad, PitsAndCarsTooCloseTogetherLeaveOneOfTheirKind) {
     World& world = pilot.world();
     world.create<obj_truckHole>({centre - lane, truck().position.y - 600}, 9);
     world.create<obj_truckHole>({centre, truck().position.y - 620}, 9);
-    auto& first = world.create<obj_truckTrafic>({centre + lane, truck().position.y - 900}, 7);
+    const Handle<obj_truckTrafic> first =
+        world.create<obj_truckTrafic>({centre + lane, truck().position.y - 900}, 7);
     world.create<obj_truckTrafic>({centre, truck().position.y - 950}, 7);
     pilot.step(3);
     EXPECT_EQ(world.count<obj_truckHole>(), 1);
     EXPECT_EQ(world.count<obj_truckTrafic>(), 1);
-    EXPECT_TRUE(first.removed());
+    EXPECT_FALSE(first);
 }
 
 TEST(TruckRoadStart, TheOpeningLaysPitsAndBoxesRoundTheTruckTooAndTheModelChildStillLoadsThemAll) {
