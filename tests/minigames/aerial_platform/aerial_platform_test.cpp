@@ -1130,6 +1130,31 @@ TEST_F(AerialPlatformOnTheDesktop, TheEditorOpensOnceAndWritesTheStreetAsItStand
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 4);
 }
 
+// The plain square that previews the rescues stays inside the goal chooser's plate, on screen, with
+// nothing of it above the plate.
+TEST_F(AerialPlatformOnTheDesktop, TheGoalChoosersSquarePreviewSitsInItsPlate) {
+    start(Difficulty::medium);
+    pilot.press(Key::space);
+    pilot.step(2);
+    obj_goalChoose& goal = the<obj_goalChoose>();
+    const Rect plate = goal.box();
+    EXPECT_TRUE(pilot.world().camera.view().contains(plate));
+    std::vector<Vec2> above;
+    for (double x = plate.left; x < plate.right; x += 3)
+        for (double y = plate.top - 40; y < plate.top - 2; y += 3)
+            above.push_back({x, y});
+    for (const int square : {3, 4, 5, 8}) {
+        while (goal.select < square)
+            pilot.tap(plate.centre());
+        ASSERT_EQ(goal.select, square);
+        const Image with = pilot.shot();
+        goal.visible = false;
+        const Image without = pilot.shot();
+        goal.visible = true;
+        EXPECT_EQ(alike_at(pilot, with, without, above), int(above.size())) << square;
+    }
+}
+
 TEST_F(AerialPlatformOnTheDesktop, APieceIsChosenDraggedRelayeredAndRemoved) {
     start(Difficulty::medium);
     const auto piece_at = [&](Vec2 point) {
