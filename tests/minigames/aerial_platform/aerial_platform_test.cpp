@@ -763,6 +763,29 @@ int alike_at(const Pilot& pilot, const Image& one, const Image& other, const std
     return alike;
 }
 
+// Lifting someone out of a manhole or the mud, with the basket at its lowest, his whole face shows over the
+// basket's front all through the job, down to his chin.
+TEST_F(AerialPlatform, AtALowRescueHisFaceShowsOverTheBasket) {
+    start(Difficulty::medium);
+    const obj_worker& worker = the<obj_worker>();
+    const obj_airPlatform& platform = the<obj_airPlatform>();
+    for (const std::string kind : {"obj_saveExtrimPig", "obj_saveMan"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                return worker.act == obj_worker::work && worker.obj && type_name(*worker.obj) == kind &&
+                       worker.skeleton().animation() == "action_1";
+            },
+            seconds(300)));
+        double lowest = -1e9; ///< his neck, from the top of the front; his chin hangs 20 below it
+        while (worker.act == obj_worker::work && worker.skeleton().animation() == "action_1") {
+            lowest = std::max(lowest, worker.bone_position("worker/head").y - platform.basket_front_top());
+            pilot.step();
+        }
+        EXPECT_LT(lowest, -20);
+    }
+}
+
 // While he mends a lamp or a wire, the child sees what he mends: the lamp's head and the pole's crossarms
 // show over him and his basket, from when he has reached up to it until it is done, and the wire's loose
 // ends on the far side of the pole hang on, swinging, where the wire itself is drawn.
