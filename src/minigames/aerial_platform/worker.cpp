@@ -50,6 +50,11 @@ constexpr double stands_up_over = 10;
 constexpr std::string_view front_hand = "worker/hand_front", back_hand = "worker/hand_back";
 constexpr std::string_view tool = "worker/tool";
 constexpr std::string_view own_shadow = "worker/shadow";
+/// He crouches at work so that a lamp's head or a pole's crossarm shows over his hat; someone he rescues
+/// climbs over to him instead, and he kneels only a little, his whole face over the basket's front.
+constexpr std::string_view whole_figure = "worker";
+constexpr std::string_view knees[] = {"worker/leg_front", "worker/leg_back"};
+constexpr double rescue_crouch_share = 0.3;
 /// Where a tool sits in his front hand, at his fingertips, in the hand's own frame, and how large.
 constexpr Placement tool_in_hand{.position = {0, 18}, .scale = {1.7, 1.7}};
 
@@ -62,6 +67,19 @@ obj_worker::obj_worker(const Birth& birth, obj_airPlatform& platform)
     // Standing in the basket, he throws no shadow of his own: crouched, it would hang below the basket.
     skeleton().empty_slot(own_shadow);
     skeleton().set_cross_fade(work_animation, "idle_0", stands_up_over);
+    skeleton().after_posing = [this, standing = skeleton().local(whole_figure).position.y,
+                               straight = skeleton().local(knees[0]).angle] {
+        if (!dynamic_cast<const obj_rescue*>(obj.get()))
+            return;
+        BoneLocal figure = skeleton().local(whole_figure);
+        figure.position.y = standing + (figure.position.y - standing) * rescue_crouch_share;
+        skeleton().set_local(whole_figure, figure);
+        for (const std::string_view knee : knees) {
+            BoneLocal leg = skeleton().local(knee);
+            leg.angle = straight + (leg.angle - straight) * rescue_crouch_share;
+            skeleton().set_local(knee, leg);
+        }
+    };
     skeleton().set_cross_fade("idle_0", cheer, stands_up_over);
     scale = {-1, 1};
     goal_cnt = goals_of_story[difficulty()];

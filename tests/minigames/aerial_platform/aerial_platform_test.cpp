@@ -763,6 +763,56 @@ int alike_at(const Pilot& pilot, const Image& one, const Image& other, const std
     return alike;
 }
 
+// Lifting someone out of a manhole or the mud, with the basket at its lowest, his whole face shows over the
+// basket's front all through the job, down to his chin.
+TEST_F(AerialPlatform, AtALowRescueHisFaceShowsOverTheBasket) {
+    start(Difficulty::medium);
+    const obj_worker& worker = the<obj_worker>();
+    const obj_airPlatform& platform = the<obj_airPlatform>();
+    for (const std::string kind : {"obj_saveExtrimPig", "obj_saveMan"}) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(pilot.play_until(
+            [&] {
+                return worker.act == obj_worker::work && worker.obj && type_name(*worker.obj) == kind &&
+                       worker.skeleton().animation() == "action_1";
+            },
+            seconds(300)));
+        double lowest = -1e9; ///< his neck, from the top of the front; his chin hangs 20 below it
+        while (worker.act == obj_worker::work && worker.skeleton().animation() == "action_1") {
+            lowest = std::max(lowest, worker.bone_position("worker/head").y - platform.basket_front_top());
+            pilot.step();
+        }
+        EXPECT_LT(lowest, -20);
+    }
+}
+
+// The boy who waits under the tree for his ball stands in front of it: the basket that comes down to the
+// ball is drawn behind him, and his cap shows whole while the basket waits there.
+TEST_F(AerialPlatform, TheBoyUnderTheTreeShowsInFrontOfTheBasket) {
+    start(Difficulty::medium);
+    const obj_airPlatform& platform = the<obj_airPlatform>();
+    const obj_worker& worker = the<obj_worker>();
+    const obj_saveBall& ball = the<obj_saveBall>();
+    Actor& boy = const_cast<Actor&>(*ball.ground_figure());
+    const auto over_him = [&] {
+        const Rect basket = platform.basket_box();
+        return worker.act == obj_worker::work && basket.bottom < boy.position.y && boy.overlaps(basket);
+    };
+    ASSERT_TRUE(pilot.play_until(over_him, seconds(60)));
+    const Rect basket = platform.basket_box(), figure = boy.box();
+    std::vector<Vec2> both; ///< where the basket's solid front and the boy overlap
+    for (double x = std::max(basket.left, figure.left); x < std::min(basket.right, figure.right); x += 2)
+        for (double y = std::max(platform.basket_front_top(), figure.top);
+             y < std::min(basket.bottom, figure.bottom); y += 2)
+            both.push_back({x, y});
+    ASSERT_GE(both.size(), 10U);
+    const Image with = pilot.shot();
+    boy.visible = false;
+    const Image without = pilot.shot();
+    boy.visible = true;
+    EXPECT_LT(alike_at(pilot, with, without, both), int(both.size()) / 2);
+}
+
 // While he mends a lamp or a wire, the child sees what he mends: the lamp's head and the pole's crossarms
 // show over him and his basket, from when he has reached up to it until it is done, and the wire's loose
 // ends on the far side of the pole hang on, swinging, where the wire itself is drawn.
@@ -1128,6 +1178,31 @@ TEST_F(AerialPlatformOnTheDesktop, TheEditorOpensOnceAndWritesTheStreetAsItStand
     pilot.press(Key::end);
     ASSERT_TRUE(pilot.settle_in(rm_new_menu));
     EXPECT_EQ(pilot.game().progress()[saved::tran_progress], 4);
+}
+
+// The plain square that previews the rescues stays inside the goal chooser's plate, on screen, with
+// nothing of it above the plate.
+TEST_F(AerialPlatformOnTheDesktop, TheGoalChoosersSquarePreviewSitsInItsPlate) {
+    start(Difficulty::medium);
+    pilot.press(Key::space);
+    pilot.step(2);
+    obj_goalChoose& goal = the<obj_goalChoose>();
+    const Rect plate = goal.box();
+    EXPECT_TRUE(pilot.world().camera.view().contains(plate));
+    std::vector<Vec2> above;
+    for (double x = plate.left; x < plate.right; x += 3)
+        for (double y = plate.top - 40; y < plate.top - 2; y += 3)
+            above.push_back({x, y});
+    for (const int square : {3, 4, 5, 8}) {
+        while (goal.select < square)
+            pilot.tap(plate.centre());
+        ASSERT_EQ(goal.select, square);
+        const Image with = pilot.shot();
+        goal.visible = false;
+        const Image without = pilot.shot();
+        goal.visible = true;
+        EXPECT_EQ(alike_at(pilot, with, without, above), int(above.size())) << square;
+    }
 }
 
 TEST_F(AerialPlatformOnTheDesktop, APieceIsChosenDraggedRelayeredAndRemoved) {
