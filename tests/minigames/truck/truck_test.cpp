@@ -700,6 +700,45 @@ TEST(TruckRide, AnUntouchedTruckRidesThePartsItRestsOnAndNeverFalls) {
         }
 }
 
+// The model child plays and keeps its finger on the gas, so the truck drives off a shuttling part and
+// falls. Once it has respawned onto the part (a rail's tray, a rope lift) every finger comes up: the
+// truck, left to itself for over three minutes, must ride the part where it landed and never fall again.
+// Each row was a place where a truck still driven falls again and again.
+TEST(TruckRide, AnUntouchedTruckRespawnedOnAPartNeverFallsAgain) {
+    struct Case {
+        std::uint64_t seed;
+        int played; ///< frames of the model child before the gas stays down
+        bool endless;
+    };
+    constexpr Case cases[] = {{5, 250, false}, {11, 300, false}, {14, 300, false}, {16, 300, false},
+                              {1, 300, false}, {3, 300, false},  {3, 300, true},   {3, 1800, true}};
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}})
+        for (const Difficulty difficulty : {Difficulty::medium, Difficulty::hard})
+            for (const Case& each : cases) {
+                const auto row = testing::Message() << display.x << "x" << display.y << " level "
+                                                    << int(difficulty) << " seed " << each.seed << " played "
+                                                    << each.played << (each.endless ? " endless" : "");
+                Pilot pilot(RuntimeOptions{.display = display, .seed = each.seed});
+                pilot.step_until([&] { return start_up_is_over(pilot.game()); });
+                pilot.game().state().ad_enable = each.endless;
+                pilot.set("dif_lvl", int(difficulty));
+                pilot.set("random_generated_diff", int(difficulty));
+                pilot.go_to(rm_truck_minigame, Vehicle::truck, each.endless);
+                pilot.play(each.played);
+                const auto* truck = pilot.world().first<obj_truck_pltf_car>();
+                ASSERT_NE(truck, nullptr) << row;
+                const int respawns = truck->respawns;
+                ASSERT_TRUE(pilot.step_until([&] { return truck->respawns > respawns; }, seconds(60))) << row;
+                for (int finger = 0; finger < 5; ++finger)
+                    pilot.up(finger);
+                const int falls = pilot.count_logged(Log::Kind::sound, "snd_track_foll");
+                pilot.step(6000);
+                EXPECT_EQ(truck->respawns, respawns + 1) << row;
+                EXPECT_EQ(pilot.count_logged(Log::Kind::sound, "snd_track_foll"), falls) << row;
+                EXPECT_THAT(pilot.missing(), IsEmpty()) << row;
+            }
+}
+
 // Dropped onto the start of a rail, the truck bounces clear of the part as it starts: standing with no
 // pedal touched, it must still ride the part to and fro where it landed on it, and never fall off its end.
 TEST(TruckRide, AStandingTruckRespawnedOnARailRidesItWhereItLanded) {
