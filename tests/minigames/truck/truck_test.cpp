@@ -1493,7 +1493,6 @@ TEST(TruckEditor, ChainsFramesFromThePointAndPrintsThemAsRecords) {
     EXPECT_THAT(pilot.missing(), IsEmpty());
 }
 
-// However far the camera zooms, the chain buttons stand where they stood on the display, at their size.
 // The right button held pans the view the way the pointer went from where it was pressed, and the wheel
 // zooms in no further than a tenth of the view, however often it turns.
 TEST(TruckEditor, TheRightButtonPansAndTheWheelZoomsInToATenthAtMost) {
@@ -1528,6 +1527,7 @@ TEST(TruckEditor, TheRightButtonPansAndTheWheelZoomsInToATenthAtMost) {
     EXPECT_DOUBLE_EQ(editor.zoom_level, 0.2);
 }
 
+// However far the camera zooms, the chain buttons stand where they stood on the display, at their size.
 TEST(TruckEditor, TheButtonsKeepTheirPlaceAndSizeOnTheDisplayAtEveryZoom) {
     Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop});
     pilot.game().state().truck_course_editor = true;
