@@ -59,6 +59,22 @@ constexpr Shape beds[] = {
 };
 // clang-format on
 
+/// The body beyond a goal vehicle's bed, as drawn at its stop: the truck's cab, the pickup's cab and bonnet,
+/// the walking tractor's engine. A box thrown over the bed meets it and slides off its front onto the road,
+/// in sight, rather than drop behind the picture. Their tops fall away towards the front and are smooth, so
+/// that no box stays on a roof.
+struct VehicleBody {
+    int layer;
+    Polygon corners; ///< convex
+};
+
+const VehicleBody vehicle_bodies[] = {
+    {0, {{878, 282}, {1058, 292}, {1058, 500}, {878, 500}}},           // the truck's cab
+    {1, {{802, 324}, {906, 330}, {928, 368}, {928, 404}, {802, 404}}}, // the pickup's cab
+    {1, {{928, 368}, {998, 376}, {998, 404}, {928, 404}}},             // its bonnet
+    {2, {{866, 364}, {976, 372}, {976, 470}, {866, 470}}},             // the walking tractor's engine
+};
+
 /// The sloping kerb at the dock's foot, as drawn: what falls between the dock and a goal vehicle slides off
 /// it onto the road, rather than stand on end against the dock's face.
 const Polygon kerb{{505, 514}, {505, 550}, {541, 550}};
@@ -109,6 +125,17 @@ void place_loader_colliders(Game& game) {
         around_centre.push_back(corner - kerb_centre);
     foot.body.add({.shape = around_centre, .density = 0, .friction = 0});
     place<obj_loader_goalStatic>(game, beds, bed_friction);
+    for (const VehicleBody& body : vehicle_bodies) {
+        Vec2 centre;
+        for (Vec2 corner : body.corners)
+            centre += corner / static_cast<double>(body.corners.size());
+        auto& collider = game.world().create<obj_loader_goalStatic>(centre, collider_depth);
+        collider.layer = car_layer(body.layer);
+        Polygon around_centre;
+        for (Vec2 corner : body.corners)
+            around_centre.push_back(corner - centre);
+        collider.body.add({.shape = around_centre, .density = 0, .friction = 0});
+    }
     auto& head = game.world().create<obj_loader_moto_headStatic>(driver_head.centre, collider_depth);
     head.layer = car_layer(driver_layer);
     head.body.add({.shape = Circle{driver_head.radius}, .density = 0});

@@ -205,6 +205,31 @@ Vec2 drawn_screen_corner(const Game& game) {
                   {camera.overlay_size.x / viewport.width(), camera.overlay_size.y / viewport.height()});
 }
 
+/// On a display as narrow as 4:3 or narrower the older fit fills its whole width, so that the forklift, kept
+/// 300 units from the picture's left edge, would reach the bar there. The hall is framed a little taller
+/// instead: the picture stands narrower by this much on each side, in picture units, and the hall goes on
+/// beside it.
+constexpr double side_room = 24;
+
+void leave_room_beside_the_picture(Game& game) {
+    Camera& camera = game.world().camera;
+    const Vec2 display = game.device().display;
+    if (display.x <= 0 || display.y <= 0)
+        return;
+    const double width_on_screen = display.y * camera.size.x / camera.size.y;
+    const double narrowed = display.x * (1 - 2 * side_room / camera.size.x);
+    if (width_on_screen <= narrowed)
+        return;
+    const double height = camera.size.x * display.y / narrowed;
+    const double grown = height - camera.size.y;
+    camera.corner.y -= grown; // above: the floor ends a little below the view
+    camera.size.y = height;
+    camera.overlay_size = camera.size;
+    RunState& state = game.state();
+    state.game_h = height;
+    state.v_delta_h = camera.corner.y;
+}
+
 void place_bar_on_the_drawn_screen(Game& game) {
     if (obj_progressBar* bar = bar_of(game.world()))
         bar->measured_from = drawn_screen_corner(game);
@@ -229,6 +254,7 @@ void set_up_warehouse(Game& game) {
                                 {465, 595, rgb(0xa2aec1), rgb(0x99a5b9)},
                                 {595, 2000, rgb(0x99a5b9), rgb(0x99a5b9)}},
                       .mirrored = false});
+    leave_room_beside_the_picture(game);
     game.state().help_gui = true;
     World& world = game.world();
     world.create<obj_progressBar>(bar_place, 0);

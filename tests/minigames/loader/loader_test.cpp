@@ -781,6 +781,58 @@ TEST_F(Loader, AFullPullDropsOffTheTrucksLoadGuardOntoItsBedNeverByTheForeman) {
     }
 }
 
+// A throw that flies on over the bed meets the vehicle's body beyond it, as drawn, and slides off its front
+// in sight: no box passes into the truck's or the pickup's cab or the walking tractor's engine, nor drops
+// behind them. Strong pulls with a sideways drag, and straight ones.
+TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
+    struct Case {
+        int goal;
+        Rect body; ///< the drawn cab or engine at the stop, a little inside its outline
+    };
+    const Case cases[] = {
+        {0, Rect::between({886, 300}, {1050, 495})},
+        {1, Rect::between({810, 336}, {918, 400})},
+        {2, Rect::between({872, 380}, {970, 465})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goal);
+        start(Difficulty::hard, true);
+        pilot.set("loyal_inter", 0);
+        for (int sent = 0; sent < c.goal; ++sent) {
+            ASSERT_NO_FATAL_FAILURE(ready());
+            pilot.key(Key::x, true);
+            pilot.key(Key::x, false);
+            ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
+        }
+        for (const double sideways : {-83.0, 0.0})
+            for (const double length : {200.0, 280.0, 360.0, 420.0}) {
+                SCOPED_TRACE(testing::Message() << "pull " << length << " sideways " << sideways);
+                ASSERT_NO_FATAL_FAILURE(ready());
+                ASSERT_EQ(state().loaded_car_num, c.goal);
+                const Vec2 from{400, 250};
+                pilot.drag(from, from + Vec2{sideways, length}, 12);
+                bool inside = false;
+                Vec2 where;
+                int steps = 0;
+                pilot.step_until(
+                    [&] {
+                        // The box leaves the platform only at the top of the lift.
+                        bool moving = ++steps < 60;
+                        for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
+                            moving = moving || !box.played_box_landing || box.physics().speed() >= 0.05;
+                            if (!inside && c.body.contains(box.position)) {
+                                inside = true;
+                                where = box.position;
+                            }
+                        }
+                        return !moving;
+                    },
+                    seconds(8));
+                EXPECT_FALSE(inside) << where.x << ", " << where.y;
+            }
+    }
+}
+
 // The driver's helmet shows above the post beside him: a long throw over the empty trailer comes down on
 // his head, breaks there and knocks him, and the foreman scolds rather than praise it.
 // The trailer's front post keeps the load off the driver, but a throw high over it still comes down on him.

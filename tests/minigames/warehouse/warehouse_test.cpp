@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include <cmath>
 #include <map>
 #include <optional>
@@ -58,7 +60,7 @@ TEST(Warehouse, SkippingABoxWithNumpadPlusSendsNoFirstItem) {
 
 // A wide display narrows the picture, but must not blow the forklift up past what a tablet shows: it stands
 // about as tall against the display's height everywhere, with the wider displays showing more hall at the
-// sides.
+// sides. The tablet's picture is itself a little narrower than its display, with room beside it for the bar.
 TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
     const auto share_of_height = [](Vec2 display) {
         Pilot pilot({.device = DeviceKind::desktop, .display = display});
@@ -70,7 +72,7 @@ TEST(Warehouse, EveryDisplayFramesTheForkliftAlike) {
     const double tablet = share_of_height({1024, 768});
     for (const Vec2 display : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
-        EXPECT_LE(share_of_height(display), 1.15 * tablet);
+        EXPECT_LE(share_of_height(display), 1.25 * tablet);
     }
 }
 
@@ -127,6 +129,36 @@ TEST(Warehouse, TheBarStandsAtItsPlaceMeasuredFromTheScreensEdge) {
         ASSERT_TRUE(first && last);
         EXPECT_NEAR((*first + *last) / 2.0 / unit, 35, 2);
         EXPECT_GE(*first, 0);
+    }
+}
+
+// The forklift's tail pipe, where its smoke leaves, stays well clear of the bar's board on every display,
+// the squarest among them, through the first box's drive, lift and shelving.
+TEST(Warehouse, TheForkliftsTailStandsClearOfTheBar) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.device = DeviceKind::desktop, .display = display});
+        pilot.go_to(rm_warehouse, Vehicle::loader);
+        pilot.step();
+        const auto* car = pilot.world().first<obj_carWH>();
+        const auto* bar = pilot.world().first<obj_progressBar>();
+        ASSERT_TRUE(car && bar);
+        double closest = std::numeric_limits<double>::infinity();
+        pilot.play_until(
+            [&] {
+                const Camera& camera = pilot.world().camera;
+                const Rect viewport = camera.viewport(display);
+                const double unit = viewport.width() / camera.overlay_size.x;
+                // The board reaches 40 units right of the bar's place.
+                const double board_right =
+                    viewport.left + (bar->measured_from.x + bar->position.x + 40 * bar->scale.x) * unit;
+                const double tail = pilot.on_display(car->bone_position("exhaust")).x;
+                closest = std::min(closest, (tail - board_right) / unit);
+                return car->goal_number >= 1;
+            },
+            seconds(60));
+        EXPECT_EQ(car->goal_number, 1);
+        EXPECT_GE(closest, 16);
     }
 }
 
