@@ -182,30 +182,50 @@ TEST(ElectricQuestDisplays, TheElectricianStandsBesideWhatHeWorksOn) {
     EXPECT_GT(std::abs(bone("el_body").x - bone("lever_fan").x), 60) << "the fan's lever, at the end";
 }
 
-// Through every right step and every gag, the ones where he is knocked down included, his shoes stay above
-// the bottom of the view, which lies highest on the widest display.
-TEST(ElectricQuestDisplays, TheElectriciansShoesNeverLeaveTheView) {
+// Through every right step and every gag, the ones where he is knocked down included, his shoes and his
+// helmet as he swings head-down from the glued boots stay above the bottom of the view, which lies highest on
+// the widest display; the pogo stick he bounces off lands inside it, and the bulb he drops turns below its
+// top.
+TEST(ElectricQuestDisplays, TheElectricianAndWhatHeDropsNeverLeaveTheView) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
         Pilot pilot({.display = display});
         enter_electric(pilot, Difficulty::hard);
         const obj_electric_anim& picture = *pilot.world().first<obj_electric_anim>();
         std::map<std::string, double, std::less<>> lowest;
-        const auto note_the_shoes = [&] {
-            for (const char* foot : {"el/foot_front", "el/foot_back"}) {
-                // A shoe's sole lies some 20 below its bone.
-                const double sole = picture.skeleton().bone_position(foot, picture.placement()).y + 20;
-                auto [low, added] = lowest.try_emplace(std::string(picture.skeleton().animation()), sole);
-                low->second = std::max(low->second, sole);
+        double pogo_lowest = -1e9;
+        double bulb_highest = 1e9;
+        const auto note = [&](std::string_view part, double low) {
+            auto [it, added] = lowest.try_emplace(
+                std::string(picture.skeleton().animation()) + " " + std::string(part), low);
+            it->second = std::max(it->second, low);
+        };
+        const auto note_the_lowest = [&] {
+            const auto at = [&](std::string_view bone) {
+                return picture.skeleton().bone_position(bone, picture.placement());
+            };
+            // A shoe's sole lies some 20 below its bone, the helmet's brim some 30 beyond its own.
+            for (const char* foot : {"el/foot_front", "el/foot_back"})
+                note("shoe", at(foot).y + 20);
+            if (picture.skeleton().animation() == "sc3_5_lest_glue")
+                note("helmet", at("el/hat").y + 30);
+            if (picture.skeleton().animation() == "sc1_5_pogo") {
+                if (picture.skeleton().frame() > 200 && picture.skeleton().frame() < 300)
+                    pogo_lowest = std::max(pogo_lowest, at("el_pogo").y);
+                if (!picture.skeleton().slot_is_empty("flyer"))
+                    bulb_highest = std::min(bulb_highest, at("flyer").y);
             }
             return picture.game_ended;
         };
-        ASSERT_TRUE(pilot.play_until(note_the_shoes, seconds(600)));
-        const double bottom = pilot.world().camera.view().bottom;
-        for (const auto& [animation, sole] : lowest)
-            EXPECT_LT(sole, bottom - 4) << animation;
-        for (const char* gag : {"sc2_5_mol", "sc3_5_lest_glue"})
+        ASSERT_TRUE(pilot.play_until(note_the_lowest, seconds(600)));
+        const Rect view = pilot.world().camera.view();
+        for (const auto& [animation, low] : lowest)
+            EXPECT_LT(low, view.bottom - 4) << animation;
+        for (const char* gag : {"sc2_5_mol shoe", "sc3_5_lest_glue helmet", "sc1_5_pogo shoe"})
             EXPECT_TRUE(lowest.contains(gag)) << gag;
+        // The stick, lying on its side, and the bulb both reach some 40 from their bones.
+        EXPECT_LT(pogo_lowest + 40, view.bottom) << "the pogo stick";
+        EXPECT_GT(bulb_highest - 40, view.top) << "the bulb";
     }
 }
 
