@@ -48,18 +48,21 @@ void obj_GUIbtn::on_touch_down() {
     if (lift && lift->auto_on)
         return;
     push = true;
+    stopped_help = true;
     remove_help(game());
     if (obj_mainAirPlatform* controller = street())
         controller->help_counter = -1;
 }
 
-// Only a control still held starts the help again: one let go by a slide or a take-over leaves it stopped
-// until some control is next released while held.
+// The finger that stopped the help starts it again when it goes up, even if the control let go of it
+// before, by a slide or by the take-over that the hold brought about: otherwise the help would stay stopped
+// for good after the first goal met by holding an arrow.
 void obj_GUIbtn::on_global_touch_up() {
-    if (push)
+    if (push || stopped_help)
         if (obj_mainAirPlatform* controller = street())
             controller->help_counter = controller->help_timer;
     push = false;
+    stopped_help = false;
 }
 
 bool obj_GUIbtn::keep_held(const Rect& area) {

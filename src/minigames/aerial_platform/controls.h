@@ -17,6 +17,8 @@ public:
     using mtObj::mtObj;
 
     bool push = false;
+    /// This control's touch stopped the help, whether or not the control still holds it.
+    bool stopped_help = false;
 
 protected:
     void on_touch_down() override;

@@ -598,15 +598,13 @@ TEST_F(AerialPlatform, TheHelpHandPointsUpToABrokenWire) {
 }
 
 // A control let go before its finger went up, by the take-over that the hold itself brought about or by
-// the finger sliding off a pedal, leaves the help stopped; the next hold released while held starts it
-// again, 7 s after its finger goes up.
-TEST_F(AerialPlatform, TheHelpStaysStoppedAfterAHoldLetGoOfUntilAControlIsReleasedWhileHeld) {
+// the finger sliding off a pedal, still starts the help again 7 s after its finger goes up: the help is
+// never lost for good.
+TEST_F(AerialPlatform, TheHelpComesBackAfterAHoldLetGoOfByATakeOverOrASlide) {
     const auto hand_comes_in = [&](Frames wait) {
         return pilot.step_until([&] { return pilot.world().exists<obj_help_hand>(); }, wait);
     };
-    const auto hand_comes_again_after_a_tap = [&](const mtObj& control, Vec2 from) {
-        EXPECT_FALSE(hand_comes_in(seconds(12)));
-        hold(control, 4, control.position + from);
+    const auto hand_comes_after_the_finger_goes_up = [&] {
         const Frames period = the<obj_mainAirPlatform>().help_timer;
         EXPECT_FALSE(hand_comes_in(period - 10));
         EXPECT_TRUE(hand_comes_in(20));
@@ -622,11 +620,9 @@ TEST_F(AerialPlatform, TheHelpStaysStoppedAfterAHoldLetGoOfUntilAControlIsReleas
         ASSERT_TRUE(pilot.step_until([&] { return lift.auto_on; }, seconds(3)));
         pilot.step(seconds(1));
         EXPECT_FALSE(up.push);
-        pilot.up(1);
         ASSERT_TRUE(pilot.step_until([&] { return !lift.auto_on; }, seconds(20)));
-        // A hold of the hidden pedals, which on this level drive nothing, is released while held: beside
-        // the down arrow that stands over them.
-        hand_comes_again_after_a_tap(the<obj_btn_accDec>(), {-140, 140});
+        pilot.up(1);
+        hand_comes_after_the_finger_goes_up();
     }
     {
         SCOPED_TRACE("a finger that slid off the forward pedal");
@@ -638,7 +634,7 @@ TEST_F(AerialPlatform, TheHelpStaysStoppedAfterAHoldLetGoOfUntilAControlIsReleas
         pilot.step(seconds(2));
         EXPECT_FALSE(forward.push);
         pilot.up(1);
-        hand_comes_again_after_a_tap(the<obj_Up>(), {0, 60});
+        hand_comes_after_the_finger_goes_up();
     }
 }
 
