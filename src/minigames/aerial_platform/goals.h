@@ -162,8 +162,6 @@ public:
     obj_rescue(const Birth& birth, const RescueTraits& traits) : obj_goalAP(birth), traits(traits) {}
     /// Where a balloon member's balloon and basket are drawn, with or without the one who rode in it.
     Vec2 balloon_at() const;
-    /// Who waits on the pavement below, if anyone.
-    const Actor* ground_figure() const { return ground.get(); }
 
 protected:
     void on_create() override;

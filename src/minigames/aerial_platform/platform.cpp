@@ -241,16 +241,6 @@ void obj_airPlatform::on_draw(Painter& painter) {
     painter.skeleton(skeleton(), position + rig_from_origin, look());
     draw_boom(painter);
     draw_basket(painter);
-    draw_those_waiting_under_the_basket(painter);
-}
-
-void obj_airPlatform::draw_those_waiting_under_the_basket(Painter& painter) const {
-    // Up in a tree or at a balcony, the basket is behind whoever waits on the pavement in front of it.
-    const Rect basket = basket_box();
-    for (const obj_rescue& rescue : world().all<obj_rescue>())
-        if (const Actor* figure = rescue.ground_figure();
-            figure && figure->visible && basket.bottom < figure->position.y && figure->overlaps(basket))
-            figure->draw_self(painter);
 }
 
 void obj_airPlatform::draw_boom(Painter& painter) const {

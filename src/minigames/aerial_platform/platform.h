@@ -67,7 +67,6 @@ private:
     void draw_basket_shadow(Painter& painter, Vec2 basket) const;
     void draw_boom(Painter& painter) const;
     void draw_basket(Painter& painter) const;
-    void draw_those_waiting_under_the_basket(Painter& painter) const;
 
     double decay_rate() const;
 

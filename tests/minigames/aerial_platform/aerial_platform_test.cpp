@@ -782,33 +782,6 @@ TEST_F(AerialPlatform, AtALowRescueHisFaceShowsOverTheBasket) {
     }
 }
 
-// The boy who waits under the tree for his ball stands in front of it: the basket that comes down to the
-// ball is drawn behind him, and his cap shows whole while the basket waits there.
-TEST_F(AerialPlatform, TheBoyUnderTheTreeShowsInFrontOfTheBasket) {
-    start(Difficulty::medium);
-    const obj_airPlatform& platform = the<obj_airPlatform>();
-    const obj_worker& worker = the<obj_worker>();
-    const obj_saveBall& ball = the<obj_saveBall>();
-    Actor& boy = const_cast<Actor&>(*ball.ground_figure());
-    const auto over_him = [&] {
-        const Rect basket = platform.basket_box();
-        return worker.act == obj_worker::work && basket.bottom < boy.position.y && boy.overlaps(basket);
-    };
-    ASSERT_TRUE(pilot.play_until(over_him, seconds(60)));
-    const Rect basket = platform.basket_box(), figure = boy.box();
-    std::vector<Vec2> both; ///< where the basket's solid front and the boy overlap
-    for (double x = std::max(basket.left, figure.left); x < std::min(basket.right, figure.right); x += 2)
-        for (double y = std::max(platform.basket_front_top(), figure.top);
-             y < std::min(basket.bottom, figure.bottom); y += 2)
-            both.push_back({x, y});
-    ASSERT_GE(both.size(), 10U);
-    const Image with = pilot.shot();
-    boy.visible = false;
-    const Image without = pilot.shot();
-    boy.visible = true;
-    EXPECT_LT(alike_at(pilot, with, without, both), int(both.size()) / 2);
-}
-
 // While he mends a lamp or a wire, the child sees what he mends: the lamp's head and the pole's crossarms
 // show over him and his basket, from when he has reached up to it until it is done, and the wire's loose
 // ends on the far side of the pole hang on, swinging, where the wire itself is drawn.
