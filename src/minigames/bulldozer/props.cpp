@@ -446,22 +446,43 @@ constexpr Colour cone_shadow = rgb(0x5a3b1c);
 obj_traktor_edge_cones::obj_traktor_edge_cones(const Birth& birth, const Rect& area)
     : Actor(birth), area(area) {}
 
-void obj_traktor_edge_cones::on_draw(Painter& painter) {
-    // Seen from above: a soft shadow, an orange foot with a darker rim, a white band and the orange tip.
+double obj_traktor_edge_cones::radius() const {
+    return std::min(area.width(), area.height()) / 2 - 1;
+}
+
+std::vector<Vec2> obj_traktor_edge_cones::cones() const {
     const bool along = area.width() >= area.height();
     const double length = along ? area.width() : area.height();
-    const double across = along ? area.height() : area.width();
-    const double radius = across / 2 - 1;
     const int count = std::max(2, static_cast<int>(std::ceil(length / cone_spacing)) + 1);
     const double step = length / (count - 1);
     const Vec2 first = along ? Vec2{area.left, area.centre().y} : Vec2{area.centre().x, area.top};
     const Vec2 unit = along ? Vec2{1, 0} : Vec2{0, 1};
-    const Vec2 last = first + unit * length;
+    // A barrier standing on the row takes the place of the cones under it, its posts closing the gap.
+    std::vector<Rect> barriers;
+    for (const obj_tractor_decor& prop : world().all<obj_tractor_decor>())
+        if (prop.sprite() == spr_tractor_fence)
+            barriers.push_back(prop.box().grown(radius()));
+    std::vector<Vec2> centres;
+    for (int index = 0; index < count; ++index) {
+        const Vec2 centre = first + unit * (step * index);
+        if (std::ranges::none_of(barriers, [&](const Rect& barrier) { return barrier.contains(centre); }))
+            centres.push_back(centre);
+    }
+    return centres;
+}
+
+void obj_traktor_edge_cones::on_draw(Painter& painter) {
+    // Seen from above: a soft shadow, an orange foot with a darker rim, a white band and the orange tip.
+    const bool along = area.width() >= area.height();
+    const Vec2 first = along ? Vec2{area.left, area.centre().y} : Vec2{area.centre().x, area.top};
+    const Vec2 last = along ? Vec2{area.right, area.centre().y} : Vec2{area.centre().x, area.bottom};
+    const Vec2 unit = along ? Vec2{1, 0} : Vec2{0, 1};
+    const double length = along ? area.width() : area.height();
+    const double radius = this->radius();
     painter.line(first, last, 5, {.colour = cone_white});
     for (double at = 0; at < length; at += 24)
         painter.line(first + unit * at, first + unit * std::min(at + 12, length), 5, {.colour = tape_red});
-    for (int index = 0; index < count; ++index) {
-        const Vec2 centre = first + unit * (step * index);
+    for (const Vec2 centre : cones()) {
         painter.circle(centre + Vec2{3, 4}, radius, {.colour = cone_shadow, .alpha = 0.25});
         painter.circle(centre, radius, {.colour = cone_rim});
         painter.circle(centre, radius - 2, {.colour = cone_orange});

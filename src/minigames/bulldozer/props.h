@@ -8,6 +8,8 @@
 #include "platform/particles/particle_system.h"
 #include "platform/physics/body.h"
 
+#include <vector>
+
 /// A prop with no behaviour of its own, sometimes solid.
 class obj_tractor_decor : public Actor {
 public:
@@ -180,6 +182,10 @@ class obj_traktor_edge_cones final : public Actor {
 public:
     /// `area` is the strip between the wall's face and the screen's edge, in scene units.
     obj_traktor_edge_cones(const Birth& birth, const Rect& area);
+
+    /// Where the cones stand, from one end of the row to the other.
+    std::vector<Vec2> cones() const;
+    double radius() const;
 
     const Rect area;
 

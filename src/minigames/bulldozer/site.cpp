@@ -16,6 +16,7 @@
 #include "platform/input/input.h"
 #include "platform/runtime.h"
 
+#include <optional>
 #include <span>
 
 namespace {
@@ -135,9 +136,15 @@ Vec2 wall_place(const WallRow& wall, const Rect& view) {
     return wall.at;
 }
 
+/// The first site closes its right-hand side off from the builders' yard with a column of cones, from the row
+/// along the top to the row along the bottom, or from corner to corner of the cones that guard the buttons.
+constexpr double right_cones_x = 1007;
+constexpr double right_cones_top = -30.5, right_cones_bottom = 605.5; ///< the backdrop's rows of cones
+
 /// Where an edge wall stands inside the view rather than at the site's drawn edge, a row of cones fills the
-/// strip between the wall's face and the screen's edge.
-void set_out_edge_cones(World& world, const Rect& view) {
+/// strip between the wall's face and the screen's edge. The rows along the top and the bottom end on the
+/// right at `top_end` and `bottom_end`.
+void set_out_edge_cones(World& world, const Rect& view, double top_end, double bottom_end) {
     const double left_face = view.left + edge_margin, top_face = view.top + edge_margin;
     const double bottom_face = view.bottom - edge_margin;
     const bool left = left_face > earth_left, top = top_face > cones_top, bottom = bottom_face < cones_bottom;
@@ -145,17 +152,18 @@ void set_out_edge_cones(World& world, const Rect& view) {
     // The rows meet in a shared cone at a corner, and end where the site's own edges take over: at the
     // grass, at the rows of cones that the backdrop draws, and at the wall before the paved strip.
     const double from_x = left ? view.left + half : std::max(view.left, earth_left);
-    const double to_x = std::min(view.right, right_face);
+
     if (left)
         world.create<obj_traktor_edge_cones>(
             {}, edge_cones_depth,
             Rect{view.left, top ? view.top + half : std::max(view.top, cones_top - half), left_face,
                  bottom ? view.bottom - half : std::min(view.bottom, cones_bottom + half)});
     if (top)
-        world.create<obj_traktor_edge_cones>({}, edge_cones_depth, Rect{from_x, view.top, to_x, top_face});
-    if (bottom)
         world.create<obj_traktor_edge_cones>({}, edge_cones_depth,
-                                             Rect{from_x, bottom_face, to_x, view.bottom});
+                                             Rect{from_x, view.top, std::min(view.right, top_end), top_face});
+    if (bottom)
+        world.create<obj_traktor_edge_cones>(
+            {}, edge_cones_depth, Rect{from_x, bottom_face, std::min(view.right, bottom_end), view.bottom});
 }
 
 Vec2 horn_place(const Rect& view) {
@@ -165,7 +173,10 @@ Vec2 horn_place(const Rect& view) {
 /// Where the home button (at the top) or the horn button (at the bottom) reaches over the site, a corner of
 /// cones walls it off, so that the child never loses the bulldozer under a button nor reaches for it there.
 /// The wall is the corner between the cones' outer faces and the site's edges; the cones stand inside it.
-void guard_button(World& world, const Rect& view, const Rect& button, bool top) {
+/// The result is the corner cone where its column meets the row across to the site's right-hand side, when
+/// they are set out; `row_end` is where that row ends on the right.
+std::optional<Vec2> guard_button(World& world, const Rect& view, const Rect& button, bool top,
+                                 double row_end) {
     const double top_face = std::max(view.top + edge_margin, cones_top);
     const double bottom_face = std::min(view.bottom - edge_margin, cones_bottom);
     const double outer = edge_margin + button_clearance;
@@ -175,16 +186,21 @@ void guard_button(World& world, const Rect& view, const Rect& button, bool top) 
             : Rect{left, button.top - outer, right_face + edge_thickness, view.bottom + edge_thickness};
     if (button.left - button_clearance >= right_face ||
         (top ? guard.bottom <= top_face : guard.top >= bottom_face))
-        return;
+        return std::nullopt;
     world.create<obj_traktor_wall_rect>(guard.centre(), 0, guard.size()).body.set_enabled(true);
+    // The column and the row meet in one corner cone.
     const double inner = top ? guard.bottom - edge_margin : guard.top + edge_margin;
+    const double half = edge_margin / 2;
     world.create<obj_traktor_edge_cones>(
         {}, edge_cones_depth,
-        top ? Rect{left, top_face - edge_margin / 2, left + edge_margin, guard.bottom}
-            : Rect{left, guard.top, left + edge_margin, bottom_face + edge_margin / 2});
-    world.create<obj_traktor_edge_cones>({}, edge_cones_depth,
-                                         top ? Rect{left, inner, right_face, guard.bottom}
-                                             : Rect{left, guard.top, right_face, inner});
+        top ? Rect{left, top_face - half, left + edge_margin, guard.bottom - half}
+            : Rect{left, guard.top + half, left + edge_margin, bottom_face + half});
+    // A row too short to hold a second cone is left to the corner's own.
+    if (row_end - (left + half) >= edge_margin)
+        world.create<obj_traktor_edge_cones>({}, edge_cones_depth,
+                                             top ? Rect{left + half, inner, row_end, guard.bottom}
+                                                 : Rect{left + half, guard.top, row_end, inner});
+    return Vec2{left + half, top ? (inner + guard.bottom) / 2 : (guard.top + inner) / 2};
 }
 
 } // namespace
@@ -199,8 +215,21 @@ void set_up_bulldozer_site(Game& game) {
     world.create<obj_tractor_horn_btn>(horn_place(view), controls_depth);
     obj_home_btn& home = create_home_button(game);
     home.depth = home_depth;
-    guard_button(world, view, home.box(), true);
-    guard_button(world, view, world.first<obj_tractor_horn_btn>()->box(), false);
+    // On the first site the rows that guard the buttons run on to the right-hand column of cones and turn
+    // into it, so that the column and the rows share their corner cones instead of standing side by side.
+    // The rows along the top and the bottom end where they meet the columns of those cones.
+    const bool right_cones = site_builder(world)->lvl == 0;
+    const double row_end = right_cones ? right_cones_x : right_face;
+    const auto upper = guard_button(world, view, home.box(), true, row_end);
+    const auto lower = guard_button(world, view, world.first<obj_tractor_horn_btn>()->box(), false, row_end);
+    set_out_edge_cones(world, view, upper ? upper->x : row_end, lower ? lower->x : row_end);
+    if (right_cones) {
+        const double half = edge_margin / 2;
+        const double from = upper ? upper->y : std::max(right_cones_top, view.top + half);
+        const double to = lower ? lower->y : std::min(right_cones_bottom, view.bottom - half);
+        world.create<obj_traktor_edge_cones>({}, edge_cones_depth,
+                                             Rect{right_cones_x - half, from, right_cones_x + half, to});
+    }
 }
 
 obj_tractor_creation_controll* site_builder(const World& world) {
@@ -259,7 +288,6 @@ void obj_tractor_creation_controll::build_layout() {
             if (layer == lvl)
                 made.body.set_enabled(true);
         }
-    set_out_edge_cones(world(), view);
 
     if (lvl == 0) {
         create<obj_tractor_human_with_wheelbarrow>({433, 128}, -110);

@@ -118,8 +118,8 @@ std::vector<ParkedCar> parked_cars(const RoadMap& map, const RollerLevel& level,
     return cars;
 }
 
-/// The lawns' parks: a fountain, a pond, a playground and the like, each drawn inside one lawn cell, so
-/// that none reaches a street, with no house or garden in the cells round it, and none under a tree's
+/// The lawns' parks: a sunflower, a duck pond, an apple tree and the like, each drawn inside one lawn cell,
+/// so that none reaches a street, with no house or garden in the cells round it, and none under a tree's
 /// crown, nor under the parked roller's tail or the home button. They are pixels of the ground picture, laid
 /// the same way on every visit of a level at a display.
 struct ParkPiece {

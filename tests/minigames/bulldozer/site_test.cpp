@@ -456,6 +456,39 @@ TEST_P(BulldozerOnEachDisplay, StoppedAtAnEdgeItsPictureTouchesTheConesOrTheGras
     }
 }
 
+// Where two rows of cones meet, they share the corner cone, and no cone stands beside another of a second
+// row or under a barrier: the fences read as one line of cones, with the barriers as gates in it.
+TEST_P(BulldozerOnEachDisplay, TheRowsOfConesMeetInSharedCornersAndLeaveTheBarriersClear) {
+    for (const int layout : {0, 1}) {
+        start(layout);
+        pilot.step();
+        std::vector<Rect> barriers;
+        for (const obj_tractor_decor& prop : pilot.world().all<obj_tractor_decor>())
+            if (prop.sprite() == spr_tractor_fence)
+                barriers.push_back(prop.box());
+        std::vector<const obj_traktor_edge_cones*> rows;
+        for (const obj_traktor_edge_cones& row : pilot.world().all<obj_traktor_edge_cones>())
+            rows.push_back(&row);
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            for (const Vec2 cone : rows[row]->cones()) {
+                const double radius = rows[row]->radius();
+                for (const Rect& barrier : barriers)
+                    EXPECT_FALSE(barrier.grown(radius - 2).contains(cone))
+                        << layout << ": a cone at " << cone.x << "," << cone.y
+                        << " under a barrier, in the row " << rows[row]->area.left << ","
+                        << rows[row]->area.top << " to " << rows[row]->area.right << ","
+                        << rows[row]->area.bottom;
+                for (std::size_t other = row + 1; other < rows.size(); ++other)
+                    for (const Vec2 beside : rows[other]->cones()) {
+                        const double apart = distance(cone, beside);
+                        EXPECT_TRUE(apart < 1 || apart > 2 * radius)
+                            << layout << ": cones at " << cone.x << "," << cone.y << " and " << beside.x
+                            << "," << beside.y << " stand " << apart << " apart";
+                    }
+            }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ThreeDisplays, BulldozerOnEachDisplay,
                          testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
