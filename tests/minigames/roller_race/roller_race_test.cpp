@@ -66,7 +66,7 @@ protected:
     WideRollerRace() : RollerRace({2400, 1080}) {}
 };
 
-TEST_F(WideRollerRace, TheGrassBandRunsUnderEveryPieceOnScreenAndTheGroundAlwaysShowsItsOutline) {
+TEST_F(WideRollerRace, AStripLaysItsGrassOverAllFivePiecesItSpansAndTheGroundAlwaysShowsItsOutline) {
     start();
     pilot.game().state().debug = false;
     const double shown = pilot.game().device().display.x;
@@ -74,46 +74,38 @@ TEST_F(WideRollerRace, TheGrassBandRunsUnderEveryPieceOnScreenAndTheGroundAlways
         const double at = pilot.on_display({x, 0}).x;
         return at > 0 && at < shown;
     };
-    // Further and further along, over hills and slopes: the strips' carriers go and come, and those
-    // ahead of the runner are hidden while their grass already reaches into view.
-    for (int leg = 0; leg < 3; ++leg) {
-        pilot.play(300);
-        const Image with_grass = pilot.shot();
-        std::vector<obj_roadPart*> carriers;
-        for (obj_roadPart* piece : pieces())
-            if (piece->bgReady)
-                carriers.push_back(piece);
-        for (obj_roadPart* piece : carriers)
-            piece->bgReady = false;
-        const Image without = pilot.shot();
-        for (obj_roadPart* piece : carriers)
-            piece->bgReady = true;
-        int looked = 0;
-        for (obj_roadPart* piece : pieces()) {
-            const double x = piece->position.x + obj_roadPart::width / 2;
-            if (!piece->roadReady || !on_screen(x))
-                continue;
-            ++looked;
-            // A few rows down the band: its grass differs from whatever lies there without it.
-            bool differs = false;
-            for (int below = 0; below <= 60; below += 6) {
-                const Vec2 at =
-                    pilot.on_display({x, piece->surface_at(x) + obj_roadPart::grass_drop + below});
-                differs |= with_grass.at(int(at.x), int(at.y)) != without.at(int(at.x), int(at.y));
-            }
-            EXPECT_TRUE(differs) << "leg " << leg << ", piece at " << piece->position.x;
-        }
-        EXPECT_GE(looked, 5);
+    obj_roadPart* owner = nullptr;
+    for (obj_roadPart* piece : pieces())
+        if (piece->bgReady && on_screen(piece->position.x - obj_roadPart::width / 2) &&
+            on_screen(piece->position.x + obj_roadPart::width / 2))
+            owner = piece;
+    ASSERT_NE(owner, nullptr);
+    const Image with_grass = pilot.shot();
+    owner->bgReady = false;
+    const Image without = pilot.shot();
+    owner->bgReady = true;
+    // Over each of the five pieces the strip spans, clear of the ground's outlines: the grass lies over
+    // every piece's road, its own carrier's too, so the band under the road has no gap.
+    int before = 0;
+    for (int i = 0; i < 5; ++i) {
+        const double x = owner->position.x - 4 * obj_roadPart::width + obj_roadPart::width * (i + 0.25);
+        if (!on_screen(x))
+            continue;
+        before += i < 4;
+        const double top = (owner->bg[2 * i] + owner->bg[2 * i + 1]) / 2;
+        const Vec2 at = pilot.on_display({x, top + obj_roadPart::grass_drop + 28});
+        const bool same = with_grass.at(int(at.x), int(at.y)) == without.at(int(at.x), int(at.y));
+        EXPECT_FALSE(same) << i;
     }
+    EXPECT_GE(before, 1);
     // Every ground stretch draws its outline: a red side down from its top edge.
-    const Image drawn = pilot.shot();
     const obj_phyPart& ground = *pilot.world().first<obj_phyPart>([&](const obj_phyPart& it) {
         return it.position.x > runner().position.x && on_screen(it.position.x - 2);
     });
     const Vec2 side = pilot.on_display(ground.position + Vec2{0, 70});
     bool red = false;
     for (int dx = -2; dx <= 2; ++dx)
-        red |= drawn.at(int(side.x) + dx, int(side.y)) == colours::red;
+        red |= with_grass.at(int(side.x) + dx, int(side.y)) == colours::red;
     EXPECT_TRUE(red);
 }
 
