@@ -113,6 +113,8 @@ void obj_phyPart::on_draw(Painter& painter) {
 
 void obj_roadPart::on_create() {
     set_sprite(spr_road222);
+    // In front of every piece, behind the ground's outlines one place further on.
+    grass_strip.at = depth - 0.5;
 }
 
 void obj_roadPart::build_road() {
@@ -165,6 +167,7 @@ void obj_roadPart::on_step() {
     if (!runner)
         return;
     visible = position.x - runner->position.x <= hidden_beyond;
+    grass_strip.in_sight = position.x - backdrop_reach - runner->position.x <= hidden_beyond;
     if (runner->position.x - position.x > left_behind && !shown_beside_view() && !holds_roller(*runner))
         remove();
 }
@@ -183,9 +186,12 @@ bool obj_roadPart::shown_beside_view() const {
     return shown_left < camera.corner.x - beside_margin && position.x + width > shown_left;
 }
 
-void obj_roadPart::on_draw(Painter& painter) {
+void obj_roadPart::draw_grass(Painter& painter) const {
     if (bgReady)
         painter.strip(bgbuf, grass);
+}
+
+void obj_roadPart::on_draw(Painter& painter) {
     if (roadReady)
         painter.strip(vbuf, sprite());
     if (road_end)
@@ -209,7 +215,9 @@ void obj_roadPart::on_draw_end(Painter& painter) {
 }
 
 void obj_roadPart::on_draw_beside_view(Painter& painter, const Rect&) {
+    // The pieces a strip covers come before its own, so here too the grass lies over their roads.
     on_draw(painter);
+    draw_grass(painter);
     on_draw_end(painter);
 }
 

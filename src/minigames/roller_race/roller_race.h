@@ -36,7 +36,8 @@ private:
 };
 
 /// A 192-unit stretch of road, drawn as a strip along its three heights; every fifth also draws the grass
-/// of itself and the four pieces before it.
+/// of itself and the four pieces before it, over their roads, so that the band under the road runs on
+/// unbroken.
 class obj_roadPart final : public Actor {
 public:
     using Actor::Actor;
@@ -89,13 +90,32 @@ public:
     double surface_at(double x) const { return position.y + (x - position.x) * dy; }
 
 private:
+    /// Draws the grass strip just in front of every piece's road, since the road's earth hangs down over
+    /// the pieces' grass, and also while its piece is hidden ahead: the strip reaches four pieces back.
+    class GrassStrip final : public Component {
+    public:
+        explicit GrassStrip(obj_roadPart& piece) : Component(piece), piece(piece) {}
+
+        double at = 0;
+        bool in_sight = false;
+
+    private:
+        const double* draw_depth() const override { return piece.bgReady && in_sight ? &at : nullptr; }
+        void on_draw(Painter& painter) override { piece.draw_grass(painter); }
+
+        obj_roadPart& piece;
+    };
+
     void on_create() override;
     void on_destroy() override;
     void on_step() override;
     void on_draw(Painter& painter) override;
+    void draw_grass(Painter& painter) const;
     /// What lies in the earth under it.
     void on_draw_end(Painter& painter) override;
     void on_draw_beside_view(Painter& painter, const Rect& beside) override;
+
+    GrassStrip grass_strip{*this};
 };
 
 /// Makes and streams the road, and closes it on the developer's key D. The back key leads to the developers'

@@ -66,7 +66,7 @@ protected:
     WideRollerRace() : RollerRace({2400, 1080}) {}
 };
 
-TEST_F(WideRollerRace, EachPieceLaysItsGrassUnderItsOwnRoadAndTheGroundAlwaysShowsItsOutline) {
+TEST_F(WideRollerRace, AStripLaysItsGrassOverAllFivePiecesItSpansAndTheGroundAlwaysShowsItsOutline) {
     start();
     pilot.game().state().debug = false;
     const double shown = pilot.game().device().display.x;
@@ -84,8 +84,8 @@ TEST_F(WideRollerRace, EachPieceLaysItsGrassUnderItsOwnRoadAndTheGroundAlwaysSho
     owner->bgReady = false;
     const Image without = pilot.shot();
     owner->bgReady = true;
-    // Over each of the five pieces the strip spans, clear of the ground's outlines: the four before it are
-    // drawn first, so the grass lies over their road; its own road is drawn over it.
+    // Over each of the five pieces the strip spans, clear of the ground's outlines: the grass lies over
+    // every piece's road, its own carrier's too, so the band under the road has no gap.
     int before = 0;
     for (int i = 0; i < 5; ++i) {
         const double x = owner->position.x - 4 * obj_roadPart::width + obj_roadPart::width * (i + 0.25);
@@ -95,7 +95,7 @@ TEST_F(WideRollerRace, EachPieceLaysItsGrassUnderItsOwnRoadAndTheGroundAlwaysSho
         const double top = (owner->bg[2 * i] + owner->bg[2 * i + 1]) / 2;
         const Vec2 at = pilot.on_display({x, top + obj_roadPart::grass_drop + 28});
         const bool same = with_grass.at(int(at.x), int(at.y)) == without.at(int(at.x), int(at.y));
-        EXPECT_EQ(same, i == 4) << i;
+        EXPECT_FALSE(same) << i;
     }
     EXPECT_GE(before, 1);
     // Every ground stretch draws its outline: a red side down from its top edge.
