@@ -30,6 +30,23 @@ constexpr double snap = 10;
 constexpr Vec2 first_lamp{-1700, 550};
 constexpr double frame_depth = 3;
 
+/// Deeper than the hall's backdrop, its bays and everything on them.
+constexpr double hall_depth = 1000;
+
+/// The hall's colours from the top down, in scene units, as the backdrop paints them: the roof's band
+/// over its top edge, the wall, the painted band at its foot and the floor. Above and below them the
+/// first and the last colour go on.
+struct HallBand {
+    double top;
+    double bottom;
+    Colour from;
+    Colour to;
+};
+constexpr std::array hall_bands{
+    HallBand{-480, -400, rgb(0xd6c6b3), rgb(0xd6c6b3)}, HallBand{-400, 408, rgb(0xe4d6c4), rgb(0xefe2cf)},
+    HallBand{408, 550, rgb(0xefe2cf), rgb(0xeadbc4)},   HallBand{550, 620, rgb(0xe3c59c), rgb(0xd6b284)},
+    HallBand{620, 870, rgb(0xb89671), rgb(0xa7845f)},   HallBand{870, 1120, rgb(0xa7845f), rgb(0x94734f)}};
+
 Vec2 snapped(Vec2 point) {
     return {point.x - std::fmod(point.x, snap), point.y - std::fmod(point.y, snap)};
 }
@@ -41,6 +58,7 @@ obj_truck_patterns_creator_v2::obj_truck_patterns_creator_v2(const Birth& birth)
 }
 
 void obj_truck_patterns_creator_v2::on_create() {
+    create<obj_truck_editor_hall>({}, hall_depth);
     // The editor reads the camera itself, where camera_x, camera_width and camera_height were copied.
     default_zoom_width = world().camera.size.x;
     default_zoom_height = world().camera.size.y;
@@ -210,6 +228,28 @@ void obj_truck_patterns_creator_v2::on_draw(Painter& painter) {
                      {.scale = uniform(2 * zoom_level), .tint = rgb(0x000000)});
         painter.sprite(shelf, snapped(pointer));
     }
+}
+
+void obj_truck_editor_hall::on_draw(Painter& painter) {
+    const Rect view = world().camera.view();
+    const auto fill = [&](double top, double bottom, Colour from, Colour to) {
+        const double shown_top = std::max(top, view.top);
+        const double shown_bottom = std::min(bottom, view.bottom);
+        if (shown_bottom <= shown_top)
+            return;
+        const auto at = [&](double y) { return mix(from, to, (y - top) / (bottom - top)); };
+        const std::array corners{Vertex{{view.left, shown_top}, {}, at(shown_top)},
+                                 Vertex{{view.right, shown_top}, {}, at(shown_top)},
+                                 Vertex{{view.left, shown_bottom}, {}, at(shown_bottom)},
+                                 Vertex{{view.right, shown_bottom}, {}, at(shown_bottom)}};
+        painter.strip(corners);
+    };
+    const HallBand& roof = hall_bands.front();
+    const HallBand& front = hall_bands.back();
+    fill(std::min(view.top, roof.top) - 1, roof.top, roof.from, roof.from);
+    for (const HallBand& band : hall_bands)
+        fill(band.top, band.bottom, band.from, band.to);
+    fill(front.bottom, std::max(view.bottom, front.bottom) + 1, front.to, front.to);
 }
 
 obj_truck_pattr_btn::obj_truck_pattr_btn(const Birth& birth, std::string label, Vec2 start)

@@ -50,6 +50,17 @@ private:
     std::vector<Handle<obj_truck_pattr_btn>> buttons;
 };
 
+/// Behind everything in the editor: the hall's roof, wall, skirting and floor go on across the whole
+/// view, in the backdrop's colours at its heights, so that a zoomed-out view still reads as the
+/// warehouse beyond the strips that are laid.
+class obj_truck_editor_hall final : public Actor {
+public:
+    using Actor::Actor;
+
+private:
+    void on_draw(Painter& painter) override;
+};
+
 class obj_truck_pattr_btn final : public mtObj {
 public:
     obj_truck_pattr_btn(const Birth& birth, std::string label, Vec2 start);

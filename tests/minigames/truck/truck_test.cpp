@@ -11,6 +11,7 @@
 #include "minigames/truck/truck.h"
 #include "minigames/truck/truck_game.h"
 #include "pilot/pilot.h"
+#include "platform/graphics/image.h"
 #include "platform/storage/package.h"
 #include "platform/storage/storage.h"
 
@@ -1559,6 +1560,42 @@ TEST(TruckEditor, TheButtonsKeepTheirPlaceAndSizeOnTheDisplayAtEveryZoom) {
             EXPECT_GE(now[i].left, 0);
             EXPECT_LE(now[i].right, display.x);
         }
+    }
+}
+
+// Zoomed out with the wheel, far beyond the laid strips, the view is the hall going on: its wall above
+// the floor line and its floor below, with no pixel left the bare black that the frame starts from.
+TEST(TruckEditor, TheZoomedOutViewIsTheHallToItsEdges) {
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot(RuntimeOptions{.device = DeviceKind::desktop, .display = display});
+        pilot.game().state().truck_course_editor = true;
+        pilot.go_to(rm_truck_minigame, Vehicle::truck);
+        pilot.step(2);
+        pilot.move(0, display / 2);
+        for (int turn = 0; turn < 80; ++turn)
+            pilot.press(Key::wheel_down);
+        pilot.step(150);
+        const Rect view = pilot.world().camera.view();
+        ASSERT_GT(view.width(), 8 * 1440) << "several strips across, and the hall's ends in view";
+        const Image shot = pilot.shot();
+        int bare = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (const Colour pixel = shot.at(x, y); pixel.red + pixel.green + pixel.blue < 60)
+                    ++bare;
+        EXPECT_EQ(bare, 0);
+        // Wall above the floor line, floor below it, both across the whole width.
+        const auto row_at = [&](double y) {
+            return int(std::lround((y - view.top) / view.height() * (shot.height - 1)));
+        };
+        for (const int x : {2, shot.width / 2, shot.width - 3}) {
+            const Colour wall = shot.at(x, row_at(-800));
+            const Colour floor = shot.at(x, row_at(1600));
+            EXPECT_GT(wall.red + wall.green + wall.blue, floor.red + floor.green + floor.blue + 150) << x;
+            EXPECT_GT(floor.red, floor.blue + 40) << x;
+        }
+        EXPECT_THAT(pilot.missing(), IsEmpty());
     }
 }
 
