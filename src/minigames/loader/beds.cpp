@@ -69,10 +69,7 @@ struct VehicleBody {
 };
 
 const VehicleBody vehicle_bodies[] = {
-    // The truck's cab, from its load guard on: its top passes just over the beacon and the horn on the roof,
-    // which are drawn in front of the boxes, so that a box slides over them in sight rather than behind
-    // them, and falls off the front.
-    {0, {{864, 262}, {940, 257}, {1000, 255}, {1040, 258}, {1058, 290}, {1058, 500}, {864, 500}}},
+    {0, {{878, 282}, {1058, 292}, {1058, 500}, {878, 500}}},           // the truck's cab
     {1, {{802, 324}, {906, 330}, {928, 368}, {928, 404}, {802, 404}}}, // the pickup's cab
     {1, {{928, 368}, {998, 376}, {998, 404}, {928, 404}}},             // its bonnet
     {2, {{866, 364}, {976, 372}, {976, 470}, {866, 470}}},             // the walking tractor's engine

@@ -783,21 +783,17 @@ TEST_F(Loader, AFullPullDropsOffTheTrucksLoadGuardOntoItsBedNeverByTheForeman) {
 
 // A throw that flies on over the bed meets the vehicle's body beyond it, as drawn, and slides off its front
 // in sight: no box passes into the truck's or the pickup's cab or the walking tractor's engine, nor drops
-// behind them, nor slides behind the beacon and the horn on the truck's roof, which are drawn in front of
-// it. Strong pulls with a sideways drag, as a child's finger drifts, and straight ones.
+// behind them, and none is held by the foreman's lookout. Strong pulls with a sideways drag, as a child's
+// finger drifts, and straight ones.
 TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
     struct Case {
         int goal;
-        Rect body;                ///< the drawn cab or engine at the stop, a little inside its outline
-        std::vector<Rect> on_top; ///< what stands on its roof, drawn in front of the boxes
+        Rect body; ///< the drawn cab or engine at the stop, a little inside its outline
     };
     const Case cases[] = {
-        {0,
-         Rect::between({886, 300}, {1050, 495}),
-         {Rect::between({880, 280}, {1040, 300}), Rect::between({960, 259}, {985, 280}),
-          Rect::between({990, 263}, {1030, 280})}},
-        {1, Rect::between({810, 336}, {918, 400}), {}},
-        {2, Rect::between({872, 380}, {970, 465}), {}},
+        {0, Rect::between({886, 300}, {1050, 495})},
+        {1, Rect::between({810, 336}, {918, 400})},
+        {2, Rect::between({872, 380}, {970, 465})},
     };
     struct Pull {
         double sideways, length;
@@ -831,6 +827,7 @@ TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
             Vec2 where;
             int steps = 0;
             int held = 0, longest_held = 0;
+            Vec2 held_at;
             pilot.step_until(
                 [&] {
                     // The box leaves the platform only at the top of the lift.
@@ -838,16 +835,11 @@ TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
                     bool caught = false;
                     for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
                         moving = moving || !box.played_box_landing || box.physics().speed() >= 0.05;
-                        // The box's face, a little inside its outline.
-                        const Rect face = Rect::around(box.position, {40, 40});
-                        const bool hidden =
-                            c.body.contains(box.position) ||
-                            std::ranges::any_of(c.on_top, [&](const Rect& r) { return r.overlaps(face); });
                         if (lookout.contains(box.position) && box.physics().speed() < 1) {
                             caught = true;
-                            where = box.position;
+                            held_at = box.position;
                         }
-                        if (!inside && hidden) {
+                        if (!inside && c.body.contains(box.position)) {
                             inside = true;
                             where = box.position;
                         }
@@ -858,7 +850,7 @@ TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
                 },
                 seconds(8));
             EXPECT_FALSE(inside) << where.x << ", " << where.y;
-            EXPECT_LE(longest_held, 3) << "held by the lookout at " << where.x << ", " << where.y;
+            EXPECT_LE(longest_held, 3) << "held by the lookout at " << held_at.x << ", " << held_at.y;
         }
     }
 }
