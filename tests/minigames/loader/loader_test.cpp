@@ -783,7 +783,8 @@ TEST_F(Loader, AFullPullDropsOffTheTrucksLoadGuardOntoItsBedNeverByTheForeman) {
 
 // A throw that flies on over the bed meets the vehicle's body beyond it, as drawn, and slides off its front
 // in sight: no box passes into the truck's or the pickup's cab or the walking tractor's engine, nor drops
-// behind them. Strong pulls with a sideways drag, and straight ones.
+// behind them, and none is held by the foreman's lookout. Strong pulls with a sideways drag, as a child's
+// finger drifts, and straight ones.
 TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
     struct Case {
         int goal;
@@ -794,6 +795,18 @@ TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
         {1, Rect::between({810, 336}, {918, 400})},
         {2, Rect::between({872, 380}, {970, 465})},
     };
+    struct Pull {
+        double sideways, length;
+    };
+    // A finger that drifts back towards the dock as it pulls, at every strength, and straight ones.
+    std::vector<Pull> pulls;
+    for (const double length : {185.0, 200.0, 222.0, 259.0, 280.0, 296.0, 333.0, 360.0, 388.0, 420.0, 462.0})
+        pulls.push_back({-83, length});
+    for (const double length : {200.0, 280.0, 360.0, 380.0, 420.0})
+        pulls.push_back({0, length});
+    // The foreman's lookout and its struts, over the vehicles' fronts beyond the truck's load guard: drawn
+    // behind a flying box, and never a place where one is held.
+    const Rect lookout = Rect::between({872, 180}, {990, 300});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goal);
         start(Difficulty::hard, true);
@@ -804,32 +817,41 @@ TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
             pilot.key(Key::x, false);
             ASSERT_TRUE(pilot.step_until([&] { return state().loaded_car_num == sent + 1; }, seconds(20)));
         }
-        for (const double sideways : {-83.0, 0.0})
-            for (const double length : {200.0, 280.0, 360.0, 420.0}) {
-                SCOPED_TRACE(testing::Message() << "pull " << length << " sideways " << sideways);
-                ASSERT_NO_FATAL_FAILURE(ready());
-                ASSERT_EQ(state().loaded_car_num, c.goal);
-                const Vec2 from{400, 250};
-                pilot.drag(from, from + Vec2{sideways, length}, 12);
-                bool inside = false;
-                Vec2 where;
-                int steps = 0;
-                pilot.step_until(
-                    [&] {
-                        // The box leaves the platform only at the top of the lift.
-                        bool moving = ++steps < 60;
-                        for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
-                            moving = moving || !box.played_box_landing || box.physics().speed() >= 0.05;
-                            if (!inside && c.body.contains(box.position)) {
-                                inside = true;
-                                where = box.position;
-                            }
+        for (const Pull& pull : pulls) {
+            SCOPED_TRACE(testing::Message() << "pull " << pull.length << " sideways " << pull.sideways);
+            ASSERT_NO_FATAL_FAILURE(ready());
+            ASSERT_EQ(state().loaded_car_num, c.goal);
+            const Vec2 from{400, 250};
+            pilot.drag(from, from + Vec2{pull.sideways, pull.length}, 12);
+            bool inside = false;
+            Vec2 where;
+            int steps = 0;
+            int held = 0, longest_held = 0;
+            Vec2 held_at;
+            pilot.step_until(
+                [&] {
+                    // The box leaves the platform only at the top of the lift.
+                    bool moving = ++steps < 60;
+                    bool caught = false;
+                    for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
+                        moving = moving || !box.played_box_landing || box.physics().speed() >= 0.05;
+                        if (lookout.contains(box.position) && box.physics().speed() < 1) {
+                            caught = true;
+                            held_at = box.position;
                         }
-                        return !moving;
-                    },
-                    seconds(8));
-                EXPECT_FALSE(inside) << where.x << ", " << where.y;
-            }
+                        if (!inside && c.body.contains(box.position)) {
+                            inside = true;
+                            where = box.position;
+                        }
+                    }
+                    held = caught ? held + 1 : 0;
+                    longest_held = std::max(longest_held, held);
+                    return !moving;
+                },
+                seconds(8));
+            EXPECT_FALSE(inside) << where.x << ", " << where.y;
+            EXPECT_LE(longest_held, 3) << "held by the lookout at " << held_at.x << ", " << held_at.y;
+        }
     }
 }
 
