@@ -69,10 +69,11 @@ struct VehicleBody {
 };
 
 const VehicleBody vehicle_bodies[] = {
-    {0, {{878, 282}, {1058, 292}, {1058, 500}, {878, 500}}},           // the truck's cab
-    {1, {{802, 324}, {906, 330}, {928, 368}, {928, 404}, {802, 404}}}, // the pickup's cab
-    {1, {{928, 368}, {998, 376}, {998, 404}, {928, 404}}},             // its bonnet
-    {2, {{866, 364}, {976, 372}, {976, 470}, {866, 470}}},             // the walking tractor's engine
+    // The cabs' tops lie on their drawn roofs, so that a box sliding over one is seen whole above it.
+    {0, {{878, 279}, {1013, 282}, {1058, 292}, {1058, 500}, {878, 500}}},          // the truck's cab
+    {1, {{802, 323}, {893, 324}, {906, 330}, {928, 368}, {928, 404}, {802, 404}}}, // the pickup's cab
+    {1, {{928, 368}, {998, 376}, {998, 404}, {928, 404}}},                         // its bonnet
+    {2, {{866, 364}, {976, 372}, {976, 470}, {866, 470}}}, // the walking tractor's engine
 };
 
 /// The sloping kerb at the dock's foot, as drawn: what falls between the dock and a goal vehicle slides off

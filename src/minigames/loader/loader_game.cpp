@@ -228,8 +228,11 @@ void obj_goalCar::on_create() {
     scale = row.scale;
     skeleton().set_skin("skin_1");
     skeleton().play("action_1");
-    if (index == truck)
+    if (index == truck) {
         skeleton().attach("truck_4", spr_truck_body);
+        // Boxes thrown over the bed slide along the cab's roof: its lamp and horn sit below it here.
+        skeleton().show_attachment("roof_lamps", "front");
+    }
     skeleton().after_posing = [this] { live_while_still(); };
     start_moving_sound();
 }

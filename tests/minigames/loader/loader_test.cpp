@@ -789,11 +789,14 @@ TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
     struct Case {
         int goal;
         Rect body; ///< the drawn cab or engine at the stop, a little inside its outline
+        /// The top of the drawn cab, a little inside its outline, which a box sliding over the cab would
+        /// pass behind.
+        std::vector<Rect> roof;
     };
     const Case cases[] = {
-        {0, Rect::between({886, 300}, {1050, 495})},
-        {1, Rect::between({810, 336}, {918, 400})},
-        {2, Rect::between({872, 380}, {970, 465})},
+        {0, Rect::between({886, 300}, {1050, 495}), {Rect::between({882, 281}, {1010, 300})}},
+        {1, Rect::between({810, 336}, {918, 400}), {Rect::between({809, 325}, {888, 340})}},
+        {2, Rect::between({872, 380}, {970, 465}), {}},
     };
     struct Pull {
         double sideways, length;
@@ -828,12 +831,25 @@ TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
             int steps = 0;
             int held = 0, longest_held = 0;
             Vec2 held_at;
+            int hidden = 0, longest_hidden = 0;
+            Vec2 hidden_at;
             pilot.step_until(
                 [&] {
                     // The box leaves the platform only at the top of the lift.
                     bool moving = ++steps < 60;
                     bool caught = false;
+                    bool behind = false;
                     for (obj_loaderBox& box : pilot.world().all<obj_loaderBox>()) {
+                        // The corners of its face, turned as it is drawn.
+                        const Vec2 half = box.size() / 2 - Vec2{3, 3}; // what may touch an outline
+                        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
+                            for (const Rect& part : c.roof)
+                                if (part.contains(
+                                        box.position +
+                                        rotated(Vec2{corner.x * half.x, corner.y * half.y}, box.angle))) {
+                                    behind = true;
+                                    hidden_at = box.position;
+                                }
                         moving = moving || !box.played_box_landing || box.physics().speed() >= 0.05;
                         if (lookout.contains(box.position) && box.physics().speed() < 1) {
                             caught = true;
@@ -846,11 +862,14 @@ TEST_F(LoaderOnDesktop, NoThrowPassesIntoOrBehindTheBodyOfAGoalVehicle) {
                     }
                     held = caught ? held + 1 : 0;
                     longest_held = std::max(longest_held, held);
+                    hidden = behind ? hidden + 1 : 0;
+                    longest_hidden = std::max(longest_hidden, hidden);
                     return !moving;
                 },
                 seconds(8));
             EXPECT_FALSE(inside) << where.x << ", " << where.y;
             EXPECT_LE(longest_held, 3) << "held by the lookout at " << held_at.x << ", " << held_at.y;
+            EXPECT_LE(longest_hidden, 3) << "behind the cab's roof at " << hidden_at.x << ", " << hidden_at.y;
         }
     }
 }
