@@ -14,6 +14,7 @@
 #include "minigames/truck/frames.h"
 #include "minigames/truck/truck.h"
 #include "minigames/truck_road/road_game.h"
+#include "minigames/warehouse/warehouse.h"
 #include "pilot/pilot.h"
 #include "pilot/soak.h"
 #include "platform/audio/audio.h"
@@ -88,6 +89,7 @@ const Job jobs[] = {
     {rm_truck, Vehicle::truck, marker<obj_truckMain, &obj_truckMain::cur_goal>},
     {rm_airPlatform, Vehicle::air_platform, marker<obj_worker, &obj_worker::cur_goal>},
     {rm_loader, Vehicle::loader, marker<obj_loaderCar, &obj_loaderCar::counter_goalCar>},
+    {rm_warehouse, Vehicle::loader, marker<obj_carWH, &obj_carWH::goal_number>},
     {rm_tractor_minigame, Vehicle::tractor, bulldozer_marker},
     {rm_minigame_road_roller, Vehicle::roller, road_roller_marker},
     {rm_windows, Vehicle::destroyer, marker<obj_windows_controller, &obj_windows_controller::stage>},
