@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/start_error.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/storage/package.h"
 
 #include <fmt/core.h>
 
@@ -26,6 +27,7 @@ void play(CommandLine line) {
         options.data_folder = user_data_folder("Diggerton");
     const FolderLock only_game(options.data_folder);
 
+    Package::read_catalog_ahead(options.package_folder);
     Window window("Diggerton", options.display, line.fullscreen);
     options.display = window.size();
     Game game(options);

@@ -4,8 +4,49 @@
 #include "platform/start_error.h"
 #include "platform/storage/files.h"
 
+#include <future>
+#include <mutex>
+
+namespace {
+
+constexpr std::string_view catalog_file = "catalog.json";
+
+std::optional<Value> read_catalog(const std::string& folder) {
+    const auto bytes = read_file_inside(folder, catalog_file);
+    return bytes ? Value::parse(*bytes) : std::nullopt;
+}
+
+/// The catalog being read ahead, and the folder it is of.
+struct ReadAhead {
+    std::mutex lock;
+    std::string folder;
+    std::future<std::optional<Value>> catalog;
+
+    std::optional<std::optional<Value>> take(const std::string& of) {
+        const std::scoped_lock taking(lock);
+        if (!catalog.valid() || folder != of)
+            return std::nullopt;
+        return catalog.get();
+    }
+};
+
+ReadAhead& read_ahead() {
+    static ReadAhead ahead;
+    return ahead;
+}
+
+} // namespace
+
+void Package::read_catalog_ahead(std::string folder) {
+    ReadAhead& ahead = read_ahead();
+    const std::scoped_lock starting(ahead.lock);
+    ahead.catalog = std::async(std::launch::async, read_catalog, folder);
+    ahead.folder = std::move(folder);
+}
+
 Package::Package(std::string package_folder, const Log& log) : folder(std::move(package_folder)), log(log) {
-    auto catalog = read_json("catalog.json");
+    auto read = read_ahead().take(folder);
+    auto catalog = read ? std::move(*read) : read_json(catalog_file);
     if (!catalog || !catalog->is_map())
         throw StartError("the game's package is missing or damaged: " + folder);
     index = std::move(*catalog);

@@ -11,6 +11,10 @@ public:
     /// Throws `StartError` when `folder` holds no package.
     Package(std::string folder, const Log& log);
 
+    /// Starts reading the catalog of the package in `folder` on a thread of its own, for the next package
+    /// made of that folder to take: the game reads it while its window opens.
+    static void read_catalog_ahead(std::string folder);
+
     bool exists(std::string_view path) const;
     /// These two log a file that cannot be had as missing.
     std::optional<std::string> read(std::string_view path) const;

@@ -118,6 +118,22 @@ TEST(Storage, PathsCannotLeaveTheirFolder) {
     EXPECT_THROW(Package(runtime.data_folder(), runtime.log()), StartError);
 }
 
+TEST(Package, TakesTheCatalogReadAheadOnlyForItsOwnFolderAndOnce) {
+    TestRuntime runtime;
+    const TemporaryFolder first, second, empty;
+    std::ofstream{first.path() + "/catalog.json"} << R"({"sprites": {"first": 1}})";
+    std::ofstream{second.path() + "/catalog.json"} << R"({"sprites": {"second": 2}})";
+
+    Package::read_catalog_ahead(first.path());
+    EXPECT_TRUE(Package(second.path(), runtime.log()).catalog()["sprites"].map().contains("second"));
+    EXPECT_TRUE(Package(first.path(), runtime.log()).catalog()["sprites"].map().contains("first"));
+    std::ofstream{first.path() + "/catalog.json"} << R"({"sprites": {"again": 3}})";
+    EXPECT_TRUE(Package(first.path(), runtime.log()).catalog()["sprites"].map().contains("again"));
+
+    Package::read_catalog_ahead(empty.path());
+    EXPECT_THROW(Package(empty.path(), runtime.log()), StartError);
+}
+
 TEST(Storage, FoldersAreMadeOnlyInsideTheDataFolder) {
     TestRuntime runtime;
     Storage& storage = runtime.storage();
