@@ -72,6 +72,7 @@ constexpr Vec2 drum_ends[] = {{-5, -22}, {-5, 22}};
 constexpr double rib_spacing = 1.75;   ///< units rolled from one picture of the drum's ribs to the next
 constexpr Vec2 hinge_offset{-22.8, 0}; ///< where the body hangs on the front, as the picture draws it
 constexpr double body_length = 30;     ///< from the hinge to the body's rear axle
+constexpr Vec2 shadow_offset{4, 6};    ///< where the roller's shadow falls, whatever way it heads
 
 } // namespace
 
@@ -170,8 +171,8 @@ void obj_road_roller_machine::on_draw(Painter& painter) {
     const Vec2 body_at = hinge() + (shaken - position);
     const double body_heading =
         distance(hinge(), body_back) > 0 ? direction(body_back, hinge()) : direction_move;
-    painter.sprite(spr_roller_rim, shaken, {.angle = direction_move});
-    painter.sprite(spr_roller_rear, body_at, {.frame = 1, .angle = body_heading});
+    painter.sprite(spr_roller_rim, shaken + shadow_offset, {.angle = direction_move});
+    painter.sprite(spr_roller_rear, body_at + shadow_offset, {.frame = 1, .angle = body_heading});
     painter.sprite(spr_roller_rear, body_at, {.angle = body_heading});
     painter.sprite(sprite(), shaken, {.angle = direction_move});
     painter.sprite(spr_roller_drum, shaken,
