@@ -113,7 +113,7 @@ TEST_F(Sounds, ThePraiseStandsClearOfItsChimeAndOfTheMusic) {
     };
     EXPECT_NEAR(gain(chime), 0.25, 0.01);
     EXPECT_NEAR(gain(engine), 0.25, 0.01);
-    EXPECT_NEAR(gain(tune), 0.4, 0.01);
+    EXPECT_NEAR(gain(tune), 0.32, 0.01);
     EXPECT_EQ(gain(praise), 1);
     pilot.step(int(file_frames(game, praise)) + seconds(1));
     EXPECT_EQ(gain(engine), 1);

@@ -12,7 +12,7 @@ constexpr std::array lasting_music{snd_bg, snd_bg_games};
 /// The effects and the music make way for a voice that speaks, by this many decibels: the music is baked
 /// well under the voice, but a line's softest words would still sink into its louder bars.
 constexpr double effects_under_voice_db = -12;
-constexpr double music_under_voice_db = -8;
+constexpr double music_under_voice_db = -10;
 
 constexpr Scene bg_list[] = {rm_main, rm_new_menu, rm_lang, rm_parental};
 constexpr Scene bg_list2[] = {rm_minigame_road_roller,
