@@ -688,7 +688,7 @@ void check_every_cue() {
             }
         }
         const double length = data.rate > 0 ? double(count) / data.channels / data.rate : 0;
-        seconds_of[cue + " " + language] = length;
+        seconds_of[fmt::format("{} {}", cue, language)] = length;
         if (length < shortest_line_seconds || dbfs(peak) < quietest_line_dbfs)
             unspoken.push_back(
                 fmt::format("{} in {}: {:.2f} s, peak {:.1f} dBFS", cue, language, length, dbfs(peak)));
@@ -707,8 +707,10 @@ void check_every_cue() {
     std::string shortest_of;
     for (const auto& [cue, languages] : languages_of)
         for (const std::string& language : languages)
-            if (language != "en" && seconds_of.contains(cue + " en"))
-                if (const double ratio = seconds_of[cue + " " + language] / seconds_of[cue + " en"];
+            if (const std::string english = fmt::format("{} en", cue);
+                language != "en" && seconds_of.contains(english))
+                if (const double ratio =
+                        seconds_of[fmt::format("{} {}", cue, language)] / seconds_of[english];
                     ratio < shortest) {
                     shortest = ratio;
                     shortest_of = fmt::format("{} in {}", cue, language);

@@ -56,8 +56,8 @@ SoundInstance play_file(Game& game, std::string_view path) {
     const Stream stream = open_line(game, *cache, path);
     if (!stream || game.audio().is_playing(stream))
         return {};
-    // A line never makes way for the words: the tune that is played as a file, the intro's, makes way as the
-    // music does.
+    // Words never make way for themselves; the one tune played as a file, the intro's, makes way for them as
+    // the music does.
     return game.audio().play(stream, {.priority = priority, .under_voice = UnderVoice::music});
 }
 
