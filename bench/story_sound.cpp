@@ -1,7 +1,8 @@
 // Plays the first story as the model child does and listens to it: the level and clipping of each scene,
-// the voice against the music and against the effects, sounds that outlive their scene, clicks, and
-// sounds that start late. With "road", the whole story road from a fresh install to the roller's end, and
-// whether every line that it says is there in every language.
+// the voice against the music, over each line and from moment to moment, and against the effects; sounds
+// that outlive their scene and what still plays at each change of scene, clicks, and sounds that start
+// late. With "road", the whole story road from a fresh install to the roller's end. Then whether every
+// line that it says is there in every language, and every cue of the package in each, spoken.
 // The story is played four times, with everything heard and with only the voice, the music or the
 // effects, which must stay in step frame for frame.
 //     build/story_sound [road] [LANGUAGE [FOLDER]]     FOLDER gets all.wav, voice.wav, music.wav and
@@ -15,6 +16,7 @@
 #include "pilot/wav.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/ogg.h"
+#include "platform/device/window.h"
 #include "platform/storage/package.h"
 #include "text/languages.h"
 
@@ -26,6 +28,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ranges>
 #include <set>
@@ -79,6 +83,15 @@ constexpr std::size_t cut_piece = Audio::sample_rate / 300;
 /// The effects' loudest moment under a line is the loudest stretch of this many samples.
 constexpr std::size_t loudest_moment = Audio::sample_rate / 5;
 constexpr std::size_t shown_lines = 5;
+/// A baked line shorter than this, or whose peak stays this far below full scale, was not spoken.
+constexpr double shortest_line_seconds = 0.4;
+constexpr double quietest_line_dbfs = -30;
+/// The voice against the music from moment to moment: the margin over each stretch of this many samples,
+/// a tenth of a second apart...
+constexpr std::size_t voice_moment = Audio::sample_rate * 2 / 5;
+constexpr std::size_t voice_moment_step = Audio::sample_rate / 10;
+/// ...where the voice speaks: a stretch this far below the line's own level is a pause between words.
+constexpr double pause_below_line_db = 10;
 
 enum class Part { all, voice, music, effects };
 constexpr std::array part_names{"all", "voice", "music", "effects"};
@@ -117,6 +130,8 @@ struct Take {
     std::set<std::string> lines;              ///< the path of each voice line said
     /// Lines said in one language and missing in another.
     std::vector<std::string> untranslated;
+    /// Sound and voice files asked for and not there.
+    std::set<std::string> missing;
 };
 
 /// The same line in each language, and those in which it is not there.
@@ -165,6 +180,8 @@ Take play_story(Part part, const std::string& language, bool whole_road) {
         for (const LogEntry& entry : pilot.log)
             if (entry.kind == Log::Kind::voice)
                 take.lines.insert(entry.name);
+            else if (entry.kind == Log::Kind::missing && entry.name.ends_with(".ogg"))
+                take.missing.insert(entry.name);
         for (const LogEntry& entry : pilot.log) {
             if (entry.kind == Log::Kind::scene)
                 break;
@@ -240,6 +257,30 @@ double energy(const Take& take, Span span) {
     for (std::size_t i = span.first; i < span.end; ++i)
         sum += double(take.samples[i]) * take.samples[i];
     return sum / double(std::max<std::size_t>(1, span.end - span.first));
+}
+
+/// The voice's least margin over the music in one line, and where.
+struct Moment {
+    double margin_db = std::numeric_limits<double>::infinity();
+    std::size_t sample = 0;
+    double voice = 0, music = 0; ///< their energies there
+};
+
+Moment worst_moment(const Take& voice, const Take& music, Span said) {
+    const std::size_t window = std::min(stereo * voice_moment, said.end - said.first);
+    Moment worst;
+    if (window == 0)
+        return worst;
+    const double line = energy(voice, said);
+    for (std::size_t first = said.first; first + window <= said.end; first += stereo * voice_moment_step) {
+        const Span moment{first, first + window};
+        const double spoken = energy(voice, moment), under = energy(music, moment);
+        if (under <= 0 || decibels(spoken / line) < -pause_below_line_db)
+            continue;
+        if (const double margin = decibels(spoken / under); margin < worst.margin_db)
+            worst = {margin, first, spoken, under};
+    }
+    return worst;
 }
 
 bool clipped(std::int16_t sample) {
@@ -388,8 +429,13 @@ void check_in_step(const std::array<Take, 4>& takes) {
 
 void print_scenes(const std::array<Take, 4>& takes, const std::vector<Click>& clicks) {
     const Take& all = takes[0];
-    fmt::print("\n{:<24}{:>8}{:>11}{:>9}{:>8}{:>7}{:>15}{:>17}\n", "scene", "seconds", "peak dBFS", "clipped",
-               "clicks", "lines", "voice - music", "voice - effects");
+    fmt::print(
+        "\nvoice and music: the RMS over the scene's lines in dBFS; the margins are the least over a line, "
+        "and over a {:.1f} s moment of one\n",
+        double(voice_moment) / Audio::sample_rate);
+    fmt::print("{:<24}{:>8}{:>11}{:>9}{:>8}{:>7}{:>8}{:>8}{:>15}{:>9}{:>17}\n", "scene", "seconds",
+               "peak dBFS", "clipped", "clicks", "lines", "voice", "music", "voice - music", "moment",
+               "voice - effects");
     const auto row = [&](std::string_view name, std::size_t first_frame, std::size_t end_frame) {
         const Span span = frames_span(first_frame, end_frame);
         int peak = 0;
@@ -403,21 +449,32 @@ void print_scenes(const std::array<Take, 4>& takes, const std::vector<Click>& cl
         });
         int lines = 0;
         double over_music = std::numeric_limits<double>::infinity(), over_effects = over_music;
+        double moment = over_music, voice_sum = 0, music_sum = 0, said_samples = 0;
         for (const Heard& heard : all.sounds)
             if (part_of(heard.name) == Part::voice && heard.first_frame >= first_frame &&
                 heard.first_frame < end_frame) {
                 ++lines;
                 const Span said = frames_span(heard.first_frame, heard.last_frame + 1);
-                const double voice = energy(takes[1], said);
-                over_music = std::min(over_music, decibels(voice / energy(takes[2], said)));
+                const double voice = energy(takes[1], said), music = energy(takes[2], said);
+                const double length = double(said.end - said.first);
+                voice_sum += voice * length;
+                music_sum += music * length;
+                said_samples += length;
+                over_music = std::min(over_music, decibels(voice / music));
                 over_effects = std::min(over_effects, decibels(voice / energy(takes[3], said)));
+                moment = std::min(moment, worst_moment(takes[1], takes[2], said).margin_db);
             }
         const auto margin = [&](double least) {
             return lines == 0 || std::isinf(least) ? std::string("-") : fmt::format("{:.1f} dB", least);
         };
-        fmt::print("{:<24}{:>8.1f}{:>11.1f}{:>9}{:>8}{:>7}{:>15}{:>17}\n", name,
+        const auto level = [&](double sum) {
+            return sum > 0 ? fmt::format("{:.1f}", decibels(sum / said_samples / full_scale / full_scale))
+                           : std::string("-");
+        };
+        fmt::print("{:<24}{:>8.1f}{:>11.1f}{:>9}{:>8}{:>7}{:>8}{:>8}{:>15}{:>9}{:>17}\n", name,
                    seconds_at(end_frame) - seconds_at(first_frame), dbfs(peak), clips, clicked, lines,
-                   margin(over_music), margin(over_effects));
+                   level(voice_sum), level(music_sum), margin(over_music), margin(moment),
+                   margin(over_effects));
     };
     for (const Visit& visit : all.visits)
         row(visit.scene, visit.first_frame, visit.end_frame);
@@ -515,6 +572,23 @@ void print_lines(const std::array<Take, 4>& takes, bool every_line) {
         fmt::print("  {:>5.1f} dB at {:>6.1f} s in {}: {}\n", margin.span,
                    seconds_at(margin.line->first_frame), all.visits[margin.line->visit].scene,
                    margin.line->name);
+    std::vector<std::pair<Moment, const Heard*>> moments;
+    for (const Heard& heard : all.sounds)
+        if (part_of(heard.name) == Part::voice)
+            if (const Moment moment =
+                    worst_moment(takes[1], takes[2], frames_span(heard.first_frame, heard.last_frame + 1));
+                !std::isinf(moment.margin_db))
+                moments.emplace_back(moment, &heard);
+    std::ranges::sort(moments, {}, [](const auto& pair) { return pair.first.margin_db; });
+    fmt::print("\nthe voice over the music, the least margins over a {:.1f} s moment where the voice speaks "
+               "(voice and music RMS, dBFS)\n",
+               double(voice_moment) / Audio::sample_rate);
+    for (const auto& [moment, line] : moments | std::views::take(shown_lines))
+        fmt::print("  {:>5.1f} dB ({:.1f} over {:.1f}) at {:>7.2f} s in {}: {}\n", moment.margin_db,
+                   decibels(moment.voice / full_scale / full_scale),
+                   decibels(moment.music / full_scale / full_scale),
+                   double(moment.sample / stereo) / Audio::sample_rate, all.visits[line->visit].scene,
+                   line->name);
     if (margins.empty())
         return;
     std::ranges::sort(margins, {}, &Margin::span);
@@ -549,6 +623,104 @@ void print_outliving(const Take& all) {
     const auto loops = std::ranges::count_if(
         all.sounds, [](const Heard& h) { return h.loop && part_of(h.name) != Part::music; });
     fmt::print("  {} of the {} playings besides the music, {} of them loops\n", found, others, loops);
+}
+
+/// What still plays as each scene begins, of the scenes before it, and what is still heard a second later.
+void print_scene_changes(const Take& all) {
+    fmt::print("\nat each change of scene, the sounds of the scenes before that still play (the music in "
+               "brackets), and those still heard a second later\n");
+    for (std::size_t v = 1; v < all.visits.size(); ++v) {
+        const Visit& visit = all.visits[v];
+        std::map<std::string, int> playing;
+        std::set<std::string> later;
+        for (const Heard& heard : all.sounds)
+            if (heard.visit < v && heard.last_frame >= visit.first_frame) {
+                ++playing[part_of(heard.name) == Part::music ? "(" + heard.name + ")" : heard.name];
+                if (heard.last_audible_frame >= visit.first_frame + audible_after_scene)
+                    later.insert(heard.name);
+            }
+        const auto listed = [](const auto& names, auto&& each) {
+            std::string what;
+            for (const auto& name : names)
+                what += fmt::format("{}{}", what.empty() ? "" : ", ", each(name));
+            return what.empty() ? std::string("nothing") : what;
+        };
+        fmt::print("  {:>7.1f} s {} to {}: {}; a second later {}\n", seconds_at(visit.first_frame),
+                   all.visits[v - 1].scene, visit.scene,
+                   listed(playing,
+                          [](const auto& pair) {
+                              return pair.second > 1 ? fmt::format("{} x{}", pair.first, pair.second)
+                                                     : pair.first;
+                          }),
+                   listed(later, [](const std::string& name) { return name; }));
+    }
+}
+
+/// Every line baked into the package, in every language: those missing in some, and files too short or
+/// too quiet to hold a spoken line.
+void check_every_cue() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(executable_folder()) / "package" / "voiceover";
+    std::map<std::string, std::set<std::string>> languages_of; // by "group/cue"
+    std::vector<std::string> unspoken;
+    std::map<std::string, double> seconds_of;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".ogg")
+            continue;
+        const fs::path relative = fs::relative(entry.path(), folder);
+        const std::string language = relative.parent_path().filename().string();
+        const std::string cue =
+            relative.parent_path().parent_path().string() + "/" + relative.stem().string();
+        languages_of[cue].insert(language);
+
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        StreamData data;
+        OggReader reader(bytes);
+        std::size_t count = 0;
+        int peak = 0;
+        if (reader.describe(data)) {
+            std::vector<std::int16_t> chunk(4096);
+            while (const std::size_t read = reader.read(chunk)) {
+                count += read;
+                for (std::size_t i = 0; i < read; ++i)
+                    peak = std::max(peak, std::abs(int(chunk[i])));
+            }
+        }
+        const double length = data.rate > 0 ? double(count) / data.channels / data.rate : 0;
+        seconds_of[fmt::format("{} {}", cue, language)] = length;
+        if (length < shortest_line_seconds || dbfs(peak) < quietest_line_dbfs)
+            unspoken.push_back(
+                fmt::format("{} in {}: {:.2f} s, peak {:.1f} dBFS", cue, language, length, dbfs(peak)));
+    }
+    std::size_t incomplete = 0;
+    for (const auto& [cue, languages] : languages_of)
+        if (languages.size() != supp.size()) {
+            ++incomplete;
+            std::string lacking;
+            for (const std::string_view language : supp)
+                if (!languages.contains(std::string(language)))
+                    lacking += fmt::format(" {}", language);
+            fmt::print("  {} is missing in{}\n", cue, lacking);
+        }
+    double shortest = std::numeric_limits<double>::infinity();
+    std::string shortest_of;
+    for (const auto& [cue, languages] : languages_of)
+        for (const std::string& language : languages)
+            if (const std::string english = fmt::format("{} en", cue);
+                language != "en" && seconds_of.contains(english))
+                if (const double ratio =
+                        seconds_of[fmt::format("{} {}", cue, language)] / seconds_of[english];
+                    ratio < shortest) {
+                    shortest = ratio;
+                    shortest_of = fmt::format("{} in {}", cue, language);
+                }
+    fmt::print("\n{} cues baked, {} of them missing in some language; {} files too short or too quiet to be "
+               "spoken\n",
+               languages_of.size(), incomplete, unspoken.size());
+    for (const std::string& line : unspoken)
+        fmt::print("  {}\n", line);
+    fmt::print("  the shortest against its English is {} ({:.0f}%)\n", shortest_of, shortest * 100);
 }
 
 void print_clicks(const Take& all, const std::vector<Click>& clicks, double slope) {
@@ -608,12 +780,17 @@ int main(int argc, char** argv) {
     print_loudest(takes[0]);
     print_lines(takes, !whole_road);
     print_outliving(takes[0]);
+    print_scene_changes(takes[0]);
     print_clicks(takes[0], clicks, slope);
     print_late_starts(takes[0]);
     fmt::print("\n{} lines said, each looked for in {} languages: {} missing\n", takes[0].lines.size(),
                supp.size(), takes[0].untranslated.size());
     for (const std::string& missing : takes[0].untranslated)
         fmt::print("  {}\n", missing);
+    fmt::print("{} sound or voice files asked for and not there\n", takes[0].missing.size());
+    for (const std::string& missing : takes[0].missing)
+        fmt::print("  {}\n", missing);
+    check_every_cue();
 
     if (argc > 2)
         for (std::size_t part = 0; part < takes.size(); ++part)

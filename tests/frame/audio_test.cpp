@@ -97,7 +97,7 @@ TEST_F(Sounds, EverythingWaitsWhileTheApplicationIsInTheBackground) {
     EXPECT_FALSE(is_voice_play(game));
 }
 
-TEST_F(Sounds, ThePraiseStandsClearOfItsChimeAndTheMusicKeepsItsLevel) {
+TEST_F(Sounds, ThePraiseStandsClearOfItsChimeAndOfTheMusic) {
     const SoundInstance tune = state.bg_sound;
     const SoundInstance chime = insp(game);
     const SoundInstance engine =
@@ -113,10 +113,11 @@ TEST_F(Sounds, ThePraiseStandsClearOfItsChimeAndTheMusicKeepsItsLevel) {
     };
     EXPECT_NEAR(gain(chime), 0.25, 0.01);
     EXPECT_NEAR(gain(engine), 0.25, 0.01);
-    EXPECT_EQ(gain(tune), 1);
+    EXPECT_NEAR(gain(tune), 0.32, 0.01);
     EXPECT_EQ(gain(praise), 1);
     pilot.step(int(file_frames(game, praise)) + seconds(1));
     EXPECT_EQ(gain(engine), 1);
+    EXPECT_EQ(gain(tune), 1);
 }
 
 TEST_F(Sounds, PraiseAlternatesAndOnlyEveryThirdMistakeIsAnswered) {

@@ -9,8 +9,10 @@
 namespace {
 
 constexpr std::array lasting_music{snd_bg, snd_bg_games};
-/// The effects make way for a voice that speaks, by this many decibels; the music is low enough as it is.
+/// The effects and the music make way for a voice that speaks, by this many decibels: the music is baked
+/// well under the voice, but a line's softest words would still sink into its louder bars.
 constexpr double effects_under_voice_db = -12;
+constexpr double music_under_voice_db = -10;
 
 constexpr Scene bg_list[] = {rm_main, rm_new_menu, rm_lang, rm_parental};
 constexpr Scene bg_list2[] = {rm_minigame_road_roller,
@@ -34,7 +36,8 @@ constexpr Scene bg_list2[] = {rm_minigame_road_roller,
 } // namespace
 
 void obj_sound_controller::on_create() {
-    game().audio().duck_under_voice(std::pow(10, effects_under_voice_db / 20));
+    game().audio().duck_under_voice(std::pow(10, effects_under_voice_db / 20),
+                                    std::pow(10, music_under_voice_db / 20));
     state().sound = progress()[saved::sound];
     state().music = progress()[saved::music];
 }

@@ -30,7 +30,9 @@ SoundInstance SoundManager::play_file_snd(std::string_view name, const StreamReq
     if (!stream || (!request.restart && game.audio().is_playing(stream)))
         return {};
     return game.audio().play(stream,
-                             {.priority = priority, .loop = request.loop, .ducked = !request.is_voice});
+                             {.priority = priority,
+                              .loop = request.loop,
+                              .under_voice = request.is_voice ? UnderVoice::kept : UnderVoice::effect});
 }
 
 Stream SoundManager::load_file_snd(std::string_view name, const StreamRequest& request) {

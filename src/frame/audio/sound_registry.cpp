@@ -19,7 +19,9 @@ void SoundRegistry::Entry::count_towards_end() {
 
 SoundInstance SoundRegistry::play(Sound sound, const SoundRequest& request) {
     const SoundInstance instance =
-        audio.play(sound, {.priority = request.priority, .loop = request.loop, .ducked = !request.its_music});
+        audio.play(sound, {.priority = request.priority,
+                           .loop = request.loop,
+                           .under_voice = request.its_music ? UnderVoice::music : UnderVoice::effect});
     if (instance)
         entries.push_back({instance, sound, request});
     return instance;

@@ -56,8 +56,9 @@ SoundInstance play_file(Game& game, std::string_view path) {
     const Stream stream = open_line(game, *cache, path);
     if (!stream || game.audio().is_playing(stream))
         return {};
-    // Whatever is played as a line, a tune as much as words, stays as loud as it was baked.
-    return game.audio().play(stream, {.priority = priority, .ducked = false});
+    // Words never make way for themselves; the one tune played as a file, the intro's, makes way for them as
+    // the music does.
+    return game.audio().play(stream, {.priority = priority, .under_voice = UnderVoice::music});
 }
 
 bool file_is_playing(const Game& game, SoundInstance instance) {

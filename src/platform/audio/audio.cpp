@@ -40,7 +40,7 @@ struct Audio::State {
     Vec2 listener;
     double master_gain = 1;
     std::function<bool(std::string_view name)> heard;
-    double duck_gain = 1;
+    double effects_duck = 1, music_duck = 1;
 
     const Value& catalog() const { return package.catalog()["sounds"]; }
 
@@ -68,10 +68,14 @@ struct Audio::State {
         const bool speaking = std::ranges::any_of(playbacks, [](const Playback& playback) {
             return !playback.paused && playback.data->name.starts_with(voice_folder);
         });
-        const double target = speaking ? 20 * std::log10(std::max(duck_gain, 1e-3)) : 0;
+        const auto target_of = [&](UnderVoice kind) {
+            const double gain = kind == UnderVoice::music ? music_duck : effects_duck;
+            return speaking ? 20 * std::log10(std::max(gain, 1e-3)) : 0;
+        };
         for (Playback& playback : playbacks) {
-            if (!playback.how.ducked || playback.data->name.starts_with(voice_folder))
+            if (playback.how.under_voice == UnderVoice::kept || playback.data->name.starts_with(voice_folder))
                 continue;
+            const double target = target_of(playback.how.under_voice);
             // What starts with the line is down from its first sample; what was playing glides down.
             double& down = playback.ducking_db;
             down = !playback.past_first_frame ? target
@@ -216,8 +220,9 @@ void Audio::set_master_gain(double gain) {
     state->master_gain = usable_gain(gain);
 }
 
-void Audio::duck_under_voice(double gain) {
-    state->duck_gain = std::clamp(usable_gain(gain), 0.0, 1.0);
+void Audio::duck_under_voice(double effects_gain, double music_gain) {
+    state->effects_duck = std::clamp(usable_gain(effects_gain), 0.0, 1.0);
+    state->music_duck = std::clamp(usable_gain(music_gain), 0.0, 1.0);
 }
 
 void Audio::set_emitter(SoundInstance instance, const SoundEmitter& emitter) {

@@ -24,12 +24,15 @@ struct SoundInstance {
 /// when the last of these is dropped, unless it is stopped.
 using Stream = std::shared_ptr<const struct StreamData>;
 
+/// How a play makes way while a voice-over line plays, as `duck_under_voice` says.
+enum class UnderVoice { effect, music, kept };
+
 struct Playing {
     int priority = 10; ///< when every channel is busy, the lowest gives way
     bool loop = false;
     double gain = 1;
     double pitch = 1;
-    bool ducked = true; ///< turned down while a voice-over line plays, as `duck_under_voice` says
+    UnderVoice under_voice = UnderVoice::effect;
 };
 
 /// A place that a sound comes from: full within `near` of the listener, silent beyond `far`.
@@ -80,9 +83,10 @@ public:
     double gain(SoundInstance instance) const;
     void set_pitch(SoundInstance instance, double pitch);
     void set_master_gain(double gain);
-    /// While a line under "voiceover/" plays, what is `ducked` is turned down to `gain`, so that the
-    /// voice stands clear of it; it comes back up when the line ends. With a gain of 1 nothing moves.
-    void duck_under_voice(double gain);
+    /// While a line under "voiceover/" plays, the effects are turned down to `effects_gain` and the music
+    /// to `music_gain`, so that the voice stands clear of them; they come back up when the line ends. With
+    /// gains of 1 nothing moves, and a play that is `UnderVoice::kept` never does.
+    void duck_under_voice(double effects_gain, double music_gain);
     void set_emitter(SoundInstance instance, const SoundEmitter& emitter);
     void set_listener(Vec2 position);
 

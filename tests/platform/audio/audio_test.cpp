@@ -166,12 +166,13 @@ TEST_F(AudioTest, GainsMultiplyAndFadeOverTime) {
     EXPECT_NEAR(listen(6).level() / full, 1, 0.05) << "stereo is as loud as mono";
 }
 
-TEST_F(AudioTest, WhatIsDuckedMakesWayForAVoiceSmoothlyAndComesBackAfterIt) {
+TEST_F(AudioTest, EffectsAndMusicMakeWayForAVoiceSmoothlyEachByItsOwnAndComeBackAfterIt) {
     constexpr std::size_t frame = 1470;
-    audio.duck_under_voice(0.25);
+    audio.duck_under_voice(0.25, 0.5);
     audio.hear_only([](std::string_view name) { return name == "snd_tone"; });
-    for (const bool ducked : {true, false}) {
-        const SoundInstance tone = audio.play(snd_tone, {.loop = true, .ducked = ducked});
+    for (const auto& [under_voice, ducked] :
+         {std::pair(UnderVoice::effect, 0.25), {UnderVoice::music, 0.5}, {UnderVoice::kept, 1.0}}) {
+        const SoundInstance tone = audio.play(snd_tone, {.loop = true, .under_voice = under_voice});
         const double full = listen(6).level();
         audio.play(audio.open("voiceover/hello.ogg"));
         const Heard all = listen(35);
@@ -179,7 +180,7 @@ TEST_F(AudioTest, WhatIsDuckedMakesWayForAVoiceSmoothlyAndComesBackAfterIt) {
             return Heard({all.samples.begin() + std::ptrdiff_t(first * frame),
                           all.samples.begin() + std::ptrdiff_t(end * frame)});
         };
-        EXPECT_NEAR(frames(4, 13).level() / full, ducked ? 0.25 : 1, 0.02) << ducked;
+        EXPECT_NEAR(frames(4, 13).level() / full, ducked, 0.02) << ducked;
         EXPECT_NEAR(frames(32, 35).level() / full, 1, 0.02) << ducked;
         EXPECT_LT(all.largest_step(), 0.04);
         audio.stop(tone);
@@ -189,7 +190,7 @@ TEST_F(AudioTest, WhatIsDuckedMakesWayForAVoiceSmoothlyAndComesBackAfterIt) {
 
 // A scene may run at sixty frames a second: what a voice turned down comes back over the same seconds.
 TEST_F(AudioTest, WhatIsDuckedComesBackInTheSameTimeAtAnyFrameRate) {
-    audio.duck_under_voice(0.25);
+    audio.duck_under_voice(0.25, 0.25);
     audio.hear_only([](std::string_view name) { return name == "snd_tone"; });
     for (const int rate : {30, 60}) {
         SCOPED_TRACE(rate);

@@ -1,3 +1,4 @@
+#include "frame/audio/voice.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/help/help_hand.h"
 #include "frame/scenes/scene_change.h"
@@ -123,6 +124,30 @@ TEST(GasStation, WrongDropsGlideBackAndFiveTapsFillTheTank) {
         station.step(seconds(2.5));
     }
     EXPECT_TRUE(pump.full());
+}
+
+// The music goes on under the voice, turned down while the praise speaks and back up after it.
+TEST(GasStation, ThePraiseOfARightDropStandsClearOfTheMusic) {
+    Station station;
+    station.enter(hard);
+    ASSERT_TRUE(station.await_menu());
+    ASSERT_TRUE(station.step_until([&] { return !is_voice_play(station.game()); }));
+    station.step(seconds(1));
+    const SoundInstance tune = station.game().state().bg_sound;
+    const auto music = [&] {
+        for (const Audio::Live& live : station.game().audio().live())
+            if (live.instance == tune)
+                return live.gain;
+        return -1.0;
+    };
+    EXPECT_EQ(music(), 1);
+    station.pay();
+    station.step(3);
+    ASSERT_EQ(station.count_logged(Log::Kind::voice, "inspiration_yes"), 1);
+    EXPECT_NEAR(music(), 0.32, 0.01);
+    ASSERT_TRUE(station.step_until([&] { return !is_voice_play(station.game()); }));
+    station.step(seconds(1));
+    EXPECT_EQ(music(), 1);
 }
 
 TEST(GasStation, NothingIsPickedUpInTheFrameInWhichTheCardGoesIn) {
