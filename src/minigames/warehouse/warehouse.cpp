@@ -511,15 +511,10 @@ void obj_carWH::step_lift() {
     }
     if (!snd_is_registered(game(), lift_snd))
         lift_snd = snd_loop(game(), snd_race_loader_mechanism);
-    curv_posy = std::min(1.0, curv_posy + curve_speed);
-    const double s = lift_curve(curv_posy);
-    colum_shift = std::clamp(lift, column_top - colum_up, -colum_up) * s;
-    platform_shift = std::clamp(lift, platform_top - platform_up, -platform_up) * s;
-    if (!at_least(curv_posy, 1))
-        return;
-    take_in_shifts();
-    curv_posy = 0;
-    lift = 0;
+    if (lift_along_lift_curve(
+            lift, curv_posy, curve_speed,
+            {{colum_up, colum_shift, column_top}, {platform_up, platform_shift, platform_top}}))
+        lift = 0;
 }
 
 void obj_carWH::take_in_shifts() {
@@ -540,15 +535,10 @@ void obj_carWH::step_drive() {
         move_snd = snd_loop(game(), snd_all_loader_move);
     snd_stop(game(), engine_snd);
     engine_snd = {};
-    curv_pos = std::min(1.0, curv_pos + curve_speed);
-    position.x = startx + move_to_load * lift_curve(curv_pos);
-    if (!at_least(curv_pos, 1))
+    if (!drive_along_lift_curve(position.x, startx, move_to_load, curv_pos, curve_speed))
         return;
     snd_stop(game(), move_snd);
     move_snd = {};
-    curv_pos = 0;
-    move_to_load = 0;
-    startx = position.x;
     skeleton().keep_playing("action_2");
 }
 
