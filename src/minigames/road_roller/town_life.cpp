@@ -284,7 +284,8 @@ void RollerTownBirds::send_flock() {
     const Vec2 aside{-back.y * 0.8, back.x * 0.8};
     const int count = own.whole(2, 4);
     for (int i = 0; i < count; ++i) {
-        const double rank = double((i + 1) / 2);
+        const int pair = (i + 1) / 2; // the leader, then two a rank behind it
+        const double rank = pair;
         const double wing = i % 2 == 1 ? 1 : -1;
         flying.push_back({.position = start + back * rank + aside * (rank * wing),
                           .velocity = velocity * own.real(0.97, 1.03),
