@@ -5,6 +5,7 @@
 #include "frame/ads/ad_break.h"
 #include "frame/analytics/activity.h"
 #include "frame/analytics/events.h"
+#include "frame/analytics/reports.h"
 #include "frame/audio/sounds.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/help/progress_bar.h"
@@ -140,9 +141,8 @@ void set_up_loader(Game& game) {
     home.on_leave = [&game] {
         const auto* checker = game.world().first<obj_progress_checker>();
         const auto* loader = loader_of(game.world());
-        if (checker && loader && checker->all_boxes <= 0 && loader->destroyed_boxes_counter > 0)
-            send_with_twin(game, {"racing_script", "loader", "task", "tap_main_menu",
-                                  std::to_string(loader->destroyed_boxes_counter)});
+        if (checker && loader)
+            send_loader_leave_event(game, checker->all_boxes, loader->destroyed_boxes_counter);
     };
     world.create<obj_loaderMain>(controller_place, controller_depth);
     world.create<obj_Loader_prorab>(foreman_place, figure_depth);

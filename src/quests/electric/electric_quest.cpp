@@ -1,6 +1,7 @@
 #include "quests/electric/electric_quest.h"
 
 #include "frame/analytics/events.h"
+#include "frame/analytics/reports.h"
 #include "frame/audio/sound_manager.h"
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
@@ -197,7 +198,12 @@ void set_up_electric(Game& game) {
     home.depth = home_button_depth;
     home.on_leave = [&game] {
         if (const obj_electric_controller* quest = game.world().first<obj_electric_controller>())
-            send_leave_report(game, "electricity", quest->stage, quest->tallies);
+            send_electric_leave_events(
+                game, {.stage = quest->stage,
+                       .first_wrong = quest->tallies.first_wrong,
+                       .last_wrong = quest->tallies.last_wrong,
+                       .first_done_including_right = quest->tallies.first_done_including_right,
+                       .last_done_including_right = quest->tallies.last_done_including_right});
     };
 }
 
