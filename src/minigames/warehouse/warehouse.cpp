@@ -380,12 +380,6 @@ void obj_shelf::on_draw(Painter& painter) {
     draw_marked(painter);
 }
 
-Rect obj_shelf::slot_outline() const {
-    const Vec2 size = game().sprites().size(stroke);
-    const Vec2 at{position.x + slot_inset + size.x / 2, polkay};
-    return Rect::at(at - game().sprites().origin(stroke), size);
-}
-
 void obj_shelf::draw_marked(Painter& painter) const {
     draw_self(painter);
     if (!active)

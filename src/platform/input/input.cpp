@@ -31,10 +31,6 @@ Vec2 Input::position(int finger) const {
     return camera.to_scene(fingers[finger].at, device.display);
 }
 
-Vec2 Input::overlay_position(int finger) const {
-    return camera.to_overlay(position(finger));
-}
-
 std::vector<Vec2> Input::seize_new_touches(std::optional<Rect> area) {
     std::vector<Vec2> pixels;
     for (Finger& finger : fingers) {

@@ -26,7 +26,6 @@ public:
     const Press& finger(int index) const { return fingers[index].press; }
     /// Where the finger is, or was last, in scene units as seen through the camera now.
     Vec2 position(int finger) const;
-    Vec2 overlay_position(int finger) const;
     Vec2 display_position(int finger) const { return fingers[finger].at; }
 
     /// The first finger's place, in scene units.
