@@ -75,7 +75,6 @@ void Input::post_release_all() {
 }
 
 void Input::begin_frame() {
-    pointer_cleared = false;
     for (Finger& finger : fingers)
         finger.press = {.held = finger.press.held};
     for (Press& key : keys)

@@ -30,9 +30,6 @@ public:
 
     /// The first finger's place, in scene units.
     Vec2 pointer() const { return position(0); }
-    /// The first finger's state, or nothing pressed once it was cleared for this frame.
-    Press pointer_button() const { return pointer_cleared ? Press{} : finger(0); }
-    void clear_pointer_button() { pointer_cleared = true; }
 
     const Press& key(Key which) const { return keys[int(which)]; }
     bool shift() const { return key(Key::left_shift).held || key(Key::right_shift).held; }
@@ -89,6 +86,5 @@ private:
     std::array<Press, key_count> keys;
     std::vector<FingerEvent> finger_queue;
     std::vector<KeyEvent> key_queue;
-    bool pointer_cleared = false;
     bool suspended = false;
 };
