@@ -317,7 +317,7 @@ bool obj_truck_pltf_car::straddles(const Body& part) const {
 }
 
 void obj_truck_pltf_car::restore() {
-    place_all(gear.hull.position() + Vec2{10, -150});
+    place_all(gear.hull.position() + righting_lift);
     gear.hull.set_rotation(0);
     for (Body* body : bodies()) {
         body->set_velocity({});

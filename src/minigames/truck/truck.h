@@ -80,6 +80,8 @@ public:
     /// drive in.
     static constexpr int respawn_delay = 10;
     static constexpr int taxi_delay = 10;
+    /// A truck set back on its wheels is lifted this far, a little forward and up clear of what it lay on.
+    static constexpr Vec2 righting_lift{10, -150};
     /// The left edge of the view once the camera has come to rest on the truck where it stands.
     double view_left_at_rest() const;
 
