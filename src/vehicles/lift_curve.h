@@ -1,4 +1,4 @@
-// The curve along which the loaders' lifts and short drives set off and arrive.
+// The curve along which the machines' lifts and short drives set off and arrive.
 #pragma once
 
 #include "assets/frame/motion.h"

@@ -1,6 +1,5 @@
 #include "minigames/demolition/machine.h"
 
-#include "assets/frame/motion.h"
 #include "assets/frame/sprites.h"
 #include "assets/minigames/demolition.h"
 #include "assets/vehicles.h"
@@ -13,6 +12,7 @@
 #include "minigames/demolition/wall.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
+#include "vehicles/lift_curve.h"
 #include "vehicles/smoke.h"
 
 #include <algorithm>
@@ -295,16 +295,11 @@ void obj_destrMG::on_step() {
     }
     if (!snd_is_registered(game(), move_snd))
         move_snd = snd_loop(game(), snd_all_caterpillars_move);
-    curv_pos += curve_speed;
-    position.x = startx + move_to * crv_ease.channels.front()(std::min(curv_pos, 1.0));
-    if (at_least(curv_pos, 1))
+    if (drive_along_lift_curve(position.x, startx, move_to, curv_pos, curve_speed))
         arrive();
 }
 
 void obj_destrMG::arrive() {
-    curv_pos = 0;
-    position.x = startx + move_to;
-    move_to = 0;
     skeleton().keep_playing("idle_2");
     frame_speed = 0;
     if (intro) {
