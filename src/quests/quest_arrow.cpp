@@ -17,6 +17,10 @@ constexpr Vec2 tail_origin{0, 15};
 constexpr double tail_gap = 4;
 constexpr double home_button_margin = 20;
 constexpr double banner_margin = 10;
+/// An arrow whose head rests on no target is drawn this faint.
+constexpr double loose_alpha = 0.6;
+/// The stretching sound starts at this pitch and rises by one for each so many units of the arrow's reach.
+constexpr double stretch_pitch = 0.5, reach_per_pitch = 800;
 
 } // namespace
 
@@ -40,7 +44,7 @@ Vec2 QuestArrow::pointer() const {
 void QuestArrow::set_root(bool on) {
     root = on;
     col = on ? green : white;
-    al = on ? 1 : 0.6;
+    al = on ? 1 : loose_alpha;
 }
 
 void QuestArrow::stop_stretch() {
@@ -62,7 +66,7 @@ int QuestArrow::snap_to(const QuestRects& targets, double reach) {
         return index;
     }
     if (snd_is_playing(game(), arrow_sfx))
-        game().audio().set_pitch(arrow_sfx, 0.5 + reach / 800);
+        game().audio().set_pitch(arrow_sfx, stretch_pitch + reach / reach_per_pitch);
     return -1;
 }
 

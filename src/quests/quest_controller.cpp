@@ -1,10 +1,10 @@
 #include "quests/quest_controller.h"
 
-#include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
 #include "frame/drawing/loaded_sprites.h"
 #include "frame/helpers.h"
+#include "frame/word.h"
 #include "platform/skeleton/skeleton.h"
 #include "quests/choice_arrow.h"
 
@@ -103,12 +103,4 @@ void QuestController::on_draw(Painter& painter) {
         tips.draw(painter, spr_tip, rect, tip_place(over_sources, rect));
     if (tips.step())
         tip_s = snd_play(game(), snd_mg_windows_tip_arrow);
-}
-
-void send_leave_report(Game& game, std::string_view quest_word, int stage, const TryTallies& tallies) {
-    const std::string scene = joined("scene_", stage + 1);
-    for (const std::string& tried :
-         {tallies.wrong_word(), joined("first_done_", tallies.first_done_including_right),
-          joined("last_done_", tallies.last_done_including_right)})
-        send_with_twin(game, {"racing_script", quest_word, "tap_main_menu", scene, tried});
 }

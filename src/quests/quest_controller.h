@@ -99,6 +99,3 @@ protected:
     /// Where the marker over `rect` stands: above it unless a quest turns it aside.
     virtual TipPlace tip_place(bool over_sources, const QuestRect& rect) const;
 };
-
-/// Sends what the child tried before leaving by the home button, in three events with their twins.
-void send_leave_report(Game& game, std::string_view quest_word, int stage, const TryTallies& tallies);

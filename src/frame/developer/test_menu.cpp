@@ -168,7 +168,8 @@ void set_up_test_menu(Game& game) {
     create_home_button(game);
 
     const auto cell_at = [&](int index) {
-        const Vec2 place{index % columns - (columns - 1) / 2.0, double(index / columns)};
+        const int row = index / columns;
+        const Vec2 place{index % columns - (columns - 1) / 2.0, double(row)};
         return board + (Vec2{0, first_row_from_middle} + scaled(cell, place)) * size;
     };
     // A plate that this build leaves out leaves no hole: the next one takes its cell.

@@ -25,7 +25,6 @@ void obj_mtPool::on_early_step() {
     } else {
         dispatch_multi();
     }
-    game().input().clear_pointer_button();
 }
 
 void obj_mtPool::dispatch_single() {

@@ -57,6 +57,15 @@ constexpr Frames hop_takes = 12;
 constexpr double hop_onto_lawn = 46, hop_height = 26;
 constexpr double pole_head_in_front = 0.5;   ///< of the platform, whose basket comes up beside it
 constexpr double bridge_edge_in_front = 0.5; ///< of the platform, whose boom reaches over it
+/// The broken wire's two ends, which spark in turn: the first at every burst, the other at every second one.
+constexpr Vec2 wire_end{37, -219}, other_wire_end{-41, -199};
+constexpr int other_end_every = 2;
+
+// Where the basket comes to work on a goal, from the goal's place: a little left of a lamp or a figure,
+// well up the wire's pole; the bridge is no goal that it works at, so its point lies far out of reach.
+constexpr double work_left = -10;
+constexpr double wire_work_above = -200;
+constexpr double out_of_reach = 20000;
 
 // Balloons bob 2 px either way, once in 100 frames.
 constexpr double bob_speed = 0.01;
@@ -73,6 +82,9 @@ constexpr double duck_middle = -60;
 constexpr double duck_reach = 70;  ///< either side of that, inside the arch
 constexpr double duck_water = -60; ///< the mother's waterline, above the bridge's foot
 constexpr Frames duck_round = 900, duck_lag = 22;
+constexpr int ducks = 3;              ///< the mother and her two ducklings
+constexpr double duckling_below = 14; ///< each a little nearer than the one ahead of it
+constexpr double duck_bobs = 9;       ///< bobs in each swim to and fro
 /// The near edge of the bridge's road, above its foot: at its ends and how much higher in its middle.
 constexpr double edge_at_ends = 224, edge_hump = 65;
 /// A basket let down beside the bridge throws its shadow on the stones, below and to the right of it, in its
@@ -186,7 +198,7 @@ obj_goalAP::Grip obj_lampfix::grip() const {
 void obj_lampfix::on_create() {
     obj_goalAP::on_create();
     set_sprite(spr_goalLamp);
-    goalx = -10;
+    goalx = work_left;
     head.depth = depth;
     if (const obj_airPlatform* lift = platform()) {
         sparks.depth = lift->depth;
@@ -238,7 +250,7 @@ void obj_lampfix::draw_head(Painter& painter) const {
 void obj_whireFix::on_create() {
     obj_goalAP::on_create();
     set_sprite(spr_decorStolb);
-    goaly = -200;
+    goaly = wire_work_above;
     head.depth = depth;
     if (const obj_airPlatform* lift = platform()) {
         sparks.depth = lift->depth;
@@ -256,9 +268,9 @@ void obj_whireFix::on_step() {
     if (++spark_clock < wire_spark_every)
         return;
     spark_clock = 0;
-    burst_sparks(sparks, position + Vec2{37, -219}, wire_sparks);
-    if (++spark_rounds % 2 == 0)
-        burst_sparks(sparks, position + Vec2{-41, -199}, wire_sparks);
+    burst_sparks(sparks, position + wire_end, wire_sparks);
+    if (++spark_rounds % other_end_every == 0)
+        burst_sparks(sparks, position + other_wire_end, wire_sparks);
 }
 
 void obj_whireFix::on_draw(Painter& painter) {
@@ -294,7 +306,7 @@ void obj_rescue::on_create() {
     set_sprite(traits.figure);
     if (traits.animated)
         frame_speed = 1;
-    goalx = -10;
+    goalx = work_left;
     save = true;
     grabx = traits.grab.x;
     graby = traits.grab.y;
@@ -604,7 +616,7 @@ obj_saveExtrimPig::obj_saveExtrimPig(const Birth& birth) : obj_rescue(birth, ext
 void obj_bridge::on_create() {
     obj_goalAP::on_create();
     set_sprite(spr_bridge);
-    goaly = 20000;
+    goaly = out_of_reach;
     is_not_help_obj = true;
     mt_enable = false;
     face.depth = depth;
@@ -692,11 +704,11 @@ void obj_bridge::draw_pieces(Painter& painter) {
     if (!under_another())
         painter.sprite(spr_ap_bridge_deck, position, look());
     // A duck and her two ducklings paddle to and fro under the arch, the little ones trailing.
-    for (int duck = 0; duck < 3; ++duck) {
+    for (int duck = 0; duck < ducks; ++duck) {
         const double turn = 2 * std::numbers::pi * (swim_clock - duck * duck_lag) / duck_round;
         const double facing = std::cos(turn) >= 0 ? 1 : -1;
         const Vec2 at{duck_middle + duck_reach * std::sin(turn),
-                      duck_water + duck * 14 + bob_reach * std::sin(turn * 9 + duck)};
+                      duck_water + duck * duckling_below + bob_reach * std::sin(turn * duck_bobs + duck)};
         painter.sprite(spr_ap_duck, position + at, {.frame = double(duck > 0), .scale = {-facing, 1}});
     }
     // The water under the bridge, running on towards us between its banks.

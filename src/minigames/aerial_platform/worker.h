@@ -49,7 +49,6 @@ private:
     void follow_platform();
     void count_down_to_celebration();
     void act_on_goal();
-    void finish_goal();
     void count_goal();
     void return_to_rest();
     void check_take_over();
@@ -68,7 +67,6 @@ private:
     double move_position = 0;
     double to_y_obj_prop = 0;
     double to_y_obj_prop_goaly = 0;
-    bool story_ended = false;
     Frames cheered_for = 0; ///< since a job was done: he hops for joy in the basket
 };
 

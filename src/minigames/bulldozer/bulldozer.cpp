@@ -27,6 +27,22 @@ constexpr int marks_every = 2;
 constexpr double wheelbarrow_scale = 0.5833;
 constexpr double wheelbarrow_turn = 270;
 constexpr Vec2 exhaust_pipe{-61, -19};
+/// Rocks tumble off the heap into the blade, a few a frame from this share of the way to the heap, dust
+/// across the blade this far either way, and now and then more from deeper in the heap.
+constexpr double chips_from = 0.4, deeper_dust_from = 0.6;
+constexpr int chips_a_scoop = 3;
+constexpr double dust_across_blade = 40, deeper_dust_across = 30;
+/// Faster than this, units a frame, the tracks throw up sand at every other mark, some of the time.
+constexpr double sand_speed = 0.5;
+constexpr double sand_chance = 0.35;
+/// The engine shakes the body this far either way, more while it drives, at this pace a frame.
+constexpr double driving_shake = 0.9, idle_shake = 0.5, shake_pace = 1.9;
+/// Each vehicle blinks at its own time: its number spreads them by this many frames.
+constexpr std::int64_t blink_spread = 37;
+/// The joystick's 6 by 4 picture, scaled by the view's size over these, covers the view's left half from top
+/// to bottom; its stick stands this far in from the bottom left corner.
+constexpr double stick_columns = 12, stick_rows = 4;
+constexpr Vec2 stick_from_corner{120, 112};
 
 const Polygon hull_front{{-19, -51}, {70, -33}, {75, -1}, {71, 37}, {-20, 49}, {-82, -35}, {-65, -51}};
 const Polygon hull_back{{-82, -35}, {-20, 49}, {-67, 49}, {-81, 35}};
@@ -102,7 +118,8 @@ void draw_eyes(Painter& painter, const Entity& vehicle, Vec2 offset, Vec2 place,
     constexpr int blink_every = 110;
     constexpr int blink_length = 5;
     const bool shut =
-        (vehicle.runtime().frame_number() + std::int64_t(vehicle.id()) * 37) % blink_every < blink_length;
+        (vehicle.runtime().frame_number() + std::int64_t(vehicle.id()) * blink_spread) % blink_every <
+        blink_length;
     painter.sprite(spr_tractor_eyes, place + rotated(offset, facing),
                    {.frame = shut ? 1.0 : 0.0, .scale = {size, size}, .angle = facing});
 }
@@ -141,10 +158,12 @@ bool obj_tractor::scoop() {
     alpha_cargo += scoop_step;
     // Rocks tumble off the heap into the blade.
     const Vec2 blade = position + polar(len_to_cargo, angle);
-    chips.emit(pt_rock_chips, mix(blade, pile->position, 0.4), 3);
-    chips.emit(pt_rock_dust, blade + polar(random().real(-40, 40), angle + 90));
+    const double across = angle + 90;
+    chips.emit(pt_rock_chips, mix(blade, pile->position, chips_from), chips_a_scoop);
+    chips.emit(pt_rock_dust, blade + polar(random().real(-dust_across_blade, dust_across_blade), across));
     if (random().chance(0.5))
-        chips.emit(pt_rock_dust, mix(blade, pile->position, 0.6) + polar(random().real(-30, 30), angle + 90));
+        chips.emit(pt_rock_dust, mix(blade, pile->position, deeper_dust_from) +
+                                     polar(random().real(-deeper_dust_across, deeper_dust_across), across));
     if (!effect_sound_up_trget)
         effect_sound_up_trget = snd_play(game(), snd_tractor_up_target, {.loop = true});
     return true;
@@ -194,7 +213,7 @@ void obj_tractor::on_step() {
     if (part_create_counter == marks_every && random().chance(0.5))
         chips.emit(pt_exhaust, position + rotated(exhaust_pipe, angle));
     // The tracks throw up a little sand behind them at speed.
-    if (part_create_counter == marks_every && speed > 0.5 && random().chance(0.35))
+    if (part_create_counter == marks_every && speed > sand_speed && random().chance(sand_chance))
         chips.emit(pt_rock_dust, position + rotated(random().chance(0.5) ? wheel_pos_1 : wheel_pos_2, angle));
     engine.play_move_sound();
     if (const SoundInstance moving = engine.moving_loop())
@@ -223,7 +242,8 @@ void obj_tractor::on_draw(Painter& painter) {
     painter.sprite(spr_one_koleso, left_wheel_global_pos, {.angle = wheel_direcrion});
     painter.sprite(spr_one_koleso, right_wheel_global_pos, {.scale = {1, -1}, .angle = wheel_direcrion});
     // The engine shakes the body a little, more while it drives.
-    const double shake = (body.speed() > 0 ? 0.9 : 0.5) * std::sin(double(runtime().frame_number()) * 1.9);
+    const double shake = (body.speed() > 0 ? driving_shake : idle_shake) *
+                         std::sin(double(runtime().frame_number()) * shake_pace);
     const Vec2 shaken = position + polar(shake, angle + 90);
     painter.sprite(sprite(), shaken, {.scale = scale, .angle = angle});
     draw_eyes(painter, *this, {22, 0}, shaken);
@@ -250,8 +270,8 @@ obj_traktor_control::obj_traktor_control(const Birth& birth) : mtObj(birth) {}
 void obj_traktor_control::on_create() {
     set_sprite(spr_clicable_region);
     const Rect camera = view();
-    scale = {camera.width() / 12, camera.height() / 4};
-    point_draw_static_joystick = {camera.left + 120, camera.bottom - 112};
+    scale = {camera.width() / stick_columns, camera.height() / stick_rows};
+    point_draw_static_joystick = {camera.left + stick_from_corner.x, camera.bottom - stick_from_corner.y};
     pressed_xy = point_draw_static_joystick;
 }
 

@@ -25,6 +25,26 @@ constexpr int track_line_period = 15;
 constexpr double track_lines_from = -71;
 constexpr double track_lines_to = 22;
 constexpr double swing_step = 0.01;
+/// The crane swings short of its limit by up to half the way, and waits between these many frames at each
+/// end.
+constexpr int swing_short_least = 2, swing_short_most = 20;
+constexpr int crane_waits_least = 50, crane_waits_most = 130;
+/// The excavator's track lines: as many as fit, and no more than this.
+constexpr int most_track_lines = 10;
+/// While it waits, the excavator's cab sways this many degrees either way, at this pace a frame.
+constexpr double cab_sway = 6, cab_sway_pace = 0.04;
+/// The truck pulls away in its own dust, half the time from one side of its back or the other; behind it the
+/// dust settles over its lane, this far to either side and this far below its back.
+constexpr Vec2 truck_dust_from{-80, 34};
+constexpr double lane_half_width = 55, lane_below = 60;
+constexpr double settling_chance = 0.6;
+/// The rocks pour off the blade into the bed, a few a frame, with some dust.
+constexpr double bed_behind = 35;
+constexpr Vec2 bed_spread{30, 40};
+constexpr int rocks_a_pour = 2;
+constexpr double pour_dust_chance = 0.3;
+/// The menu entry stored as the one played last when the site's story ends.
+constexpr int site_entry = 4;
 /// Where the crane's worker lands in the sand, and the dust flies up.
 constexpr Emitter pe_dust{.region = {670 - 46, 245 - 45, 670 + 46, 245 + 45},
                           .shape = Emitter::Shape::ellipse};
@@ -140,12 +160,15 @@ void obj_tractor_truck::on_step() {
         body.teleport(body.position() - Vec2{0, drive_off_speed});
         // It pulls away in a cloud of its own dust and smoke.
         if (random().chance(0.5))
-            chips.emit(pt_rock_dust, position + rotated({-80, random().chance(0.5) ? -34.0 : 34.0}, angle));
+            chips.emit(pt_rock_dust,
+                       position + rotated({truck_dust_from.x,
+                                           random().chance(0.5) ? -truck_dust_from.y : truck_dust_from.y},
+                                          angle));
         // Behind it, the dust it raised hangs over its lane and settles.
-        const double lane_top = std::max(position.y + 60, view().top);
-        if (parked_at.y > lane_top && random().chance(0.6))
-            chips.emit(pt_settling_dust,
-                       {parked_at.x + random().real(-55, 55), random().real(lane_top, parked_at.y + 60)});
+        const double lane_top = std::max(position.y + lane_below, view().top);
+        if (parked_at.y > lane_top && random().chance(settling_chance))
+            chips.emit(pt_settling_dust, {parked_at.x + random().real(-lane_half_width, lane_half_width),
+                                          random().real(lane_top, parked_at.y + lane_below)});
         if (box().bottom < view().top - gone_above && !game_ended) {
             game_ended = true;
             end_level(true);
@@ -157,9 +180,11 @@ void obj_tractor_truck::on_step() {
         bulldozer->alpha_cargo -= obj_tractor::scoop_step;
         cargo_alpha += obj_tractor::scoop_step;
         // The rocks pour off the blade into the bed.
-        const Vec2 bed = position + polar(-35, angle) + Vec2{random().real(-30, 30), random().real(-40, 40)};
-        chips.emit(pt_rock_chips, bed, 2);
-        if (random().chance(0.3))
+        const Vec2 bed =
+            position + polar(-bed_behind, angle) +
+            Vec2{random().real(-bed_spread.x, bed_spread.x), random().real(-bed_spread.y, bed_spread.y)};
+        chips.emit(pt_rock_chips, bed, rocks_a_pour);
+        if (random().chance(pour_dust_chance))
             chips.emit(pt_rock_dust, bed);
     }
 }
@@ -177,7 +202,7 @@ void obj_tractor_truck::end_level(bool with_events) {
     run.tran_progress[vehicle()] = 0;
     if (progress()[saved::tran_progress] < index_of(vehicle()) + 1) {
         progress().set(saved::tran_progress, index_of(vehicle()) + 1);
-        progress().set(saved::last_play, 4);
+        progress().set(saved::last_play, site_entry);
         progress().save_setting();
     }
     run.next_tran = true;
@@ -231,14 +256,15 @@ void obj_tractor_exavator::on_step() {
 
 void obj_tractor_exavator::on_draw(Painter& painter) {
     painter.sprite(sprite(), position, {.frame = 0, .scale = scale, .angle = angle});
-    for (int line = 0; line < 10; ++line) {
+    for (int line = 0; line < most_track_lines; ++line) {
         const double along = shift_lines + track_line_period * line + track_lines_from;
         if (along > track_lines_to)
             break;
         painter.sprite(spr_tractor_exavator_line, position + polar(along, angle), {.angle = angle});
     }
     // The cab turns a little to and fro on its tracks while it waits.
-    const double sway = is_hear_horn ? 0 : 6 * std::sin(double(runtime().frame_number()) * 0.04);
+    const double sway =
+        is_hear_horn ? 0 : cab_sway * std::sin(double(runtime().frame_number()) * cab_sway_pace);
     painter.sprite(sprite(), position, {.frame = 1, .scale = scale, .angle = angle + sway});
     // It looks out of its cab's window, turning with the cab.
     constexpr Vec2 window{3, -19};
@@ -272,7 +298,7 @@ void obj_tractor_tower_crane::on_create() {
 void obj_tractor_tower_crane::work_out_span() {
     const double limit = state == State::move_to_max ? max_angle : min_angle;
     diff = angle_between(angle, limit);
-    diff -= diff / random().whole(2, 20);
+    diff -= diff / random().whole(swing_short_least, swing_short_most);
 }
 
 void obj_tractor_tower_crane::swing() {
@@ -305,7 +331,7 @@ void obj_tractor_tower_crane::on_step() {
         state = prew_state == State::move_to_max ? State::move_to_min : State::move_to_max;
         start_angle = angle;
         work_out_span();
-        counter_wait = random().whole(50, 130);
+        counter_wait = random().whole(crane_waits_least, crane_waits_most);
         break;
     case State::nothing: break;
     }

@@ -25,6 +25,31 @@ constexpr double walk_speed = 3;
 constexpr double flee_boost = 10;
 /// Where the beam pair's shadows fall as they hop, at the top of the hop.
 constexpr Vec2 hop_shadow{20, 28};
+/// How far the bulldozer is from a worker while there is none.
+constexpr double no_bulldozer = 1e9;
+
+// How near the bulldozer each worker hears its horn.
+constexpr double standing_hears = 180, wheelbarrow_hears = 170, beam_pair_hears = 280, hatch_hears = 150,
+                 crane_worker_hears = 180;
+/// The keyed rounds of the workers' limbs take this many frames; the standing workers play theirs this fast.
+constexpr double stay_round = 12, stay_speed = 0.7;
+
+// The beam pair walk down the site this fast and back up a step to the left, turned round; when they jump
+// aside from the bulldozer they hop to that side of the road, with their sequence played faster, and walk on
+// faster after it, with it slower.
+constexpr double beam_walk = 2, beam_walk_after_jump = 4;
+constexpr double up_the_site_offset = -50;
+constexpr double aside_going_down = 995, aside_going_up = 963;
+constexpr double jump_step = 0.05, jumping_sequence = 1.2, after_jump_sequence = 0.75;
+constexpr double facing_down = 0, facing_up = 180;
+
+// The manhole workers hop in and out a tenth of the way a frame, wait a while below, and stay below while
+// the bulldozer is this near the other hatch.
+constexpr double hatch_hop_step = 0.1;
+constexpr Frames below_for = 60;
+constexpr double exit_watched = 150;
+/// In the pipe, the wheelbarrow's worker holds this frame of his jump once it has played.
+constexpr int jump_held_frame = 13;
 
 Path path_of(const World& world, Vec2 from, Vec2 to) {
     const auto* builder = site_builder(world);
@@ -102,7 +127,7 @@ obj_tractor* SiteWorker::bulldozer() const {
 
 double SiteWorker::distance_to_bulldozer() const {
     const auto* found = bulldozer();
-    return found ? distance(position, found->position) : 1e9;
+    return found ? distance(position, found->position) : no_bulldozer;
 }
 
 void SiteWorker::face(double direction) {
@@ -119,11 +144,12 @@ void SiteWorker::footprints() {
 // The standing worker.
 
 obj_tractor_human_standard_stay::obj_tractor_human_standard_stay(const Birth& birth)
-    : SiteWorker(birth), seq(12, 0.7, [this] { seq.start_play(); }) {
-    radius_to_hear_horn = 180;
+    : SiteWorker(birth), seq(stay_round, stay_speed, [this] { seq.start_play(); }) {
+    radius_to_hear_horn = standing_hears;
     for (int track = 0; track < 8; ++track) {
         const auto& values = limb_values[track];
-        limbs[std::size_t(track)] = seq_element({0, 6, 12}, {values[0], values[1], values[2]});
+        limbs[std::size_t(track)] =
+            seq_element({0, stay_round / 2, stay_round}, {values[0], values[1], values[2]});
         seq.add_element(limbs[std::size_t(track)], debug_log(*this));
     }
     seq.start_play();
@@ -247,7 +273,7 @@ void obj_tractor_human_with_cement::draw_standing(Painter& painter) {
 
 obj_tractor_human_with_wheelbarrow::obj_tractor_human_with_wheelbarrow(const Birth& birth)
     : SiteWorker(birth), skeleton_file(loadSprite(game(), tractor_minigame_loader_json)) {
-    radius_to_hear_horn = 170;
+    radius_to_hear_horn = wheelbarrow_hears;
 }
 
 void obj_tractor_human_with_wheelbarrow::on_create() {
@@ -292,22 +318,37 @@ void obj_tractor_human_with_wheelbarrow::on_horn() {
     // down the site the pipe is always the nearer way out.
     const auto* found = bulldozer();
     constexpr double pipe_line = 378;
-    const bool into_pipe = position.y >= pipe_line || !found || found->position.y + 20 < position.y;
+    constexpr double higher_by = 20; ///< how much higher up the site the bulldozer must be
+    constexpr Vec2 in_pipe{390, 420}, off_the_top{432, -52};
+    constexpr double run_speed = 6.8;
+    const bool into_pipe = position.y >= pipe_line || !found || found->position.y + higher_by < position.y;
     state = into_pipe ? State::run_in_pipe : State::run_away;
-    const Vec2 goal = into_pipe ? Vec2{390, 420} : Vec2{432, -52};
+    const Vec2 goal = into_pipe ? in_pipe : off_the_top;
     flight = path_of(world(), position, goal);
     if (flight.length() == 0)
         flight = Path({position, goal}); // straight there, over whatever lies between
-    path.start(flight, 6.8);
+    path.start(flight, run_speed);
     wheelbarrow = {};
     play("run");
 }
 
 void obj_tractor_human_with_wheelbarrow::on_step() {
     constexpr double walk_step = 0.005;
+    // Headings: down the site, up it, and along it to the pipe.
+    constexpr double down = 270, up = 90, left = 180;
+    // It fills the wheelbarrow this long after it stops, the sand showing over so many frames, and tips it
+    // back up this long after, a few degrees a frame up to this much past its own lean.
+    constexpr Frames fill_after = 63, sand_frames = 46, tilt_back_after = 140;
+    constexpr double tip_step = 4, tip_most = 30;
+    // In the pipe it jumps, shaking it a moment, and slides back inside its mouth, a share of the way a
+    // frame.
+    constexpr Frames pipe_shake = 10;
+    constexpr double pipe_mouth = 360, slide_back = 0.1;
+    /// It runs from a bulldozer this near while it works.
+    constexpr double too_near = 135;
     switch (state) {
     case State::move_down:
-        face(270);
+        face(down);
         if (curv_pos < 1) {
             walk_to(curv_pos);
             curv_pos = std::min(1.0, curv_pos + walk_step);
@@ -315,26 +356,26 @@ void obj_tractor_human_with_wheelbarrow::on_step() {
             play("action");
             state = State::action;
             if (wheelbarrow)
-                wheelbarrow->start_fill.start(63);
+                wheelbarrow->start_fill.start(fill_after);
         }
         break;
     case State::action:
-        face(270);
+        face(down);
         if (wheelbarrow) {
             if (wheelbarrow->fill)
-                wheelbarrow->sand_alpha = std::min(1.0, wheelbarrow->sand_alpha + 1.0 / 46);
+                wheelbarrow->sand_alpha = std::min(1.0, wheelbarrow->sand_alpha + 1.0 / double(sand_frames));
             if (!wheelbarrow->back_to_angle) {
-                if (angle + 30 - wheelbarrow->angle >= 4)
-                    wheelbarrow->angle += 4;
+                if (angle + tip_most - wheelbarrow->angle >= tip_step)
+                    wheelbarrow->angle += tip_step;
                 if (!wheelbarrow->tilt_back.running())
-                    wheelbarrow->tilt_back.start(140);
+                    wheelbarrow->tilt_back.start(tilt_back_after);
             } else if (wheelbarrow->angle > angle) {
-                wheelbarrow->angle = std::max(angle, wheelbarrow->angle - 4);
+                wheelbarrow->angle = std::max(angle, wheelbarrow->angle - tip_step);
             }
         }
         break;
     case State::move_up:
-        face(90);
+        face(up);
         if (curv_pos > 0) {
             walk_to(curv_pos);
             curv_pos = std::max(0.0, curv_pos - walk_step);
@@ -347,27 +388,27 @@ void obj_tractor_human_with_wheelbarrow::on_step() {
     case State::run_away:
     case State::run_in_pipe: face(direction(position, flight.at(path.progress() + ahead_on_path))); break;
     case State::stay_in_pipe:
-        face(180);
+        face(left);
         if (animation != "jump") {
             play("jump");
             if (pipe)
-                pipe->shake.start(10);
-        } else if (position.x > 360) {
-            position.x += (360 - position.x) * 0.1;
+                pipe->shake.start(pipe_shake);
+        } else if (position.x > pipe_mouth) {
+            position.x += (pipe_mouth - position.x) * slide_back;
         }
         break;
-    case State::nothing: face(270); break;
+    case State::nothing: face(down); break;
     }
     if (state != State::action && state != State::stay_in_pipe)
         footprints();
     if ((state == State::move_up || state == State::move_down || state == State::action) &&
-        distance_to_bulldozer() < 135)
+        distance_to_bulldozer() < too_near)
         on_horn();
 }
 
 void obj_tractor_human_with_wheelbarrow::on_animation_end() {
     if (animation == "jump") {
-        skeleton().set_frame(13);
+        skeleton().set_frame(jump_held_frame);
     } else if (animation == "action") {
         state = State::move_up;
         play("walk");
@@ -381,8 +422,8 @@ void obj_tractor_human_with_wheelbarrow::on_animation_end() {
 // The beam pair.
 
 obj_tractor_humans_with_beam::obj_tractor_humans_with_beam(const Birth& birth)
-    : SiteWorker(birth), seq(12, anim_speed, [this] { seq.start_play(); }) {
-    radius_to_hear_horn = 280;
+    : SiteWorker(birth), seq(stay_round, anim_speed, [this] { seq.start_play(); }) {
+    radius_to_hear_horn = beam_pair_hears;
     for (int track = 0; track < 7; ++track) {
         const BeamTrack& row = beam_tracks[track];
         limbs[std::size_t(track) * 2] = seq_element(row.keys, row.x);
@@ -399,12 +440,12 @@ void obj_tractor_humans_with_beam::on_create() {
 
 void obj_tractor_humans_with_beam::turn(bool down) {
     walking_down = down;
-    current_x_offset = down ? 0 : -50;
+    current_x_offset = down ? 0 : up_the_site_offset;
     position.x = start_position.x + current_x_offset;
-    angle = down ? 0 : 180;
+    angle = down ? facing_down : facing_up;
     seq.spd = anim_speed;
     now_is_top = false;
-    speed_humans = 2;
+    speed_humans = beam_walk;
 }
 
 void obj_tractor_humans_with_beam::on_step() {
@@ -427,15 +468,15 @@ void obj_tractor_humans_with_beam::on_step() {
         on_horn();
     if (now_jump) {
         const double base = start_position.x + current_x_offset;
-        const double target = walking_down ? 995 : 963;
+        const double target = walking_down ? aside_going_down : aside_going_up;
         position.x = base + (target - base) * aside(curv_pos);
         speed_humans = 0;
-        seq.spd = 1.2;
-        curv_pos += 0.05;
+        seq.spd = jumping_sequence;
+        curv_pos += jump_step;
         if (curv_pos >= 1) {
             now_is_top = true;
-            speed_humans = 4;
-            seq.spd = 0.75;
+            speed_humans = beam_walk_after_jump;
+            seq.spd = after_jump_sequence;
             now_jump = false;
             curv_pos = 0;
         }
@@ -502,7 +543,7 @@ void obj_tractor_humans_with_beam::on_draw(Painter& painter) {
 
 obj_tractor_human_hatch::obj_tractor_human_hatch(const Birth& birth, obj_tractor_hatch_hole& hatch)
     : SiteWorker(birth), id_hatch(hatch) {
-    radius_to_hear_horn = 150;
+    radius_to_hear_horn = hatch_hears;
     set_sprite(spr_tractor_human_worker);
 }
 
@@ -515,7 +556,7 @@ bool obj_tractor_human_hatch::bulldozer_near_exit() const {
     const auto* other = world().first<obj_tractor_hatch_hole>(
         [this](const obj_tractor_hatch_hole& hole) { return !id_hatch || hole.id_num != id_hatch->id_num; });
     const auto* found = bulldozer();
-    return other && found && distance(found->position, other->position) < 150;
+    return other && found && distance(found->position, other->position) < exit_watched;
 }
 
 void obj_tractor_human_hatch::climb() {
@@ -545,19 +586,19 @@ void obj_tractor_human_hatch::on_step() {
         if (curv_pos < 1) {
             position = hole + out_of_hatch + offset * crv_tractor_jump_in.channel("way")(curv_pos);
             scale = uniform(1 + crv_tractor_jump_in.channel("bump")(curv_pos));
-            curv_pos += 0.1;
+            curv_pos += hatch_hop_step;
         } else {
             human_in_hatch = true;
             state = State::nothing;
             id_hatch->draw_cover = true;
-            wait.start(60);
+            wait.start(below_for);
         }
         break;
     case State::move_up:
         if (curv_pos < 1) {
             position = hole - offset * crv_tractor_climb_out.channel("way")(curv_pos);
             scale = uniform(1 + crv_tractor_climb_out.channel("bump")(curv_pos));
-            curv_pos += 0.1;
+            curv_pos += hatch_hop_step;
         } else {
             curv_pos = 0;
             human_in_hatch = false;
@@ -605,7 +646,7 @@ void obj_tractor_human_hatch_lvl_2::come_out() {
 // The crane's worker.
 
 obj_tractor_human_on_cran::obj_tractor_human_on_cran(const Birth& birth) : SiteWorker(birth) {
-    radius_to_hear_horn = 180;
+    radius_to_hear_horn = crane_worker_hears;
 }
 
 void obj_tractor_human_on_cran::on_create() {

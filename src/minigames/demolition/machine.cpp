@@ -1,6 +1,5 @@
 #include "minigames/demolition/machine.h"
 
-#include "assets/frame/motion.h"
 #include "assets/frame/sprites.h"
 #include "assets/minigames/demolition.h"
 #include "assets/vehicles.h"
@@ -13,6 +12,7 @@
 #include "minigames/demolition/wall.h"
 #include "platform/graphics/painter.h"
 #include "platform/skeleton/skeleton.h"
+#include "vehicles/lift_curve.h"
 #include "vehicles/smoke.h"
 
 #include <algorithm>
@@ -90,6 +90,7 @@ constexpr double tremble = 0.5;
 /// then the dinosaur glances down at the house.
 constexpr std::string_view eyes_bone = "eyes";
 constexpr Frames blink_every = 84, blink_again_after = 10;
+constexpr Frames double_blink_every = 3;                         ///< blinks, the second of each round of them
 constexpr double lids[] = {0.45, 0.1, 0.1, 0.1, 0.1, 0.35, 0.7}; ///< the eyes' height, frame by frame
 constexpr Frames glance_every = 230, glance_from = 40, glance_for = 70, glance_ease = 8;
 constexpr Vec2 glance{-6, 4};
@@ -99,7 +100,7 @@ constexpr double breath_height = 0.025, nod_angle = 3.5, lever_angle = 6;
 /// The eyes' height, 1 when open.
 double lid(Frames time) {
     const Frames in_turn = time % blink_every;
-    const bool twice = time / blink_every % 3 == 1;
+    const bool twice = time / blink_every % double_blink_every == 1;
     const Frames shut = std::ssize(lids);
     if (in_turn < shut)
         return lids[in_turn];
@@ -136,6 +137,10 @@ constexpr double reach_factor = 1.1;
 constexpr double reach_right = 400;
 constexpr double reach_left = 250;
 constexpr double reach_down_right = 250;
+/// Headings of a drag, degrees anticlockwise from the right: straight up and straight down, and the
+/// stretch down and to the right that the shorter reach holds.
+constexpr double straight_up = 90, straight_down = 270;
+constexpr double down_right_from = 260, down_right_to = 340;
 constexpr double finger_below_top = 100;
 constexpr double wind_ends_left_of_anchor = 100;
 constexpr double rope_end_half = 8;
@@ -295,16 +300,11 @@ void obj_destrMG::on_step() {
     }
     if (!snd_is_registered(game(), move_snd))
         move_snd = snd_loop(game(), snd_all_caterpillars_move);
-    curv_pos += curve_speed;
-    position.x = startx + move_to * crv_ease.channels.front()(std::min(curv_pos, 1.0));
-    if (at_least(curv_pos, 1))
+    if (drive_along_lift_curve(position.x, startx, move_to, curv_pos, curve_speed))
         arrive();
 }
 
 void obj_destrMG::arrive() {
-    curv_pos = 0;
-    position.x = startx + move_to;
-    move_to = 0;
     skeleton().keep_playing("idle_2");
     frame_speed = 0;
     if (intro) {
@@ -426,11 +426,11 @@ Vec2 obj_ball::drag_offset(Vec2 touch_point) const {
         d += 360;
     double r = reach_factor * length(to);
     // Straight up and straight down count with the right half, so that no drag goes without a limit.
-    if (d <= 90 || d >= 270)
+    if (d <= straight_up || d >= straight_down)
         r = std::min(r, reach_right);
-    if (d > 90 && d < 270)
+    if (d > straight_up && d < straight_down)
         r = std::min(r, reach_left);
-    if (d > 260 && d < 340)
+    if (d > down_right_from && d < down_right_to)
         r = std::min(r, reach_down_right);
     const double radians = to_radians(d);
     return {r * std::cos(radians), -r * std::sin(radians)};

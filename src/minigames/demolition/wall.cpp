@@ -160,6 +160,10 @@ constexpr double chip_bounce = 0.35, chip_bounce_from = 3;
 /// Pieces whose feet lie this close to the lowest foot of their block are in its bottom row.
 constexpr double foot_row = 12;
 
+/// A block's body is this much lower than its picture, and the air slows its travel and its turn by this.
+constexpr double body_short = 4;
+constexpr double block_damping = 0.1;
+
 /// The frame under a hanging storey: how far its beam tucks up under the broken foot, reaches in behind
 /// the back column's wall and stops short of the front; where the strut, the corner post and the swaying
 /// rebar and lath hang from.
@@ -187,6 +191,9 @@ constexpr double crack_heading_least = 110, crack_heading_most = 250;
 /// A crack in plaster runs in many short jags that wander either way of its heading, and it stops where
 /// its storey's wall ends rather than running on over the cornice, the roof or the sky.
 constexpr int crack_jags = 14;
+constexpr double jag_least = 0.6, jag_most = 1.4; ///< of a jag's even length
+/// Each of a hit's cracks heads off within its own share of the headings, not at its very ends.
+constexpr double heading_least = 0.2, heading_most = 0.8;
 constexpr double crack_wander = 28;    ///< degrees either way at each jag
 constexpr double crack_inside = 10;    ///< px inside the edge of the storey's picture at least
 constexpr double crack_under_top = 26; ///< and this far under its top, clear of a cornice or eaves
@@ -242,12 +249,12 @@ void wake_blocks(World& world) {
 }
 
 void obj_actWall::set_up() {
-    body.add({.shape = Rect::around({}, {width, new_h - 4}),
+    body.add({.shape = Rect::around({}, {width, new_h - body_short}),
               .density = 0,
               .friction = 0.2,
               .restitution = 0,
               .group = 2});
-    body.set_damping(0.1, 0.1);
+    body.set_damping(block_damping, block_damping);
     body.on_contact<obj_ball>([this](obj_ball& ball, const Contact& contact) { struck(ball, contact); });
     set_active(colum == 0);
 }
@@ -349,7 +356,7 @@ void obj_actWall::crack(Vec2 point) {
     const auto run = [&](Vec2 start, double heading, int jags, double length, double widest) {
         Crack line{{start}, widest};
         for (int jag = 0; jag < jags; ++jag) {
-            const Vec2 next = line.points.back() + polar(length * random().real(0.6, 1.4),
+            const Vec2 next = line.points.back() + polar(length * random().real(jag_least, jag_most),
                                                          heading + random().real(-1, 1) * crack_wander);
             if (!in_wall(next))
                 break;
@@ -360,7 +367,8 @@ void obj_actWall::crack(Vec2 point) {
     for (int k = 0; k < cracks_a_hit; ++k) {
         // They spread from the blow into the wall, away from the machine, each its own way.
         const double heading = crack_heading_least + (crack_heading_most - crack_heading_least) *
-                                                         (k + random().real(0.2, 0.8)) / cracks_a_hit;
+                                                         (k + random().real(heading_least, heading_most)) /
+                                                         cracks_a_hit;
         Crack line = run(from, heading, crack_jags, reach / crack_jags, crack_thickest);
         if (k == 0 && dem == 1 && int(line.points.size()) > crack_fork_at + 1) {
             const double along = double(crack_fork_at) / double(crack_jags);

@@ -138,7 +138,7 @@ class obj_demChip final : public Actor {
 public:
     obj_demChip(const Birth& birth, Sprite picture, const Rect& part);
 
-    void fling(Vec2 speed, double turning);
+    void fling(Vec2 with, double turn);
     /// How far its picture reaches from its middle, however it has turned.
     double reach() const;
     /// The loose pieces draw the chips after them, under their shader.

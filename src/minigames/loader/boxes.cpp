@@ -398,15 +398,10 @@ void obj_loaderReloader::on_step() {
     }
     if (!snd_is_registered(game(), move_snd))
         move_snd = snd_loop(game(), snd_all_loader_move);
-    curv_pos = std::clamp(curv_pos + curve_speed, -1.01, 1.01);
-    position.x = startx + move_to_load * lift_curve(curv_pos);
-    if (!at_least(curv_pos, 1))
+    if (!drive_along_lift_curve(position.x, startx, move_to_load, curv_pos, curve_speed))
         return;
     snd_stop(game(), move_snd);
     move_snd = {};
-    curv_pos = 0;
-    move_to_load = 0;
-    startx = position.x;
     if (reload) {
         reload = false;
         if (stack) {

@@ -221,16 +221,8 @@ void obj_loaderCar::on_step() {
         }
     }
 
-    if (move_to_load != 0) {
-        curv_pos += drive_speed;
-        position.x = startx + move_to_load * lift_curve(curv_pos);
-        if (at_least(curv_pos, 1)) {
-            move_to_load = 0;
-            curv_pos = 0;
-            startx = position.x;
-            skeleton().keep_playing("idle_2");
-        }
-    }
+    if (move_to_load != 0 && drive_along_lift_curve(position.x, startx, move_to_load, curv_pos, drive_speed))
+        skeleton().keep_playing("idle_2");
 }
 
 void obj_loaderCar::take_box() {
@@ -261,18 +253,10 @@ void obj_loaderCar::begin_aim() {
 void obj_loaderCar::step_lift() {
     if (lift == 0)
         return;
-    curv_posy = std::min(1.0, curv_posy + curve_speed);
-    const double s = lift_curve(curv_posy);
-    const double column_travel = std::clamp(lift, column_top - colum_up, -colum_up);
-    const double platform_travel = std::clamp(lift, platform_top - platform_up, -platform_up);
-    colum_shift = column_travel * s;
-    platform_shift = platform_travel * s;
-    if (!at_least(curv_posy, 1))
+    if (!lift_along_lift_curve(
+            lift, curv_posy, curve_speed,
+            {{colum_up, colum_shift, column_top}, {platform_up, platform_shift, platform_top}}))
         return;
-    colum_up += colum_shift;
-    platform_up += platform_shift;
-    colum_shift = platform_shift = 0;
-    curv_posy = 0;
     lift = 0;
     launch();
     aimDis = 0;

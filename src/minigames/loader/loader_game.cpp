@@ -5,6 +5,7 @@
 #include "frame/ads/ad_break.h"
 #include "frame/analytics/activity.h"
 #include "frame/analytics/events.h"
+#include "frame/analytics/reports.h"
 #include "frame/audio/sounds.h"
 #include "frame/dialogs/home_button.h"
 #include "frame/help/progress_bar.h"
@@ -34,6 +35,9 @@ constexpr Vec2 dressing_place{-208, -78};
 // A squarer display sees the hall a little wider than the scene, so that the parked truck's front stands
 // clear of its right edge.
 constexpr double least_view_width = 1184;
+constexpr double usual_aspect = 16.0 / 9; ///< for a display whose size is not known yet
+/// The goal vehicles stop with their loading place about here, each by its own offset.
+constexpr double goal_stop_x = 870;
 constexpr double backdrop_depth = 500;
 constexpr double stack_depth = 1;
 constexpr double lamp_depth = 0;
@@ -60,11 +64,12 @@ constexpr Frames blink_every = 130;
 constexpr Frames blink_shut_for = 4;
 constexpr Frames blink_again_after = 9;
 constexpr double shut_eyes = 0.1;
+constexpr Frames double_blink_every = 3; ///< blinks, the second of each round of them
 
 bool eyes_shut(Frames still_for) {
     // Twice in a row now and then.
     const Frames in_turn = still_for % blink_every;
-    const bool twice = still_for / blink_every % 3 == 1;
+    const bool twice = still_for / blink_every % double_blink_every == 1;
     return (in_turn >= blink_every - blink_shut_for) ||
            (twice && in_turn >= blink_again_after && in_turn < blink_again_after + blink_shut_for);
 }
@@ -120,7 +125,7 @@ std::string car_layer(int goal) {
 
 void set_up_loader(Game& game) {
     const Vec2 display = game.device().display;
-    const double aspect = display.x > 0 && display.y > 0 ? display.x / display.y : 16.0 / 9;
+    const double aspect = display.x > 0 && display.y > 0 ? display.x / display.y : usual_aspect;
     setup_view_uw(game, least_view_width / aspect);
     World& world = game.world();
     world.physics().start(loader_physics);
@@ -140,9 +145,8 @@ void set_up_loader(Game& game) {
     home.on_leave = [&game] {
         const auto* checker = game.world().first<obj_progress_checker>();
         const auto* loader = loader_of(game.world());
-        if (checker && loader && checker->all_boxes <= 0 && loader->destroyed_boxes_counter > 0)
-            send_with_twin(game, {"racing_script", "loader", "task", "tap_main_menu",
-                                  std::to_string(loader->destroyed_boxes_counter)});
+        if (checker && loader)
+            send_loader_leave_event(game, checker->all_boxes, loader->destroyed_boxes_counter);
     };
     world.create<obj_loaderMain>(controller_place, controller_depth);
     world.create<obj_Loader_prorab>(foreman_place, figure_depth);
@@ -168,12 +172,12 @@ obj_loaderMain::obj_loaderMain(const Birth& birth) : Actor(birth) {
         const GoalCarRow& row = goal_car_row(goal);
         auto& car = create<obj_goalCar>(row.start, goal_depth);
         car.index = goal;
-        car.x_for_stop = 870 + row.stop_offset;
+        car.x_for_stop = goal_stop_x + row.stop_offset;
     }
 }
 
 int obj_loaderMain::target() const {
-    return final_count_boxes_[std::clamp(state().loaded_car_num, 0, 3)];
+    return final_count_boxes_[std::clamp(state().loaded_car_num, 0, int(final_count_boxes_.size()) - 1)];
 }
 
 void obj_loaderMain::on_step() {

@@ -73,6 +73,17 @@ constexpr double rib_spacing = 1.75;   ///< units rolled from one picture of the
 constexpr Vec2 hinge_offset{-22.8, 0}; ///< where the body hangs on the front, as the picture draws it
 constexpr double body_length = 30;     ///< from the hinge to the body's rear axle
 constexpr Vec2 shadow_offset{4, 6};    ///< where the roller's shadow falls, whatever way it heads
+/// The roller turns this part of the way to its heading each frame; with shift held on the desktop it runs
+/// its route at once.
+constexpr double turn_part = 4;
+constexpr double shift_speed = 999;
+/// The drum's ends fling gravel out sideways, between these headings off its own.
+constexpr double fling_least = 60, fling_most = 120;
+/// The level's wipe: clouds as far above and below the view as this, each of another kind than the last.
+constexpr double wipe_beyond = 150;
+/// The clouds over the town are half seen, and drift by at two to four units a frame.
+constexpr double cloud_alpha = 0.5;
+constexpr int cloud_least_speed = 2, cloud_most_speed = 4;
 
 } // namespace
 
@@ -118,7 +129,7 @@ void obj_road_roller_machine::pull_body() {
 void obj_road_roller_machine::on_step() {
     if (path_move.length() > 0)
         max_speed_move =
-            game().device().is_desktop() && game().input().shift() ? 999 : speed / path_move.length();
+            game().device().is_desktop() && game().input().shift() ? shift_speed : speed / path_move.length();
     engine.engine_sound_step_controll();
     next_pos_move = path_move.at(now_path_pos + max_speed_move);
     if (go && now_path_pos < 1)
@@ -129,7 +140,7 @@ void obj_road_roller_machine::on_step() {
 }
 
 void obj_road_roller_machine::drive() {
-    direction_move += angle_between(direction_move, direction(position, next_pos_move)) / 4;
+    direction_move += angle_between(direction_move, direction(position, next_pos_move)) / turn_part;
     now_path_pos = std::clamp(now_path_pos + max_speed_move, 0.0, 1.0);
     position = path_move.at(now_path_pos);
     for (const Vec2 point : {pos_exhaust_1, pos_exhaust_2}) {
@@ -139,8 +150,8 @@ void obj_road_roller_machine::drive() {
     smoke.burst(steam, {.region = Rect::around(position, steam_reach * 2)}, 1);
     for (const Vec2 end : drum_ends) {
         ParticleType flung = chips;
-        flung.direction = {direction_move + (end.y < 0 ? 60 : -60),
-                           direction_move + (end.y < 0 ? 120 : -120)};
+        flung.direction = {direction_move + (end.y < 0 ? fling_least : -fling_least),
+                           direction_move + (end.y < 0 ? fling_most : -fling_most)};
         smoke.emit(flung, position + rotated(end, direction_move));
     }
     rolled += speed;
@@ -208,13 +219,13 @@ void obj_road_roller_restart_controller::start_level_end() {
 
 void obj_road_roller_restart_controller::level_wipe() {
     const Rect seen = view();
-    int kind = random().whole(2);
+    int kind = random().whole(int(std::size(wipe_sprites)) - 1);
     for (int i = 0; i < wipe_cloud_count; ++i) {
         if (i > 0)
-            kind = irandom_unique(random(), kind, 3);
+            kind = irandom_unique(random(), kind, int(std::size(wipe_sprites)));
         auto& cloud = create<obj_cloud_restart_level>(
             {random().whole(int(seen.left), int(seen.right)) - (seen.width() + cloud_reach),
-             double(random().whole(int(seen.top - 150), int(seen.bottom + 150)))},
+             double(random().whole(int(seen.top - wipe_beyond), int(seen.bottom + wipe_beyond)))},
             wipe_depth);
         cloud.set_sprite(wipe_sprites[kind]);
         cloud.hspeed = wipe_speed;
@@ -324,9 +335,9 @@ void obj_cloud_restart_level::on_draw(Painter& painter) {
 obj_road_roller_cloud::obj_road_roller_cloud(const Birth& birth, Sprite sprite) : Actor(birth) {
     set_sprite(sprite);
     frame_speed = 0;
-    alpha = 0.5;
+    alpha = cloud_alpha;
     scale = uniform(drawn_scale);
-    hspeed = random().whole(2, 4);
+    hspeed = random().whole(cloud_least_speed, cloud_most_speed);
 }
 
 void obj_road_roller_cloud::on_step() {

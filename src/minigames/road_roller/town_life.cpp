@@ -25,11 +25,35 @@ constexpr double end_gap = 10; ///< where a car stops short of its stretch's end
 constexpr double top_speed = 1.8;
 constexpr double speed_change = 0.035;
 constexpr int turn_frames = 50;
+/// A braking car creeps on at this speed until it is this near its stop, then waits there a while.
+constexpr double creeping = 0.15, stopped_within = 0.01;
+constexpr int car_waits_least = 50, car_waits_most = 150;
+/// A walker turns round at each end of the pavement after a while, and keeps this much farther from a
+/// parked car than its own clearance.
+constexpr int walker_waits_least = 40, walker_waits_most = 120;
+constexpr double walker_clear_of_car = 24;
+/// Standing, a walker breathes this deep at this pace a frame.
+constexpr double breath_depth = 0.04, breath_pace = 0.1;
+/// Each level's traffic and birds go their own way, the same each time it is played.
+constexpr std::uint64_t traffic_seed_step = 7919, traffic_seed = 17, birds_seed_step = 104729, birds_seed = 3;
 
 constexpr double flock_speed = 2.6;
 constexpr Vec2 shadow_offset{26, 34};
 constexpr Colour shadow_tint = rgb(0x2f3650);
 constexpr double beyond_view = 80;
+/// A flock of two to four crosses the view between these shares of its height, a little up or down, each
+/// bird a little faster or slower; the leader flies ahead and the rest in ranks behind it, this far apart.
+constexpr double flock_least_height = 0.2, flock_most_height = 0.8;
+constexpr double flock_climb = 0.5;
+constexpr double pace_spread = 0.03;
+constexpr int flock_least = 2, flock_most = 4;
+constexpr double rank_gap = 34, rank_spread = 0.8; ///< of the gap, to either side
+/// The next flock comes after this many frames.
+constexpr int flock_least_wait = 360, flock_most_wait = 620;
+/// Each frame, the wings beat and the flight sways this far round, the sway this far up and down; the bird
+/// glides while its slow round is this high, and beats its wings through three frames between these.
+constexpr double beat_step = 0.2, sway_step = 0.03, sway_height = 0.35;
+constexpr double glide_pace = 0.09, glides_above = 0.35, wings_up = 0.4;
 
 Vec2 unit(Vec2 vector) {
     const double reach = length(vector);
@@ -116,7 +140,7 @@ RollerTownTraffic::Plan RollerTownTraffic::plan(const RoadMap& streets, const Ro
 
 RollerTownTraffic::RollerTownTraffic(const Birth& birth, const RoadMap& streets, const RollerLevel& level,
                                      int level_index, std::span<const Vec2> parked)
-    : Actor(birth), own(std::uint64_t(level_index) * 7919 + 17) {
+    : Actor(birth), own(std::uint64_t(level_index) * traffic_seed_step + traffic_seed) {
     const Plan streets_used = plan(streets, level, view());
     for (const Stretch& stretch : streets_used.driven) {
         free_stretches.push_back(stretch);
@@ -153,8 +177,9 @@ void RollerTownTraffic::add_walkers(const Stretch& stretch, const RoadMap& stree
             return safe_get_value(streets, column, row) <= 0 &&
                    std::ranges::none_of(
                        houses, [&](const HouseTile& h) { return h.column == column && h.row == row; }) &&
-                   std::ranges::none_of(parked,
-                                        [&](Vec2 car) { return distance(car, walk) < walker_clear + 24; });
+                   std::ranges::none_of(parked, [&](Vec2 car) {
+                       return distance(car, walk) < walker_clear + walker_clear_of_car;
+                   });
         };
         int best_first = 0, best_cells = 0;
         for (int first = 0; first < cells;) {
@@ -227,13 +252,13 @@ void RollerTownTraffic::on_step() {
             const double left = car.forward ? end - car.along : car.along - end_gap;
             // Brakes so as to stop just at the end, and speeds up gently again after the turn.
             const double stopping = car.speed * car.speed / (2 * speed_change);
-            car.speed = left <= stopping + car.speed ? std::max(car.speed - speed_change, 0.15)
+            car.speed = left <= stopping + car.speed ? std::max(car.speed - speed_change, creeping)
                                                      : std::min(car.speed + speed_change, top_speed);
             const double moved = std::min(car.speed, left);
             car.along += car.forward ? moved : -moved;
-            if (left - moved <= 0.01) {
+            if (left - moved <= stopped_within) {
                 car.speed = 0;
-                car.waiting = own.whole(50, 150);
+                car.waiting = own.whole(car_waits_least, car_waits_most);
             }
         }
         place(car);
@@ -248,7 +273,7 @@ void RollerTownTraffic::on_step() {
             walker.along += walker.forward ? walk_speed : -walk_speed;
             if (walker.along >= end || walker.along <= 0) {
                 walker.along = std::clamp(walker.along, 0.0, end);
-                walker.waiting = own.whole(40, 120);
+                walker.waiting = own.whole(walker_waits_least, walker_waits_most);
             }
         }
         place(walker);
@@ -260,7 +285,8 @@ void RollerTownTraffic::on_draw(Painter& painter) {
         // Two strides a step; standing, the feet are together and the walker breathes.
         const bool moving = walker.waiting == 0;
         const double stride = moving && std::sin(walker.stride) > 0 ? 1 : 0;
-        const double breath = moving ? 1 : 1 + 0.04 * std::sin(double(runtime().frame_number()) * 0.1);
+        const double breath =
+            moving ? 1 : 1 + breath_depth * std::sin(double(runtime().frame_number()) * breath_pace);
         painter.sprite(spr_road_roller_walker, walker.position,
                        {.frame = double(walker.shirt * 2) + stride,
                         .scale = Vec2{breath, breath} * walker_scale,
@@ -272,22 +298,23 @@ void RollerTownTraffic::on_draw(Painter& painter) {
 }
 
 RollerTownBirds::RollerTownBirds(const Birth& birth, int level_index)
-    : Actor(birth), next_flock(1), own(std::uint64_t(level_index) * 104729 + 3) {}
+    : Actor(birth), next_flock(1), own(std::uint64_t(level_index) * birds_seed_step + birds_seed) {}
 
 void RollerTownBirds::send_flock() {
     const Rect seen = view();
     const bool from_left = own.whole(1) == 1;
-    const double height = seen.top + seen.height() * own.real(0.2, 0.8);
+    const double height = seen.top + seen.height() * own.real(flock_least_height, flock_most_height);
     const Vec2 start{from_left ? seen.left - beyond_view / 2 : seen.right + beyond_view / 2, height};
-    const Vec2 velocity = Vec2{from_left ? flock_speed : -flock_speed, own.real(-0.5, 0.5)};
-    const Vec2 back = unit(velocity) * -34;
-    const Vec2 aside{-back.y * 0.8, back.x * 0.8};
-    const int count = own.whole(2, 4);
+    const Vec2 velocity = Vec2{from_left ? flock_speed : -flock_speed, own.real(-flock_climb, flock_climb)};
+    const Vec2 back = unit(velocity) * -rank_gap;
+    const Vec2 aside{-back.y * rank_spread, back.x * rank_spread};
+    const int count = own.whole(flock_least, flock_most);
     for (int i = 0; i < count; ++i) {
-        const double rank = double((i + 1) / 2);
+        const int pair = (i + 1) / 2; // the leader, then two a rank behind it
+        const double rank = pair;
         const double wing = i % 2 == 1 ? 1 : -1;
         flying.push_back({.position = start + back * rank + aside * (rank * wing),
-                          .velocity = velocity * own.real(0.97, 1.03),
+                          .velocity = velocity * own.real(1 - pace_spread, 1 + pace_spread),
                           .beat = own.real(6.28),
                           .sway = own.real(6.28)});
     }
@@ -296,13 +323,13 @@ void RollerTownBirds::send_flock() {
 void RollerTownBirds::on_step() {
     if (--next_flock <= 0) {
         send_flock();
-        next_flock = own.whole(360, 620);
+        next_flock = own.whole(flock_least_wait, flock_most_wait);
     }
     const Rect seen = view();
     for (Bird& bird : flying) {
-        bird.beat += 0.2;
-        bird.sway += 0.03;
-        bird.position += bird.velocity + Vec2{0, 0.35 * std::sin(bird.sway)};
+        bird.beat += beat_step;
+        bird.sway += sway_step;
+        bird.position += bird.velocity + Vec2{0, sway_height * std::sin(bird.sway)};
     }
     std::erase_if(flying, [&](const Bird& bird) {
         return bird.position.x < seen.left - beyond_view || bird.position.x > seen.right + beyond_view ||
@@ -313,9 +340,9 @@ void RollerTownBirds::on_step() {
 void RollerTownBirds::on_draw(Painter& painter) {
     for (const Bird& bird : flying) {
         // A few beats, then a glide on spread wings.
-        const bool gliding = std::sin(bird.beat * 0.09) > 0.35;
+        const bool gliding = std::sin(bird.beat * glide_pace) > glides_above;
         const double wave = std::sin(bird.beat);
-        const double frame = gliding ? 0 : wave > 0.4 ? 0 : wave < -0.4 ? 2 : 1;
+        const double frame = gliding ? 0 : wave > wings_up ? 0 : wave < -wings_up ? 2 : 1;
         const double heading = direction({}, bird.velocity);
         painter.sprite(spr_road_roller_bird, bird.position + shadow_offset,
                        {.frame = frame,

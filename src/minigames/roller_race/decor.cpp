@@ -35,14 +35,23 @@ constexpr double roller_clearance = 210;
 /// Onlookers who step aside stand at least this far apart.
 constexpr double onlooker_spacing = 60;
 
+// The backdrop comes round again ahead of the runner once it is this far behind him: a cloud moves on by a
+// strip and a bit, at another height; the hills, which move by their share of the camera's travel, by two
+// strips, the far ones a bit more and at another height.
+constexpr double strip_width = 1440;
+constexpr double cloud_behind = 720, near_hill_behind = 1400, far_hill_behind = 1024;
+constexpr int most_extra_gap = 200;
+constexpr int height_change = 50; ///< up or down
+constexpr double near_hill_travel = 0.4, far_hill_travel = 0.5;
+
 } // namespace
 
 void obj_dumCloud::on_late_step() {
     position = {start_position.x + state().cam0x - step, start_position.y + state().cam0y * ycof + ysh};
     step += spd;
-    if (const auto* runner = runner_of(world()); runner && position.x + 720 < runner->position.x) {
-        start_position.x += 1440 + random().whole(200);
-        ysh = random().whole(-50, 50);
+    if (const auto* runner = runner_of(world()); runner && position.x + cloud_behind < runner->position.x) {
+        start_position.x += strip_width + random().whole(most_extra_gap);
+        ysh = random().whole(-height_change, height_change);
     }
 }
 
@@ -61,16 +70,17 @@ void obj_skyPR::on_destroy() {
 }
 
 void obj_firstHill::on_step() {
-    position = start_position + camera_corner(*this) * 0.4;
-    if (const auto* runner = runner_of(world()); runner && position.x + 1400 < runner->position.x)
-        start_position.x += 2880;
+    position = start_position + camera_corner(*this) * near_hill_travel;
+    if (const auto* runner = runner_of(world()); runner && position.x + near_hill_behind < runner->position.x)
+        start_position.x += 2 * strip_width;
 }
 
 void obj_pigHill::on_step() {
-    position = start_position + camera_corner(*this) * 0.5 + Vec2{0, ysh};
-    if (const auto* runner = runner_of(world()); runner && position.x + 1024 < runner->position.x) {
-        start_position.x += 2880 + random().whole(200);
-        ysh = random().whole(-50, 50);
+    position = start_position + camera_corner(*this) * far_hill_travel + Vec2{0, ysh};
+    if (const auto* runner = runner_of(world());
+        runner && position.x + far_hill_behind < runner->position.x) {
+        start_position.x += 2 * strip_width + random().whole(most_extra_gap);
+        ysh = random().whole(-height_change, height_change);
     }
 }
 

@@ -526,7 +526,8 @@ void obj_truck_hall_life::draw_clock(Painter& painter) const {
     painter.sprite(spr_truck_clock, middle, {.scale = {clock_scale, clock_scale}, .tint = fork_haze});
     // The long hand ticks round once a minute, the short one once an hour, from the hour the strip shows.
     const double start = std::fmod(std::abs(position.x) / 7, 360);
-    const double seconds = double(clock / 30);
+    const Frames ticked = clock / seconds(1);
+    const double seconds = ticked;
     painter.sprite(spr_truck_clock_hand, middle,
                    {.scale = {clock_scale, clock_scale}, .angle = start * 12 + seconds * 6});
     painter.sprite(spr_truck_clock_hand, middle,

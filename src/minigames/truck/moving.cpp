@@ -23,6 +23,15 @@ constexpr double rail_inset = 190;
 constexpr double rail_drop = 4;
 // rail_speed over the drawn width gives save_move_speed; offset_platform served the course editor only.
 constexpr double rail_speed = 12;
+/// The frames' pause at each end of the travel; the diagonal lift's is shorter.
+constexpr Frames end_pause = 60, diagonal_end_pause = 30;
+/// A step may carry the travel this little past an end, which then turns it; it starts back from just
+/// inside the end.
+constexpr double past_end = 0.01;
+constexpr double back_from_end = 0.99;
+/// On the low level a part with a truck on it stops once it is past this share of its travel; a diagonal lift
+/// laid the other way, once it is below the other.
+constexpr double far_share = 0.6, diagonal_back_far_share = 0.4;
 constexpr double final_low_stop = -370;
 constexpr double ledge_left = 55;
 constexpr double ledge_right = 49;
@@ -170,10 +179,10 @@ void obj_platform_moving_parent::check_ev_stage() {
     const bool some = truck->any_wheel_on(body) || truck->gear.hull.overlaps(body);
     const auto* diagonal = dynamic_cast<const obj_truck_platform_diagonal_static*>(static_pl_id.get());
     const double at = static_pl_id->move_pos;
-    const bool far = diagonal && diagonal->move_index < 0 ? at < 0.4 : at > 0.6;
+    const bool far = diagonal && diagonal->move_index < 0 ? at < diagonal_back_far_share : at > far_share;
     if (difficulty() == Difficulty::low && some && far)
         static_pl_id->move_speed = 0;
-    if (all && current_check_stage < 4) {
+    if (all && current_check_stage < int(array_stages_move.size())) {
         array_stages_move[current_check_stage] = 1;
         truck->check_event_for_id = *this;
         ++current_check_stage;
@@ -257,12 +266,12 @@ void obj_truck_moving_frame::move_part() {
             platform->position_on_travel = move_pos;
             if (sounds_at(move_pos))
                 platform->sound_on();
-            move_pos = std::clamp(move_pos + move_speed, -0.01, 1.01);
+            move_pos = std::clamp(move_pos + move_speed, -past_end, 1 + past_end);
         } else {
             platform->check_ev_stage();
             move_speed = -move_speed;
             sleep_counter = sleep_time;
-            move_pos = move_pos < 0 ? 0 : 0.99;
+            move_pos = move_pos < 0 ? 0 : back_from_end;
         }
     }
     // The pause runs down from the frame an end is reached in.
@@ -318,7 +327,7 @@ void obj_truck_platform_up_down_static::stand_from(Vec2 chaining) {
 
 void obj_truck_platform_up_down_static::set_up_part() {
     distance_move = std::abs(move_y_top) + move_y_bottom;
-    sleep_time = 60;
+    sleep_time = end_pause;
     move_pos = 0;
     move_speed = 0;
     sleep_counter = 0;
@@ -435,7 +444,7 @@ double obj_truck_platform_left_right_static::start_speed() const {
 
 void obj_truck_platform_left_right_static::set_up_part() {
     distance = max_x - min_x;
-    sleep_time = 60;
+    sleep_time = end_pause;
     move_pos = 0;
     move_speed = 0;
     sleep_counter = 0;
@@ -555,7 +564,7 @@ void obj_truck_platform_rotated_static::aim_from(Vec2 chaining) {
 }
 
 void obj_truck_platform_rotated_static::set_up_part() {
-    sleep_time = 60;
+    sleep_time = end_pause;
     move_pos = 0;
     move_speed = 0;
     sleep_counter = 0;
@@ -649,7 +658,7 @@ void obj_truck_platform_rotated_static::on_draw(Painter& painter) {
 obj_truck_platform_diagonal_static::obj_truck_platform_diagonal_static(const Birth& birth)
     : obj_truck_moving_frame(birth) {
     set_sprite(spr_platform_diagonal);
-    sleep_time = 30;
+    sleep_time = diagonal_end_pause;
 }
 
 void obj_truck_platform_diagonal_static::on_create() {
@@ -678,7 +687,7 @@ void obj_truck_platform_diagonal_static::set_up() {
     body.teleport(position);
     move_speed = 0;
     sleep_counter = 0;
-    move_pos = move_index < 0 ? 0.99 : 0;
+    move_pos = move_index < 0 ? back_from_end : 0;
     if (!platform) {
         auto& part = create<obj_truck_platform_diagonal_move_part>(min_pos, depth - 1);
         part.static_pl_id = *this;
@@ -718,7 +727,7 @@ void obj_truck_platform_diagonal_static::set_start_position() {
     platform->seted_move_speed = false;
     move_speed = 0;
     sleep_counter = 0;
-    move_pos = move_index < 0 ? 0.99 : 0;
+    move_pos = move_index < 0 ? back_from_end : 0;
     // Where its travel starts, as it was laid out: put at the far end, the part would jump back there in
     // its next step, and carry a truck on it off at that speed.
     place_part(eased(move_pos));

@@ -69,6 +69,32 @@ constexpr double standing_speed = 0.5;
 constexpr double box_lift = 130;
 constexpr int level_boxes = 20;
 constexpr int smoke_puffs = 40;
+/// The camera looks this far above the truck, less with a banner at the bottom, and no farther down than
+/// this below the course's platforms; a truck that falls this far below the view respawns.
+constexpr double camera_raise = -120, camera_raise_over_banner = -60;
+constexpr double camera_reach_below = 1200;
+constexpr double fallen_below_view = 200;
+/// A wheel stands on a frame that it would touch this far lower.
+constexpr Vec2 standing_probe{0, 10};
+/// On the hard level in the story, a respawn costs a tenth of the bar and the two boxes last loaded.
+constexpr double respawn_cost = 0.1;
+constexpr int respawn_boxes_lost = 2;
+constexpr double bar_full = 0.99;
+/// Turned past these, the truck lies upside down.
+constexpr double upside_down_from = 90, upside_down_to = 270;
+/// The drive's animation plays at full speed at this speed of the truck's, units a frame.
+constexpr double drive_full_speed = 10;
+/// At the hand-over, each box waits until the one before it has flown between these shares of its way.
+constexpr double next_box_least = 0.12, next_box_most = 0.19;
+// The controls, from the view's bottom right corner (the low level's pedal sits lower, nearer the corner)
+// and the hand's place on the pedal; the home and retry buttons down from its top right.
+constexpr Vec2 pedal_from_corner{120, 160}, low_pedal_from_corner{100, 90};
+constexpr Vec2 hand_on_pedal{45, 70};
+constexpr double button_inset = 70, retry_below_top = 180;
+/// The developers' push to the right.
+constexpr Vec2 key_push{50, 0};
+/// In a jump there is no floor this near below the truck for its shadow.
+constexpr Vec2 shadow_floor_probe{0, 200};
 
 struct Seat {
     double reach;
@@ -169,8 +195,8 @@ void obj_truck_pltf_car::on_create() {
     // A low-sided bed, so that the boxes riding behind its side show over it.
     skeleton().attach("truck_4", spr_truck_body);
     scale = art_scale;
-    camera_move = scr_check_ad_enable(game()) ? -60 : -120;
-    max_camera_y = y_genr_platforms + 1200 - world().camera.size.y;
+    camera_move = scr_check_ad_enable(game()) ? camera_raise_over_banner : camera_raise;
+    max_camera_y = y_genr_platforms + camera_reach_below - world().camera.size.y;
 
     const Polygon outline{{-128, -62}, {-60, -86}, {108, -86}, {116, -30}, {112, 12}, {-122, 12}};
     gear.hull.add({.shape = outline, .density = 1, .friction = 0.3, .restitution = 0, .group = road_group});
@@ -291,7 +317,7 @@ bool obj_truck_pltf_car::straddles(const Body& part) const {
 }
 
 void obj_truck_pltf_car::restore() {
-    place_all(gear.hull.position() + Vec2{10, -150});
+    place_all(gear.hull.position() + righting_lift);
     gear.hull.set_rotation(0);
     for (Body* body : bodies()) {
         body->set_velocity({});
@@ -387,7 +413,7 @@ void obj_truck_pltf_car::on_step() {
         if (counter_restore_car < 0)
             restore_car = true;
     }
-    if (gear.hull.position().y > max_camera_y + world().camera.size.y + 200 || restore_car)
+    if (gear.hull.position().y > max_camera_y + world().camera.size.y + fallen_below_view || restore_car)
         respawn();
     if (!state().endless && finish_go && --finish_counter == 0)
         return story_end();
@@ -406,7 +432,7 @@ void obj_truck_pltf_car::remember_respawn_platform() {
             double best = 0;
             for (obj_platforms_parent& frame : world().all<obj_platforms_parent>()) {
                 const Body* under = frame.standing_body();
-                if (!under || !wheel->body.overlaps(*under, {0, 10}))
+                if (!under || !wheel->body.overlaps(*under, standing_probe))
                     continue;
                 const double d = distance(frame.position, wheel->position);
                 if (!candidate || d < best) {
@@ -415,7 +441,7 @@ void obj_truck_pltf_car::remember_respawn_platform() {
                 }
             }
         } else if (const Body* under = candidate->standing_body();
-                   under && wheel->body.overlaps(*under, {0, 10})) {
+                   under && wheel->body.overlaps(*under, standing_probe)) {
             saved_platform_for_respawn = *candidate;
         }
     }
@@ -487,11 +513,11 @@ void obj_truck_pltf_car::respawn() {
     }
     auto* controller = world().first<obj_truck_pltf_controller>();
     auto* bar = world().first<obj_progressBar_truck_game>();
-    if (!state().endless && difficulty() == Difficulty::hard && bar && bar->progress < 0.99) {
-        bar->progressAdd = -0.1;
+    if (!state().endless && difficulty() == Difficulty::hard && bar && bar->progress < bar_full) {
+        bar->progressAdd = -respawn_cost;
         if (controller)
-            controller->count_boxes = std::max(0, controller->count_boxes - 2);
-        for (int taken = 0; taken < 2 && !list_progress.empty(); ++taken) {
+            controller->count_boxes = std::max(0, controller->count_boxes - respawn_boxes_lost);
+        for (int taken = 0; taken < respawn_boxes_lost && !list_progress.empty(); ++taken) {
             if (list_progress.front().box)
                 list_progress.front().box->remove();
             list_progress.erase(list_progress.begin());
@@ -511,7 +537,7 @@ void obj_truck_pltf_car::respawn() {
     }
     restore_car = false;
     start_couter_restore = false;
-    counter_restore_car = 10;
+    counter_restore_car = respawn_delay;
     sound_touch_ground_played = false;
     ++respawns;
     if (restore_with_ground) {
@@ -542,7 +568,8 @@ void obj_truck_pltf_car::standing_still() {
 
 void obj_truck_pltf_car::upside_down() {
     const double turned = std::fmod(std::abs(gear.hull.rotation()), 360.0);
-    angle_counter_restore = turned > 90 && turned < 270 ? angle_counter_restore + 1 : 0;
+    angle_counter_restore =
+        turned > upside_down_from && turned < upside_down_to ? angle_counter_restore + 1 : 0;
     if (angle_counter_restore > upside_down_frames) {
         angle_counter_restore = 0;
         restore();
@@ -610,7 +637,7 @@ void obj_truck_pltf_car::on_late_step() {
     if (!move_boxes_to_other_car)
         boxes_on_bed();
     // The drive plays at the truck's own speed, and stands still with it.
-    frame_speed = std::clamp((speed_x() - prev_addeded_speed) / 10, -1.0, 1.0);
+    frame_speed = std::clamp((speed_x() - prev_addeded_speed) / drive_full_speed, -1.0, 1.0);
     game().audio().set_listener(gear.hull.position());
     // The smoke lives in the camera's frame, so that a puff goes along with the view.
     const Vec2 corner = world().camera.corner;
@@ -641,16 +668,16 @@ void obj_truck_pltf_car::place_controls() {
     const Vec2 size = world().camera.size;
     const bool low = difficulty() == Difficulty::low;
     if (auto* brake = world().first<obj_truck_left_btn>())
-        brake->position = corner + size - Vec2{120, 160};
+        brake->position = corner + size - pedal_from_corner;
     if (auto* accelerator = world().first<obj_truck_right_btn>()) {
-        accelerator->position = corner + size - (low ? Vec2{100, 90} : Vec2{120, 160});
+        accelerator->position = corner + size - (low ? low_pedal_from_corner : pedal_from_corner);
         if (auto* controller = world().first<obj_truck_pltf_controller>(); controller && controller->help_obj)
-            controller->help_obj->position = accelerator->position + Vec2{45, 70};
+            controller->help_obj->position = accelerator->position + hand_on_pedal;
     }
     if (auto* home = world().first<obj_home_btn>())
-        home->position = corner + Vec2{size.x - 70, 70};
+        home->position = corner + Vec2{size.x - button_inset, button_inset};
     if (auto* retry = world().first<obj_btn_truck_retry>())
-        retry->position = corner + Vec2{size.x - 70, 180};
+        retry->position = corner + Vec2{size.x - button_inset, retry_below_top};
 }
 
 void obj_truck_pltf_car::drift_damping() {
@@ -817,7 +844,7 @@ void obj_truck_pltf_car::hand_over_boxes() {
     for (BoxFlight& entry : list_progress) {
         entry.t = 0;
         entry.start = entry.box ? entry.box->position : Vec2{};
-        entry.threshold = random().real(0.12, 0.19);
+        entry.threshold = random().real(next_box_least, next_box_most);
         entry.sound_played = false;
     }
     if (list_progress.empty())
@@ -856,7 +883,7 @@ void obj_truck_pltf_car::final_approach() {
     // A truck thrown over the first block, or bounced off it too soon, would otherwise drive off the end of
     // the stretch and come back there after every fall, with the waiting truck behind it.
     if (!check_collision_first_block() && !past_first_block()) {
-        prew_auto_taxiing_counter = 10;
+        prew_auto_taxiing_counter = taxi_delay;
         return;
     }
     if (--prew_auto_taxiing_counter <= 0) {
@@ -881,7 +908,7 @@ void obj_truck_pltf_car::on_key_down(Key key) {
     if (!game().device().is_desktop())
         return;
     switch (key) {
-    case Key::right: gear.hull.apply_impulse({50, 0}, gear.hull.position()); break;
+    case Key::right: gear.hull.apply_impulse(key_push, gear.hull.position()); break;
     case Key::p: ps_car.burst(pt_hide_smoke, pe_hide_smoke, smoke_puffs); break;
     case Key::space:
         room_goto_f(game(), rm_main);
@@ -904,7 +931,7 @@ bool obj_truck_pltf_car::stands_on_something() const {
 
 void obj_truck_pltf_car::on_draw(Painter& painter) {
     // The shadow falls on what the truck stands on; in a jump it has nothing to fall on.
-    if (!gear.hull.overlapping<obj_truck_platform_ground>({0, 200}) && stands_on_something()) {
+    if (!gear.hull.overlapping<obj_truck_platform_ground>(shadow_floor_probe) && stands_on_something()) {
         // On the deck's top that the wheels stand on, and deep enough to set the small truck off the pale
         // hall.
         const Rect body = box();

@@ -76,6 +76,12 @@ public:
     static constexpr double wspeed = 520;
     static constexpr double whRad = 18;
     static constexpr double speed_move_boxes = 0.035;
+    /// Frames from a fall onto the floor to the respawn, and from the final stretch's first block to the
+    /// drive in.
+    static constexpr int respawn_delay = 10;
+    static constexpr int taxi_delay = 10;
+    /// A truck set back on its wheels is lifted this far, a little forward and up clear of what it lay on.
+    static constexpr Vec2 righting_lift{10, -150};
     /// The left edge of the view once the camera has come to rest on the truck where it stands.
     double view_left_at_rest() const;
 
@@ -99,7 +105,7 @@ public:
 
     bool restore_car = false;
     bool start_couter_restore = false;
-    int counter_restore_car = 10;
+    int counter_restore_car = respawn_delay;
     bool restore_with_ground = false;
     bool sound_touch_ground_played = false;
     int angle_counter_restore = 0;
@@ -111,7 +117,7 @@ public:
     bool move_boxes_to_other_car = false;
     int truck_level_n = 1;
     bool final_prew_collision = false;
-    int prew_auto_taxiing_counter = 10;
+    int prew_auto_taxiing_counter = taxi_delay;
     double final_speed_x = 0;
     bool finish_go = false;
     int finish_counter = 20;

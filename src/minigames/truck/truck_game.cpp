@@ -39,6 +39,11 @@ constexpr double lamp_depth = -9.5;
 constexpr double bay_depth = 49; ///< on the backdrop, behind the storeman
 constexpr double final_bar = 0.99;
 constexpr double waiting_above_block = 50;
+/// The hall's back is laid this many strips ahead at the start.
+constexpr int first_strips = 3;
+/// The low level plays one of the last courses of the catalogue: the last two in the story, the
+/// last three in endless mode; the other levels play any but those three.
+constexpr int low_story_courses = 2, low_endless_courses = 3;
 constexpr int final_blocks = 4;
 constexpr double frame_depth = 3;
 
@@ -109,7 +114,7 @@ obj_truck_pltf_controller::obj_truck_pltf_controller(const Birth& birth) : Actor
     last_x_create_bg = world().camera.corner.x - background_width;
     prew_cood_create_lamp = first_lamp_x;
     background_simple = loadSprite(game(), std::string(main_folder) + "/spr_backgrond.png");
-    for (int strip = 0; strip < 3; ++strip)
+    for (int strip = 0; strip < first_strips; ++strip)
         lay_background_strip();
     start_voice = play_file(game(), voice::mini_game::mini_game_truck_task);
     if (progress()[saved::first_input_in_truck_minigame]) {
@@ -134,10 +139,10 @@ void obj_truck_pltf_controller::create_game_platforms() {
     if (n == 0)
         return;
     int first = 0;
-    int range = std::max(1, n - 3);
+    int range = std::max(1, n - low_endless_courses);
     if (difficulty() == Difficulty::low) {
-        first = state().endless ? n - 3 : n - 2;
-        range = state().endless ? 3 : 2;
+        range = state().endless ? low_endless_courses : low_story_courses;
+        first = n - range;
         prew_generate_pattern = random().whole(range - 1);
     }
     prew_generate_pattern = (prew_generate_pattern + random().whole(1, std::max(1, range - 1))) % range;
@@ -251,7 +256,7 @@ void obj_truck_pltf_controller::create_final_platform() {
 void obj_truck_pltf_controller::restore_truck() {
     if (auto* truck = world().first<obj_truck_pltf_car>()) {
         Body& hull = truck->gear.hull;
-        hull.teleport(hull.position() + Vec2{10, -150});
+        hull.teleport(hull.position() + obj_truck_pltf_car::righting_lift);
         hull.set_rotation(0);
         hull.set_spin(0);
     }

@@ -61,6 +61,9 @@ constexpr double sink_speed = 1;
 constexpr Frames hand_after = seconds(5);
 constexpr double hand_left_of_middle = 250;
 constexpr double hand_above = 60;
+// The developers' keys: the keypad's and the arrows' lifts, and the arrows' drives back and ahead.
+constexpr double keypad_lift = 45, arrow_lift = 50;
+constexpr double arrow_drive_back = 320, arrow_drive_ahead = -110;
 
 constexpr double column_left_of_edge = 152;
 constexpr double column_below = 60;
@@ -86,8 +89,9 @@ double belt_travel(std::int64_t frame) {
 
 // The cats: small, riding the conveyor in every tenth of its places, about one for each length of the strip,
 // their tails' roots at their rumps; each swishes and blinks in its own time.
+constexpr std::int64_t cat_every = 10, cat_slot = 3;
 bool cat_place(std::int64_t n) {
-    return ((n % 10) + 10) % 10 == 3;
+    return ((n % cat_every) + cat_every) % cat_every == cat_slot;
 }
 constexpr double cat_scale = 0.5;
 constexpr Vec2 cat_tail_root{24, -8};
@@ -118,6 +122,11 @@ constexpr Vec2 front_wheel{68, 68};
 constexpr int dust_every = 2;
 constexpr int most_motes = 80;
 constexpr double settle_squash = 0.14;
+/// A box wobbling on the forks: the turn of its sway a frame, how much of the sway each frame keeps, and
+/// the least sway that is still seen.
+constexpr double wobble_step = 0.45, wobble_keeps = 0.94, wobble_least = 0.002;
+/// The wheel dust drifts up and back, these headings behind the wheel that trails as it drives ahead or back.
+constexpr double dust_heading_ahead = 150, dust_heading_back = 30;
 ParticleType wheel_dust(double away) {
     return {
         .sprite = particle_shapes::puff,
@@ -151,8 +160,11 @@ constexpr Vec2 exhaust_in_rig{280, -39};
 constexpr double strain_brows = 6;
 constexpr Vec2 look_at_box{-7, -7};
 constexpr double strain_shiver = 1.2;
+constexpr double shiver_rate = 2.3; ///< radians a frame
 constexpr int smoke_every = 5;
 constexpr int shed_every = 11;
+/// Each shedding lands this share of the box's bottom edge further along it, wrapping round.
+constexpr double shed_step = 0.37;
 constexpr double tap_wobble = 0.07;
 constexpr double sink_wobble = 0.03;
 const ParticleType exhaust_smoke{
@@ -187,6 +199,13 @@ const ParticleType sink_puff{
     .orientation = {0, 359},
     .life = {14, 22},
 };
+
+// The shelf's slot for the box: its outline stands this far in from the shelf's left, and pulses out and
+// fades in a cycle; the pulse's curve gives its swell in hundredths.
+constexpr double slot_inset = 39;
+constexpr double slot_pulse_speed = 0.01;
+constexpr double pulse_hundredths = 100;
+constexpr double pulse_fade = 40;
 
 double swing(double at) {
     return lamp_swing * std::sin(2 * std::numbers::pi * at);
@@ -354,27 +373,21 @@ void obj_controlWH::on_late_step() {
 void obj_shelf::on_draw(Painter& painter) {
     polkay = level_line();
     if (active) {
-        curv_pos += 0.01;
+        curv_pos += slot_pulse_speed;
         if (curv_pos >= 1)
             curv_pos -= 1;
     }
     draw_marked(painter);
 }
 
-Rect obj_shelf::slot_outline() const {
-    const Vec2 size = game().sprites().size(stroke);
-    const Vec2 at{position.x + 39 + size.x / 2, polkay};
-    return Rect::at(at - game().sprites().origin(stroke), size);
-}
-
 void obj_shelf::draw_marked(Painter& painter) const {
     draw_self(painter);
     if (!active)
         return;
-    const double f = crv_shelf_pulse.channels.front()(curv_pos) / 100;
+    const double f = crv_shelf_pulse.channels.front()(curv_pos) / pulse_hundredths;
     const Vec2 outline = game().sprites().size(stroke);
-    const Vec2 at{position.x + 39 + outline.x / 2, polkay};
-    painter.sprite(stroke, at, {.scale = {1 + f, 1 + 2 * f}, .alpha = 1 - 40 * f});
+    const Vec2 at{position.x + slot_inset + outline.x / 2, polkay};
+    painter.sprite(stroke, at, {.scale = {1 + f, 1 + 2 * f}, .alpha = 1 - pulse_fade * f});
     painter.sprite(stroke, at);
 }
 
@@ -389,11 +402,11 @@ void obj_boxWH::on_step() {
         const double t = double(settling) / settle_frames;
         const double squash = settle_squash * std::sin(2 * std::numbers::pi * t) * (1 - t);
         scale = {1 + squash / 2, 1 - squash};
-    } else if (wobbling > 0.002) {
-        wobble_phase += 0.45;
+    } else if (wobbling > wobble_least) {
+        wobble_phase += wobble_step;
         const double squash = wobbling * std::sin(wobble_phase);
         scale = {1 - squash / 2, 1 + squash};
-        wobbling *= 0.94;
+        wobbling *= wobble_keeps;
     } else if (wobbling > 0) {
         wobbling = 0;
         scale = {1, 1};
@@ -458,7 +471,7 @@ void obj_carWH::act_out_waiting() {
     if (sinking()) {
         goal->wobble(sink_wobble);
         if (frame % shed_every == 0) {
-            const double across = std::fmod(double(frame) * 0.37, 1.0);
+            const double across = std::fmod(double(frame) * shed_step, 1.0);
             dust.emit(shed_grit, {mix(drawn.left + 34, drawn.right - 4, across), drawn.bottom}, 1);
             dust.emit(sink_puff, {drawn.left + 40, drawn.bottom + 6}, 1);
         }
@@ -478,7 +491,7 @@ void obj_carWH::pose_face() {
     brows.position.y += strain_brows;
     rig.set_local("brows", brows);
     BoneLocal body = rig.local("body");
-    body.position.x += strain_shiver * std::sin(double(game().frame_number()) * 2.3);
+    body.position.x += strain_shiver * std::sin(double(game().frame_number()) * shiver_rate);
     rig.set_local("body", body);
 }
 
@@ -486,7 +499,8 @@ void obj_carWH::raise_dust() {
     if (move_to_load == 0 || game().frame_number() % dust_every != 0 || dust.count() >= most_motes)
         return;
     const bool ahead = move_to_load > 0;
-    dust.emit(wheel_dust(ahead ? 150 : 30), position + (ahead ? rear_wheel : front_wheel), 2);
+    dust.emit(wheel_dust(ahead ? dust_heading_ahead : dust_heading_back),
+              position + (ahead ? rear_wheel : front_wheel), 2);
 }
 
 void obj_carWH::puff_under(const obj_boxWH& box) {
@@ -511,15 +525,10 @@ void obj_carWH::step_lift() {
     }
     if (!snd_is_registered(game(), lift_snd))
         lift_snd = snd_loop(game(), snd_race_loader_mechanism);
-    curv_posy = std::min(1.0, curv_posy + curve_speed);
-    const double s = lift_curve(curv_posy);
-    colum_shift = std::clamp(lift, column_top - colum_up, -colum_up) * s;
-    platform_shift = std::clamp(lift, platform_top - platform_up, -platform_up) * s;
-    if (!at_least(curv_posy, 1))
-        return;
-    take_in_shifts();
-    curv_posy = 0;
-    lift = 0;
+    if (lift_along_lift_curve(
+            lift, curv_posy, curve_speed,
+            {{colum_up, colum_shift, column_top}, {platform_up, platform_shift, platform_top}}))
+        lift = 0;
 }
 
 void obj_carWH::take_in_shifts() {
@@ -540,15 +549,10 @@ void obj_carWH::step_drive() {
         move_snd = snd_loop(game(), snd_all_loader_move);
     snd_stop(game(), engine_snd);
     engine_snd = {};
-    curv_pos = std::min(1.0, curv_pos + curve_speed);
-    position.x = startx + move_to_load * lift_curve(curv_pos);
-    if (!at_least(curv_pos, 1))
+    if (!drive_along_lift_curve(position.x, startx, move_to_load, curv_pos, curve_speed))
         return;
     snd_stop(game(), move_snd);
     move_snd = {};
-    curv_pos = 0;
-    move_to_load = 0;
-    startx = position.x;
     skeleton().keep_playing("action_2");
 }
 
@@ -712,17 +716,17 @@ void obj_carWH::on_global_touch_up() {
 
 void obj_carWH::on_key_down(Key key) {
     if (key == Key::keypad_multiply)
-        lift = 45;
+        lift = keypad_lift;
     if (key == Key::keypad_divide)
-        lift = -45;
+        lift = -keypad_lift;
 }
 
 void obj_carWH::on_key_up(Key key) {
     switch (key) {
-    case Key::up: lift = -50; break;
-    case Key::down: lift = 50; break;
-    case Key::left: drive_by(320, usual_drive); break;
-    case Key::right: drive_by(-110, usual_drive); break;
+    case Key::up: lift = -arrow_lift; break;
+    case Key::down: lift = arrow_lift; break;
+    case Key::left: drive_by(arrow_drive_back, usual_drive); break;
+    case Key::right: drive_by(arrow_drive_ahead, usual_drive); break;
     case Key::keypad_1: start_load = 1; break;
     case Key::keypad_plus:
         // On the last box there is no next one: the job ends as after the tenth box.

@@ -80,8 +80,6 @@ public:
     double curv_pos = 0;
 
     double level_line() const { return position.y - first_level - level_gap * polka; }
-    /// The marked level's outline, as drawn when it is still.
-    Rect slot_outline() const;
     /// The shelf and, until its box is set down, its marked level as it pulses now.
     void draw_marked(Painter& painter) const;
 

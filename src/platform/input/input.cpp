@@ -31,10 +31,6 @@ Vec2 Input::position(int finger) const {
     return camera.to_scene(fingers[finger].at, device.display);
 }
 
-Vec2 Input::overlay_position(int finger) const {
-    return camera.to_overlay(position(finger));
-}
-
 std::vector<Vec2> Input::seize_new_touches(std::optional<Rect> area) {
     std::vector<Vec2> pixels;
     for (Finger& finger : fingers) {
@@ -79,7 +75,6 @@ void Input::post_release_all() {
 }
 
 void Input::begin_frame() {
-    pointer_cleared = false;
     for (Finger& finger : fingers)
         finger.press = {.held = finger.press.held};
     for (Press& key : keys)

@@ -26,14 +26,10 @@ public:
     const Press& finger(int index) const { return fingers[index].press; }
     /// Where the finger is, or was last, in scene units as seen through the camera now.
     Vec2 position(int finger) const;
-    Vec2 overlay_position(int finger) const;
     Vec2 display_position(int finger) const { return fingers[finger].at; }
 
     /// The first finger's place, in scene units.
     Vec2 pointer() const { return position(0); }
-    /// The first finger's state, or nothing pressed once it was cleared for this frame.
-    Press pointer_button() const { return pointer_cleared ? Press{} : finger(0); }
-    void clear_pointer_button() { pointer_cleared = true; }
 
     const Press& key(Key which) const { return keys[int(which)]; }
     bool shift() const { return key(Key::left_shift).held || key(Key::right_shift).held; }
@@ -90,6 +86,5 @@ private:
     std::array<Press, key_count> keys;
     std::vector<FingerEvent> finger_queue;
     std::vector<KeyEvent> key_queue;
-    bool pointer_cleared = false;
     bool suspended = false;
 };

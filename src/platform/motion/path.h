@@ -40,7 +40,6 @@ public:
     /// Puts the entity on the path's first point.
     void start(Path followed, double start_speed);
     void stop() { following = false; }
-    bool is_following() const { return following; }
     /// The share of the way that lies behind.
     double progress() const { return share; }
 

@@ -108,7 +108,6 @@ public:
     void set_fixed_rotation(bool fixed);
     /// A body that may not sleep is solved in every frame, also while it rests on something that is moved.
     void set_sleeping_allowed(bool allowed);
-    void set_gravity_scale(double scale);
     /// For small, fast bodies that must not pass through moving ones.
     void set_bullet(bool bullet);
     /// A kinematic body moves only by its speeds, and nothing pushes it.
@@ -123,8 +122,6 @@ public:
     void apply_force(Vec2 force, Vec2 point);
     void apply_local_force(Vec2 force, Vec2 point = {});
     void apply_impulse(Vec2 impulse, Vec2 point);
-    void apply_local_impulse(Vec2 impulse, Vec2 point = {});
-    void apply_torque(double torque);
 
 private:
     friend class Joint;

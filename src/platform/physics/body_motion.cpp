@@ -86,11 +86,6 @@ void Body::set_sleeping_allowed(bool allowed) {
         body->SetSleepingAllowed(allowed);
 }
 
-void Body::set_gravity_scale(double scale) {
-    if (body)
-        body->SetGravityScale(float(scale));
-}
-
 void Body::set_bullet(bool bullet) {
     if (body)
         body->SetBullet(bullet);
@@ -113,13 +108,4 @@ void Body::apply_local_force(Vec2 force, Vec2 point) {
 void Body::apply_impulse(Vec2 impulse, Vec2 point) {
     if (body)
         body->ApplyLinearImpulse(plain(impulse), simulation->to_world(point), true);
-}
-
-void Body::apply_local_impulse(Vec2 impulse, Vec2 point) {
-    apply_impulse(rotated(impulse, -rotation()), position() + rotated(point, -rotation()));
-}
-
-void Body::apply_torque(double torque) {
-    if (body)
-        body->ApplyTorque(float(torque), true);
 }

@@ -139,20 +139,6 @@ void Joint::set_limits(std::optional<AngleLimits> limits) {
     }
 }
 
-void Joint::set_length(double length) {
-    auto* rod = as<b2DistanceJoint>(joint, e_distanceJoint);
-    if (!rod)
-        return;
-    const float metres =
-        rod->SetLength(Physics::Simulation::body_of(rod->GetBodyA()).simulation->metres(length));
-    if (rod->GetStiffness() > 0)
-        return;
-    // Each bound is held within the other, so the lower one makes way first.
-    rod->SetMinLength(0);
-    rod->SetMaxLength(metres);
-    rod->SetMinLength(metres);
-}
-
 void Joint::set_longest(double longest) {
     auto* rope = as<b2DistanceJoint>(joint, e_distanceJoint);
     // A rod keeps one length, and a spring has no limit of its own.

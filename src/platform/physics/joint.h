@@ -54,8 +54,6 @@ public:
     // Revolute joints.
     double angle() const;
     void set_limits(std::optional<AngleLimits> limits);
-    // Distance joints.
-    void set_length(double length);
     // Rope joints.
     void set_longest(double longest);
 

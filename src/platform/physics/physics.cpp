@@ -15,11 +15,6 @@ void Physics::stop() {
     simulation.reset();
 }
 
-void Physics::set_gravity(Vec2 gravity) {
-    if (simulation)
-        simulation->world.SetGravity(Simulation::plain(gravity));
-}
-
 void Physics::set_sub_steps(int sub_steps) {
     if (simulation)
         simulation->settings.sub_steps = std::max(1, sub_steps);

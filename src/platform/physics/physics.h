@@ -22,7 +22,6 @@ public:
     /// Frees every body and joint; the end of a scene does this.
     void stop();
 
-    void set_gravity(Vec2 gravity);
     /// Updates a frame, from the next frame on.
     void set_sub_steps(int sub_steps);
     /// The frames a second of the scene: a step simulates one of them, and velocities are per frame.

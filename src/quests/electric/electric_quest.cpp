@@ -1,6 +1,7 @@
 #include "quests/electric/electric_quest.h"
 
 #include "frame/analytics/events.h"
+#include "frame/analytics/reports.h"
 #include "frame/audio/sound_manager.h"
 #include "frame/audio/sounds.h"
 #include "frame/audio/voice.h"
@@ -25,6 +26,11 @@ constexpr double home_button_depth = -10;
 constexpr Vec2 picture_place{512, 288};
 constexpr double first_help = 8; ///< seconds
 constexpr double fast_forward = 5;
+/// The picture stands this much higher than the other quests'.
+constexpr double picture_raise = -15;
+/// Markers that point in from the side stand this far off their place; the ninth stage's targets' the other
+/// way.
+constexpr double tip_beside = 30, tip_beside_left = -40;
 
 constexpr QuestEnd electric_end{.word = "electricity", .pass = saved::electric_pass};
 
@@ -197,7 +203,12 @@ void set_up_electric(Game& game) {
     home.depth = home_button_depth;
     home.on_leave = [&game] {
         if (const obj_electric_controller* quest = game.world().first<obj_electric_controller>())
-            send_leave_report(game, "electricity", quest->stage, quest->tallies);
+            send_electric_leave_events(
+                game, {.stage = quest->stage,
+                       .first_wrong = quest->tallies.first_wrong,
+                       .last_wrong = quest->tallies.last_wrong,
+                       .first_done_including_right = quest->tallies.first_done_including_right,
+                       .last_done_including_right = quest->tallies.last_done_including_right});
     };
 }
 
@@ -210,7 +221,7 @@ std::string obj_electric_controller::state_key() const {
 }
 
 void obj_electric_controller::on_create() {
-    coord_y_shift = -15;
+    coord_y_shift = picture_raise;
     stage = mode_0 = mode_1 = mode_2 = 0;
     help_shown = false;
     create<obj_electric_anim>(picture_place + Vec2{0, coord_y_shift}, depth + 1);
@@ -236,11 +247,11 @@ void obj_electric_controller::prompt_hook() {
 TipPlace obj_electric_controller::tip_place(bool over_sources, const QuestRect& rect) const {
     // Near the ceiling a marker above its place would stand off the screen: it points in from the right.
     if (over_sources && stage == 10)
-        return {.beside = true, .offset = 30};
+        return {.beside = true, .offset = tip_beside};
     if (!over_sources && stage == 0)
-        return {.beside = true, .offset = 30};
+        return {.beside = true, .offset = tip_beside};
     if (!over_sources && stage == 8)
-        return {.beside = true, .offset = -40};
+        return {.beside = true, .offset = tip_beside_left};
     return QuestController::tip_place(over_sources, rect);
 }
 
