@@ -1,10 +1,10 @@
 // The model child plays the whole story road from a fresh install to the roller's end, on every difficulty,
 // with services off and on, at the three displays, and tells where it was stranded, if anywhere.
 //
-//     road_sweep [SEEDS [JOBS]]
+//     road_sweep [SEEDS [JOBS [FIRST]]]
 //
-// Each combination is played over SEEDS seeds (1 unless said), each road in a process of its own, JOBS of
-// them at a time (3 unless said).
+// Each combination is played over SEEDS seeds from FIRST on (1 unless said), each road in a process of its
+// own, JOBS of them at a time (3 unless said).
 #include "frame/run/progress.h"
 #include "frame/run/run_state.h"
 #include "frame/scenes/scene_change.h"
@@ -158,11 +158,12 @@ struct Row {
 int main(int count, char** arguments) {
     const int seeds = std::max(1, count > 1 ? std::atoi(arguments[1]) : 1);
     const int jobs = std::max(1, count > 2 ? std::atoi(arguments[2]) : 3);
+    const int first = std::max(1, count > 3 ? std::atoi(arguments[3]) : 1);
     const std::vector<Combination> all = combinations();
     std::vector<Row> rows(all.size());
     std::map<pid_t, std::pair<std::size_t, int>> running; // a copy, with its road and pipe
 
-    const auto seed_of = [&](std::size_t road) { return std::uint64_t(1 + road / all.size()); };
+    const auto seed_of = [&](std::size_t road) { return std::uint64_t(first) + road / all.size(); };
     const auto collect_one = [&] {
         int status = 0;
         const pid_t done = wait(&status);
