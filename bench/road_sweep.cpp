@@ -1,15 +1,16 @@
 // The model child plays the whole story road from a fresh install to the roller's end, on every difficulty,
 // with services off and on, at the three displays, and tells where it was stranded, if anywhere.
 //
-//     road_sweep [SEEDS [JOBS]]
+//     road_sweep [SEEDS [JOBS [FIRST]]]
 //
-// Each combination is played over SEEDS seeds (1 unless said), each road in a process of its own, JOBS of
-// them at a time (3 unless said).
+// Each combination is played over SEEDS seeds from FIRST on (1 unless said), each road in a process of its
+// own, JOBS of them at a time (3 unless said).
 #include "frame/run/progress.h"
 #include "frame/run/run_state.h"
 #include "frame/scenes/scene_change.h"
 #include "menus/map/story_road.h"
 #include "pilot/pilot.h"
+#include "quests/quest_frame_rate.h"
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -23,8 +24,9 @@
 namespace {
 
 /// The model child finishes any one scene in well under this; staying longer in one is being stranded.
-constexpr Frames time_in_a_scene = seconds(600);
-constexpr Frames time_for_the_road = 60 * time_in_a_scene;
+constexpr double seconds_in_a_scene = 600;
+/// Frames at the quests' rate, the fastest of any scene, so that the road is never cut short.
+constexpr Frames time_for_the_road = Frames(60 * seconds_in_a_scene) * quest_frame_rate;
 
 struct Combination {
     int difficulty;
@@ -46,20 +48,22 @@ std::string describe(const Combination& combination) {
                        combination.services ? "on" : "off", combination.display.x, combination.display.y);
 }
 
-/// One road played, as a copy sends it back: the end reached, frames, seconds of the wall clock, the
-/// longest visit and its scene, what went missing, and where the child was stranded.
+/// One road played, as a copy sends it back: the end reached, frames, seconds of the game's clock and of the
+/// wall clock, the longest visit in seconds and its scene, what went missing, and where the child was
+/// stranded. The game's seconds follow each scene's own rate: the quests run at twice the others'.
 struct Road {
     bool reached = false;
     std::int64_t frames = 0;
+    double game = 0;
     double wall = 0;
     std::string longest_in;
-    std::int64_t longest = 0;
+    double longest = 0;
     std::size_t missing = 0;
     std::string stranded;
 
     std::string sent() const {
-        return fmt::format("{:d}\t{}\t{}\t{}\t{}\t{}\t{}", reached, frames, wall, longest_in, longest,
-                           missing, stranded);
+        return fmt::format("{:d}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", reached, frames, game, wall, longest_in,
+                           longest, missing, stranded);
     }
     static Road heard(const std::string& line) {
         std::vector<std::string> fields(1);
@@ -69,11 +73,10 @@ struct Road {
             else
                 fields.back().push_back(c);
         }
-        if (fields.size() != 7)
+        if (fields.size() != 8)
             return {.stranded = "the copy sent nothing"};
-        return {fields[0] == "1", std::stoll(fields[1]), std::stod(fields[2]),
-                fields[3],        std::stoll(fields[4]), std::stoul(fields[5]),
-                fields[6]};
+        return {fields[0] == "1", std::stoll(fields[1]), std::stod(fields[2]),  std::stod(fields[3]),
+                fields[4],        std::stod(fields[5]),  std::stoul(fields[6]), fields[7]};
     }
 };
 
@@ -86,22 +89,23 @@ Road play_the_road(const Combination& combination, std::uint64_t seed) {
     pilot.set("random_generated_diff", combination.difficulty);
 
     Scene current;
-    std::int64_t entered_at = 0;
-    std::int64_t longest = 0;
+    double clock = 0;
+    double entered_at = 0;
+    double longest = 0;
     Scene longest_in;
     std::map<std::string_view, int> visits;
     pilot.after_frame = [&] {
         // The example's predictor would choose a level of its own.
         if (combination.services)
             pilot.game().state().diff_lvl_peremennaya = 0;
-        const std::int64_t now = pilot.game().frame_number();
+        clock += 1.0 / double(pilot.world().frame_rate());
         if (pilot.scene() != current) {
             current = pilot.scene();
-            entered_at = now;
+            entered_at = clock;
             ++visits[current.name];
         }
-        if (now - entered_at > longest) {
-            longest = now - entered_at;
+        if (clock - entered_at > longest) {
+            longest = clock - entered_at;
             longest_in = current;
         }
     };
@@ -110,7 +114,7 @@ Road play_the_road(const Combination& combination, std::uint64_t seed) {
                !scene_is_changing(pilot.game()) &&
                entry_is_finished(pilot.game().progress(), playable_entry_count - 1);
     };
-    const auto stranded = [&] { return pilot.game().frame_number() - entered_at > time_in_a_scene; };
+    const auto stranded = [&] { return clock - entered_at > seconds_in_a_scene; };
     const std::int64_t first = pilot.game().frame_number();
     pilot.play_until([&] { return at_the_end() || stranded() || pilot.game().device().has_quit(); },
                      time_for_the_road);
@@ -121,12 +125,13 @@ Road play_the_road(const Combination& combination, std::uint64_t seed) {
         where =
             fmt::format("the game ended in {} at frame {}", pilot.scene().name, pilot.game().frame_number());
     else if (stranded())
-        where = fmt::format("{} (vehicle {}, visit {}) from frame {}", pilot.scene().name,
+        where = fmt::format("{} (vehicle {}, visit {}) from second {:.0f}", pilot.scene().name,
                             event[pilot.game().state().selectAssCar], visits[pilot.scene().name], entered_at);
     else if (!at_the_end())
         where = fmt::format("out of time in {}", pilot.scene().name);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    return {at_the_end(), frames, wall, std::string(longest_in.name), longest, pilot.missing().size(), where};
+    return {at_the_end(),           frames, clock, wall, std::string(longest_in.name), longest,
+            pilot.missing().size(), where};
 }
 
 struct Row {
@@ -134,6 +139,7 @@ struct Row {
     int played = 0;
     std::int64_t frames = 0;
     std::int64_t most_frames = 0;
+    double most_game = 0;
     double wall = 0;
     Road longest;
     std::size_t missing = 0;
@@ -144,6 +150,7 @@ struct Row {
         reached += road.reached;
         frames += road.frames;
         most_frames = std::max(most_frames, road.frames);
+        most_game = std::max(most_game, road.game);
         wall = std::max(wall, road.wall);
         if (road.longest >= longest.longest)
             longest = road;
@@ -158,11 +165,12 @@ struct Row {
 int main(int count, char** arguments) {
     const int seeds = std::max(1, count > 1 ? std::atoi(arguments[1]) : 1);
     const int jobs = std::max(1, count > 2 ? std::atoi(arguments[2]) : 3);
+    const int first = std::max(1, count > 3 ? std::atoi(arguments[3]) : 1);
     const std::vector<Combination> all = combinations();
     std::vector<Row> rows(all.size());
     std::map<pid_t, std::pair<std::size_t, int>> running; // a copy, with its road and pipe
 
-    const auto seed_of = [&](std::size_t road) { return std::uint64_t(1 + road / all.size()); };
+    const auto seed_of = [&](std::size_t road) { return std::uint64_t(first) + road / all.size(); };
     const auto collect_one = [&] {
         int status = 0;
         const pid_t done = wait(&status);
@@ -208,8 +216,7 @@ int main(int count, char** arguments) {
         all_reached &= row.reached == row.played;
         fmt::print("{} {:>7} {:12} {:12} {:12.0f} {:12.0f}  {:22} {:4.0f} {:8}  {}\n", describe(all[index]),
                    fmt::format("{}/{}", row.reached, row.played), row.frames / row.played, row.most_frames,
-                   double(row.most_frames) / frame_rate, row.wall, row.longest.longest_in,
-                   double(row.longest.longest) / frame_rate, row.missing,
+                   row.most_game, row.wall, row.longest.longest_in, row.longest.longest, row.missing,
                    row.stranded.empty() ? "-" : row.stranded);
     }
     return all_reached ? 0 : 1;

@@ -1,5 +1,5 @@
-// Goes through every scene 100 times, with pixels now and then, and prints what is held after the second
-// trip and after every twentieth.
+// Goes through every scene of the road and the menus 100 times, with pixels now and then, and prints what is
+// held after the second trip and after every twentieth.
 #include "pilot/pilot.h"
 #include "pilot/reports.h"
 #include "platform/graphics/graphics.h"
@@ -9,13 +9,42 @@
 
 #include <malloc.h>
 
+namespace {
+
+/// Every scene of the road and the menus, each job game and quest with the vehicle that plays it.
+const std::pair<Scene, Vehicle> road[] = {
+    {rm_new_menu, Vehicle::mulcher},
+    {rm_assamble, Vehicle::mulcher},
+    {rm_gasStation, Vehicle::mulcher},
+    {rm_game, Vehicle::mulcher},
+    {rm_action, Vehicle::mulcher},
+    {rm_Service, Vehicle::mulcher},
+    {rm_mulcher_minigame, Vehicle::mulcher},
+    {rm_mulcher_service, Vehicle::mulcher},
+    {rm_destroy, Vehicle::destroyer},
+    {rm_windows, Vehicle::destroyer},
+    {rm_truck_minigame, Vehicle::truck},
+    {rm_wallpapers, Vehicle::truck},
+    {rm_airPlatform, Vehicle::air_platform},
+    {rm_electric, Vehicle::air_platform},
+    {rm_loader, Vehicle::loader},
+    {rm_tractor_minigame, Vehicle::tractor},
+    {rm_minigame_road_roller, Vehicle::roller},
+    {rm_garage, Vehicle::mulcher},
+    {rm_main, Vehicle::mulcher},
+    {rm_parent_control, Vehicle::mulcher},
+    {rm_dressup, Vehicle::mulcher},
+    {rm_lang, Vehicle::mulcher},
+};
+
+} // namespace
+
 int main() {
     constexpr int trips = 100;
     Pilot pilot;
     for (int trip = 1; trip <= trips; ++trip) {
-        for (const Scene scene : {rm_new_menu, rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service,
-                                  rm_mulcher_minigame, rm_mulcher_service, rm_dressup, rm_lang}) {
-            pilot.go_to(scene);
+        for (const auto& [scene, vehicle] : road) {
+            pilot.go_to(scene, vehicle);
             pilot.play(seconds(5));
             pilot.shot();
         }
