@@ -182,11 +182,10 @@ TEST(ElectricQuestDisplays, TheElectricianStandsBesideWhatHeWorksOn) {
     EXPECT_GT(std::abs(bone("el_body").x - bone("lever_fan").x), 60) << "the fan's lever, at the end";
 }
 
-// Through every right step and every gag, the ones where he is knocked down included, his shoes, his
-// helmet as he swings head-down from the glued boots and as the chair's spring throws him head over heels
-// stay above the bottom of the view, which lies highest on
-// the widest display; the pogo stick he bounces off lands inside it, and the bulb he drops turns below its
-// top.
+// Through every right step and every gag, the ones where he is knocked down included, his shoes, and his
+// helmet as he swings head-down from the glued boots and as the chair's spring throws him head over heels,
+// stay above the bottom of the view, which lies highest on the widest display; the pogo stick he bounces off
+// lands inside it, and the bulb he drops turns below its top.
 TEST(ElectricQuestDisplays, TheElectricianAndWhatHeDropsNeverLeaveTheView) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
