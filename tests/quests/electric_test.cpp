@@ -182,10 +182,10 @@ TEST(ElectricQuestDisplays, TheElectricianStandsBesideWhatHeWorksOn) {
     EXPECT_GT(std::abs(bone("el_body").x - bone("lever_fan").x), 60) << "the fan's lever, at the end";
 }
 
-// Through every right step and every gag, the ones where he is knocked down included, his shoes and his
-// helmet as he swings head-down from the glued boots stay above the bottom of the view, which lies highest on
-// the widest display; the pogo stick he bounces off lands inside it, and the bulb he drops turns below its
-// top.
+// Through every right step and every gag, the ones where he is knocked down included, his shoes, and his
+// helmet as he swings head-down from the glued boots and as the chair's spring throws him head over heels,
+// stay above the bottom of the view, which lies highest on the widest display; the pogo stick he bounces off
+// lands inside it, and the bulb he drops turns below its top.
 TEST(ElectricQuestDisplays, TheElectricianAndWhatHeDropsNeverLeaveTheView) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
@@ -207,8 +207,10 @@ TEST(ElectricQuestDisplays, TheElectricianAndWhatHeDropsNeverLeaveTheView) {
             // A shoe's sole lies some 20 below its bone, the helmet's brim some 30 beyond its own.
             for (const char* foot : {"el/foot_front", "el/foot_back"})
                 note("shoe", at(foot).y + 20);
-            if (picture.skeleton().animation() == "sc3_5_lest_glue")
+            if (picture.skeleton().animation() == "sc3_5_lest_glue" ||
+                picture.skeleton().animation() == "sc3_3_stul") {
                 note("helmet", at("el/hat").y + 30);
+            }
             if (picture.skeleton().animation() == "sc1_5_pogo") {
                 if (picture.skeleton().frame() > 200 && picture.skeleton().frame() < 300)
                     pogo_lowest = std::max(pogo_lowest, at("el_pogo").y);
@@ -221,7 +223,8 @@ TEST(ElectricQuestDisplays, TheElectricianAndWhatHeDropsNeverLeaveTheView) {
         const Rect view = pilot.world().camera.view();
         for (const auto& [animation, low] : lowest)
             EXPECT_LT(low, view.bottom - 4) << animation;
-        for (const char* gag : {"sc2_5_mol shoe", "sc3_5_lest_glue helmet", "sc1_5_pogo shoe"})
+        for (const char* gag :
+             {"sc2_5_mol shoe", "sc3_5_lest_glue helmet", "sc3_3_stul helmet", "sc1_5_pogo shoe"})
             EXPECT_TRUE(lowest.contains(gag)) << gag;
         // The stick, lying on its side, and the bulb both reach some 40 from their bones.
         EXPECT_LT(pogo_lowest + 40, view.bottom) << "the pogo stick";

@@ -617,6 +617,24 @@ TEST_F(WallpapersQuest, TheFinaleHoldsItsPictureAndEndsOnce) {
     EXPECT_TRUE(pilot.game().progress()[saved::wallpaper_pass]);
 }
 
+// The two pat the new strips flat with their palms: all through the finale neither holds a hammer, since the
+// only one lies on the toolbox.
+TEST_F(WallpapersQuest, TheFinalesStripsArePattedFlatByHand) {
+    start(Difficulty::hard);
+    ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_right"; }, seconds(300)));
+    const Skeleton& room = picture().skeleton();
+    int frames = 0;
+    ASSERT_TRUE(pilot.step_until(
+        [&] {
+            for (const char* hand : {"a/tool", "b/tool"})
+                EXPECT_TRUE(room.slot_is_empty(hand)) << hand << " at " << room.frame();
+            ++frames;
+            return room.frame() >= 444;
+        },
+        seconds(20)));
+    EXPECT_GT(frames, 400);
+}
+
 // The finished room is papered wall to wall: held on its last picture, at every display and in both layouts,
 // no column of the old green paper shows between the new strips or at the screen's edges.
 TEST(WallpapersQuestDisplays, TheFinishedRoomIsPaperedWallToWall) {
