@@ -711,10 +711,9 @@ void obj_truck_hall_porter::on_draw(Painter& painter) {
     const double facing = heading < 0 ? 1 : -1;
     draw_far(painter, spr_truck_pallet_jack, position + Vec2{facing * porter_hands * porter_scale, 0},
              {.scale = {facing * porter_scale, porter_scale}, .tint = fork_haze});
-    draw_self(painter);
-    Look air = look();
-    air.paint = Paint::flat;
-    air.tint = hall_air;
-    air.alpha = hall_air_share;
-    painter.skeleton(skeleton(), position, air);
+    // He is dimmed by the hall's air as the forklift is, but not washed over: a flat wash over a rig lays
+    // its limbs' pale shapes over one another, and the hall shows through him.
+    Look dimmed = look();
+    dimmed.tint = fork_haze;
+    painter.skeleton(skeleton(), position, dimmed);
 }
