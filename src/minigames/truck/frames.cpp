@@ -28,6 +28,7 @@ constexpr double shelf_inset = 11;
 constexpr double block_friction = 8;
 constexpr double slanted_thickness = 40;
 constexpr double post_inset = 60;
+constexpr double post_width = 1.2; ///< of the column's picture
 constexpr double chasm_seen = 800;
 constexpr double chasm_passed = 100;
 constexpr double border_height = 400;
@@ -106,7 +107,7 @@ constexpr double crane_middle = 435, crane_reach = 205;
 constexpr double crane_half_width = 95;
 constexpr double lamp_half_width = 56; ///< the shade and its glow
 constexpr double crane_least_reach = 60;
-constexpr double gantry_half_width = 200, column_half_width = 12;
+constexpr double gantry_half_width = 200, column_half_width = 18;
 constexpr Frames crane_drive = 230, crane_lower = 70, crane_hold = 40;
 constexpr double crane_cable = 24, crane_drop = 30;
 /// The hoist, its hook and the goods work further back than the course, and are drawn smaller.
@@ -345,7 +346,7 @@ void obj_truck_platform_static_angle::on_draw(Painter& painter) {
     for (const double along : {post_inset, width - post_inset}) {
         const Vec2 foot = body.position() + polar(along, slope()) + Vec2{0, slanted_thickness - 6};
         painter.sprite(spr_platform_diagonal_column_bottom, foot,
-                       {.scale = {0.8, std::max(0.0, floor_line - foot.y) / post_height}});
+                       {.scale = {post_width, std::max(0.0, floor_line - foot.y) / post_height}});
     }
     draw_self(painter);
     if (state().debug) {
