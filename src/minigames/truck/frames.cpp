@@ -56,6 +56,9 @@ constexpr double cat_sway = 150, cat_breath = 180;
 constexpr Frames cat_look_round = 420, cat_look = 150;
 /// The hall's air between the course and the back wall dims it a little.
 constexpr Colour fork_haze = rgb(0xf0e4d8);
+/// The storeman, a rig, is dimmed a little more and toward the far wall's blue, since a wash would show the
+/// hall through his limbs.
+constexpr Colour porter_haze = rgb(0xd9dfea);
 /// The air of the hall, laid over what works at the back wall, so that it reads as far behind the course.
 constexpr Colour hall_air = rgb(0xeee0cc);
 constexpr double hall_air_share = 0.42;
@@ -712,9 +715,8 @@ void obj_truck_hall_porter::on_draw(Painter& painter) {
     const double facing = heading < 0 ? 1 : -1;
     draw_far(painter, spr_truck_pallet_jack, position + Vec2{facing * porter_hands * porter_scale, 0},
              {.scale = {facing * porter_scale, porter_scale}, .tint = fork_haze});
-    // He is dimmed by the hall's air as the forklift is, but not washed over: a flat wash over a rig lays
-    // its limbs' pale shapes over one another, and the hall shows through him.
+    // He is dimmed by the hall's air, not washed over as the forklift is.
     Look dimmed = look();
-    dimmed.tint = fork_haze;
+    dimmed.tint = porter_haze;
     painter.skeleton(skeleton(), position, dimmed);
 }
