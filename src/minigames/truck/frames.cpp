@@ -28,6 +28,7 @@ constexpr double shelf_inset = 11;
 constexpr double block_friction = 8;
 constexpr double slanted_thickness = 40;
 constexpr double post_inset = 60;
+constexpr double post_width = 1.2; ///< of the column's picture
 constexpr double chasm_seen = 800;
 constexpr double chasm_passed = 100;
 constexpr double border_height = 400;
@@ -55,6 +56,9 @@ constexpr double cat_sway = 150, cat_breath = 180;
 constexpr Frames cat_look_round = 420, cat_look = 150;
 /// The hall's air between the course and the back wall dims it a little.
 constexpr Colour fork_haze = rgb(0xf0e4d8);
+/// The storeman, a rig, is dimmed a little more and toward the far wall's blue, since a wash would show the
+/// hall through his limbs.
+constexpr Colour porter_haze = rgb(0xd9dfea);
 /// The air of the hall, laid over what works at the back wall, so that it reads as far behind the course.
 constexpr Colour hall_air = rgb(0xeee0cc);
 constexpr double hall_air_share = 0.42;
@@ -106,7 +110,7 @@ constexpr double crane_middle = 435, crane_reach = 205;
 constexpr double crane_half_width = 95;
 constexpr double lamp_half_width = 56; ///< the shade and its glow
 constexpr double crane_least_reach = 60;
-constexpr double gantry_half_width = 200, column_half_width = 12;
+constexpr double gantry_half_width = 200, column_half_width = 18;
 constexpr Frames crane_drive = 230, crane_lower = 70, crane_hold = 40;
 constexpr double crane_cable = 24, crane_drop = 30;
 /// The hoist, its hook and the goods work further back than the course, and are drawn smaller.
@@ -345,7 +349,7 @@ void obj_truck_platform_static_angle::on_draw(Painter& painter) {
     for (const double along : {post_inset, width - post_inset}) {
         const Vec2 foot = body.position() + polar(along, slope()) + Vec2{0, slanted_thickness - 6};
         painter.sprite(spr_platform_diagonal_column_bottom, foot,
-                       {.scale = {0.8, std::max(0.0, floor_line - foot.y) / post_height}});
+                       {.scale = {post_width, std::max(0.0, floor_line - foot.y) / post_height}});
     }
     draw_self(painter);
     if (state().debug) {
@@ -712,10 +716,8 @@ void obj_truck_hall_porter::on_draw(Painter& painter) {
     const double facing = heading < 0 ? 1 : -1;
     draw_far(painter, spr_truck_pallet_jack, position + Vec2{facing * porter_hands * porter_scale, 0},
              {.scale = {facing * porter_scale, porter_scale}, .tint = fork_haze});
-    draw_self(painter);
-    Look air = look();
-    air.paint = Paint::flat;
-    air.tint = hall_air;
-    air.alpha = hall_air_share;
-    painter.skeleton(skeleton(), position, air);
+    // He is dimmed by the hall's air, not washed over as the forklift is.
+    Look dimmed = look();
+    dimmed.tint = porter_haze;
+    painter.skeleton(skeleton(), position, dimmed);
 }

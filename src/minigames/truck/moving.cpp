@@ -75,7 +75,7 @@ constexpr double track_into_motor = 90;
 // The rail stands on two posts a little in from its ends, the way the ramps do.
 constexpr double rail_post_inset = 20;
 constexpr double rail_post_top = 94;
-constexpr double rail_post_width = 0.8;
+constexpr double rail_post_width = 1.2;
 constexpr double rail_longest_span = 330; ///< a rack's width, about
 constexpr double rail_clamp_rise = 4;
 constexpr double rail_clamp_tall = 14;
