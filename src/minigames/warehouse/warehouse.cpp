@@ -170,8 +170,8 @@ constexpr double sink_wobble = 0.03;
 const ParticleType exhaust_smoke{
     .sprite = particle_shapes::puff,
     .size = {0.6, 0.85, 0.035},
-    .colour = rgb(0x7f889d),
-    .alpha = {0.8, 0.0},
+    .colour = rgb(0xf6f2ea),
+    .alpha = {0.6, 0.0},
     .speed = {1.3, 2.1},
     .direction = {72, 92},
     .orientation = {0, 359, 3},
@@ -267,11 +267,12 @@ Vec2 bar_in_scene(const World& world, const obj_progressBar& bar) {
 void set_up_warehouse(Game& game) {
     // Beside the picture on a wide display: the wall, its skirting and the floor, in their colours; the
     // controller lays the hall going on over them.
-    setup_view(game, {.bands = {{-1000, 20, rgb(0xc7d7e8), rgb(0xc7d7e8)},
-                                {20, 456, rgb(0xc7d7e8), rgb(0xd1deec)},
-                                {456, 465, rgb(0x98a4b8), rgb(0x98a4b8)},
-                                {465, 595, rgb(0xa2aec1), rgb(0x99a5b9)},
-                                {595, 2000, rgb(0x99a5b9), rgb(0x99a5b9)}},
+    setup_view(game, {.bands = {{-1000, 20, rgb(0xf2dece), rgb(0xf2dece)},
+                                {20, 366, rgb(0xf2dece), rgb(0xf4e2d3)},
+                                {366, 456, rgb(0xd6eadf), rgb(0xd6eadf)},
+                                {456, 465, rgb(0xb8a48c), rgb(0xb8a48c)},
+                                {465, 595, rgb(0xdccdb8), rgb(0xd3c2ac)},
+                                {595, 2000, rgb(0xd3c2ac), rgb(0xd3c2ac)}},
                       .mirrored = false});
     leave_room_beside_the_picture(game);
     game.state().help_gui = true;
