@@ -8,12 +8,29 @@ struct Camera {
     Vec2 size{1024, 575};
     /// The extent of the overlay's coordinates, which cover the same pixels as the view.
     Vec2 overlay_size{1024, 575};
+    /// Set by a fit that lays the scene out on the display's own shape. Should the display take another shape
+    /// while the scene plays, as a window does when resized, the scene goes on being drawn past the view's
+    /// edges at the view's scale, so that the whole display shows it.
+    bool drawn_past_view = false;
 
     Rect view() const { return Rect::at(corner, size); }
 
     /// The pixels that show the view: centred, as many as keep its shape.
     Rect viewport(Vec2 display) const {
         return Rect::around(display / 2, size * std::min(display.x / size.x, display.y / size.y));
+    }
+    /// The part of the scene that the display shows: the view, or all that the display's pixels cover at its
+    /// scale where the scene is drawn past it.
+    Rect shown(Vec2 display) const {
+        if (!drawn_past_view)
+            return view();
+        const Rect pixels = viewport(display);
+        const double units = size.x / pixels.width();
+        return Rect::at(corner - pixels.corner() * units, display * units);
+    }
+    /// The pixels that `shown` is drawn on.
+    Rect shown_pixels(Vec2 display) const {
+        return drawn_past_view ? Rect::at({}, display) : viewport(display);
     }
     Vec2 to_display(Vec2 point, Vec2 display) const {
         const Rect pixels = viewport(display);

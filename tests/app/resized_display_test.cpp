@@ -1,0 +1,69 @@
+#include "frame/dialogs/home_button.h"
+#include "frame/scenes/scene_names.h"
+#include "pilot/pilot.h"
+#include "platform/graphics/image.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Vec2 first_display{1280, 720};
+
+/// The rows, or the columns, in which every pixel is black.
+std::vector<int> black_lines(const Image& picture, bool rows) {
+    const int lines = rows ? picture.height : picture.width;
+    const int across = rows ? picture.width : picture.height;
+    std::vector<int> black;
+    for (int line = 0; line < lines; ++line) {
+        bool all_black = true;
+        for (int at = 0; at < across && all_black; at += 4)
+            all_black = (rows ? picture.at(at, line) : picture.at(line, at)) == rgb(0x000000);
+        if (all_black)
+            black.push_back(line);
+    }
+    return black;
+}
+
+// A window resized while a job game or a quest plays: the scene fills the new shape with no black band, the
+// home button stays whole on the display and a tap on it still leaves, and the game goes on meanwhile.
+TEST(ResizedDisplay, EveryJobGameFillsTheNewShapeAndGoesOn) {
+    for (const Scene scene : {rm_mulcher_minigame, rm_destroy, rm_truck_minigame, rm_airPlatform, rm_loader,
+                              rm_tractor_minigame, rm_minigame_road_roller, rm_windows}) {
+        for (const Vec2 display : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
+            SCOPED_TRACE(testing::Message() << scene.name << " at " << display.x << "x" << display.y);
+            Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
+            pilot.go_to(scene);
+            pilot.play(seconds(4));
+            ASSERT_EQ(pilot.world().scene(), scene);
+
+            pilot.game().device().display = display;
+            pilot.play(seconds(4));
+            ASSERT_EQ(pilot.world().scene(), scene);
+            const Image seen = pilot.shot();
+            ASSERT_EQ(seen.width, int(display.x));
+            EXPECT_THAT(black_lines(seen, false), IsEmpty()) << "columns";
+            EXPECT_THAT(black_lines(seen, true), IsEmpty()) << "rows";
+            EXPECT_THAT(pilot.missing(), IsEmpty());
+
+            const obj_home_btn* home = pilot.world().first<obj_home_btn>();
+            ASSERT_NE(home, nullptr);
+            const Vec2 corner = pilot.on_display(home->box().corner());
+            const Vec2 far_corner = pilot.on_display({home->box().right, home->box().bottom});
+            EXPECT_GE(corner.x, 0);
+            EXPECT_GE(corner.y, 0);
+            EXPECT_LE(far_corner.x, display.x);
+            EXPECT_LE(far_corner.y, display.y);
+
+            // The child's fingers come off, as a parent's hand takes over.
+            for (int finger = 0; finger < 5; ++finger)
+                pilot.up(finger);
+            pilot.step(seconds(0.5));
+            pilot.tap(*home);
+            EXPECT_TRUE(pilot.step_until([&] { return pilot.world().scene() != scene; }, seconds(5)));
+        }
+    }
+}
+
+} // namespace
