@@ -11,15 +11,16 @@ namespace {
 
 constexpr Vec2 first_display{1280, 720};
 
-/// The rows, or the columns, in which every pixel is black.
-std::vector<int> black_lines(const Image& picture, bool rows) {
+/// The rows, or the columns, in which every pixel is that colour: black where nothing is drawn, or a scene's
+/// bare fill colour.
+std::vector<int> bare_lines(const Image& picture, bool rows, Colour bare = rgb(0x000000)) {
     const int lines = rows ? picture.height : picture.width;
     const int across = rows ? picture.width : picture.height;
     std::vector<int> black;
     for (int line = 0; line < lines; ++line) {
         bool all_black = true;
         for (int at = 0; at < across && all_black; at += 4)
-            all_black = (rows ? picture.at(at, line) : picture.at(line, at)) == rgb(0x000000);
+            all_black = (rows ? picture.at(at, line) : picture.at(line, at)) == bare;
         if (all_black)
             black.push_back(line);
     }
@@ -43,8 +44,8 @@ TEST(ResizedDisplay, EveryJobGameFillsTheNewShapeAndGoesOn) {
             ASSERT_EQ(pilot.world().scene(), scene);
             const Image seen = pilot.shot();
             ASSERT_EQ(seen.width, int(display.x));
-            EXPECT_THAT(black_lines(seen, false), IsEmpty()) << "columns";
-            EXPECT_THAT(black_lines(seen, true), IsEmpty()) << "rows";
+            EXPECT_THAT(bare_lines(seen, false), IsEmpty()) << "columns";
+            EXPECT_THAT(bare_lines(seen, true), IsEmpty()) << "rows";
             EXPECT_THAT(pilot.missing(), IsEmpty());
 
             const obj_home_btn* home = pilot.world().first<obj_home_btn>();
@@ -67,3 +68,18 @@ TEST(ResizedDisplay, EveryJobGameFillsTheNewShapeAndGoesOn) {
 }
 
 } // namespace
+
+// The drive's sky and meadow follow all that the display shows, not only the view it was laid out for: a
+// window made taller while the vehicle climbs shows no band of the bare colour behind the sky.
+TEST(ResizedDisplay, TheDrivesSkyFillsATallerWindow) {
+    constexpr Colour behind_the_sky = rgb(0x00ffff);
+    Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 5});
+    pilot.go_to(rm_game, Vehicle::tractor, true);
+    pilot.play(seconds(3));
+    pilot.game().device().display = {1024, 768};
+    for (int look = 0; look < 4; ++look) {
+        pilot.play(seconds(3));
+        ASSERT_EQ(pilot.world().scene(), rm_game);
+        EXPECT_THAT(bare_lines(pilot.shot(), true, behind_the_sky), IsEmpty()) << "after " << look;
+    }
+}
