@@ -65,7 +65,7 @@ void obj_quest_blackout::on_step() {
 
 void obj_quest_blackout::on_draw(Painter& painter) {
     // The cover was made for the view; a window resized since shows more, which it stretches over.
-    const Rect camera = shown();
+    const Rect camera = shown_area();
     const Vec2 size = camera.size();
     const Vec2 stretch{size.x / view().width(), size.y / view().height()};
     const auto scope = painter.shader(shd_big_smooth_circle);

@@ -1,5 +1,6 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/scenes/scene_names.h"
+#include "minigames/mulcher/magnet.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 
@@ -11,20 +12,21 @@ namespace {
 
 constexpr Vec2 first_display{1280, 720};
 
-/// The rows, or the columns, in which every pixel is that colour: black where nothing is drawn, or a scene's
-/// bare fill colour.
+/// The rows, or the columns, in which nearly every pixel is that colour: black where nothing is drawn, or a
+/// scene's bare fill colour. A stray line drawn across a bare band does not hide it.
 std::vector<int> bare_lines(const Image& picture, bool rows, Colour bare = rgb(0x000000)) {
+    constexpr double nearly_all = 0.9;
     const int lines = rows ? picture.height : picture.width;
     const int across = rows ? picture.width : picture.height;
-    std::vector<int> black;
+    std::vector<int> found;
     for (int line = 0; line < lines; ++line) {
-        bool all_black = true;
-        for (int at = 0; at < across && all_black; at += 4)
-            all_black = (rows ? picture.at(at, line) : picture.at(line, at)) == bare;
-        if (all_black)
-            black.push_back(line);
+        int bare_pixels = 0;
+        for (int at = 0; at < across; ++at)
+            bare_pixels += (rows ? picture.at(at, line) : picture.at(line, at)) == bare;
+        if (bare_pixels >= nearly_all * across)
+            found.push_back(line);
     }
-    return black;
+    return found;
 }
 
 // A window resized while a job game or a quest plays: the scene fills the new shape with no black band, the
@@ -81,5 +83,20 @@ TEST(ResizedDisplay, TheDrivesSkyFillsATallerWindow) {
         pilot.play(seconds(3));
         ASSERT_EQ(pilot.world().scene(), rm_game);
         EXPECT_THAT(bare_lines(pilot.shot(), true, behind_the_sky), IsEmpty()) << "after " << look;
+    }
+}
+
+// The mulcher's magnet waits out of sight until it is called: a window made wider does not bring it in.
+TEST(ResizedDisplay, TheMulchersMagnetWaitsOutOfSightOfAWiderWindow) {
+    Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
+    pilot.go_to(rm_mulcher_minigame);
+    pilot.step(seconds(2));
+    const obj_mulcher_magnet* magnet = pilot.world().first<obj_mulcher_magnet>();
+    ASSERT_NE(magnet, nullptr);
+    ASSERT_GT(pilot.on_display(magnet->box().corner()).x, first_display.x);
+    for (const Vec2 display : {Vec2{2400, 1080}, first_display}) {
+        pilot.game().device().display = display;
+        pilot.step(seconds(1));
+        EXPECT_GT(pilot.on_display(magnet->box().corner()).x, display.x) << display.x;
     }
 }

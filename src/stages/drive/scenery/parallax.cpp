@@ -144,7 +144,7 @@ public:
 private:
     void on_draw(Painter& painter) override {
         const Rect band = game().sprites().hit_box(spr_drive_meadow).moved(position);
-        const Rect seen = shown();
+        const Rect seen = shown_area();
         painter.sprite_stretched(
             spr_drive_meadow, {seen.left - 1, band.top, seen.right + 1, std::max(band.bottom, seen.bottom)});
     }
