@@ -100,3 +100,17 @@ TEST(ResizedDisplay, TheMulchersMagnetWaitsOutOfSightOfAWiderWindow) {
         EXPECT_GT(pilot.on_display(magnet->box().corner()).x, display.x) << display.x;
     }
 }
+
+// The truck's course keeps the hall's floor under all that a taller window shows, as the camera follows the
+// truck up and down.
+TEST(ResizedDisplay, TheTruckCoursesFloorReachesTheFootOfATallerWindow) {
+    Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
+    pilot.go_to(rm_truck_minigame);
+    pilot.play(seconds(6));
+    pilot.game().device().display = {1024, 768};
+    for (int look = 0; look < 5; ++look) {
+        pilot.play(seconds(3));
+        ASSERT_EQ(pilot.world().scene(), rm_truck_minigame);
+        EXPECT_THAT(bare_lines(pilot.shot(), true), IsEmpty()) << "after " << look;
+    }
+}
