@@ -19,10 +19,16 @@ struct Camera {
     Rect viewport(Vec2 display) const {
         return Rect::around(display / 2, size * std::min(display.x / size.x, display.y / size.y));
     }
+    /// True where the display has taken another shape than the view's since the fit, and the scene is drawn
+    /// past the view. Within half a pixel the view fills the display already.
+    bool shows_past_view(Vec2 display) const {
+        const Rect pixels = viewport(display);
+        return drawn_past_view && (pixels.width() < display.x - 0.5 || pixels.height() < display.y - 0.5);
+    }
     /// The part of the scene that the display shows: the view, or all that the display's pixels cover at its
     /// scale where the scene is drawn past it.
     Rect shown(Vec2 display) const {
-        if (!drawn_past_view)
+        if (!shows_past_view(display))
             return view();
         const Rect pixels = viewport(display);
         const double units = size.x / pixels.width();
@@ -30,7 +36,7 @@ struct Camera {
     }
     /// The pixels that `shown` is drawn on.
     Rect shown_pixels(Vec2 display) const {
-        return drawn_past_view ? Rect::at({}, display) : viewport(display);
+        return shows_past_view(display) ? Rect::at({}, display) : viewport(display);
     }
     Vec2 to_display(Vec2 point, Vec2 display) const {
         const Rect pixels = viewport(display);
