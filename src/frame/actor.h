@@ -28,6 +28,9 @@ public:
     bool in_scene(Scene scene) const { return world().scene() == scene; }
     /// What the camera shows now, in scene units.
     Rect view() const { return world().camera.view(); }
+    /// All that the display shows, in scene units: the view, and more of the scene past its edges once a
+    /// window has been resized to another shape while the scene plays.
+    Rect shown_area() const { return world().camera.shown(game().device().display); }
 
     template <class T, class... Arguments>
     T& create(Vec2 at = {}, double at_depth = 0, Arguments&&... arguments) const {

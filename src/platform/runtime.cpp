@@ -163,7 +163,7 @@ void Runtime::draw(bool fill_pixels) {
     Painter& painter = graphics().painter();
 
     graphics().begin_frame(display, fill_pixels);
-    graphics().set_view(camera.view(), viewport);
+    graphics().set_view(camera.shown(display), camera.shown_pixels(display));
     world().draw(painter);
     for (const Beside& beside : beside_view(camera, viewport, display)) {
         graphics().set_view(beside.area, beside.pixels);

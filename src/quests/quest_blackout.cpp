@@ -64,13 +64,15 @@ void obj_quest_blackout::on_step() {
 }
 
 void obj_quest_blackout::on_draw(Painter& painter) {
-    const Rect camera = view();
+    // The cover was made for the view; a window resized since shows more, which it stretches over.
+    const Rect camera = shown_area();
     const Vec2 size = camera.size();
+    const Vec2 stretch{size.x / view().width(), size.y / view().height()};
     const auto scope = painter.shader(shd_big_smooth_circle);
     painter.set_uniform("iResolution", {size.x, size.y});
     painter.set_uniform("sprite_uvs", {0, 0, 1, 1});
     painter.set_uniform(
         "shift_uv", {(circle_position.x - camera.left) / size.x, (circle_position.y - camera.top) / size.y});
     painter.set_uniform("radius", {circle_radius});
-    painter.sprite(cover, {camera.left, camera.top}, {.scale = {cover_scale, cover_scale}});
+    painter.sprite(cover, {camera.left, camera.top}, {.scale = stretch * cover_scale});
 }

@@ -13,5 +13,7 @@ public:
     Backdrop(const Birth& birth, std::string_view path, std::optional<Vec2> origin = {});
 
 private:
+    void on_draw(Painter& painter) override;
+
     OwnedSprite picture;
 };

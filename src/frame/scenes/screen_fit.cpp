@@ -14,9 +14,10 @@ Vec2 usable_display(const Device& device) {
     return device.display.x > 0 && device.display.y > 0 ? device.display : fallback;
 }
 
-Rect centre_camera(World& world, Vec2 size) {
+Rect centre_camera(World& world, Vec2 size, bool drawn_past_view) {
     const Rect view = Rect::at((world.scene_size() - size) / 2, size);
-    world.camera = {.corner = view.corner(), .size = size, .overlay_size = size};
+    world.camera = {
+        .corner = view.corner(), .size = size, .overlay_size = size, .drawn_past_view = drawn_past_view};
     return view;
 }
 
@@ -83,7 +84,7 @@ void setup_view_uw(Game& game, double least_height) {
     const double aspect = display.x / display.y;
     const double height = std::max({scene.y, scene.x / aspect, least_height});
     const Vec2 size{std::max(scene.x, height * aspect), height};
-    const Rect view = centre_camera(game.world(), size);
+    const Rect view = centre_camera(game.world(), size, true);
 
     RunState& state = game.state();
     state.view_delta_w = view.left;
@@ -102,7 +103,7 @@ void setup_view(Game& game, SideFill fill) {
         std::swap(display.x, display.y);
     const Vec2 scene = game.world().scene_size();
     const Vec2 size{scene.x, std::max(scene.y, scene.x * display.y / display.x)};
-    const Rect view = centre_camera(game.world(), size);
+    const Rect view = centre_camera(game.world(), size, false);
 
     RunState& state = game.state();
     state.game_w = size.x;

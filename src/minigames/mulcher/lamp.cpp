@@ -26,7 +26,7 @@ constexpr Light red_light{lamp_red_on, light_red_on};
 
 void obj_red_lightning::on_draw(Painter& painter) {
     if (alpha > 0)
-        painter.rectangle(view(), {colours::red, alpha * flash_share});
+        painter.rectangle(shown_area(), {colours::red, alpha * flash_share});
 }
 
 void obj_mulcher_lighter::on_create() {

@@ -44,9 +44,12 @@ void obj_mulcher_magnet::on_create() {
     set_sprite(spr_mulcher_magnet);
     if (has_magnet(difficulty(), the<obj_mulcher_controller>(*this).mulcher_lvl))
         position.x = to_x;
+    else
+        waits_beyond_view = position.x - view().right;
 }
 
 void obj_mulcher_magnet::show_up() {
+    waits_beyond_view.reset();
     if (!arrival.moving() && position.x != to_x)
         arrival.start(position.x, to_x);
     the<obj_mulcher_magnet_btn>(*this).show_btn = true;
@@ -65,6 +68,9 @@ bool obj_mulcher_magnet::reaches(Vec2 point) const {
 }
 
 void obj_mulcher_magnet::on_step() {
+    // Out of sight until it is called, however much more a window resized since shows at the right.
+    if (waits_beyond_view)
+        position.x = shown_area().right + *waits_beyond_view;
     arrival.step(position.x);
     if (!is_active())
         return;

@@ -5,6 +5,8 @@
 #include "frame/motion/slide.h"
 #include "platform/particles/particle_system.h"
 
+#include <optional>
+
 class obj_mulcher_magnet final : public Actor {
 public:
     explicit obj_mulcher_magnet(const Birth& birth);
@@ -26,6 +28,8 @@ private:
     void on_key_down(Key key) override;
 
     Slide arrival;
+    /// How far past the view's right it waits, until it is called.
+    std::optional<double> waits_beyond_view;
     Frames active_counter = 0; ///< frames left
     static constexpr double waves_in_front = 100;
 

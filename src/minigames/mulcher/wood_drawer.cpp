@@ -199,7 +199,7 @@ void obj_wood_drawer::on_draw(Painter& painter) {
     const Colour dimming = mix(colours::white, colours::black, shade);
     the<obj_mulcher_platform>(*this).cover_row(depth, dimming);
     if (is_above(shade, 0)) {
-        painter.rectangle(view().grown(shade_overhang), {colours::black, shade});
+        painter.rectangle(shown_area().grown(shade_overhang), {colours::black, shade});
         light_the_lesson(painter, shade);
     }
     if (planks().empty())
@@ -208,7 +208,7 @@ void obj_wood_drawer::on_draw(Painter& painter) {
     double row_end = row_start();
     const std::size_t drawn = sliding_in() ? 0 : draw_at_the_saws(painter, row_end, dimming);
     for (const Plank& plank : std::span(planks()).subspan(drawn)) {
-        if (row_end > view().right)
+        if (row_end > shown_area().right)
             break;
         row_end += plank.width;
         painter.sprite(plank.picture, {row_end, position.y}, {.tint = dimming});
@@ -221,8 +221,8 @@ void obj_wood_drawer::light_the_lesson(Painter& painter, double shade) const {
     const double strength = shade / full_shade;
     for (const obj_mulcher_UI& control : world().all<obj_mulcher_UI>())
         if (!control.lock_with_help && control.has_shape()) {
-            draw_spotlight(painter, view(), control.box(), strength);
-            draw_spotlight_rim(painter, view(), control.box(), strength);
+            draw_spotlight(painter, shown_area(), control.box(), strength);
+            draw_spotlight_rim(painter, shown_area(), control.box(), strength);
         }
     if (planks().empty() || sliding_in())
         return;
@@ -241,7 +241,7 @@ void obj_wood_drawer::frame_the_lesson(Painter& painter, double shade) const {
 std::pair<Rect, Rect> obj_wood_drawer::lit_plank() const {
     // The plank's light begins past the crocodile's snout, so that its whole face stays in the dark
     // with the rest of the machine rather than half lit.
-    Rect room = view();
+    Rect room = shown_area();
     room.left = std::max(position.x, the<obj_mulcher_minigame>(*this).box().right);
     const Rect plank = game().sprites().hit_box(planks().front().picture);
     const double lit_length = std::min(current_width_wood_sprite, longest_lit_plank);

@@ -658,8 +658,12 @@ void obj_truck_pltf_car::follow_with_camera() {
     const Vec2 size = camera.size;
     const Vec2 at = gear.hull.position();
     const double left = view_left_at_rest();
-    const double top = std::clamp(at.y - size.y / 2 + camera_move + state().view_delta_h / 2, camera_top,
-                                  camera_bottom - size.y);
+    // A window resized since shows more above and below the view: the hall's floor and roof still end
+    // out of sight. Should the window be too tall for both, the floor wins.
+    const double shown_beyond = std::max(0.0, (shown_area().height() - size.y) / 2);
+    const double top = std::min(
+        std::max(at.y - size.y / 2 + camera_move + state().view_delta_h / 2, camera_top + shown_beyond),
+        camera_bottom - size.y - shown_beyond);
     camera.corner = {mix(camera.corner.x, left, camera_follow_x), mix(camera.corner.y, top, camera_follow_y)};
 }
 

@@ -8,12 +8,35 @@ struct Camera {
     Vec2 size{1024, 575};
     /// The extent of the overlay's coordinates, which cover the same pixels as the view.
     Vec2 overlay_size{1024, 575};
+    /// Set by a fit that lays the scene out on the display's own shape. Should the display take another shape
+    /// while the scene plays, as a window does when resized, the scene goes on being drawn past the view's
+    /// edges at the view's scale, so that the whole display shows it.
+    bool drawn_past_view = false;
 
     Rect view() const { return Rect::at(corner, size); }
 
     /// The pixels that show the view: centred, as many as keep its shape.
     Rect viewport(Vec2 display) const {
         return Rect::around(display / 2, size * std::min(display.x / size.x, display.y / size.y));
+    }
+    /// True where the display has taken another shape than the view's since the fit, and the scene is drawn
+    /// past the view. Within half a pixel the view fills the display already.
+    bool shows_past_view(Vec2 display) const {
+        const Rect pixels = viewport(display);
+        return drawn_past_view && (pixels.width() < display.x - 0.5 || pixels.height() < display.y - 0.5);
+    }
+    /// The part of the scene that the display shows: the view, or all that the display's pixels cover at its
+    /// scale where the scene is drawn past it.
+    Rect shown(Vec2 display) const {
+        if (!shows_past_view(display))
+            return view();
+        const Rect pixels = viewport(display);
+        const double units = size.x / pixels.width();
+        return Rect::at(corner - pixels.corner() * units, display * units);
+    }
+    /// The pixels that `shown` is drawn on.
+    Rect shown_pixels(Vec2 display) const {
+        return shows_past_view(display) ? Rect::at({}, display) : viewport(display);
     }
     Vec2 to_display(Vec2 point, Vec2 display) const {
         const Rect pixels = viewport(display);

@@ -126,7 +126,7 @@ void obj_control::on_late_step() {
     car->lead_camera();
     // Each layer takes the camera's corner here: what the decor kept as shftx and shfty, and a cloud as
     // shiftx and shifty.
-    scroll_backdrop(world(), view().corner());
+    scroll_backdrop(world(), shown_area().corner());
     scr_objects_camera_race_update(world());
     if (auto* line = world().first<obj_pr_line>())
         // The share runs over all_distance, the finish's x less the start's.

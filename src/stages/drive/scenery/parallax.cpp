@@ -144,8 +144,9 @@ public:
 private:
     void on_draw(Painter& painter) override {
         const Rect band = game().sprites().hit_box(spr_drive_meadow).moved(position);
-        painter.sprite_stretched(spr_drive_meadow, {view().left - 1, band.top, view().right + 1,
-                                                    std::max(band.bottom, view().bottom)});
+        const Rect seen = shown_area();
+        painter.sprite_stretched(
+            spr_drive_meadow, {seen.left - 1, band.top, seen.right + 1, std::max(band.bottom, seen.bottom)});
     }
 };
 

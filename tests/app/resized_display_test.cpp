@@ -1,0 +1,116 @@
+#include "frame/dialogs/home_button.h"
+#include "frame/scenes/scene_names.h"
+#include "minigames/mulcher/magnet.h"
+#include "pilot/pilot.h"
+#include "platform/graphics/image.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+constexpr Vec2 first_display{1280, 720};
+
+/// The rows, or the columns, in which nearly every pixel is that colour: black where nothing is drawn, or a
+/// scene's bare fill colour. A stray line drawn across a bare band does not hide it.
+std::vector<int> bare_lines(const Image& picture, bool rows, Colour bare = rgb(0x000000)) {
+    constexpr double nearly_all = 0.9;
+    const int lines = rows ? picture.height : picture.width;
+    const int across = rows ? picture.width : picture.height;
+    std::vector<int> found;
+    for (int line = 0; line < lines; ++line) {
+        int bare_pixels = 0;
+        for (int at = 0; at < across; ++at)
+            bare_pixels += (rows ? picture.at(at, line) : picture.at(line, at)) == bare;
+        if (bare_pixels >= nearly_all * across)
+            found.push_back(line);
+    }
+    return found;
+}
+
+// A window resized while a job game or a quest plays: the scene fills the new shape with no black band, the
+// home button stays whole on the display and a tap on it still leaves, and the game goes on meanwhile.
+TEST(ResizedDisplay, EveryJobGameFillsTheNewShapeAndGoesOn) {
+    for (const Scene scene : {rm_mulcher_minigame, rm_destroy, rm_truck_minigame, rm_airPlatform, rm_loader,
+                              rm_tractor_minigame, rm_minigame_road_roller, rm_windows}) {
+        for (const Vec2 display : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
+            SCOPED_TRACE(testing::Message() << scene.name << " at " << display.x << "x" << display.y);
+            Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
+            pilot.go_to(scene);
+            pilot.play(seconds(4));
+            ASSERT_EQ(pilot.world().scene(), scene);
+
+            pilot.game().device().display = display;
+            pilot.play(seconds(4));
+            ASSERT_EQ(pilot.world().scene(), scene);
+            const Image seen = pilot.shot();
+            ASSERT_EQ(seen.width, int(display.x));
+            EXPECT_THAT(bare_lines(seen, false), IsEmpty()) << "columns";
+            EXPECT_THAT(bare_lines(seen, true), IsEmpty()) << "rows";
+            EXPECT_THAT(pilot.missing(), IsEmpty());
+
+            const obj_home_btn* home = pilot.world().first<obj_home_btn>();
+            ASSERT_NE(home, nullptr);
+            const Vec2 corner = pilot.on_display(home->box().corner());
+            const Vec2 far_corner = pilot.on_display({home->box().right, home->box().bottom});
+            EXPECT_GE(corner.x, 0);
+            EXPECT_GE(corner.y, 0);
+            EXPECT_LE(far_corner.x, display.x);
+            EXPECT_LE(far_corner.y, display.y);
+
+            // The child's fingers come off, as a parent's hand takes over.
+            for (int finger = 0; finger < 5; ++finger)
+                pilot.up(finger);
+            pilot.step(seconds(0.5));
+            pilot.tap(*home);
+            EXPECT_TRUE(pilot.step_until([&] { return pilot.world().scene() != scene; }, seconds(5)));
+        }
+    }
+}
+
+} // namespace
+
+// The drive's sky and meadow follow all that the display shows, not only the view it was laid out for: a
+// window made taller while the vehicle climbs shows no band of the bare colour behind the sky.
+TEST(ResizedDisplay, TheDrivesSkyFillsATallerWindow) {
+    constexpr Colour behind_the_sky = rgb(0x00ffff);
+    Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 5});
+    pilot.go_to(rm_game, Vehicle::tractor, true);
+    pilot.play(seconds(3));
+    pilot.game().device().display = {1024, 768};
+    for (int look = 0; look < 4; ++look) {
+        pilot.play(seconds(3));
+        ASSERT_EQ(pilot.world().scene(), rm_game);
+        EXPECT_THAT(bare_lines(pilot.shot(), true, behind_the_sky), IsEmpty()) << "after " << look;
+    }
+}
+
+// The mulcher's magnet waits out of sight until it is called: a window made wider does not bring it in.
+TEST(ResizedDisplay, TheMulchersMagnetWaitsOutOfSightOfAWiderWindow) {
+    Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
+    pilot.go_to(rm_mulcher_minigame);
+    pilot.step(seconds(2));
+    const obj_mulcher_magnet* magnet = pilot.world().first<obj_mulcher_magnet>();
+    ASSERT_NE(magnet, nullptr);
+    ASSERT_GT(pilot.on_display(magnet->box().corner()).x, first_display.x);
+    for (const Vec2 display : {Vec2{2400, 1080}, first_display}) {
+        pilot.game().device().display = display;
+        pilot.step(seconds(1));
+        EXPECT_GT(pilot.on_display(magnet->box().corner()).x, display.x) << display.x;
+    }
+}
+
+// The truck's course keeps the hall's floor under all that a taller window shows, as the camera follows the
+// truck up and down.
+TEST(ResizedDisplay, TheTruckCoursesFloorReachesTheFootOfATallerWindow) {
+    Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
+    pilot.go_to(rm_truck_minigame);
+    pilot.play(seconds(6));
+    pilot.game().device().display = {1024, 768};
+    for (int look = 0; look < 5; ++look) {
+        pilot.play(seconds(3));
+        ASSERT_EQ(pilot.world().scene(), rm_truck_minigame);
+        EXPECT_THAT(bare_lines(pilot.shot(), true), IsEmpty()) << "after " << look;
+    }
+}
