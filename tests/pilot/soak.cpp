@@ -44,7 +44,9 @@ struct Entrance {
 
 // A numbered visit takes the way in at its number modulo their count; a way in that comes twice is met
 // twice as often. The job games and quests come twice, in the story and in endless mode; the quests and the
-// forklift's warehouse, which have no endless mode, are listed twice.
+// forklift's warehouse, which have no endless mode, are listed twice. The newest job games' story comes a
+// third time, for the truck's hand-over and each story's end. The parents' pages behind their settings
+// buttons are ways in of their own, as the toddler seldom hits one of those buttons.
 constexpr Entrance entrances[] = {
     {"drive", rm_game, playable_vehicle_count},
     {"map", rm_new_menu},
@@ -84,6 +86,15 @@ constexpr Entrance entrances[] = {
     {"older map", rm_main},
     {"warehouse", rm_warehouse, 1, false, true, Vehicle::loader},
     {"warehouse", rm_warehouse, 1, false, true, Vehicle::loader},
+    {"language", rm_lang},
+    {"parents' road", rm_parental_roadmap},
+    {"difficulty", rm_change_lvl_difficulty},
+    {"truck", rm_truck_minigame, 1, false, false, Vehicle::truck},
+    {"aerial platform", rm_airPlatform, 1, false, false, Vehicle::air_platform},
+    {"loader", rm_loader, 1, false, false, Vehicle::loader},
+    {"bulldozer", rm_tractor_minigame, 1, false, false, Vehicle::tractor},
+    {"road roller", rm_minigame_road_roller, 1, false, false, Vehicle::roller},
+    {"demolition", rm_destroy, 1, false, false, Vehicle::destroyer},
 };
 
 const Entrance& entrance_named(std::string_view name) {

@@ -41,18 +41,19 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair{"endless truck", 203},    // the same, in endless mode
                     std::pair{"endless truck", 100211}, // respawns at a part, in endless mode
                     std::pair{"endless aerial platform", 100213}, // a predicted level during the street
-                    std::pair{"roller race", 305},         // from the developers' menu into the warehouse
-                    std::pair{"endless truck", 301002},    // a level predicted on the low level's pedals
-                    std::pair{"truck", 302005},            // the same, in the story
-                    std::pair{"endless truck", 303007},    // a truck wedged by its tail, still under the gas
-                    std::pair{"endless truck", 50207},     // a level predicted on the low level's pedals
-                    std::pair{"endless truck", 60287},     // the same
-                    std::pair{"truck", 60250},             // the same, in the story
-                    std::pair{"truck", 60322},             // the same
-                    std::pair{"truck", 60358},             // the same
-                    std::pair{"roller race", 1000565},     // the roller outruns the road laid ahead
-                    std::pair{"endless truck", 2000115},   // a respawn flings the truck off a swinging arm
-                    std::pair{"endless truck", 2100283})); // the same
+                    std::pair{"roller race", 305},       // from the developers' menu into the warehouse
+                    std::pair{"endless truck", 301002},  // a level predicted on the low level's pedals
+                    std::pair{"truck", 302005},          // the same, in the story
+                    std::pair{"endless truck", 303007},  // a truck wedged by its tail, still under the gas
+                    std::pair{"endless truck", 50207},   // a level predicted on the low level's pedals
+                    std::pair{"endless truck", 60287},   // the same
+                    std::pair{"truck", 60250},           // the same, in the story
+                    std::pair{"truck", 60322},           // the same
+                    std::pair{"truck", 60358},           // the same
+                    std::pair{"roller race", 1000565},   // the roller outruns the road laid ahead
+                    std::pair{"endless truck", 2000115}, // a respawn flings the truck off a swinging arm
+                    std::pair{"endless truck", 2100283}, // the same
+                    std::pair{"endless bulldozer", 3000885})); // home tapped as the full truck leaves
 
 // The aerial platform's street, in both modes and on every level, after the toddler has had its go.
 TEST(Toddlers, LeaveTheAerialPlatformForTheChildToFinish) {

@@ -6,6 +6,7 @@
 #include "frame/analytics/events.h"
 #include "frame/audio/sounds.h"
 #include "frame/run/story.h"
+#include "frame/scenes/curtain.h"
 #include "frame/scenes/scene_change.h"
 #include "minigames/bulldozer/bulldozer.h"
 #include "minigames/bulldozer/site.h"
@@ -194,7 +195,11 @@ void obj_tractor_truck::end_level(bool with_events) {
     if (run.endless) {
         if (++run.bulldoser_endless_lvl > RunState::bulldoser_endless_lvl_max)
             run.bulldoser_endless_lvl = 0;
-        world().go_to(rm_tractor_minigame);
+        // The child may be on the way out already, by the home button or the back key: the site it leaves
+        // is not built again behind that curtain, which goes on to where it leads.
+        const auto* curtain = world().first<obj_scr_trans>();
+        if (!curtain || curtain->target() == world().scene())
+            world().go_to(rm_tractor_minigame);
         return;
     }
     if (with_events)

@@ -167,6 +167,23 @@ TEST_F(BulldozerSite, EndlessModeAlternatesTheTwoSitesWithNothingPilingUp) {
     EXPECT_EQ(pilot.count_logged(voice, "address_bulldozer_1"), 2) << "a new visit speaks again";
 }
 
+TEST_F(BulldozerSite, HomeTappedAsTheLoadedTruckLeavesGoesToTheMapWithNoNewSiteOnTheWay) {
+    // The truck's last steps out of view fall while the home button's curtain closes: the site it finished
+    // is not built again behind the curtain, and the next visit plays the next one.
+    start(0);
+    ASSERT_TRUE(pilot.play_until([&] { return the<obj_tractor_truck>().cargo_alpha >= 1; }, seconds(120)));
+    for (int finger = 0; finger < 5; ++finger)
+        pilot.up(finger);
+    ASSERT_TRUE(pilot.step_until(
+        [&] { return the<obj_tractor_truck>().box().bottom < pilot.world().camera.view().top - 20; }));
+    pilot.log.clear();
+    pilot.tap(the<obj_home_btn>());
+    ASSERT_TRUE(pilot.settle_in(rm_new_menu));
+    EXPECT_EQ(pilot.logged(scene), std::vector<std::string>{"rm_new_menu"});
+    start(state().bulldoser_endless_lvl);
+    EXPECT_EQ(site_builder(pilot.world())->lvl, 1);
+}
+
 TEST_F(BulldozerSite, TheWorkersHomesAndEveryPlaceTheyFleeToAreFreeOfProps) {
     const std::vector<Vec2> kept_free[] = {
         {{829, 538}, {986, 289}, {390, 420}, {432, -52}, {775, 402}, {433, 128}},
