@@ -1,8 +1,9 @@
 // Plays the whole story road with pixels, from a fresh install to the roller's end, and prints a row to
 // each scene over all its visits: the most resident memory it held, and what that was made of at that
-// moment. The textures live on the heap, as software OpenGL keeps them; the heap's other columns are what
-// else is in use and what is freed but kept; files are the code and the package mapped in; the rest is
-// every other private mapping, the driver's included. The package's size ends it.
+// moment. The textures live on the heap, as software OpenGL keeps them, and "heap" is what else of it is in
+// use; files are the code and the package mapped in; "other" is the rest: the freed heap that is still
+// held, the stacks and the driver's own mappings. The freed heap is shown too, though its untouched pages
+// are not held. The package's size ends it.
 //   build/scene_memory [WIDTHxHEIGHT ...]      (1280 x 720 and 2400 x 1080 unless told)
 #include "frame/scenes/scene_change.h"
 #include "frame/start/intro.h"
@@ -83,12 +84,12 @@ void play_road(Vec2 display) {
 
     fmt::print("at {:.0f} x {:.0f}{}, in MiB\n", display.x, display.y,
                ended ? "" : ", the road not played to its end");
-    fmt::print("{:<24}{:>10}{:>10}{:>10}{:>10}{:>8}{:>8}\n", "scene", "resident", "textures", "heap",
-               "heap free", "files", "other");
+    fmt::print("{:<24}{:>10}{:>10}{:>10}{:>8}{:>8}{:>11}\n", "scene", "resident", "textures", "heap", "files",
+               "other", "heap free");
     for (const auto& [name, most] : rows)
-        fmt::print("{:<24}{:>10.0f}{:>10.1f}{:>10.1f}{:>10.1f}{:>8.1f}{:>8.1f}\n", name, most.resident,
-                   most.textures, most.heap_in_use - most.textures, most.heap_free, most.files,
-                   most.resident - most.files - most.heap_in_use - most.heap_free);
+        fmt::print("{:<24}{:>10.0f}{:>10.1f}{:>10.1f}{:>8.1f}{:>8.1f}{:>11.1f}\n", name, most.resident,
+                   most.textures, most.heap_in_use - most.textures, most.files,
+                   most.resident - most.files - most.heap_in_use, most.heap_free);
     std::fflush(stdout);
 }
 
