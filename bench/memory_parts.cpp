@@ -69,6 +69,8 @@ int main(int count, char** words) {
     double most = 0;
     double textures = 0;
     double heap_in_use = 0;
+    /// Blocks too large for the heap's own mapping get one each, which the list shows as unnamed.
+    double own_mappings = 0;
     std::map<std::string, Held> held;
     pilot.after_frame = [&] {
         pilot.log.clear();
@@ -84,6 +86,7 @@ int main(int count, char** words) {
         textures = double(pilot.game().graphics().texture_bytes()) / mebibyte;
         held = held_by_mapping();
         heap_in_use = double(mallinfo2().uordblks) / mebibyte;
+        own_mappings = double(mallinfo2().hblkhd) / mebibyte;
     };
     for (int visits = 0; visits < visit;) {
         if (!pilot.play(seconds(1800)))
@@ -101,8 +104,8 @@ int main(int count, char** words) {
 
     fmt::print(
         "{}, visit {}: {:.0f} MiB resident at most, when the textures held {:.1f} MiB and {:.1f} MiB of "
-        "the heap was in use\n",
-        target, visit, most, textures, heap_in_use);
+        "the heap was in use, and {:.1f} MiB more in blocks mapped on their own\n",
+        target, visit, most, textures, heap_in_use, own_mappings);
     std::vector<std::pair<std::string, Held>> ordered(held.begin(), held.end());
     std::ranges::sort(ordered,
                       [](const auto& a, const auto& b) { return a.second.resident > b.second.resident; });

@@ -175,6 +175,11 @@ void Gpu::draw_pending(const std::shared_ptr<Texture>& canvas) {
     for (const Batch& batch : canvas->pending.batches())
         draw(batch, true);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    // Software OpenGL draws each stretch of work between two targets on its own, keeps every picture that
+    // a stretch read until it draws with that stretch's memory again, and always takes the first that is
+    // free. Left to run on, the canvases would make it take a new one each, which then held their pictures
+    // long after they are freed: whole scenes' pages, in the next scene. Waiting here keeps it to the first.
+    glFinish();
     canvas->pending.reset();
     textures.drop_orphans();
 }
