@@ -93,13 +93,6 @@ void play_road(Vec2 display) {
     std::fflush(stdout);
 }
 
-double package_mebibytes() {
-    double bytes = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(executable_folder() + "/package"))
-        bytes += entry.is_regular_file() ? double(entry.file_size()) : 0;
-    return bytes / mebibyte;
-}
-
 } // namespace
 
 int main(int count, char** words) {

@@ -131,13 +131,6 @@ void print_launch() {
                game[tries / 2], game[tries / 2] / empty[tries / 2], empty[tries / 2]);
 }
 
-double package_mebibytes() {
-    double bytes = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(executable_folder() + "/package"))
-        bytes += entry.is_regular_file() ? double(entry.file_size()) : 0;
-    return bytes / mebibyte;
-}
-
 } // namespace
 
 int main(int count, char** arguments) {
