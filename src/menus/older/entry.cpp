@@ -47,7 +47,8 @@ struct FigureBend {
 
 constexpr std::array figure_bends{
     FigureBend{Vehicle::destroyer, {{{"jib", 58}, {"head", 30}, {"chain", -73}}}},
-    FigureBend{Vehicle::roller, {{{"cab", 0, {1, 0.76}}, {"canopy", 6, {1, 1}, {0, 24}}, {"beacon", -6, {1, 1}, {0, 12}}}}},
+    FigureBend{Vehicle::roller,
+               {{{"cab", 0, {1, 0.74}}, {"canopy", 6, {1, 1}, {0, 28}}, {"beacon", -6, {1, 1}, {0, 20}}}}},
     FigureBend{Vehicle::crane, {{{"boom", 4}, {"head", 5}, {"rope", -9}}}},
 };
 
@@ -63,8 +64,6 @@ void keep_jib_under_play(Actor& vehicle) {
             continue;
         vehicle.skeleton().after_posing = [&vehicle, &bend] {
             for (const BoneBend& bone : bend.bones) {
-                if (bone.bone.empty())
-                    continue;
                 BoneLocal local = vehicle.skeleton().local(bone.bone);
                 local.position += bone.shift;
                 local.angle += bone.angle;
