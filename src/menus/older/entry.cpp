@@ -14,7 +14,9 @@
 #include "assets/menus/map.h"
 #include "assets/menus/older.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -27,11 +29,28 @@ constexpr double fall_turn = 60;
 constexpr Vec2 fall_reach{60, 300};
 constexpr double short_fall = 0.4; ///< of the fall, before an entry that opens by itself
 constexpr double windows_frame_speed = 0.3;
-/// The destroyer's neck folds down under the buttons above it, the dinosaur bows its head, and the chain
-/// still hangs nearly plumb, leaning this much with the jib.
-constexpr double jib_lowered = 58;
-constexpr double head_bowed = 30;
-constexpr double chain_lean = 15;
+/// One bone of a figure bent, in the carousel only, to keep clear of the buttons above it.
+struct BoneBend {
+    std::string_view bone;
+    double angle = 0;
+    Vec2 scale{1, 1};
+    Vec2 shift; ///< in the figure's own units, before its scale
+};
+
+/// The destroyer's neck folds down and the dinosaur bows its head, its chain still hanging nearly plumb;
+/// the roller's cab crouches with its awning tipped down at the front; the crane lowers its boom and the
+/// giraffe bows, its hook still hanging plumb.
+struct FigureBend {
+    Vehicle vehicle;
+    std::array<BoneBend, 3> bones;
+};
+
+constexpr std::array figure_bends{
+    FigureBend{Vehicle::destroyer, {{{"jib", 58}, {"head", 30}, {"chain", -73}}}},
+    FigureBend{Vehicle::roller,
+               {{{"cab", 0, {1, 0.74}}, {"canopy", 6, {1, 1}, {0, 28}}, {"beacon", -6, {1, 1}, {0, 20}}}}},
+    FigureBend{Vehicle::crane, {{{"boom", 4}, {"head", 5}, {"rope", -9}}}},
+};
 
 } // namespace
 
@@ -40,19 +59,20 @@ void draw_waiting_padlock(Painter& painter, Vec2 place, double scale, double ang
 }
 
 void keep_jib_under_play(Actor& vehicle) {
-    if (vehicle.sprite() != carArrayAnim[Vehicle::destroyer])
+    for (const FigureBend& bend : figure_bends) {
+        if (vehicle.sprite() != carArrayAnim[bend.vehicle])
+            continue;
+        vehicle.skeleton().after_posing = [&vehicle, &bend] {
+            for (const BoneBend& bone : bend.bones) {
+                BoneLocal local = vehicle.skeleton().local(bone.bone);
+                local.position += bone.shift;
+                local.angle += bone.angle;
+                local.scale = {local.scale.x * bone.scale.x, local.scale.y * bone.scale.y};
+                vehicle.skeleton().set_local(bone.bone, local);
+            }
+        };
         return;
-    vehicle.skeleton().after_posing = [&vehicle] {
-        BoneLocal jib = vehicle.skeleton().local("jib");
-        jib.angle += jib_lowered;
-        vehicle.skeleton().set_local("jib", jib);
-        BoneLocal head = vehicle.skeleton().local("head");
-        head.angle += head_bowed;
-        vehicle.skeleton().set_local("head", head);
-        BoneLocal chain = vehicle.skeleton().local("chain");
-        chain.angle -= jib_lowered - chain_lean + head_bowed;
-        vehicle.skeleton().set_local("chain", chain);
-    };
+    }
 }
 
 obj_menu_slk::obj_menu_slk(const Birth& birth, obj_menu_ctrl& menu, int select)

@@ -6,7 +6,8 @@
 class obj_menu_ctrl;
 
 /// Under the play button of the older menu and its carousel the destroyer carries its jib a little lower,
-/// so that its hook head stays clear of the button; other vehicles are left as they are.
+/// the roller crouches under its awning and the crane lowers its boom, so that their heads and roofs stay
+/// clear of the button; other vehicles are left as they are.
 void keep_jib_under_play(Actor& vehicle);
 
 /// A closed vehicle is drawn in a clean, light grey, only touched by the cool light of early morning:

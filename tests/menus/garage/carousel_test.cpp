@@ -328,3 +328,38 @@ TEST(CarouselLook, APadlockLeavesTheClosedVehiclesFaceInSight) {
         }
     }
 }
+
+// In the middle, under the play button, the roller's awning and lamp and the crane's giraffe keep clear of
+// the button's rim at every display: the figure bends there, and the child sees the whole button.
+TEST(CarouselLook, TheMiddleVehicleKeepsClearOfThePlayButton) {
+    struct Part {
+        std::string_view bone;
+        double reach; ///< from the bone's pivot to its picture's far edge, at the middle's scale
+    };
+    struct Figure {
+        int numb;
+        std::vector<Part> parts;
+    };
+    const std::vector<Figure> figures{
+        {6, {{"beacon", 12}, {"canopy", 10}}},
+        {9, {{"head", 40}, {"ear", 26}}}, // the head's reach is to the tops of its horns
+    };
+    for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
+        Pilot pilot({.display = display});
+        pilot.go_to(rm_assamble);
+        pilot.game().state().ad_enable = false;
+        pilot.go_to(rm_main);
+        pilot.step(seconds(1));
+        for (const Figure& figure : figures) {
+            pilot.place_carousel(vehicle_at(figure.numb), false);
+            pilot.step(seconds(1));
+            const obj_play_menu& play = *pilot.world().first<obj_play_menu>();
+            const double radius = (play.box().right - play.box().left) / 2;
+            const obj_menu_car& car = *pilot.world().first<obj_menu_controller>()->centre();
+            ASSERT_EQ(car.numb, figure.numb);
+            for (const Part& part : figure.parts)
+                EXPECT_GT(distance(car.bone_position(part.bone), play.position), radius + part.reach)
+                    << "vehicle " << figure.numb << "'s " << part.bone << " at " << display.x;
+        }
+    }
+}
