@@ -5,10 +5,12 @@
 #include "pilot/pilot.h"
 #include "platform/math/random.h"
 #include "platform/storage/storage.h"
+#include "road_jobs.h"
 #include "temporary_folder.h"
 
 #include <fmt/core.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <sys/mman.h>
@@ -20,36 +22,20 @@ namespace {
 constexpr int kills = 200;
 constexpr int longest_life = 3'000'000; // microseconds
 
-/// The scenes of the road that a life may be spent in, with the vehicle that plays each job.
-struct Place {
-    Scene scene;
-    std::optional<Vehicle> vehicle;
-};
-const Place places[] = {
-    {rm_new_menu},
-    {rm_assamble},
-    {rm_gasStation},
-    {rm_game},
-    {rm_action},
-    {rm_Service},
-    {rm_mulcher_minigame, Vehicle::mulcher},
-    {rm_destroy, Vehicle::destroyer},
-    {rm_windows, Vehicle::destroyer},
-    {rm_truck_minigame, Vehicle::truck},
-    {rm_wallpapers, Vehicle::truck},
-    {rm_airPlatform, Vehicle::air_platform},
-    {rm_electric, Vehicle::air_platform},
-    {rm_loader, Vehicle::loader},
-    {rm_tractor_minigame, Vehicle::tractor},
-    {rm_minigame_road_roller, Vehicle::roller},
-};
+/// The stages and the map, where a life is spent with any vehicle, and then the job games and quests, each
+/// with its own.
+constexpr std::array stages{rm_new_menu, rm_assamble, rm_gasStation, rm_game, rm_action, rm_Service};
+constexpr std::size_t places = stages.size() + std::size(road_jobs);
 
 /// Saves a higher number after every frame, and tells `confirmed` of each save that has returned.
 [[noreturn]] void play_and_save(const std::string& folder, int seed, std::atomic<int>& confirmed) {
     Pilot pilot({.data_folder = folder, .seed = std::uint64_t(seed)});
     Random dice(seed);
-    const Place& place = places[std::size_t(seed) % std::size(places)];
-    pilot.go_to(place.scene, place.vehicle.value_or(vehicle_at(dice.whole(playable_vehicle_count - 1))));
+    const std::size_t place = std::size_t(seed) % places;
+    if (place < stages.size())
+        pilot.go_to(stages[place], vehicle_at(dice.whole(playable_vehicle_count - 1)));
+    else
+        pilot.go_to(road_jobs[place - stages.size()].first, road_jobs[place - stages.size()].second);
     pilot.after_frame = [&] {
         pilot.set("time_stamp", confirmed + 1);
         ++confirmed;
@@ -86,6 +72,6 @@ int main() {
         confirmed = std::max(stored, 0);
     }
     fmt::print("{} kills over {} saves, in {} scenes of the road: progress was lost {} times\n", kills,
-               confirmed.load(), std::size(places), lost);
+               confirmed.load(), places, lost);
     return lost > 0;
 }

@@ -4,43 +4,35 @@
 #include "pilot/reports.h"
 #include "platform/graphics/graphics.h"
 #include "resident_memory.h"
+#include "road_jobs.h"
 
 #include <fmt/core.h>
 
 #include <malloc.h>
 
+#include <vector>
+
 namespace {
 
-/// Every scene of the road and the menus, each job game and quest with the vehicle that plays it.
-const std::pair<Scene, Vehicle> road[] = {
-    {rm_new_menu, Vehicle::mulcher},
-    {rm_assamble, Vehicle::mulcher},
-    {rm_gasStation, Vehicle::mulcher},
-    {rm_game, Vehicle::mulcher},
-    {rm_action, Vehicle::mulcher},
-    {rm_Service, Vehicle::mulcher},
-    {rm_mulcher_minigame, Vehicle::mulcher},
+/// The stages and the mulcher's repair break, before the job games and quests, and the menus after them.
+const std::pair<Scene, Vehicle> stages[] = {
+    {rm_new_menu, Vehicle::mulcher},        {rm_assamble, Vehicle::mulcher},
+    {rm_gasStation, Vehicle::mulcher},      {rm_game, Vehicle::mulcher},
+    {rm_action, Vehicle::mulcher},          {rm_Service, Vehicle::mulcher},
     {rm_mulcher_service, Vehicle::mulcher},
-    {rm_destroy, Vehicle::destroyer},
-    {rm_windows, Vehicle::destroyer},
-    {rm_truck_minigame, Vehicle::truck},
-    {rm_wallpapers, Vehicle::truck},
-    {rm_airPlatform, Vehicle::air_platform},
-    {rm_electric, Vehicle::air_platform},
-    {rm_loader, Vehicle::loader},
-    {rm_tractor_minigame, Vehicle::tractor},
-    {rm_minigame_road_roller, Vehicle::roller},
-    {rm_garage, Vehicle::mulcher},
-    {rm_main, Vehicle::mulcher},
-    {rm_parent_control, Vehicle::mulcher},
-    {rm_dressup, Vehicle::mulcher},
-    {rm_lang, Vehicle::mulcher},
+};
+const std::pair<Scene, Vehicle> menus[] = {
+    {rm_garage, Vehicle::mulcher},  {rm_main, Vehicle::mulcher}, {rm_parent_control, Vehicle::mulcher},
+    {rm_dressup, Vehicle::mulcher}, {rm_lang, Vehicle::mulcher},
 };
 
 } // namespace
 
 int main() {
     constexpr int trips = 100;
+    std::vector<std::pair<Scene, Vehicle>> road(std::begin(stages), std::end(stages));
+    road.insert(road.end(), std::begin(road_jobs), std::end(road_jobs));
+    road.insert(road.end(), std::begin(menus), std::end(menus));
     Pilot pilot;
     for (int trip = 1; trip <= trips; ++trip) {
         for (const auto& [scene, vehicle] : road) {
