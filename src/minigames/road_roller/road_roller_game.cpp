@@ -270,27 +270,23 @@ TownGround town_ground(const RoadMap& map, int level_index, Vec2 start, const Re
         if (is_lane(column + dx, row + dy))
             path_sides[row + dy][column + dx] |= opposite_side(side);
     };
-    // From each front door over the lawn, the shortest way to a cell beside a street or a lane.
-    for (const HouseTile& house : houses) {
-        const bool village = house.sprite == spr_vilage_houses;
-        if (!village && house.frame != 5 && house.frame != 6)
-            continue;
-        // The door faces down at angle 0; angles turn counter-clockwise on the screen.
-        const int turn = ((int(std::lround(house.angle / 90)) % 4) + 4) % 4;
-        const int door_side = std::array{down_side, right_side, up_side, left_side}[turn];
-        const auto [dx, dy] = side_steps[std::countr_zero(unsigned(door_side))];
-        const int column = house.column + dx, row = house.row + dy;
-        if (!inside(column, row) || is_street(column, row))
-            continue;
-        if (is_lane(column, row)) {
-            path_sides[row][column] |= opposite_side(door_side);
-            continue;
-        }
-        if (!free_lawn(column, row))
-            continue;
+    // The shortest way over the lawn from any of the given cells, each beside a building on the given side,
+    // to a cell beside a street or a lane; false when the lawn is closed in.
+    struct Start {
+        int column = 0;
+        int row = 0;
+        int house_side = 0;
+    };
+    const auto lead_out = [&](std::span<const Start> starts) {
         std::array<std::array<int, town_columns>, town_rows> came{};
-        std::vector<std::pair<int, int>> queue{{column, row}};
-        came[row][column] = -1;
+        std::array<std::array<int, town_columns>, town_rows> house_side{};
+        std::vector<std::pair<int, int>> queue;
+        for (const Start& start : starts)
+            if (free_lawn(start.column, start.row) && came[start.row][start.column] == 0) {
+                came[start.row][start.column] = -1;
+                house_side[start.row][start.column] = start.house_side;
+                queue.push_back({start.column, start.row});
+            }
         std::optional<std::pair<std::pair<int, int>, int>> found;
         for (std::size_t head = 0; head < queue.size() && !found; ++head) {
             const auto [c, r] = queue[head];
@@ -308,19 +304,54 @@ TownGround town_ground(const RoadMap& map, int level_index, Vec2 start, const Re
             }
         }
         if (!found)
-            continue;
+            return false;
         auto [cell, out] = *found;
         join(cell.first, cell.second, out);
-        for (;;) {
-            const int from = came[cell.second][cell.first];
-            if (from == -1)
-                break;
+        for (int from = came[cell.second][cell.first]; from != -1; from = came[cell.second][cell.first]) {
             path_sides[cell.second][cell.first] |= opposite_side(from);
             const auto [bx, by] = side_steps[std::countr_zero(unsigned(opposite_side(from)))];
             cell = {cell.first + bx, cell.second + by};
             path_sides[cell.second][cell.first] |= from;
         }
-        path_sides[row][column] |= opposite_side(door_side);
+        path_sides[cell.second][cell.first] |= house_side[cell.second][cell.first];
+        return true;
+    };
+    // From each front door over the lawn; a building whose doors all face another one's wall is reached at
+    // the side of its plot nearest to a street or a lane.
+    std::vector<bool> reached(std::size_t(buildings), false);
+    for (const HouseTile& house : houses) {
+        const bool village = house.sprite == spr_vilage_houses;
+        if (!village && house.frame != 5 && house.frame != 6)
+            continue;
+        // The door faces down at angle 0; angles turn counter-clockwise on the screen.
+        const int turn = ((int(std::lround(house.angle / 90)) % 4) + 4) % 4;
+        const int door_side = std::array{down_side, right_side, up_side, left_side}[turn];
+        const auto [dx, dy] = side_steps[std::countr_zero(unsigned(door_side))];
+        const int column = house.column + dx, row = house.row + dy;
+        bool out = is_street(column, row);
+        if (is_lane(column, row)) {
+            path_sides[row][column] |= opposite_side(door_side);
+            out = true;
+        }
+        const Start door{column, row, opposite_side(door_side)};
+        if (out || (free_lawn(column, row) && lead_out({&door, 1})))
+            reached[std::size_t(building[house.row][house.column])] = true;
+    }
+    for (int owner = 0; owner < buildings; ++owner) {
+        if (reached[std::size_t(owner)])
+            continue;
+        std::vector<Start> starts;
+        bool out = false;
+        for (int row = 0; row < town_rows; ++row)
+            for (int column = 0; column < town_columns; ++column)
+                if (building[row][column] == owner)
+                    for (int k = 0; k < 4; ++k) {
+                        const auto [dx, dy] = side_steps[k];
+                        out = out || is_street(column + dx, row + dy) || is_lane(column + dx, row + dy);
+                        starts.push_back({column + dx, row + dy, opposite_side(side_bits[k])});
+                    }
+        if (!out)
+            lead_out(starts);
     }
 
     for (int row = 0; row < town_rows; ++row)
