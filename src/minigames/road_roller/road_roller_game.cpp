@@ -192,6 +192,8 @@ struct TownGround {
     std::vector<Mouth> mouths;
     std::vector<Way> paths;
     std::vector<ParkPiece> yards;
+    /// Bunting along the ridges of every other building, turned with each piece of its roof.
+    std::vector<ParkPiece> bunting;
     /// Cells that a lane, a path or a yard takes, which the parks leave alone.
     std::array<std::array<bool, town_columns>, town_rows> taken{};
 };
@@ -378,6 +380,18 @@ TownGround town_ground(const RoadMap& map, int level_index, Vec2 start, const Re
                 ground.paths.push_back({column, row, path_sides[row][column]});
                 ground.taken[row][column] = true;
             }
+
+    constexpr int bunting_colours = 3;
+    constexpr int house_pieces = 7;
+    for (const HouseTile& house : houses) {
+        if (house.sprite == spr_vilage_houses || !inside(house.column, house.row))
+            continue;
+        const int owner = building[house.row][house.column];
+        if (owner % 2 == 0)
+            ground.bunting.push_back(
+                {cell_centre({house.column + 1, house.row + 1}),
+                 (owner / 2 + level_index) % bunting_colours * house_pieces + house.frame, house.angle});
+    }
 
     // Beside each building, one lawn cell of its own, clear of paths, trees, the roller's tail and the
     // button.
@@ -703,6 +717,9 @@ void obj_main_road_roller::bake_background() {
         for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))
             painter.sprite(house.sprite, cell_centre({house.column + 1, house.row + 1}),
                            {.frame = double(house.frame), .angle = house.angle});
+        for (const ParkPiece& flags : ways.bunting)
+            painter.sprite(spr_road_roller_bunting, flags.at,
+                           {.frame = double(flags.frame), .angle = flags.angle});
         std::vector<Vec2> route;
         for (const DrawnTile& tile : list_drawed_sprites)
             route.push_back(tile.centre);
