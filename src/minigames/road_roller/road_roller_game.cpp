@@ -168,7 +168,8 @@ std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 sta
                            crown * std::max(tree.xscale, tree.yscale) + clear;
                 }))
                 continue;
-            const int kind = (column * 5 + row * 3 + level_index * 2) % kinds;
+            // Each kind in turn, three apart, so that the pieces of one lawn all differ.
+            const int kind = int(pieces.size() * 3 + std::size_t(level_index) * 2) % kinds;
             pieces.push_back({at, kind, 90.0 * ((column + row) % 4)});
         }
     return pieces;
