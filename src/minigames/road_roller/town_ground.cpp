@@ -102,7 +102,7 @@ TownGround town_ground(const RoadMap& map, int level_index, Vec2 start, const Re
             if (free_lawn(start.column, start.row) && came[start.row][start.column] == 0) {
                 came[start.row][start.column] = -1;
                 house_side[start.row][start.column] = start.house_side;
-                queue.push_back({start.column, start.row});
+                queue.emplace_back(start.column, start.row);
             }
         std::optional<std::pair<std::pair<int, int>, int>> found;
         for (std::size_t head = 0; head < queue.size() && !found; ++head) {
@@ -116,7 +116,7 @@ TownGround town_ground(const RoadMap& map, int level_index, Vec2 start, const Re
                 const auto [sx, sy] = side_steps[k];
                 if (free_lawn(c + sx, r + sy) && came[r + sy][c + sx] == 0) {
                     came[r + sy][c + sx] = side_bits[k];
-                    queue.push_back({c + sx, r + sy});
+                    queue.emplace_back(c + sx, r + sy);
                 }
             }
         }
