@@ -9,6 +9,7 @@
 #include "frame/scenes/screen_fit.h"
 #include "minigames/road_roller/placers.h"
 #include "minigames/road_roller/roller.h"
+#include "minigames/road_roller/town_ground.h"
 #include "minigames/road_roller/town_life.h"
 #include "minigames/road_roller/town_tables.h"
 #include "platform/graphics/graphics.h"
@@ -16,6 +17,9 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <optional>
 #include <span>
 
 namespace {
@@ -127,7 +131,8 @@ struct ParkPiece {
     int frame = 0;
     double angle = 0;
 };
-std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 start, const Rect& home) {
+std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 start, const Rect& home,
+                                   const std::array<std::array<bool, town_columns>, town_rows>& taken) {
     constexpr int kinds = 7;
     constexpr double reach = 26; ///< half a piece, and a little air round it
     constexpr double start_clear =
@@ -147,7 +152,7 @@ std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 sta
         for (int column = 0; column < town_columns; ++column) {
             if ((column + 2 * row) % 3 != level_index % 3)
                 continue;
-            if (map[row][column] != grass)
+            if (map[row][column] != grass || taken[row][column])
                 continue;
             bool clear_round = true;
             for (int dy = -1; dy <= 1 && clear_round; ++dy)
@@ -163,11 +168,13 @@ std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 sta
                            crown * std::max(tree.xscale, tree.yscale) + clear;
                 }))
                 continue;
-            const int kind = (column * 5 + row * 3 + level_index * 2) % kinds;
+            // Each kind in turn, three apart, so that the pieces of one lawn all differ.
+            const int kind = int(pieces.size() * 3 + std::size_t(level_index) * 2) % kinds;
             pieces.push_back({at, kind, 90.0 * ((column + row) % 4)});
         }
     return pieces;
 }
+
 } // namespace
 
 void set_up_road_roller(Game& game) {
@@ -440,12 +447,27 @@ void obj_main_road_roller::bake_background() {
         // The home button's box, from the town corner, or nowhere when the scene has none.
         const auto* home_button = world().first<obj_home_btn>();
         const Rect home = home_button ? home_button->box().moved(-town_corner) : Rect{-1e6, -1e6, -1e6, -1e6};
-        for (const ParkPiece& piece : park_pieces(start_map, state().road_roller_level, start, home))
+        const TownGround ways = town_ground(start_map, state().road_roller_level, start, home);
+        for (const TownGround::Way& path : ways.paths)
+            painter.sprite(spr_road_roller_garden_path, cell_centre({path.column + 1, path.row + 1}),
+                           {.frame = double(path.sides)});
+        for (const TownGround::Way& lane : ways.lanes)
+            painter.sprite(spr_road_roller_lane, cell_centre({lane.column + 1, lane.row + 1}),
+                           {.frame = double(lane.sides)});
+        for (const TownGround::Mouth& mouth : ways.mouths)
+            painter.sprite(spr_road_roller_lane_mouth, mouth.at, {.angle = mouth.angle});
+        for (const ParkPiece& piece :
+             park_pieces(start_map, state().road_roller_level, start, home, ways.taken))
             painter.sprite(spr_road_roller_park, piece.at,
                            {.frame = double(piece.frame), .angle = piece.angle});
+        for (const TownGround::Piece& yard : ways.yards)
+            painter.sprite(spr_road_roller_yard, yard.at, {.frame = double(yard.frame)});
         for (const HouseTile& house : scr_decor_roller_levels(state().road_roller_level))
             painter.sprite(house.sprite, cell_centre({house.column + 1, house.row + 1}),
                            {.frame = double(house.frame), .angle = house.angle});
+        for (const TownGround::Piece& flags : ways.bunting)
+            painter.sprite(spr_road_roller_bunting, flags.at,
+                           {.frame = double(flags.frame), .angle = flags.angle});
         std::vector<Vec2> route;
         for (const DrawnTile& tile : list_drawed_sprites)
             route.push_back(tile.centre);

@@ -1,6 +1,7 @@
 #include "assets/minigames/road_roller.h"
 #include "minigames/road_roller/routes.h"
 #include "minigames/road_roller/town_grid.h"
+#include "minigames/road_roller/town_ground.h"
 #include "minigames/road_roller/town_tables.h"
 #include "platform/math/random.h"
 
@@ -268,6 +269,92 @@ TEST(TownTables, EveryBuildingsRoofRunsOnIntoItsOwnNextPiece) {
     }
     EXPECT_EQ(village_houses, 59);
     EXPECT_THAT(angles, ElementsAre(Pair(0, 394), Pair(90, 4), Pair(180, 11), Pair(270, 121)));
+}
+
+// Every building is reached from a street, by its own path or a lane, whichever stubs a visit lays; and the
+// lanes, paths and yards lie on the lawns alone, never on a street, the route's cells or a house.
+TEST(TownGround, LeadsFromEveryBuildingToAStreetOverTheLawnsAlone) {
+    constexpr std::array<std::pair<int, int>, 4> step{{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}};
+    const Rect home{1000, 0, 1100, 100};
+    for (int level = 0; level < 10; ++level)
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", seed " << seed);
+            Random random(seed);
+            RoadMap map = base_road_map();
+            add_road_stubs(map, random);
+            const Vec2 start = cell_centre(scr_levels_roll(level).path_move.front());
+            const TownGround ground = town_ground(map, level, start, home);
+
+            std::map<std::pair<int, int>, const HouseTile*> houses;
+            const auto all_houses = scr_decor_roller_levels(level);
+            for (const HouseTile& house : all_houses)
+                houses[{house.column, house.row}] = &house;
+            std::map<std::pair<int, int>, int> lanes, paths;
+            for (const auto& lane : ground.lanes)
+                lanes[{lane.column, lane.row}] = lane.sides;
+            for (const auto& path : ground.paths)
+                paths[{path.column, path.row}] = path.sides;
+            for (const auto& ways : {lanes, paths})
+                for (const auto& [cell, sides] : ways) {
+                    EXPECT_EQ(map[cell.second][cell.first], grass) << cell.first << ", " << cell.second;
+                    EXPECT_FALSE(houses.contains(cell)) << cell.first << ", " << cell.second;
+                }
+            for (const auto& yard : ground.yards) {
+                const std::pair cell{int(yard.at.x / tile_call_size), int(yard.at.y / tile_call_size)};
+                EXPECT_EQ(map[cell.second][cell.first], grass);
+                EXPECT_FALSE(houses.contains(cell) || lanes.contains(cell) || paths.contains(cell));
+                EXPECT_FALSE(home.contains(yard.at));
+                EXPECT_GT(distance(yard.at, start), 2 * tile_call_size);
+            }
+
+            // From the streets along the lanes and along each path's own sides.
+            const auto street = [&](int column, int row) {
+                return column < 0 || row < 0 || column >= town_columns || row >= town_rows ||
+                       map[row][column] != grass;
+            };
+            std::set<std::pair<int, int>> reached;
+            std::vector<std::pair<int, int>> todo;
+            for (const auto& ways : {lanes, paths})
+                for (const auto& [cell, sides] : ways)
+                    for (int side = 0; side < 4; ++side)
+                        if ((lanes.contains(cell) || (sides & (1 << side))) &&
+                            street(cell.first + step[side].first, cell.second + step[side].second) &&
+                            reached.insert(cell).second)
+                            todo.push_back(cell);
+            while (!todo.empty()) {
+                const auto cell = todo.back();
+                todo.pop_back();
+                const int sides = lanes.contains(cell) ? lanes[cell] | paths[cell] : paths[cell];
+                for (int side = 0; side < 4; ++side) {
+                    const std::pair next{cell.first + step[side].first, cell.second + step[side].second};
+                    if ((sides & (1 << side)) && (lanes.contains(next) || paths.contains(next)) &&
+                        reached.insert(next).second)
+                        todo.push_back(next);
+                }
+            }
+            // A building is reached where one of its cells has a street, a lane or a path reaching it beside.
+            std::set<std::pair<int, int>> done;
+            for (const HouseTile& house : all_houses) {
+                if (done.contains({house.column, house.row}))
+                    continue;
+                std::vector<std::pair<int, int>> building{{house.column, house.row}};
+                done.insert(building.front());
+                for (std::size_t i = 0; i < building.size(); ++i)
+                    for (const auto& [dx, dy] : step) {
+                        const std::pair next{building[i].first + dx, building[i].second + dy};
+                        if (house.sprite != spr_vilage_houses && houses.contains(next) &&
+                            houses[next]->sprite == house.sprite && done.insert(next).second)
+                            building.push_back(next);
+                    }
+                const bool out = std::ranges::any_of(building, [&](std::pair<int, int> cell) {
+                    return std::ranges::any_of(step, [&](std::pair<int, int> d) {
+                        const std::pair next{cell.first + d.first, cell.second + d.second};
+                        return street(next.first, next.second) || reached.contains(next);
+                    });
+                });
+                EXPECT_TRUE(out) << "the building at " << house.column << ", " << house.row;
+            }
+        }
 }
 
 } // namespace
