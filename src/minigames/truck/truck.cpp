@@ -113,6 +113,13 @@ constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 constexpr int shadow_coats = 3;
 constexpr double shadow_drop = 4;
 constexpr Vec2 shadow_size{1.25, 0.16};
+// Drawn at a third of its size, the truck's own lines come out thin against the hall's big shapes: a firm
+// line of its warm dark tone all round it, some 3 units wide, sets it off from the racks behind.
+constexpr Colour rim_colour = rgb(0x7a4409);
+constexpr double rim_width = 3;
+constexpr std::string_view flash_slot = "flash";
+constexpr Vec2 rim_around[]{{1, 0},  {0.7, 0.7},   {0, 1},  {-0.7, 0.7},
+                            {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}};
 
 const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
@@ -944,6 +951,14 @@ void obj_truck_pltf_car::on_draw(Painter& painter) {
         for (int coat = 0; coat < shadow_coats; ++coat)
             painter.sprite_stretched(spr_vehicle_shadow, area);
     }
+    Look rim = look();
+    rim.tint = rim_colour;
+    rim.paint = Paint::flat;
+    // The beacon's flash is a soft glow, which a rim would turn into a dark blot about it.
+    skeleton().tint_slot(flash_slot, {}, 0);
+    for (const Vec2 side : rim_around)
+        painter.skeleton(skeleton(), position + side * rim_width, rim);
+    skeleton().restore_slot(flash_slot);
     draw_self(painter);
     if (state().debug) {
         gear.hull.draw_shapes(painter);
