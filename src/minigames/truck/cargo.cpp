@@ -21,6 +21,8 @@ constexpr ByDifficulty<double> box_share{0.11, 0.09, 0.09};
 constexpr int boxes_between_breaks = 5;
 
 constexpr Vec2 waiting_scale{-0.35, 0.35};
+/// The line round the waiting truck, in the dark tone of its blue cab.
+constexpr Colour waiting_rim = rgb(0x1f3d78);
 constexpr double stop_short = 400;
 constexpr double most_speed = 13;
 /// Below this the truck has arrived: the last bit of a slowing approach would never quite reach 0.
@@ -128,7 +130,7 @@ void obj_truck_final_platforms::on_early_step() {
 
 void obj_truck_final_platforms::on_draw(Painter& painter) {
     draw_ground_shadow(painter, *this);
-    draw_self(painter);
+    draw_rimmed(painter, *this, waiting_rim);
     if (state().debug) {
         painter.circle(point_1, 10, {rgb(0xe8403f)});
         painter.circle(point_2, 10, {rgb(0xe8403f)});

@@ -930,6 +930,19 @@ void obj_truck_pltf_car::on_key_down(Key key) {
     }
 }
 
+void draw_rimmed(Painter& painter, Actor& vehicle, Colour rim, std::string_view glow) {
+    Look ring = vehicle.look();
+    ring.tint = rim;
+    ring.paint = Paint::flat;
+    if (!glow.empty())
+        vehicle.skeleton().tint_slot(glow, {}, 0);
+    for (const Vec2 side : rim_around)
+        painter.skeleton(vehicle.skeleton(), vehicle.position + side * rim_width, ring);
+    if (!glow.empty())
+        vehicle.skeleton().restore_slot(glow);
+    vehicle.draw_self(painter);
+}
+
 bool obj_truck_pltf_car::stands_on_something() const {
     // A few units below a wheel, so that a wheel bouncing on its spring still counts.
     constexpr Vec2 just_below{0, 8};
@@ -951,15 +964,8 @@ void obj_truck_pltf_car::on_draw(Painter& painter) {
         for (int coat = 0; coat < shadow_coats; ++coat)
             painter.sprite_stretched(spr_vehicle_shadow, area);
     }
-    Look rim = look();
-    rim.tint = rim_colour;
-    rim.paint = Paint::flat;
     // The beacon's flash is a soft glow, which a rim would turn into a dark blot about it.
-    skeleton().tint_slot(flash_slot, {}, 0);
-    for (const Vec2 side : rim_around)
-        painter.skeleton(skeleton(), position + side * rim_width, rim);
-    skeleton().restore_slot(flash_slot);
-    draw_self(painter);
+    draw_rimmed(painter, *this, rim_colour, flash_slot);
     if (state().debug) {
         gear.hull.draw_shapes(painter);
         const Vec2 at = gear.hull.position();
