@@ -118,8 +118,8 @@ constexpr Vec2 shadow_size{1.25, 0.16};
 constexpr Colour rim_colour = rgb(0x7a4409);
 constexpr double rim_width = 3;
 constexpr std::string_view flash_slot = "flash";
-constexpr Vec2 rim_around[]{{1, 0},  {0.7, 0.7},   {0, 1},  {-0.7, 0.7},
-                            {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}};
+// Four copies, across the corners, make a line as even as eight to the eye at this size, for half the cost.
+constexpr Vec2 rim_around[]{{0.85, 0.85}, {-0.85, 0.85}, {-0.85, -0.85}, {0.85, -0.85}};
 
 const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
