@@ -370,6 +370,33 @@ TEST_F(WallpapersQuest, TheHammersBangsNeverLeaveTheTapeInTheAir) {
     EXPECT_TRUE(lay_on_floor);
 }
 
+// The hammer that he takes from the toolbox keeps its size in his hand: it is the same big hammer, his fist
+// is neither grown nor squashed by the arm that stretches in the wind-up, and dropped on the floor it is as
+// big as it was on the box.
+TEST_F(WallpapersQuest, TheHammerKeepsItsSizeInHisHand) {
+    start(Difficulty::hard, false);
+    ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_wrong_2"; }, seconds(200)));
+    const Skeleton& room = picture().skeleton();
+    const auto scale = [&](const char* bone) {
+        const Vec2 both = room.bone_scale(bone, picture().placement());
+        return Vec2{std::abs(both.x), std::abs(both.y)};
+    };
+    const Vec2 on_box = scale("hammer");
+    // He has turned round to the wall, squashing and stretching as a whole, by frame 70.
+    ASSERT_TRUE(pilot.step_until([&] { return room.frame() >= 70; }, seconds(5)));
+    const Vec2 fist = scale("a/hand_front");
+    while (room.frame() < 328) {
+        EXPECT_TRUE(shows(Sprite{"spr_worker/tool/big_hammer"})) << room.frame();
+        const Vec2 now = scale("a/hand_front");
+        EXPECT_NEAR(now.x, fist.x, fist.x * 0.03) << room.frame();
+        EXPECT_NEAR(now.y, fist.y, fist.y * 0.03) << room.frame();
+        pilot.step(1);
+    }
+    ASSERT_TRUE(pilot.step_until([&] { return room.frame() >= 346; }, seconds(5)));
+    EXPECT_NEAR(scale("hammer").x, on_box.x, on_box.x * 0.01);
+    EXPECT_NEAR(scale("hammer").y, on_box.y, on_box.y * 0.01);
+}
+
 // The bang on his thumb swells his glove into its own sore picture, blown up like a balloon that a child
 // sees across the room, for as long as he hops about with it.
 TEST_F(WallpapersQuest, TheHitThumbSwellsIntoABigSoreGlove) {

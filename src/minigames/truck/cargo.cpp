@@ -1,6 +1,5 @@
 #include "minigames/truck/cargo.h"
 
-#include "assets/frame/hints.h"
 #include "assets/minigames/truck.h"
 #include "assets/vehicles.h"
 #include "frame/ads/ad_break.h"
@@ -22,6 +21,8 @@ constexpr ByDifficulty<double> box_share{0.11, 0.09, 0.09};
 constexpr int boxes_between_breaks = 5;
 
 constexpr Vec2 waiting_scale{-0.35, 0.35};
+/// The line round the waiting truck, in the dark tone of its blue cab.
+constexpr Colour waiting_rim = rgb(0x1f3d78);
 constexpr double stop_short = 400;
 constexpr double most_speed = 13;
 /// Below this the truck has arrived: the last bit of a slowing approach would never quite reach 0.
@@ -68,7 +69,7 @@ void obj_truck_box::pick_up() {
 
 obj_progressBar_truck_game::obj_progressBar_truck_game(const Birth& birth)
     : Actor(birth), filling(crv_truck_bar, true) {
-    set_sprite(spr_progressBar);
+    set_sprite(spr_truck_bar);
     frame_speed = 0;
 }
 
@@ -93,7 +94,8 @@ Rect obj_progressBar_truck_game::covered() const {
 void obj_progressBar_truck_game::on_draw_overlay(Painter& painter) {
     // The bar lies on its own tab, over the course that passes behind it at the screen's left edge.
     painter.sprite(spr_truck_bar_tab, position - Vec2{0, state().v_delta_h}, {.scale = {scale.y, scale.y}});
-    draw_progress_bar(painter, *this, progress);
+    draw_progress_bar(painter, game(), position - Vec2{0, state().v_delta_h}, scale.y, progress,
+                      spr_truck_bar);
 }
 
 // The waiting truck.
@@ -128,7 +130,7 @@ void obj_truck_final_platforms::on_early_step() {
 
 void obj_truck_final_platforms::on_draw(Painter& painter) {
     draw_ground_shadow(painter, *this);
-    draw_self(painter);
+    draw_rimmed(painter, *this, waiting_rim);
     if (state().debug) {
         painter.circle(point_1, 10, {rgb(0xe8403f)});
         painter.circle(point_2, 10, {rgb(0xe8403f)});

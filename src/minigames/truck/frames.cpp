@@ -62,6 +62,14 @@ constexpr Colour porter_haze = rgb(0xd9dfea);
 /// The air of the hall, laid over what works at the back wall, so that it reads as far behind the course.
 constexpr Colour hall_air = rgb(0xeee0cc);
 constexpr double hall_air_share = 0.42;
+/// The goods that stand on the floor behind the course are seen through a little of the same air, so that
+/// the truck driving over them stays the boldest thing on the screen; those in front of the course stay
+/// sharp.
+constexpr double goods_air_share = 0.3;
+constexpr double course_depth = 3;
+constexpr std::array floor_goods{spr_shelves_0,     spr_shelves_1,     spr_shelves_2,
+                                 spr_shelves_3,     spr_shelves_box_1, spr_shelves_box_2,
+                                 spr_shelves_box_3, spr_shelves_box_4, spr_shelves_box_5};
 constexpr double fork_lift = 56;     ///< how high the load rises at a stop
 constexpr double fork_wheel_y = -22; ///< the axles above the floor
 constexpr std::array fork_wheels{-34.0, 58.0};
@@ -421,6 +429,9 @@ void obj_truck_decor_object::on_step() {
 
 void obj_truck_decor_object::on_draw(Painter& painter) {
     draw_self(painter);
+    if (depth > course_depth && std::ranges::find(floor_goods, sprite()) != floor_goods.end())
+        painter.sprite(sprite(), position,
+                       {.tint = hall_air, .alpha = goods_air_share, .paint = Paint::flat});
     if (state().debug)
         painter.text(std::to_string(int(depth)), position, {.size = 40});
 }

@@ -113,6 +113,13 @@ constexpr Seat bed_slots[] = {{37, -225}, {60, -203}};
 constexpr int shadow_coats = 3;
 constexpr double shadow_drop = 4;
 constexpr Vec2 shadow_size{1.25, 0.16};
+// Drawn at a third of its size, the truck's own lines come out thin against the hall's big shapes: a firm
+// line of its warm dark tone all round it, some 3 units wide, sets it off from the racks behind.
+constexpr Colour rim_colour = rgb(0x7a4409);
+constexpr double rim_width = 3;
+constexpr std::string_view flash_slot = "flash";
+// Four copies, across the corners, make a line as even as eight to the eye at this size, for half the cost.
+constexpr Vec2 rim_around[]{{0.85, 0.85}, {-0.85, 0.85}, {-0.85, -0.85}, {0.85, -0.85}};
 
 const ParticleType pt_hide_smoke{
     .sprite = particle_shapes::puff,
@@ -923,6 +930,19 @@ void obj_truck_pltf_car::on_key_down(Key key) {
     }
 }
 
+void draw_rimmed(Painter& painter, Actor& vehicle, Colour rim, std::string_view glow) {
+    Look ring = vehicle.look();
+    ring.tint = rim;
+    ring.paint = Paint::flat;
+    if (!glow.empty())
+        vehicle.skeleton().tint_slot(glow, {}, 0);
+    for (const Vec2 side : rim_around)
+        painter.skeleton(vehicle.skeleton(), vehicle.position + side * rim_width, ring);
+    if (!glow.empty())
+        vehicle.skeleton().restore_slot(glow);
+    vehicle.draw_self(painter);
+}
+
 bool obj_truck_pltf_car::stands_on_something() const {
     // A few units below a wheel, so that a wheel bouncing on its spring still counts.
     constexpr Vec2 just_below{0, 8};
@@ -944,7 +964,8 @@ void obj_truck_pltf_car::on_draw(Painter& painter) {
         for (int coat = 0; coat < shadow_coats; ++coat)
             painter.sprite_stretched(spr_vehicle_shadow, area);
     }
-    draw_self(painter);
+    // The beacon's flash is a soft glow, which a rim would turn into a dark blot about it.
+    draw_rimmed(painter, *this, rim_colour, flash_slot);
     if (state().debug) {
         gear.hull.draw_shapes(painter);
         const Vec2 at = gear.hull.position();

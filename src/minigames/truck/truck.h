@@ -63,6 +63,10 @@ struct BoxFlight {
     int slot = 0;
 };
 
+/// Draws a vehicle of the course, small on the screen, with a firm line of `rim` all round it; `glow`, a
+/// slot of soft light, is left out of the line.
+void draw_rimmed(Painter& painter, Actor& vehicle, Colour rim, std::string_view glow = {});
+
 class obj_truck_pltf_car final : public Actor {
 public:
     explicit obj_truck_pltf_car(const Birth& birth);
