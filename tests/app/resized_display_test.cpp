@@ -1,8 +1,10 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/scenes/scene_names.h"
+#include "minigames/demolition/machine.h"
 #include "minigames/mulcher/magnet.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
+#include "quests/windows/windows_quest.h"
 
 #include <gmock/gmock.h>
 
@@ -112,5 +114,58 @@ TEST(ResizedDisplay, TheTruckCoursesFloorReachesTheFootOfATallerWindow) {
         pilot.play(seconds(3));
         ASSERT_EQ(pilot.world().scene(), rm_truck_minigame);
         EXPECT_THAT(bare_lines(pilot.shot(), true), IsEmpty()) << "after " << look;
+    }
+}
+
+// A finger that holds on through a resize keeps what it holds, and goes on landing where things are drawn on
+// the new shape: the wrecking ball follows it to the end, and the windows quest's arrow, drawn from the
+// fallen worker, chooses the frame where it is let go.
+TEST(ResizedDisplay, AFingerHeldThroughAResizeKeepsItsHold) {
+    constexpr Vec2 wider{2400, 1080};
+    constexpr double finger_slip = 2; ///< scene units
+    {
+        Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
+        pilot.go_to(rm_destroy, Vehicle::destroyer);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_ball>(); }, seconds(10)));
+        // The ball hangs still once the machine has driven in.
+        pilot.step(seconds(4));
+        const auto* ball = pilot.world().first<obj_ball>();
+        pilot.down(0, pilot.on_display(ball->position));
+        pilot.step(3);
+        pilot.game().device().display = wider;
+        pilot.step(2);
+        const Vec2 pulled_back = ball->anchor_point() + Vec2{170, -60};
+        pilot.move(0, pilot.on_display(pulled_back));
+        pilot.step(seconds(0.5));
+        EXPECT_TRUE(ball->drag);
+        EXPECT_LT(distance(ball->position, ball->anchor_point() + ball->drag_offset(pulled_back)),
+                  finger_slip);
+        pilot.up(0);
+        pilot.step(2);
+        EXPECT_FALSE(ball->drag);
+    }
+    {
+        Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
+        pilot.go_to(rm_windows);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<obj_windows_arrow>(); }, seconds(10)));
+        const auto* quest = pilot.world().first<obj_windows_controller>();
+        const auto* arrow = pilot.world().first<obj_windows_arrow>();
+        ASSERT_TRUE(pilot.step_until([&] { return arrow->mt_enable; }, seconds(20)));
+        ASSERT_EQ(quest->stage, 0);
+        const Vec2 worker = quest->sources()[0].centre();
+        const Vec2 frame = quest->targets()[0].centre();
+        pilot.down(0, pilot.on_display(worker));
+        for (int step = 1; step <= 4; ++step) {
+            pilot.move(0, pilot.on_display(mix(worker, frame, step / 8.0)));
+            pilot.step(2);
+        }
+        pilot.game().device().display = wider;
+        pilot.step(2);
+        for (int step = 5; step <= 8; ++step) {
+            pilot.move(0, pilot.on_display(mix(worker, frame, step / 8.0)));
+            pilot.step(2);
+        }
+        pilot.up(0);
+        EXPECT_TRUE(pilot.step_until([&] { return quest->stage >= 2; }, seconds(20)));
     }
 }
