@@ -30,7 +30,7 @@ constexpr double no_bulldozer = 1e9;
 
 // How near the bulldozer each worker hears its horn.
 constexpr double standing_hears = 180, wheelbarrow_hears = 170, beam_pair_hears = 280, hatch_hears = 150,
-                 crane_worker_hears = 180;
+                 hatch_lvl_2_hears = 148, crane_worker_hears = 180;
 /// The keyed rounds of the workers' limbs take this many frames; the standing workers play theirs this fast.
 constexpr double stay_round = 12, stay_speed = 0.7;
 
@@ -632,6 +632,12 @@ void obj_tractor_human_hatch::on_draw(Painter& painter) {
         draw_standing_sprite(painter, *this, sprite());
     if (id_hatch)
         id_hatch->draw_cover_sprite(painter);
+}
+
+obj_tractor_human_hatch_lvl_2::obj_tractor_human_hatch_lvl_2(const Birth& birth,
+                                                             obj_tractor_hatch_hole& hatch)
+    : obj_tractor_human_hatch(birth, hatch) {
+    radius_to_hear_horn = hatch_lvl_2_hears;
 }
 
 bool obj_tractor_human_hatch_lvl_2::bulldozer_near_exit() const {

@@ -166,7 +166,7 @@ private:
 
 class obj_tractor_human_hatch_lvl_2 final : public obj_tractor_human_hatch {
 public:
-    using obj_tractor_human_hatch::obj_tractor_human_hatch;
+    obj_tractor_human_hatch_lvl_2(const Birth& birth, obj_tractor_hatch_hole& hatch);
 
     static constexpr double radius_to_check_move_up = 120;
 

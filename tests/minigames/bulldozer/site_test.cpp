@@ -857,6 +857,21 @@ TEST_F(BulldozerSite, TheHornReachesTheDetectorsWhoseHearingMeetsItsCircle) {
     EXPECT_LT(excavator.box().bottom, 40);
 }
 
+TEST_F(BulldozerSite, EachWorkerHearsTheHornAsFarAsItsOwnRadius) {
+    const auto hearing = [&]<typename Worker>(int layout, double radius) {
+        start(layout);
+        ASSERT_TRUE(pilot.step_until([&] { return pilot.world().exists<Worker>(); }, seconds(5)));
+        EXPECT_EQ(the<Worker>().radius_to_hear_horn, radius) << typeid(Worker).name();
+    };
+    hearing.operator()<obj_tractor_human_standard_stay>(0, 180);
+    hearing.operator()<obj_tractor_human_with_wheelbarrow>(0, 170);
+    hearing.operator()<obj_tractor_human_hatch>(0, 150);
+    hearing.operator()<obj_tractor_human_with_cement>(1, 180);
+    hearing.operator()<obj_tractor_humans_with_beam>(1, 280);
+    hearing.operator()<obj_tractor_human_hatch_lvl_2>(1, 148);
+    hearing.operator()<obj_tractor_human_on_cran>(1, 180);
+}
+
 TEST_F(BulldozerSite, TheStandingWorkerFleesRoundThePropsAndWalksHomeOnceTheBulldozerIsFar) {
     start(0);
     auto& worker = the<obj_tractor_human_standard_stay>();
