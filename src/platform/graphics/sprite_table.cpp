@@ -8,6 +8,9 @@
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/storage/package.h"
 
+#include <chrono>
+#include <utility>
+
 namespace {
 
 Vec2 point_of(const Value& numbers, std::size_t first = 0) {
@@ -51,7 +54,12 @@ SpriteData* SpriteTable::find(Sprite sprite) {
     Entry& entry = found->second;
     if (const Value* listed = entry.unread) {
         entry.unread = nullptr;
-        auto data = listed->is_text() ? read_skeleton(listed->text()) : read_picture(*listed);
+        std::optional<SpriteData> data;
+        if (entry.reading.valid())
+            if (auto skeleton = std::exchange(entry.reading, {}).get())
+                data = skeleton_sprite(std::move(skeleton));
+        if (!data)
+            data = listed->is_text() ? read_skeleton(listed->text()) : read_picture(*listed);
         // A packaged skeleton that cannot be read shows nothing, and the animations asked of it end at
         // once, so that nothing waits on it.
         if (!data && listed->is_text())
@@ -78,6 +86,38 @@ std::optional<SpriteData> SpriteTable::read_file(std::string_view path) {
     SpriteData data = *shared;
     data.origin = data.authored_origin;
     return data;
+}
+
+void SpriteTable::read_ahead(std::span<const Sprite> sprites) {
+    using Parsed = std::shared_ptr<const SkeletonData>;
+    std::vector<std::pair<std::string, std::promise<Parsed>>> work;
+    for (const Sprite sprite : sprites) {
+        const auto found = entries.find(sprite.key);
+        if (found == entries.end())
+            continue;
+        Entry& entry = found->second;
+        if (!entry.unread || !entry.unread->is_text() || entry.reading.valid())
+            continue;
+        auto& [path, parsed] = work.emplace_back(entry.unread->text(), std::promise<Parsed>());
+        entry.reading = parsed.get_future().share();
+    }
+    if (work.empty())
+        return;
+    std::erase_if(readers, [](const std::future<void>& reader) {
+        return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    readers.push_back(std::async(std::launch::async, [&package = package, work = std::move(work)]() mutable {
+        for (auto& [path, parsed] : work) {
+            Parsed skeleton;
+            try {
+                if (const std::optional<std::string> file = package.read_quietly(path))
+                    skeleton = parse_skeleton(*file);
+            } catch (...) {
+                // Read again at its first use, where what went wrong is met on the game's own thread.
+            }
+            parsed.set_value(std::move(skeleton));
+        }
+    }));
 }
 
 Sprite SpriteTable::add(std::string_view name, SpriteData data) {
