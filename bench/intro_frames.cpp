@@ -19,9 +19,9 @@ namespace {
 constexpr Frames entering = 3;
 constexpr Frames longest_start = seconds(60);
 
-double milliseconds() {
+double milliseconds(clockid_t clock = CLOCK_MONOTONIC) {
     timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
+    clock_gettime(clock, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
@@ -30,9 +30,13 @@ double percentile(std::vector<double> values, int which) {
     return values.empty() ? 0 : values[(values.size() - 1) * which / 100];
 }
 
+/// The game's own thread's processor time, which a busy machine disturbs less than the wall clock: the
+/// pixels that other threads fill are not in it.
 struct Run {
     double first_frame = 0;
+    double first_frame_own = 0;
     std::vector<double> seen;
+    std::vector<double> seen_own;
     std::vector<double> behind_clouds;
     int most_draws = 0;
     double most_textures = 0;
@@ -52,8 +56,10 @@ Run play_intro(Vec2 display, double threshold, bool print) {
     std::string_view visited;
     Frames in_scene = 0;
     double last = milliseconds();
+    double last_own = milliseconds(CLOCK_THREAD_CPUTIME_ID);
     pilot.after_frame = [&] {
         const double taken = milliseconds() - last;
+        const double own = milliseconds(CLOCK_THREAD_CPUTIME_ID) - last_own;
         if (visited != pilot.scene().name) {
             visited = pilot.scene().name;
             in_scene = 0;
@@ -66,16 +72,21 @@ Run play_intro(Vec2 display, double threshold, bool print) {
                        pilot.game().frame_number(), taken, row, graphics.draw_calls(), textures,
                        scene_is_changing(pilot.game()) ? "  curtain" : "");
         if (row.starts_with("intro")) {
-            if (in_scene < entering)
+            if (in_scene < entering) {
                 run.first_frame = std::max(run.first_frame, taken);
-            else
+                run.first_frame_own = std::max(run.first_frame_own, own);
+            } else {
                 (row == "intro" ? run.seen : run.behind_clouds).push_back(taken);
+                if (row == "intro")
+                    run.seen_own.push_back(own);
+            }
             run.most_draws = std::max(run.most_draws, graphics.draw_calls());
             run.most_textures = std::max(run.most_textures, textures);
         }
         ++in_scene;
         pilot.log.clear();
         last = milliseconds();
+        last_own = milliseconds(CLOCK_THREAD_CPUTIME_ID);
     };
     pilot.settle_in(rm_new_menu, longest_start);
     pilot.step_until([&] { return !pilot.world().exists<obj_intro_player>(); }, longest_start);
@@ -93,18 +104,21 @@ int main(int count, char** arguments) {
     const int runs = count > 2 ? std::stoi(arguments[2]) : 3;
     const double threshold = count > 3 ? std::stod(arguments[3]) : 50;
 
-    std::vector<double> first, seen, behind;
+    std::vector<double> first, seen, behind, first_own, seen_own;
     for (int round = 0; round < runs; ++round) {
         const Run run = play_intro(display, threshold, round == 0);
         first.push_back(run.first_frame);
         seen.push_back(percentile(run.seen, 99));
         behind.push_back(percentile(run.behind_clouds, 99));
-        fmt::print("run {}: first frame {:.1f} ms, whole 99% {:.1f} ms, behind clouds 99% {:.1f} ms, "
-                   "{} frames, {} draws, {:.0f} MiB textures at most\n",
-                   round + 1, run.first_frame, seen.back(), behind.back(), run.seen.size(), run.most_draws,
-                   run.most_textures);
+        first_own.push_back(run.first_frame_own);
+        seen_own.push_back(percentile(run.seen_own, 99));
+        fmt::print("run {}: first frame {:.1f} ms ({:.1f} on its own thread), whole 99% {:.1f} ms ({:.1f}), "
+                   "behind clouds 99% {:.1f} ms, {} frames, {} draws, {:.0f} MiB textures at most\n",
+                   round + 1, run.first_frame, run.first_frame_own, seen.back(), seen_own.back(),
+                   behind.back(), run.seen.size(), run.most_draws, run.most_textures);
     }
-    fmt::print(
-        "median of {} at {}x{}: first frame {:.1f} ms, whole 99% {:.1f} ms, behind clouds 99% {:.1f} ms\n",
-        runs, display.x, display.y, percentile(first, 50), percentile(seen, 50), percentile(behind, 50));
+    fmt::print("median of {} at {}x{}: first frame {:.1f} ms ({:.1f} on its own thread), whole 99% {:.1f} ms "
+               "({:.1f}), behind clouds 99% {:.1f} ms\n",
+               runs, display.x, display.y, percentile(first, 50), percentile(first_own, 50),
+               percentile(seen, 50), percentile(seen_own, 50), percentile(behind, 50));
 }

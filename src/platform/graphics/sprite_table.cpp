@@ -27,6 +27,16 @@ bool is_png(const std::string& name, double density) {
     return density != high_density && name.starts_with("spr/");
 }
 
+std::string page_path(const std::string& name, double density) {
+    return name + (is_png(name, density) ? ".png" : "@2.page");
+}
+
+bool decode_page_file(std::string_view file, bool png, double density, const BandTaker& take) {
+    return png                       ? hand_over(decode_png(file), take)
+           : density == high_density ? decode_page(file, take)
+                                     : decode_page_at_lower_density(file, take);
+}
+
 SpriteData skeleton_sprite(std::shared_ptr<const SkeletonData> skeleton) {
     const Rect box = skeleton_box(*skeleton);
     return SpriteData{.size = box.size(),
@@ -182,15 +192,14 @@ const std::shared_ptr<Texture>& SpriteTable::page(const std::string& name) {
     if (!texture) {
         texture = std::make_shared<Texture>();
         texture->load = [this, name](double density, const BandTaker& take) {
-            const bool png = is_png(name, density);
-            const std::string path = name + (png ? ".png" : "@2.page");
+            const std::string path = page_path(name, density);
             const std::optional<std::string> file = package.read(path);
-            const bool read =
-                !file || (png                       ? hand_over(decode_png(*file), take)
-                          : density == high_density ? decode_page(*file, take)
-                                                    : decode_page_at_lower_density(*file, take));
-            if (!read)
+            if (file && !decode_page_file(*file, is_png(name, density), density, take))
                 log.debug("malformed picture " + path);
+        };
+        texture->read_quietly = [&package = package, name](double density, const BandTaker& take) {
+            const std::optional<std::string> file = package.read_quietly(page_path(name, density));
+            return file && decode_page_file(*file, is_png(name, density), density, take);
         };
     }
     return texture;
