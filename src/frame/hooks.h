@@ -10,6 +10,6 @@ struct Hooks {
     Builder create_new_menu = nullptr;
     Builder create_menu = nullptr;
     Builder create_dress_up_instances = nullptr;
-    /// Reads ahead what the new menu would read as it is built, which would take a long frame then.
+    /// Starts reading what the new menu would read as it is built, which would take a long frame then.
     Builder read_new_menu = nullptr;
 };

@@ -20,14 +20,17 @@
 #include "vehicles/race_progress.h"
 
 #include <fmt/core.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -333,12 +336,21 @@ int thread_count() {
     return int(std::distance(begin(threads), end(threads)));
 }
 
+/// The thread on which the logo reads the intro's files ahead ends once they are parsed, soon after.
+bool threads_end_but_this_one() {
+    constexpr auto longest_wait = std::chrono::seconds(30);
+    const auto until = std::chrono::steady_clock::now() + longest_wait;
+    while (thread_count() > 1 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return thread_count() == 1;
+}
+
 /// Runs `check` in a copy of this process, so that the game here goes on untouched. Answers what the
 /// check answered, or how the copy died.
 std::string in_a_copy(const Pilot& pilot, const std::function<std::string()>& check) {
-    // Only the calling thread lives on in a copy. The pilot without pixels has no other, unless a canvas
-    // woke the graphics driver.
-    if (thread_count() > 1)
+    // Only the calling thread lives on in a copy. The pilot without pixels has no other for long, unless a
+    // canvas woke the graphics driver.
+    if (!threads_end_but_this_one())
         return "the game runs more than one thread, and cannot be copied";
     const std::filesystem::path data = pilot.options().data_folder;
     const std::filesystem::path kept = data.string() + ".kept";

@@ -42,6 +42,15 @@ bool start_intro_if_due(Game& game) {
     return true;
 }
 
+void read_intro_ahead(Game& game) {
+    if (!game.state().start_intro)
+        return;
+    const Sprite cut_scene_skeleton = game.sprites().named(cut_scene);
+    game.sprites().read_ahead({&cut_scene_skeleton, 1});
+    if (const Hooks::Builder read = game.hooks().read_new_menu)
+        read(game);
+}
+
 bool obj_intro_player::behind_clouds() const {
     return frame() >= clouds_shut && frame() < clouds_part;
 }

@@ -6,6 +6,9 @@
 /// For a menu scene's set-up: starts the intro when this run has not shown it, and answers true. The
 /// scene then builds nothing itself; the intro does, through `Hooks`.
 bool start_intro_if_due(Game& game);
+/// Starts reading the cut-scene and the menu that it hands over to, on a thread of their own, so that
+/// the intro's first frame finds them read.
+void read_intro_ahead(Game& game);
 
 class obj_intro_player final : public mtObj {
 public:

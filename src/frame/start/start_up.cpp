@@ -7,6 +7,7 @@
 #include "frame/scenes/scene_change.h"
 #include "frame/scenes/screen_fit.h"
 #include "frame/start/controllers.h"
+#include "frame/start/intro.h"
 #include "platform/extensions/analytics.h"
 #include "platform/extensions/extensions.h"
 #include "platform/extensions/system_services.h"
@@ -75,6 +76,8 @@ void set_up_start(Game& game) {
     startup_set(game);
     setup_view_uw(game);
     game.world().create<obj_start>(game.world().scene_centre());
+    // While the logo plays.
+    read_intro_ahead(game);
 }
 
 void obj_start::on_create() {

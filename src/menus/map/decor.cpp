@@ -110,9 +110,10 @@ Handle<obj_new_menu_decor> create_town(Game& game, const Value& layout, int stag
 
 void read_town(Game& game, const Value& layout) {
     Sprites& sprites = game.sprites();
-    sprites.skeleton_data(sprites.named(layout["playground"]["file"].text()));
+    std::vector<Sprite> skeletons{sprites.named(layout["playground"]["file"].text())};
     for (const Value& row : layout["supermarket"].list())
-        sprites.skeleton_data(sprites.named(row["file"].text()));
+        skeletons.push_back(sprites.named(row["file"].text()));
+    sprites.read_ahead(skeletons);
 }
 
 void obj_new_menu_decor::load(std::string_view file) {

@@ -26,5 +26,5 @@ inline constexpr int last_town_stage = 13;
 
 /// Builds the town as it stands at `stage`, which is the story progress + 1. Answers the playground.
 Handle<obj_new_menu_decor> create_town(Game& game, const Value& layout, int stage);
-/// Reads the town's skeletons, the largest files that it shows, for every stage.
+/// Starts reading the town's skeletons, the largest files that it shows, for every stage.
 void read_town(Game& game, const Value& layout);

@@ -8,6 +8,9 @@
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/storage/package.h"
 
+#include <chrono>
+#include <utility>
+
 namespace {
 
 Vec2 point_of(const Value& numbers, std::size_t first = 0) {
@@ -22,6 +25,16 @@ Rect box_of(const Value& numbers) {
 /// stored at the high density only.
 bool is_png(const std::string& name, double density) {
     return density != high_density && name.starts_with("spr/");
+}
+
+std::string page_path(const std::string& name, double density) {
+    return name + (is_png(name, density) ? ".png" : "@2.page");
+}
+
+bool decode_page_file(std::string_view file, bool png, double density, const BandTaker& take) {
+    return png                       ? hand_over(decode_png(file), take)
+           : density == high_density ? decode_page(file, take)
+                                     : decode_page_at_lower_density(file, take);
 }
 
 SpriteData skeleton_sprite(std::shared_ptr<const SkeletonData> skeleton) {
@@ -51,7 +64,12 @@ SpriteData* SpriteTable::find(Sprite sprite) {
     Entry& entry = found->second;
     if (const Value* listed = entry.unread) {
         entry.unread = nullptr;
-        auto data = listed->is_text() ? read_skeleton(listed->text()) : read_picture(*listed);
+        std::optional<SpriteData> data;
+        if (entry.reading.valid())
+            if (auto skeleton = std::exchange(entry.reading, {}).get())
+                data = skeleton_sprite(std::move(skeleton));
+        if (!data)
+            data = listed->is_text() ? read_skeleton(listed->text()) : read_picture(*listed);
         // A packaged skeleton that cannot be read shows nothing, and the animations asked of it end at
         // once, so that nothing waits on it.
         if (!data && listed->is_text())
@@ -78,6 +96,38 @@ std::optional<SpriteData> SpriteTable::read_file(std::string_view path) {
     SpriteData data = *shared;
     data.origin = data.authored_origin;
     return data;
+}
+
+void SpriteTable::read_ahead(std::span<const Sprite> sprites) {
+    using Parsed = std::shared_ptr<const SkeletonData>;
+    std::vector<std::pair<std::string, std::promise<Parsed>>> work;
+    for (const Sprite sprite : sprites) {
+        const auto found = entries.find(sprite.key);
+        if (found == entries.end())
+            continue;
+        Entry& entry = found->second;
+        if (!entry.unread || !entry.unread->is_text() || entry.reading.valid())
+            continue;
+        auto& [path, parsed] = work.emplace_back(entry.unread->text(), std::promise<Parsed>());
+        entry.reading = parsed.get_future().share();
+    }
+    if (work.empty())
+        return;
+    std::erase_if(readers, [](const std::future<void>& reader) {
+        return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    readers.push_back(std::async(std::launch::async, [&package = package, work = std::move(work)]() mutable {
+        for (auto& [path, parsed] : work) {
+            Parsed skeleton;
+            try {
+                if (const std::optional<std::string> file = package.read_quietly(path))
+                    skeleton = parse_skeleton(*file);
+            } catch (...) {
+                // Read again at its first use, where what went wrong is met on the game's own thread.
+            }
+            parsed.set_value(std::move(skeleton));
+        }
+    }));
 }
 
 Sprite SpriteTable::add(std::string_view name, SpriteData data) {
@@ -142,15 +192,14 @@ const std::shared_ptr<Texture>& SpriteTable::page(const std::string& name) {
     if (!texture) {
         texture = std::make_shared<Texture>();
         texture->load = [this, name](double density, const BandTaker& take) {
-            const bool png = is_png(name, density);
-            const std::string path = name + (png ? ".png" : "@2.page");
+            const std::string path = page_path(name, density);
             const std::optional<std::string> file = package.read(path);
-            const bool read =
-                !file || (png                       ? hand_over(decode_png(*file), take)
-                          : density == high_density ? decode_page(*file, take)
-                                                    : decode_page_at_lower_density(*file, take));
-            if (!read)
+            if (file && !decode_page_file(*file, is_png(name, density), density, take))
                 log.debug("malformed picture " + path);
+        };
+        texture->read_quietly = [&package = package, name](double density, const BandTaker& take) {
+            const std::optional<std::string> file = package.read_quietly(page_path(name, density));
+            return file && decode_page_file(*file, is_png(name, density), density, take);
         };
     }
     return texture;

@@ -4,7 +4,9 @@
 #include "platform/assets.h"
 #include "platform/graphics/sprite_data.h"
 
+#include <future>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 class Log;
@@ -22,6 +24,10 @@ public:
 
     /// Nothing when the file is absent or malformed.
     std::optional<SpriteData> read_file(std::string_view path);
+    /// Starts reading those of these that are packaged skeletons not yet read, one after the other on a
+    /// thread of their own, so that their first use finds them parsed. A file that cannot be had there
+    /// is read again at its first use, and logged then as it would have been.
+    void read_ahead(std::span<const Sprite> sprites);
 
     Sprite add(std::string_view name, SpriteData data);
     void remove(Sprite sprite);
@@ -32,6 +38,8 @@ private:
         std::string_view name;
         const Value* unread = nullptr; ///< its part of the catalog
         std::unique_ptr<SpriteData> data;
+        /// Its skeleton as read ahead: null when that failed.
+        std::shared_future<std::shared_ptr<const SkeletonData>> reading;
     };
 
     SpriteData read_picture(const Value& listed);
@@ -47,4 +55,6 @@ private:
     std::set<std::string, std::less<>> added_names;
     std::uint64_t last_key = 0;
     int alive = 0;
+    /// Last, so that they finish before what they read is gone.
+    std::vector<std::future<void>> readers;
 };

@@ -77,6 +77,10 @@ std::shared_ptr<const SkeletonData> Sprites::skeleton_data(Sprite sprite) const 
     return data ? data->skeleton : nullptr;
 }
 
+void Sprites::read_ahead(std::span<const Sprite> sprites) {
+    table.read_ahead(sprites);
+}
+
 OwnedSprite Sprites::load(std::string_view path, int frames) {
     std::optional<SpriteData> data = table.read_file(path);
     if (!data)

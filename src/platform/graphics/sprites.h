@@ -4,6 +4,7 @@
 #include "platform/assets.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class Graphics;
@@ -56,6 +57,9 @@ public:
 
     /// Null for a picture.
     std::shared_ptr<const SkeletonData> skeleton_data(Sprite sprite) const;
+    /// Starts parsing the packaged skeletons among these on a thread of their own, so that their first use
+    /// does not take a long frame. Pictures are left to their first use.
+    void read_ahead(std::span<const Sprite> sprites);
 
     /// A packaged ".png" (a strip of `frames`, unless it was baked with frames of its own) or ".json"
     /// skeleton. Each call gives a sprite of its own, named by its path, with the authored origin.

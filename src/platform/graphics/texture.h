@@ -20,6 +20,9 @@ struct Texture {
 
     /// Hands its pixels over. A texture that has this can be dropped and made again.
     std::function<void(double density, const BandTaker&)> load;
+    /// The same pixels, for another thread: it logs nothing, and answers false where `load` would have
+    /// complained. Pages have it.
+    std::function<bool(double density, const BandTaker&)> read_quietly;
 
     /// Any other starts transparent, at this size: in scene units for a canvas, and else in pixels.
     Vec2 size;

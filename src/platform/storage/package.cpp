@@ -63,6 +63,10 @@ std::optional<std::string> Package::read(std::string_view path) const {
     return bytes;
 }
 
+std::optional<std::string> Package::read_quietly(std::string_view path) const {
+    return read_file_inside(folder, path);
+}
+
 std::optional<Value> Package::read_json(std::string_view path) const {
     const auto bytes = read_file_inside(folder, path);
     auto value = bytes ? Value::parse(*bytes) : std::nullopt;

@@ -19,6 +19,8 @@ public:
     /// These two log a file that cannot be had as missing.
     std::optional<std::string> read(std::string_view path) const;
     std::optional<Value> read_json(std::string_view path) const;
+    /// Logs nothing, and so may be called on any thread.
+    std::optional<std::string> read_quietly(std::string_view path) const;
 
     /// The bake's index of sprites, skeletons and sounds.
     const Value& catalog() const { return index; }

@@ -1,5 +1,10 @@
 #include "platform/graphics/easel.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 namespace {
 
 using namespace colours;
@@ -140,6 +145,22 @@ TEST_F(Drawing, ABrokenShaderIsLoggedAndLeftOut) {
     EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("nonsense")));
 }
 
+/// Rehearses the sprite at `at` until what a rehearsal reads, on a thread of its own, has arrived.
+Image rehearse_until_read(Easel& easel, Vec2 at, Sprite sprite = spr_quarters) {
+    constexpr int longest = 5000;
+    Image image;
+    for (int frame = 0; frame < longest && (frame == 0 || easel.graphics.texture_bytes() == 0); ++frame) {
+        image = easel.paint([&] {
+            easel.painter.clear(yellow);
+            const auto rehearsal = easel.painter.rehearse();
+            easel.painter.sprite(sprite, at);
+        });
+        if (frame > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return image;
+}
+
 TEST_F(Drawing, ARehearsalShowsNothingAndReadsOnlyWhatWouldBeInView) {
     const auto rehearse_at = [&](Vec2 at) {
         return paint([&] {
@@ -150,10 +171,31 @@ TEST_F(Drawing, ARehearsalShowsNothingAndReadsOnlyWhatWouldBeInView) {
     };
     rehearse_at({-100, -100});
     EXPECT_EQ(graphics.texture_bytes(), 0u);
-    const Image image = rehearse_at({30, 30});
+    const Image image = rehearse_until_read(*this, {30, 30});
     EXPECT_GT(graphics.texture_bytes(), 0u);
     EXPECT_TRUE(shows(image, {{20, 20, yellow}, {40, 40, yellow}}));
     EXPECT_EQ(graphics.draw_calls(), 0);
+    const std::size_t read = graphics.texture_bytes();
+    EXPECT_TRUE(shows(paint([&] {
+                          painter.sprite(spr_quarters, {30, 30});
+                      }),
+                      {{20, 20, red}, {40, 40, colours::white}}));
+    EXPECT_EQ(graphics.texture_bytes(), read) << "what was read ahead is drawn as it is";
+    EXPECT_THAT(logged, testing::IsEmpty());
+}
+
+// A page that cannot be read ahead is read again on the game's own thread, which logs it, once.
+TEST(DamagedPages, ReadAheadAreLoggedOnceOnTheGamesThread) {
+    const TemporaryFolder folder;
+    std::filesystem::copy(TestRuntime::package_folder(), folder.path(),
+                          std::filesystem::copy_options::recursive);
+    const std::string page = "pages/drawing_0@2.page";
+    std::ofstream(folder.path() + "/" + page, std::ios::trunc) << "damaged";
+    Easel easel(folder.path());
+    rehearse_until_read(easel, {30, 30});
+    for (int frame = 0; frame < 3; ++frame)
+        easel.paint([&] { easel.painter.sprite(spr_quarters, {30, 30}); });
+    EXPECT_THAT(easel.logged, testing::ElementsAre("malformed picture " + page));
 }
 
 TEST_F(Drawing, WithoutPixelsNothingIsLoadedButMissingNamesAreLogged) {

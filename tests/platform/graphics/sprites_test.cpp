@@ -1,4 +1,5 @@
 #include "platform/graphics/easel.h"
+#include "platform/skeleton/skeleton_data.h"
 
 #include <fstream>
 
@@ -61,6 +62,44 @@ TEST(SpriteFiles, LoadOnlyWhenWhole) {
     EXPECT_FALSE(easel.sprites.load("rig.json"));
     EXPECT_FALSE(easel.sprites.load("absent.png"));
     EXPECT_EQ(easel.sprites.owned_count(), 1);
+}
+
+// Parsed on a thread of its own, a skeleton is the one that its first use would have read; one that cannot
+// be read there is read again at its first use, and logged then, on the game's own thread.
+TEST(SpriteFiles, SkeletonsReadAheadAreTheSameAndTheirFaultsShowAtFirstUse) {
+    const std::string lever_file = "skeletons/spr_lever.json";
+    const auto read = [&](const std::string& folder, bool ahead) {
+        Easel easel(folder);
+        if (ahead)
+            easel.sprites.read_ahead({&spr_lever, 1});
+        const std::vector<std::string> logged_ahead = easel.logged;
+        const auto skeleton = easel.sprites.skeleton_data(spr_lever);
+        return std::tuple(skeleton, logged_ahead, easel.logged);
+    };
+    const auto [plain, none, plain_log] = read(TestRuntime::package_folder(), false);
+    const auto [ahead, ahead_log_before, ahead_log] = read(TestRuntime::package_folder(), true);
+    ASSERT_TRUE(plain && ahead);
+    EXPECT_EQ(ahead->box, plain->box);
+    EXPECT_EQ(ahead->bones.size(), plain->bones.size());
+    ASSERT_EQ(ahead->animations.size(), plain->animations.size());
+    EXPECT_EQ(ahead->animations[0].tracks.size(), plain->animations[0].tracks.size());
+    EXPECT_THAT(ahead_log, testing::IsEmpty());
+
+    for (const std::optional<std::string>& bytes :
+         {std::optional<std::string>(), std::optional<std::string>("{")}) {
+        const TemporaryFolder folder;
+        std::filesystem::copy(TestRuntime::package_folder(), folder.path(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove(folder.path() + "/" + lever_file);
+        if (bytes)
+            std::ofstream(folder.path() + "/" + lever_file) << *bytes;
+        const auto [broken, before, after] = read(folder.path(), true);
+        EXPECT_THAT(before, testing::IsEmpty()) << "nothing is logged from the reading thread";
+        ASSERT_TRUE(broken) << "an empty skeleton stands in";
+        EXPECT_TRUE(broken->animations.empty());
+        const std::string fault = bytes ? "malformed skeleton " + lever_file : lever_file;
+        EXPECT_THAT(after, testing::ElementsAre(fault));
+    }
 }
 
 } // namespace

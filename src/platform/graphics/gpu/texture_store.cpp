@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -145,6 +146,7 @@ void TextureStore::end_frame() {
 }
 
 void TextureStore::read_ahead(std::span<const std::shared_ptr<Texture>> upcoming) {
+    finish_reading(upcoming);
     // A halved picture that is soon drawn large is read whole now, rather than as it comes on.
     const auto wanting = std::ranges::find_if(upcoming, [this](const auto& texture) {
         return !texture->name || (texture->load && residents.at(texture->name).halved &&
@@ -154,7 +156,63 @@ void TextureStore::read_ahead(std::span<const std::shared_ptr<Texture>> upcoming
         return;
     if ((*wanting)->name)
         drop(**wanting);
-    make_resident({wanting, 1});
+    if ((*wanting)->name || !(*wanting)->read_quietly)
+        return make_resident({wanting, 1});
+    // One at a time, so that the reading thread never holds more than a page's pixels.
+    if (!reading)
+        start_reading(*wanting);
+}
+
+void TextureStore::start_reading(const std::shared_ptr<Texture>& texture) {
+    Reading& started = reading.emplace(Reading{.texture = texture,
+                                               .density = density,
+                                               .halved = halves(*texture),
+                                               .with_mipmaps = texture->was_shrunk});
+    started.rows = std::async(std::launch::async, [texture, read_density = density, halved = started.halved,
+                                                   with_mipmaps = started.with_mipmaps] {
+        std::vector<ReadRows> rows;
+        std::optional<Mipmaps> mipmaps;
+        const int skipped = halved ? 1 : 0;
+        const auto keep = [&](int level, const Band& band) {
+            if (level >= skipped)
+                rows.push_back({level - skipped, band.width, band.picture_height, band.top,
+                                std::vector<std::uint8_t>(band.pixels.begin(), band.pixels.end())});
+        };
+        const bool read = texture->read_quietly(read_density, [&](const Band& band) {
+            if (band.top == 0 && with_mipmaps)
+                mipmaps.emplace(band.width, band.picture_height, last_mipmap, keep);
+            keep(0, band);
+            if (mipmaps)
+                mipmaps->take(band);
+        });
+        return read && !rows.empty() ? std::optional(std::move(rows)) : std::nullopt;
+    });
+}
+
+void TextureStore::finish_reading(std::span<const std::shared_ptr<Texture>> upcoming) {
+    if (!reading || reading->rows.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    Reading done = std::move(*std::exchange(reading, std::nullopt));
+    const std::optional<std::vector<ReadRows>> rows = done.rows.get();
+    Texture& texture = *done.texture;
+    // What is no longer to come, or was loaded meanwhile, is left to be read again as it is wanted; what
+    // is now drawn another way is read again soon, that way.
+    if (texture.name || std::ranges::find(upcoming, done.texture) == upcoming.end())
+        return;
+    // Read here, what went wrong there is logged.
+    if (!rows)
+        return make_resident({&done.texture, 1});
+    if (done.density != density || done.halved != halves(texture) || done.with_mipmaps != texture.was_shrunk)
+        return;
+    has_read = true;
+    const ReadRows& first = rows->front();
+    allocate(done.texture, first.width, first.picture_height,
+             done.with_mipmaps ? 1 + last_mipmap - int(done.halved) : 1);
+    residents.at(texture.name).halved = done.halved;
+    for (const ReadRows& band : *rows)
+        glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.width,
+                        int(band.pixels.size() / 4) / band.width, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.pixels.data());
 }
 
 bool TextureStore::is_stale(const Texture& texture, Resident& resident) const {
@@ -171,9 +229,13 @@ bool TextureStore::is_stale(const Texture& texture, Resident& resident) const {
     return resident.has_mipmaps && !has_read && frame - resident.small_since >= settling_time;
 }
 
+bool TextureStore::halves(const Texture& texture) {
+    return texture.was_shrunk && !texture.drawn_large && !texture.needs_full_size;
+}
+
 void TextureStore::load(const std::shared_ptr<Texture>& texture) {
     has_read = true;
-    const bool halved = texture->was_shrunk && !texture->drawn_large && !texture->needs_full_size;
+    const bool halved = halves(*texture);
     const int skipped = halved ? 1 : 0;
     std::optional<Mipmaps> mipmaps;
     const auto upload_level = [&](int level, const Band& rows) {

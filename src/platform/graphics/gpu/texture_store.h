@@ -3,6 +3,9 @@
 
 #include "platform/graphics/texture.h"
 
+#include <future>
+#include <optional>
+
 class TextureStore {
 public:
     TextureStore();
@@ -23,7 +26,8 @@ public:
     void begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
                      std::span<const std::shared_ptr<Texture>> upcoming = {});
     /// Reads the first upcoming texture that lacks pixels, or holds only its mipmaps and is to be drawn
-    /// large, unless this frame has read one already.
+    /// large, unless this frame has read one already. A page is read on a thread of its own, and its
+    /// pixels are copied in at a later frame, if it is still to come and still read the same way.
     void read_ahead(std::span<const std::shared_ptr<Texture>> upcoming);
     /// After a scene's first frame has loaded its pictures into what the last scene freed, the rest of
     /// that is given back.
@@ -46,11 +50,33 @@ private:
         std::int64_t small_since = 0;
     };
 
+    /// Rows of one level of a picture, as they were read.
+    struct ReadRows {
+        int level = 0;
+        int width = 0;
+        int picture_height = 0;
+        int top = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+    /// A page being read on a thread of its own, the way that it is to be held.
+    struct Reading {
+        std::shared_ptr<Texture> texture;
+        double density = 0;
+        bool halved = false;
+        bool with_mipmaps = false;
+        std::future<std::optional<std::vector<ReadRows>>> rows;
+    };
+
     /// Whether what it holds no longer fits the way that it is drawn.
     bool is_stale(const Texture& texture, Resident& resident) const;
     /// Through its recipe, with mipmaps if it has been drawn shrunk. A picture that is drawn only at half
     /// its size or smaller keeps only its mipmaps.
     void load(const std::shared_ptr<Texture>& texture);
+    /// Drawn only at half its size or smaller, it keeps only its mipmaps.
+    static bool halves(const Texture& texture);
+    void start_reading(const std::shared_ptr<Texture>& texture);
+    /// Copies in what has been read, once it is there.
+    void finish_reading(std::span<const std::shared_ptr<Texture>> upcoming);
     void upload(const std::shared_ptr<Texture>& texture, const Band& band, int levels = 1);
     void allocate(const std::shared_ptr<Texture>& texture, int width, int height, int levels);
     void drop(Texture& texture);
@@ -63,4 +89,6 @@ private:
     std::int64_t frame = 0;
     std::int64_t scene_age = 0;
     bool has_read = false; ///< in this frame
+    /// A store that goes waits here for its reading thread.
+    std::optional<Reading> reading;
 };
