@@ -439,6 +439,64 @@ TEST_F(ElectricQuest, TheHammersDetourEndsBackAtTheToolChoice) {
     EXPECT_GE(pilot.count_logged(analytics, "first_done_0"), 1);
 }
 
+// The hammer that he takes from the chair is the chair's own red one, as big in his hand as it lay there,
+// through the wind-up and the bonk; off his helmet it flies at that size too, and back on the chair it goes.
+TEST_F(ElectricQuest, TheHammerKeepsItsSizeInHisHand) {
+    const Sprite on_chair{"electro_json/hammer"};
+    const Sprite red_one{"spr_worker/tool/red_hammer"};
+    // How big a picture is drawn, whichever tool his fist holds for the tool's, or nothing while none shows.
+    const auto drawn = [&](std::string_view picture_name) -> std::optional<std::pair<Sprite, Vec2>> {
+        for (const PosedPicture& p : picture().skeleton().pictures())
+            if (p.sprite.name.starts_with(picture_name) && p.alpha > 0)
+                return std::pair{p.sprite, scaled(pilot.game().sprites().size(p.sprite),
+                                                  {length(p.x_axis), length(p.y_axis)})};
+        return std::nullopt;
+    };
+    // In his hand it squashes and stretches with the rest of him as he turns and as he slumps: it is measured
+    // while he stands at his own size.
+    const auto at_his_own_size = [&] {
+        const Vec2 him = picture().skeleton().bone_scale("el_body", {});
+        return std::abs(std::abs(him.x) - 1) < 0.005 && std::abs(std::abs(him.y) - 1) < 0.005;
+    };
+    int held = 0;
+    int flying = 0;
+    const auto keeps_its_size = [&](Vec2 lying) {
+        const auto where = [&] {
+            return testing::Message() << animation() << " " << picture().skeleton().frame();
+        };
+        if (const auto hand = drawn("spr_worker/tool/")) {
+            EXPECT_EQ(hand->first, red_one) << where();
+            held += at_his_own_size();
+            if (at_his_own_size()) {
+                EXPECT_NEAR(hand->second.x, lying.x, lying.x * 0.04) << where();
+                EXPECT_NEAR(hand->second.y, lying.y, lying.y * 0.04) << where();
+            }
+        } else if (const auto loose = drawn(on_chair.name)) {
+            ++flying;
+            EXPECT_NEAR(loose->second.x, lying.x, lying.x * 0.01) << where();
+            EXPECT_NEAR(loose->second.y, lying.y, lying.y * 0.01) << where();
+        }
+        pilot.step(1);
+    };
+
+    start(Difficulty::hard);
+    ASSERT_TRUE(pilot.play_until([&] { return at_rest(4); }, seconds(200)));
+    const auto lying = drawn(on_chair.name);
+    ASSERT_TRUE(lying);
+    drag_to(target(1));
+    ASSERT_EQ(animation(), "sc2_3_take_mol");
+    for (int frame = 0; !at_rest(12) && frame < seconds(30); ++frame)
+        keeps_its_size(lying->second);
+    drag_to(target(0));
+    ASSERT_EQ(animation(), "sc2_5_mol");
+    for (int frame = 0; !at_rest(4) && frame < seconds(30); ++frame)
+        keeps_its_size(lying->second);
+    // He held it from the pick-up to the bonk and from the floor back to the chair, and it flew between.
+    EXPECT_GT(held, 150);
+    EXPECT_GT(flying, 100);
+    EXPECT_TRUE(drawn(on_chair.name));
+}
+
 // Mashing with up to five fingers, at any moment of the quest, leaves it for the child to finish.
 TEST_F(ElectricQuest, AToddlersMashingLeavesItFinishable) {
     pilot.toddler_stays = true;
