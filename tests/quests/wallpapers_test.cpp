@@ -499,6 +499,32 @@ TEST(WallpapersQuestDisplays, OnTheStoolHisShoesStayOnItsTop) {
     });
 }
 
+// The stool a child sees is the stool that takes the drop: its seat's ends and its feet lie in its place at
+// every display and in both layouts, and a drop on its right foot plays its gag.
+TEST(WallpapersQuestDisplays, TheStoolIsChosenWhereverItIsDrawn) {
+    in_every_display_and_layout([&](Pilot& pilot, Vec2) {
+        const auto& quest = *pilot.world().first<obj_wallpaper_controller>();
+        const auto& picture = *pilot.world().first<obj_wallpaper_anim>();
+        const Skeleton& room = picture.skeleton();
+        ASSERT_TRUE(pilot.play_until([&] { return quest.stage == 2 && room.animation() == "scene_1_idle_3"; },
+                                     seconds(90)));
+        pilot.step(20);
+        const QuestRect place = quest.targets()[2];
+        const Vec2 seat = room.bone_position("stool_top", picture.placement());
+        const Vec2 feet = room.bone_position("stool", picture.placement());
+        // The seat stands 148 wide and 26 high; the outer feet stand 136 apart, each leg 10 thick.
+        const double s = picture.scale.x;
+        for (const Vec2 edge : {seat + Vec2{-74, -3} * s, seat + Vec2{74, -3} * s, seat + Vec2{-74, 26} * s,
+                                feet + Vec2{-73, 5} * s, feet + Vec2{73, 5} * s})
+            EXPECT_TRUE(place.holds(edge)) << edge.x << "," << edge.y;
+        const Vec2 right_foot = feet + Vec2{66, -2} * s;
+        press_and_move_at_a_childs_pace(pilot, quest.sources()[0].centre(), right_foot);
+        pilot.up(0);
+        pilot.step(2);
+        EXPECT_EQ(room.animation(), "scene_2_wrong_2");
+    });
+}
+
 // At the last stage the strip's loose corner, which the glue, the hammer and the tape are for, is seen whole
 // at every display and in both layouts: while the two wait, every corner of the flap stays on the screen and
 // clear of both of them, it visibly lifts and falls, and the ladder, moved aside, stands whole on the screen

@@ -8,6 +8,7 @@
 #include "stages/gas_station/menu_item.h"
 #include "stages/gas_station/nozzle.h"
 #include "stages/gas_station/pump.h"
+#include "stages/gas_station/riders.h"
 #include "stages/gas_station/side_menu.h"
 #include "stages/gas_station/tank_view.h"
 
@@ -186,6 +187,31 @@ TEST(GasStation, TheMenuAndItsThingsAreWholeOnTheDisplayAndGoneWhenItSlidesOut) 
             station.step_until([&] { return station.the<obj_gasStationMenu>().position.x < view.left; }));
         station.step(seconds(1));
         EXPECT_LE(station.the<obj_gasStationMenu>().box().right, view.left);
+    }
+}
+
+// The freshener the child hangs in the truck's cab hangs clear of the truck's eyes: at the corner of each of
+// the tree's tiers, drawn 1.8 times its own size with a rim of 5, the truck's inner eye ends short of it.
+TEST(GasStation, TheTrucksFreshenerHangsClearOfItsEyes) {
+    Station station;
+    station.enter(hard);
+    ASSERT_TRUE(station.play_until([&] { return station.world().exists<obj_elka>(); }, seconds(90)));
+    const obj_gasStationCar& truck = station.the<obj_gasStationCar>();
+    const obj_elka& freshener = station.the<obj_elka>();
+    // The inner eye, 21 behind and 5 above the bone between the eyes, with its outline.
+    const double s = truck.scale.x;
+    const Vec2 eye = truck.bone_position("eyes") + Vec2{21, -5} * s;
+    const Vec2 eye_radii = Vec2{17 * 1.28 + 2, 22 * 1.28 + 2} * s;
+    const double tree = 1.8 * freshener.scale.x;
+    struct Corner {
+        double below, half_width;
+    };
+    for (const Corner corner : {Corner{16, 0}, {44, 24}, {70, 35}, {95, 45}}) {
+        const double dy = (freshener.position.y + corner.below * tree - eye.y) / eye_radii.y;
+        if (std::abs(dy) >= 1)
+            continue;
+        const double eye_end = eye.x + eye_radii.x * std::sqrt(1 - dy * dy);
+        EXPECT_LT(eye_end, freshener.position.x - (corner.half_width + 5) * tree) << corner.below;
     }
 }
 
