@@ -20,7 +20,8 @@ public:
     /// Makes room before `wanted` is loaded. A scene's first frame drops all other loaded textures, and
     /// later ones drop the long unused when much is held.
     /// Those `upcoming` that have pixels keep them too.
-    /// True when it let many pages go, which the driver may still hold until it draws again.
+    /// True at a scene's first frame when it let the last scene's pages go, which the driver may still hold
+    /// until it draws again.
     bool begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
                      std::span<const std::shared_ptr<Texture>> upcoming = {});
     /// Once the driver has let go of the pages dropped, what they took goes back.
