@@ -94,13 +94,22 @@ void Gpu::draw_frame(const DrawList& list, std::span<const std::shared_ptr<Textu
     make_current();
     calls = 0;
     const auto wanted = textures_of(list);
-    textures.begin_frame(wanted, upcoming);
+    const bool let_pages_go = textures.begin_frame(wanted, upcoming);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer);
+    resize_screen(display);
+    limit_to(Rect::at({}, display), display.y);
+    if (let_pages_go) {
+        // Software OpenGL holds the pages that the last frame read until it draws again: a cleared screen
+        // lets them go, so that what they took is given back before the new pictures are read.
+        clear_to({0, 0, 0, 1});
+        glFinish();
+        textures.give_back_freed_pages();
+    }
     textures.set_density(density);
     prepare(wanted);
     textures.read_ahead(upcoming);
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer);
-    resize_screen(display);
     limit_to(Rect::at({}, display), display.y);
     clear_to({0, 0, 0, 1});
     for (const Batch& batch : list.batches()) {

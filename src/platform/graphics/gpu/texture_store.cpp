@@ -22,6 +22,9 @@ constexpr double longest_canvas_side = 4096;
 /// held at half their size, is more than this, so that the map lets them go as it comes in.
 constexpr double comfortable_bytes = 24 << 20;
 constexpr Frames settling_time = seconds(1);
+/// About a page at one pixel to a unit: the pictures let go in a frame, from which what they took is given
+/// back at its end rather than held to the scene's end.
+constexpr double worth_giving_back = 2 << 20;
 constexpr Frames long_unused = seconds(3);
 
 /// Software OpenGL keeps textures on the heap, and fresh memory costs it several times what the decoding
@@ -95,7 +98,7 @@ void TextureStore::drop_orphans() {
     drop_if([](const Texture&, const Resident&) { return false; });
 }
 
-void TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
+bool TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
                                std::span<const std::shared_ptr<Texture>> upcoming) {
     ++frame;
     has_read = false;
@@ -114,6 +117,7 @@ void TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
     // A picture that is mostly new is as good as a new scene, as when the map follows the intro.
     if (crowded && absent * 2 > wanted.size())
         end_scene();
+    const std::size_t held = bytes();
     if (++scene_age == 1)
         drop_unused_since(frame);
     else if (crowded)
@@ -122,6 +126,12 @@ void TextureStore::begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
         drop_orphans();
     if (scene_age == settling_time)
         give_back_freed_memory();
+    let_go = held - bytes();
+    return scene_age == 1 && let_go > 0;
+}
+
+void TextureStore::give_back_freed_pages() {
+    give_back_freed_heap();
 }
 
 std::size_t TextureStore::bytes() const {
@@ -141,8 +151,11 @@ void TextureStore::end_scene() {
 }
 
 void TextureStore::end_frame() {
+    // By now the driver has drawn again, and so let go of the pages dropped as the frame began.
     if (scene_age == 1)
         give_back_freed_memory();
+    else if (double(let_go) >= worth_giving_back * density * density)
+        give_back_freed_heap();
 }
 
 void TextureStore::read_ahead(std::span<const std::shared_ptr<Texture>> upcoming) {

@@ -23,8 +23,12 @@ public:
     /// Makes room before `wanted` is loaded. A scene's first frame drops all other loaded textures, and
     /// later ones drop the long unused when much is held.
     /// Those `upcoming` that have pixels keep them too.
-    void begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
+    /// True at a scene's first frame when it let the last scene's pages go, which the driver may still hold
+    /// until it draws again.
+    bool begin_frame(std::span<const std::shared_ptr<Texture>> wanted,
                      std::span<const std::shared_ptr<Texture>> upcoming = {});
+    /// Once the driver has let go of the pages dropped, what they took goes back.
+    void give_back_freed_pages();
     /// Reads the first upcoming texture that lacks pixels, or holds only its mipmaps and is to be drawn
     /// large, unless this frame has read one already. A page is read on a thread of its own, and its
     /// pixels are copied in at a later frame, if it is still to come and still read the same way.
@@ -88,7 +92,8 @@ private:
     double density = normal_density;
     std::int64_t frame = 0;
     std::int64_t scene_age = 0;
-    bool has_read = false; ///< in this frame
+    bool has_read = false;  ///< in this frame
+    std::size_t let_go = 0; ///< bytes, as this frame began
     /// A store that goes waits here for its reading thread.
     std::optional<Reading> reading;
 };
