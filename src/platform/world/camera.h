@@ -3,6 +3,12 @@
 
 #include "platform/math/geometry.h"
 
+/// The edges of the view that a control is placed from, across and down; a middle keeps to neither.
+struct Edges {
+    enum class Across { left, middle, right } across = Across::right;
+    enum class Down { top, middle, bottom } down = Down::top;
+};
+
 struct Camera {
     Vec2 corner;
     Vec2 size{1024, 575};
@@ -33,6 +39,22 @@ struct Camera {
         const Rect pixels = viewport(display);
         const double units = size.x / pixels.width();
         return Rect::at(corner - pixels.corner() * units, display * units);
+    }
+    /// How far those edges of what the display shows stand from the view's: nothing while the view fills
+    /// the display.
+    Vec2 shift_of(Edges edges, Vec2 display) const {
+        const Rect seen = shown(display);
+        const Rect laid_out = view();
+        Vec2 shift;
+        if (edges.across == Edges::Across::left)
+            shift.x = seen.left - laid_out.left;
+        else if (edges.across == Edges::Across::right)
+            shift.x = seen.right - laid_out.right;
+        if (edges.down == Edges::Down::top)
+            shift.y = seen.top - laid_out.top;
+        else if (edges.down == Edges::Down::bottom)
+            shift.y = seen.bottom - laid_out.bottom;
+        return shift;
     }
     /// The pixels that `shown` is drawn on.
     Rect shown_pixels(Vec2 display) const {
