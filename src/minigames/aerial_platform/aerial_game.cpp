@@ -100,7 +100,8 @@ obj_mainAirPlatform::obj_mainAirPlatform(const Birth& birth) : Actor(birth) {
         for (obj_pedal& pedal : world().all<obj_pedal>())
             pedal.visible = false;
     if (!state().endless)
-        create<obj_platform_progressBar>({50, world().camera.overlay_size.y / 2 - 60}, bar_depth);
+        create<obj_platform_progressBar>({50, world().camera.overlay_size.y / 2 - 60}, bar_depth)
+            .keep_to_edges({Edges::Across::left, Edges::Down::middle});
 
     // The controls test the finger where they are drawn, from the first frame on.
     pin_to_camera();

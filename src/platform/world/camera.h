@@ -68,6 +68,14 @@ struct Camera {
         const Rect pixels = viewport(display);
         return corner + (pixel - pixels.corner()) * (size.x / pixels.width());
     }
+    /// What the display shows in the overlay's coordinates: the overlay, or more past its edges where the
+    /// scene is drawn past the view, so that a control kept to the shown area's edges is drawn there.
+    Rect overlay_shown(Vec2 display) const {
+        if (!shows_past_view(display))
+            return Rect::at({}, overlay_size);
+        const Rect seen = shown(display);
+        return Rect::between(to_overlay(seen.corner()), to_overlay({seen.right, seen.bottom}));
+    }
     Vec2 to_overlay(Vec2 point) const {
         return scaled(point - corner, {overlay_size.x / size.x, overlay_size.y / size.y});
     }
