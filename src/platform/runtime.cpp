@@ -169,7 +169,7 @@ void Runtime::draw(bool fill_pixels) {
         graphics().set_view(beside.area, beside.pixels);
         world().draw_beside_view(painter, beside.area);
     }
-    graphics().set_view(Rect::at({}, camera.overlay_size), viewport);
+    graphics().set_view(camera.overlay_shown(display), camera.shown_pixels(display));
     world().draw_overlay(painter);
     graphics().set_view(Rect::at({}, display), Rect::at({}, display));
     extensions().draw_on_top(painter);

@@ -1,4 +1,5 @@
 #include "frame/dialogs/home_button.h"
+#include "frame/help/progress_bar.h"
 #include "frame/scenes/scene_names.h"
 #include "minigames/demolition/machine.h"
 #include "minigames/mulcher/magnet.h"
@@ -31,17 +32,38 @@ std::vector<int> bare_lines(const Image& picture, bool rows, Colour bare = rgb(0
     return found;
 }
 
+/// Where a control stands from the corners of all that the display shows, in scene units: the home button
+/// from the top-right corner, the progress bar on the overlay from the left edge.
+struct Insets {
+    Vec2 home;
+    std::optional<double> bar;
+};
+
+Insets insets_of(Pilot& pilot) {
+    const Camera& camera = pilot.world().camera;
+    const Rect shown = camera.shown(pilot.game().device().display);
+    const obj_home_btn* home = pilot.world().first<obj_home_btn>();
+    Insets insets{.home = home ? Vec2{shown.right - home->position.x, home->position.y - shown.top} : Vec2{}};
+    if (const obj_progressBar* bar = pilot.world().first<obj_progressBar>())
+        insets.bar = bar->position.x - (shown.left - camera.view().left);
+    return insets;
+}
+
 // A window resized while a job game or a quest plays: the scene fills the new shape with no black band, the
-// home button stays whole on the display and a tap on it still leaves, and the game goes on meanwhile.
+// home button keeps its place at the top-right corner of what is shown, the progress bar its place at the
+// left edge, a tap on the home button still leaves, and the game goes on meanwhile.
 TEST(ResizedDisplay, EveryJobGameFillsTheNewShapeAndGoesOn) {
-    for (const Scene scene : {rm_mulcher_minigame, rm_destroy, rm_truck_minigame, rm_airPlatform, rm_loader,
-                              rm_tractor_minigame, rm_minigame_road_roller, rm_windows}) {
+    constexpr double near = 0.5; ///< scene units
+    for (const Scene scene :
+         {rm_mulcher_minigame, rm_destroy, rm_truck_minigame, rm_airPlatform, rm_loader, rm_tractor_minigame,
+          rm_minigame_road_roller, rm_windows, rm_wallpapers, rm_electric}) {
         for (const Vec2 display : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
             SCOPED_TRACE(testing::Message() << scene.name << " at " << display.x << "x" << display.y);
             Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
             pilot.go_to(scene);
             pilot.play(seconds(4));
             ASSERT_EQ(pilot.world().scene(), scene);
+            const Insets laid_out = insets_of(pilot);
 
             pilot.game().device().display = display;
             pilot.play(seconds(4));
@@ -54,6 +76,13 @@ TEST(ResizedDisplay, EveryJobGameFillsTheNewShapeAndGoesOn) {
 
             const obj_home_btn* home = pilot.world().first<obj_home_btn>();
             ASSERT_NE(home, nullptr);
+            const Insets resized = insets_of(pilot);
+            EXPECT_NEAR(resized.home.x, laid_out.home.x, near);
+            EXPECT_NEAR(resized.home.y, laid_out.home.y, near);
+            ASSERT_EQ(resized.bar.has_value(), laid_out.bar.has_value());
+            if (laid_out.bar) {
+                EXPECT_NEAR(*resized.bar, *laid_out.bar, near);
+            }
             const Vec2 corner = pilot.on_display(home->box().corner());
             const Vec2 far_corner = pilot.on_display({home->box().right, home->box().bottom});
             EXPECT_GE(corner.x, 0);

@@ -24,7 +24,10 @@ obj_home_btn& create_home_button(Game& game, double inset) {
 }
 
 void obj_home_btn::pin_to_camera(double inset) {
-    position = {view().right - inset, view().top + inset};
+    constexpr Edges corner{.across = Edges::Across::right, .down = Edges::Down::top};
+    const Vec2 shifted = world().camera.shift_of(corner, game().device().display);
+    position = Vec2{view().right - inset, view().top + inset} + shifted;
+    keep_to_edges(corner, shifted);
 }
 
 void obj_home_btn::on_create() {

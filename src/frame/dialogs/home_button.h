@@ -16,7 +16,8 @@ public:
     /// Runs as the child leaves by this button: the place for a scene's leave events.
     std::function<void()> on_leave;
 
-    /// Puts it at the camera's top-right corner. A scene whose camera moves does so after each move.
+    /// Puts it at the top-right corner of what the display shows, and keeps it there should the display take
+    /// another shape. A scene whose camera moves does so after each move.
     void pin_to_camera(double inset = usual_inset);
 
 private:

@@ -16,6 +16,7 @@ constexpr double top_inset = 12;
 obj_progressBar::obj_progressBar(const Birth& birth) : Actor(birth), easing(crv_ease, curve_speed) {
     set_sprite(spr_progressBar);
     frame_speed = 0;
+    keep_to_edges({.across = Edges::Across::left, .down = Edges::Down::middle});
 }
 
 void obj_progressBar::on_step() {

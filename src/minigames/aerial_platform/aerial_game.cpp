@@ -100,7 +100,8 @@ obj_mainAirPlatform::obj_mainAirPlatform(const Birth& birth) : Actor(birth) {
         for (obj_pedal& pedal : world().all<obj_pedal>())
             pedal.visible = false;
     if (!state().endless)
-        create<obj_platform_progressBar>({50, world().camera.overlay_size.y / 2 - 60}, bar_depth);
+        create<obj_platform_progressBar>({50, world().camera.overlay_size.y / 2 - 60}, bar_depth)
+            .keep_to_edges({Edges::Across::left, Edges::Down::middle});
 
     // The controls test the finger where they are drawn, from the first frame on.
     pin_to_camera();
@@ -184,7 +185,7 @@ void obj_mainAirPlatform::check_help() {
     if (!goal)
         return;
     sd(game(), "goal exist");
-    const Rect seen = view();
+    const Rect seen = shown_area();
     const Vec2 forward{seen.right + forward_spot_from_corner.x, seen.bottom + forward_spot_from_corner.y};
     const Vec2 backward{forward.x - backward_spot_left, forward.y};
     const Vec2 up{seen.left + up_spot_x, forward.y};
@@ -216,12 +217,12 @@ void obj_mainAirPlatform::on_late_step() {
 }
 
 void obj_mainAirPlatform::pin_to_camera() {
-    const Rect seen = view();
+    // The controls keep to the corners of all that the display shows, a resized window's too.
+    const Rect seen = shown_area();
     for (obj_button& button : world().all<obj_button>())
-        button.position = {seen.left + state().view_width - obj_home_btn::usual_inset,
-                           seen.top + obj_home_btn::usual_inset};
+        button.position = {seen.right - obj_home_btn::usual_inset, seen.top + obj_home_btn::usual_inset};
     for (obj_platformFrontBush& bush : world().all<obj_platformFrontBush>())
-        bush.position.y = seen.bottom;
+        bush.position.y = view().bottom;
     // The level is read afresh every frame: a predicted one may arrive while the street is played, and the
     // controls then take the places and looks of the new level at once.
     const bool low = difficulty() == Difficulty::low;

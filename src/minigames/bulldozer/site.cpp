@@ -212,7 +212,8 @@ void set_up_bulldozer_site(Game& game) {
     const Rect view = game.state().fitted_view();
     world.create<obj_tractor_creation_controll>({0, 0}, builder_depth);
     world.create<obj_traktor_control>(view.corner(), controls_depth);
-    world.create<obj_tractor_horn_btn>(horn_place(view), controls_depth);
+    world.create<obj_tractor_horn_btn>(horn_place(view), controls_depth)
+        .keep_to_edges({Edges::Across::right, Edges::Down::bottom});
     obj_home_btn& home = create_home_button(game);
     home.depth = home_depth;
     // On the first site the rows that guard the buttons run on to the right-hand column of cones and turn

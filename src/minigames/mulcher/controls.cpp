@@ -20,6 +20,7 @@ constexpr double fade_in_rate = 0.1;
 obj_mulcher_UI::obj_mulcher_UI(const Birth& birth, Sprite picture, Wood colour) : mtObj(birth), wood(colour) {
     set_sprite(picture);
     start_bboxes = box();
+    bboxes_place = start_position;
 }
 
 void obj_mulcher_UI::on_touch_down() {
@@ -30,7 +31,7 @@ void obj_mulcher_UI::on_touch_down() {
 }
 
 bool obj_mulcher_UI::follow_finger(bool key_held) {
-    pressed = mt_over || (drag && start_bboxes.contains(touch()));
+    pressed = mt_over || (drag && start_bboxes.moved(start_position - bboxes_place).contains(touch()));
     const bool worked = (pressed || key_held) && !lock_btn;
     scale = uniform(worked ? pressed_scale : 1);
     return worked;

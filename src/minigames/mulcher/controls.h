@@ -26,6 +26,7 @@ protected:
 private:
     Wood wood;
     Rect start_bboxes; ///< at full size, so that shrinking does not pull it from under the finger
+    Vec2 bboxes_place; ///< the resting place that `start_bboxes` was taken at; a resized window moves both
     bool drag = false;
 };
 

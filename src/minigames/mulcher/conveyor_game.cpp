@@ -83,24 +83,33 @@ void set_up_mulcher_game(Game& game) {
 
     world.create<obj_mulcher_controller>();
     create_home_button(game).depth = home_button_depth;
-    world.create<obj_mulcher_magnet_btn>({view.left + magnet_button_inset * squeeze, controls_y},
-                                         panel_depth);
-    world.create<obj_mulcher_right_btn>({view.right - pedal_inset, controls_y}, pedal_depth);
-    world.create<obj_mulcher_saw_wear>(
-        {view.right - wear_from_bottom_right.x, view.bottom - wear_from_bottom_right.y}, pedal_depth);
+    constexpr Edges bottom_left{Edges::Across::left, Edges::Down::bottom};
+    constexpr Edges bottom_right{Edges::Across::right, Edges::Down::bottom};
+    world.create<obj_mulcher_magnet_btn>({view.left + magnet_button_inset * squeeze, controls_y}, panel_depth)
+        .keep_to_edges(bottom_left);
+    world.create<obj_mulcher_right_btn>({view.right - pedal_inset, controls_y}, pedal_depth)
+        .keep_to_edges(bottom_right);
+    world
+        .create<obj_mulcher_saw_wear>(
+            {view.right - wear_from_bottom_right.x, view.bottom - wear_from_bottom_right.y}, pedal_depth)
+        .keep_to_edges(bottom_right);
     world.create<obj_mulcher_platform>(platform_place, platform_depth);
     if (game.progress().difficulty() == Difficulty::hard) {
         if (advertising)
-            world.create<obj_mulcher_saw_lives>(view.corner() + lives_on_top_panel, on_top_panel_depth);
+            world.create<obj_mulcher_saw_lives>(view.corner() + lives_on_top_panel, on_top_panel_depth)
+                .keep_to_edges({Edges::Across::left, Edges::Down::top});
         else
-            world.create<obj_mulcher_saw_lives>(
-                {view.right - lives_from_bottom_right.x, view.bottom - lives_from_bottom_right.y},
-                on_panel_depth);
+            world
+                .create<obj_mulcher_saw_lives>(
+                    {view.right - lives_from_bottom_right.x, view.bottom - lives_from_bottom_right.y},
+                    on_panel_depth)
+                .keep_to_edges(bottom_right);
     }
     world.create<obj_wood_drawer>(wood_place, wood_depth);
     world.create<obj_mulcher_decor>(slivers_place, slivers_depth, spr_mulcher_trash_slivers);
     world.create<obj_mulcher_magnet>({view.right + magnet_beyond_right, magnet_y}, magnet_depth);
-    world.create<obj_mulcher_left_btn>({view.left + pedal_inset * squeeze, controls_y}, pedal_depth);
+    world.create<obj_mulcher_left_btn>({view.left + pedal_inset * squeeze, controls_y}, pedal_depth)
+        .keep_to_edges(bottom_left);
 }
 
 void obj_mulcher_controller::on_create() {
@@ -121,12 +130,16 @@ void obj_mulcher_controller::on_create() {
 void obj_mulcher_controller::create_wear_panel() {
     const Rect area = view();
     if (scr_check_ad_enable(game())) {
-        create<obj_mulcher_decor>(area.corner(), top_panel_depth, spr_under_plate_top).scale =
-            uniform(top_panel_scale);
+        // The top panel and its bar keep to the corner of what is shown, a resized window's too.
+        constexpr Edges top_left{Edges::Across::left, Edges::Down::top};
+        auto& panel = create<obj_mulcher_decor>(area.corner(), top_panel_depth, spr_under_plate_top);
+        panel.scale = uniform(top_panel_scale);
+        panel.keep_to_edges(top_left);
         const double middle =
             (game().sprites().size(spr_under_plate_top).y - top_panel_bottom_rim) / 2 * top_panel_scale;
         create<obj_mulcher_progressbar>(area.corner() + Vec2{progress_on_top_panel_x, middle},
-                                        on_top_panel_depth);
+                                        on_top_panel_depth)
+            .keep_to_edges(top_left);
     } else {
         auto& panel = create<obj_mulcher_decor>(
             {area.left - panel_overhang, area.bottom + panel_below_bottom}, panel_depth, spr_under_plate);

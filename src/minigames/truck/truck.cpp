@@ -675,20 +675,26 @@ void obj_truck_pltf_car::follow_with_camera() {
 }
 
 void obj_truck_pltf_car::place_controls() {
-    const Vec2 corner = world().camera.corner;
-    const Vec2 size = world().camera.size;
+    const Camera& camera = world().camera;
+    const Vec2 corner = camera.corner;
+    const Vec2 size = camera.size;
+    // Past the view's corners, to those of all that the display shows, a resized window's too.
+    const Vec2 display = game().device().display;
+    const Vec2 to_bottom_right = camera.shift_of({Edges::Across::right, Edges::Down::bottom}, display);
+    const Vec2 to_top_right = camera.shift_of({Edges::Across::right, Edges::Down::top}, display);
     const bool low = difficulty() == Difficulty::low;
     if (auto* brake = world().first<obj_truck_left_btn>())
-        brake->position = corner + size - pedal_from_corner;
+        brake->position = corner + size - pedal_from_corner + to_bottom_right;
     if (auto* accelerator = world().first<obj_truck_right_btn>()) {
-        accelerator->position = corner + size - (low ? low_pedal_from_corner : pedal_from_corner);
+        accelerator->position =
+            corner + size - (low ? low_pedal_from_corner : pedal_from_corner) + to_bottom_right;
         if (auto* controller = world().first<obj_truck_pltf_controller>(); controller && controller->help_obj)
             controller->help_obj->position = accelerator->position + hand_on_pedal;
     }
     if (auto* home = world().first<obj_home_btn>())
-        home->position = corner + Vec2{size.x - button_inset, button_inset};
+        home->position = corner + Vec2{size.x - button_inset, button_inset} + to_top_right;
     if (auto* retry = world().first<obj_btn_truck_retry>())
-        retry->position = corner + Vec2{size.x - button_inset, retry_below_top};
+        retry->position = corner + Vec2{size.x - button_inset, retry_below_top} + to_top_right;
 }
 
 void obj_truck_pltf_car::drift_damping() {

@@ -106,6 +106,7 @@ obj_truck_pltf_controller::obj_truck_pltf_controller(const Birth& birth) : Actor
             const double middle = state().view_height / 2;
             progress_bar = create<obj_progressBar_truck_game>(
                 {35, scr_check_ad_enable(game()) ? middle - 50 : middle}, 0);
+            progress_bar->keep_to_edges({Edges::Across::left, Edges::Down::middle});
         }
         create_game_platforms();
         create<obj_truck_pltf_car>(truck_start, -2);

@@ -3,6 +3,12 @@
 
 #include "platform/math/geometry.h"
 
+/// The edges of the view that a control is placed from, across and down; a middle keeps to neither.
+struct Edges {
+    enum class Across { left, middle, right } across = Across::right;
+    enum class Down { top, middle, bottom } down = Down::top;
+};
+
 struct Camera {
     Vec2 corner;
     Vec2 size{1024, 575};
@@ -34,6 +40,22 @@ struct Camera {
         const double units = size.x / pixels.width();
         return Rect::at(corner - pixels.corner() * units, display * units);
     }
+    /// How far those edges of what the display shows stand from the view's: nothing while the view fills
+    /// the display.
+    Vec2 shift_of(Edges edges, Vec2 display) const {
+        const Rect seen = shown(display);
+        const Rect laid_out = view();
+        Vec2 shift;
+        if (edges.across == Edges::Across::left)
+            shift.x = seen.left - laid_out.left;
+        else if (edges.across == Edges::Across::right)
+            shift.x = seen.right - laid_out.right;
+        if (edges.down == Edges::Down::top)
+            shift.y = seen.top - laid_out.top;
+        else if (edges.down == Edges::Down::bottom)
+            shift.y = seen.bottom - laid_out.bottom;
+        return shift;
+    }
     /// The pixels that `shown` is drawn on.
     Rect shown_pixels(Vec2 display) const {
         return shows_past_view(display) ? Rect::at({}, display) : viewport(display);
@@ -45,6 +67,14 @@ struct Camera {
     Vec2 to_scene(Vec2 pixel, Vec2 display) const {
         const Rect pixels = viewport(display);
         return corner + (pixel - pixels.corner()) * (size.x / pixels.width());
+    }
+    /// What the display shows in the overlay's coordinates: the overlay, or more past its edges where the
+    /// scene is drawn past the view, so that a control kept to the shown area's edges is drawn there.
+    Rect overlay_shown(Vec2 display) const {
+        if (!shows_past_view(display))
+            return Rect::at({}, overlay_size);
+        const Rect seen = shown(display);
+        return Rect::between(to_overlay(seen.corner()), to_overlay({seen.right, seen.bottom}));
     }
     Vec2 to_overlay(Vec2 point) const {
         return scaled(point - corner, {overlay_size.x / size.x, overlay_size.y / size.y});

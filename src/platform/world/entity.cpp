@@ -24,6 +24,10 @@ void Entity::remove() {
     home.remove(*this);
 }
 
+void Entity::keep_to_edges(Edges edges, Vec2 shifted) {
+    kept_edges = EdgeHold{edges, shifted};
+}
+
 void Entity::set_sprite(Sprite sprite) {
     if (std::exchange(shown, sprite) == sprite)
         return;

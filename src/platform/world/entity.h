@@ -4,6 +4,7 @@
 #include "platform/assets.h"
 #include "platform/graphics/look.h"
 #include "platform/input/key.h"
+#include "platform/world/camera.h"
 #include "platform/world/handle.h"
 
 #include <memory>
@@ -99,6 +100,13 @@ public:
     /// Its picture or skeleton as a mirror would show it across the upright line at `axis_x`.
     void draw_mirrored(Painter& painter, double axis_x) const;
 
+    /// Marks it as placed from those edges of the camera, `shifted` past the view's as the shown area's
+    /// edges stood then (nothing where it was placed from the view itself). Should the display take another
+    /// shape while the scene plays, the world moves it, and its resting place with it, by as much as those
+    /// edges of what is shown move, before the step handlers. A scene that places it afresh each frame does
+    /// so from the shown area, and marks it again.
+    void keep_to_edges(Edges edges, Vec2 shifted = {});
+
     const std::shared_ptr<Entity*>& lifeline() const { return link; }
     /// Its timers, bodies and the like, in the order of their making. Some may be null.
     std::span<Component* const> members() const { return components; }
@@ -132,6 +140,10 @@ private:
     friend class World;
 
     enum class Life { alive, dying, gone };
+    struct EdgeHold {
+        Edges edges;
+        Vec2 shifted;
+    };
 
     void advance_animation();
 
@@ -145,4 +157,5 @@ private:
     mutable std::unique_ptr<Skeleton> empty_rig;
     Life life = Life::alive;
     bool asleep = false;
+    std::optional<EdgeHold> kept_edges;
 };

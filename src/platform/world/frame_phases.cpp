@@ -31,10 +31,23 @@ void World::run_keys() {
     }
 }
 
+void World::keep_to_edges() {
+    const Vec2 display = host.device().display;
+    for (Entity& entity : all<Entity>()) {
+        if (!entity.kept_edges)
+            continue;
+        const Vec2 shift = camera.shift_of(entity.kept_edges->edges, display);
+        const Vec2 by = shift - std::exchange(entity.kept_edges->shifted, shift);
+        entity.position += by;
+        entity.start_position += by;
+    }
+}
+
 void World::step() {
     if (!current_scene && state->next_scene)
         change_scene();
 
+    keep_to_edges();
     for (const Value& answer : std::exchange(state->answers, {}))
         for (Entity& entity : all<Entity>())
             entity.on_answer(answer);

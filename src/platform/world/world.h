@@ -122,6 +122,8 @@ private:
     void run(void (Entity::*handler)());
     void run(void (Component::*handler)());
     void run_keys();
+    /// Moves the entities kept to the camera's edges with what the display shows.
+    void keep_to_edges();
     void sort_for_drawing();
     void change_scene();
     void free_removed();

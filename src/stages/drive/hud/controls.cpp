@@ -52,7 +52,11 @@ obj_raceUI::obj_raceUI(const Birth& birth, Sprite picture, Vec2 corner, Vec2 ins
 }
 
 void obj_raceUI::pin_to_camera() {
-    position = view().corner() + scaled(view().size(), corner) + inset;
+    // Past the view's corner, to that of all that the display shows, a resized window's too.
+    const Edges edges{corner.x > 0 ? Edges::Across::right : Edges::Across::left,
+                      corner.y > 0 ? Edges::Down::bottom : Edges::Down::top};
+    position = view().corner() + scaled(view().size(), corner) + inset +
+               world().camera.shift_of(edges, game().device().display);
     if (hand)
         hand->position = position + hand_offset;
 }
