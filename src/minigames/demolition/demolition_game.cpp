@@ -49,6 +49,10 @@ constexpr double foreman_depth = machine_depth + 0.5;
 constexpr Vec2 cone_beside_foreman{-34, 2};
 constexpr double cone_scale = 0.55;
 
+/// A house coming down throws up a thousand billows at once, many times over the screen: drawn at half the
+/// pixels along each side, the soft haze looks the same.
+constexpr double dust_resolution = 0.5;
+
 constexpr ByDifficulty<double> share_of_story{1, 0.5, 0.25};
 constexpr ByDifficulty<int> last_house{0, 1, 3};
 
@@ -92,6 +96,7 @@ void set_up_demolition_editor(Game& game) {
 
 obj_demolMain::obj_demolMain(const Birth& birth)
     : Actor(birth), sowdust(*this, depth - dust_below_controller) {
+    sowdust.resolution = dust_resolution;
     const double k = layout_factor(game());
     const Vec2 middle = world().scene_centre();
     const Vec2 size = world().scene_size();

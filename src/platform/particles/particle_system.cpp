@@ -1,10 +1,12 @@
 #include "platform/particles/particle_system.h"
 
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/sprites.h"
 #include "platform/math/random.h"
 #include "platform/runtime.h"
 #include "platform/world/entity.h"
+#include "platform/world/world.h"
 
 namespace {
 
@@ -89,17 +91,50 @@ void ParticleSystem::on_motion() {
 }
 
 void ParticleSystem::draw(Painter& painter) const {
-    if (!painter.fills_pixels())
+    if (!painter.fills_pixels() || particles.empty())
         return;
+    if (resolution >= 1)
+        return draw_all(painter, {}, 1);
+    const Rect view = owner().world().camera.view();
+    const Rect seen = bounds();
+    const Rect area =
+        Rect::between(view.nearest_to(seen.corner()), view.nearest_to({seen.right, seen.bottom}));
+    if (area.width() <= 0 || area.height() <= 0)
+        return;
+    Canvas layer(owner().runtime().graphics(), area.size() * resolution);
+    {
+        const auto into = painter.into(layer);
+        draw_all(painter, -area.corner() * resolution, resolution);
+    }
+    painter.canvas(layer, area.corner(), {.scale = uniform(1 / resolution)});
+}
+
+void ParticleSystem::draw_all(Painter& painter, Vec2 shift, double zoom) const {
     for (auto next = particles.begin(); next != particles.end();) {
         const bool additive = next->type.additive;
         const auto blending = painter.blend(additive ? Blend::additive : Blend::normal);
         for (; next != particles.end() && next->type.additive == additive; ++next)
-            draw(painter, *next);
+            draw(painter, *next, shift, zoom);
     }
 }
 
-void ParticleSystem::draw(Painter& painter, const Particle& particle) const {
+Rect ParticleSystem::bounds() const {
+    const Sprites& sprites = owner().runtime().sprites();
+    Rect around = Rect::at(origin + particles.front().position, {});
+    for (const Particle& particle : particles) {
+        const ParticleType& type = particle.type;
+        const Vec2 origin_in_frame = sprites.origin(type.sprite);
+        const Vec2 far_corner = sprites.size(type.sprite) - origin_in_frame;
+        const double reach = length({std::max(std::abs(origin_in_frame.x), std::abs(far_corner.x)),
+                                     std::max(std::abs(origin_in_frame.y), std::abs(far_corner.y))}) *
+                             std::max(std::abs(type.stretch.x), std::abs(type.stretch.y)) *
+                             (particle.size + std::abs(type.size.wiggle));
+        around = around.joined(Rect::around(origin + particle.position, {2 * reach, 2 * reach}));
+    }
+    return around;
+}
+
+void ParticleSystem::draw(Painter& painter, const Particle& particle, Vec2 shift, double zoom) const {
     const ParticleType& type = particle.type;
     const double lived = double(particle.age) / particle.life;
     double frame = particle.frame;
@@ -111,9 +146,9 @@ void ParticleSystem::draw(Painter& painter, const Particle& particle) const {
     const double size = std::max(0.0, particle.size + type.size.wiggle * particle.wiggle(size_wiggle_period));
     const double angle = particle.orientation + (type.oriented_along_motion ? particle.direction : 0) +
                          type.orientation.wiggle * particle.wiggle(orientation_wiggle_period);
-    painter.sprite(type.sprite, origin + particle.position,
+    painter.sprite(type.sprite, shift + (origin + particle.position) * zoom,
                    {.frame = frame,
-                    .scale = type.stretch * size,
+                    .scale = type.stretch * (size * zoom),
                     .angle = angle,
                     .tint = type.colour.at(lived),
                     .alpha = type.alpha.at(lived)});

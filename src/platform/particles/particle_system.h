@@ -25,6 +25,9 @@ public:
     Vec2 origin;
     /// Off, they show only where a handler calls `draw`.
     bool drawn_at_depth = true;
+    /// Below 1, they are drawn into a picture with this share of the pixels along each side, which is then
+    /// stretched over them: a heap of soft billows looks the same, and costs a fraction of the pixels.
+    double resolution = 1;
 
     void emit(const ParticleType& type, Vec2 at, int count = 1);
     void burst(const ParticleType& type, const Emitter& emitter, int count);
@@ -50,7 +53,11 @@ private:
     void on_motion() override;
     const double* draw_depth() const override { return drawn_at_depth ? &depth : nullptr; }
     void on_draw(Painter& painter) override { draw(painter); }
-    void draw(Painter& painter, const Particle& particle) const;
+    /// At `shift + (origin + its place) * zoom`, `zoom` times its size.
+    void draw(Painter& painter, const Particle& particle, Vec2 shift, double zoom) const;
+    void draw_all(Painter& painter, Vec2 shift, double zoom) const;
+    /// Around every particle drawn, in the scene.
+    Rect bounds() const;
 
     std::vector<Particle> particles;
 };

@@ -46,6 +46,24 @@ TEST_F(ParticlesTest, TheyAreDrawnAtTheirOwnDepth) {
     EXPECT_EQ(picture().at(30, 50), colours::white);
 }
 
+TEST_F(ParticlesTest, AtHalfTheirResolutionTheyCoverWhatTheyWouldAtFullAndKeepTheirDepth) {
+    Entity& wall = runtime.world().create<Entity>({100, 50});
+    wall.set_sprite(Sprite("spr_plank"));
+    wall.tint = colours::red;
+    particles.resolution = 0.5;
+    particles.origin = {100, 0};
+    particles.depth = -1;
+    // Twenty pixels square, from 120 across and 40 down.
+    particles.emit(plank, {20, 50});
+    const Image shown = picture();
+    EXPECT_EQ(shown.at(123, 50), colours::white);
+    EXPECT_EQ(shown.at(137, 43), colours::white);
+    EXPECT_EQ(shown.at(143, 50), colours::red);
+    EXPECT_EQ(shown.at(130, 63), colours::black);
+    particles.depth = 1;
+    EXPECT_EQ(picture().at(130, 50), colours::red);
+}
+
 TEST_F(ParticlesTest, TheyFreezeWithTheirOwnerAndSpawnAtDeath) {
     ParticleType rocket = plank;
     rocket.at_death = &plank;
