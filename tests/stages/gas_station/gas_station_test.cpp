@@ -190,28 +190,55 @@ TEST(GasStation, TheMenuAndItsThingsAreWholeOnTheDisplayAndGoneWhenItSlidesOut) 
     }
 }
 
-// The freshener the child hangs in the truck's cab hangs clear of the truck's eyes: at the corner of each of
-// the tree's tiers, drawn 1.8 times its own size with a rim of 5, the truck's inner eye ends short of it.
-TEST(GasStation, TheTrucksFreshenerHangsClearOfItsEyes) {
-    Station station;
-    station.enter(hard);
-    ASSERT_TRUE(station.play_until([&] { return station.world().exists<obj_elka>(); }, seconds(90)));
-    const obj_gasStationCar& truck = station.the<obj_gasStationCar>();
-    const obj_elka& freshener = station.the<obj_elka>();
-    // The inner eye, 21 behind and 5 above the bone between the eyes, with its outline.
-    const double s = truck.scale.x;
-    const Vec2 eye = truck.bone_position("eyes") + Vec2{21, -5} * s;
-    const Vec2 eye_radii = Vec2{17 * 1.28 + 2, 22 * 1.28 + 2} * s;
-    const double tree = 1.8 * freshener.scale.x;
+// The freshener the child hangs in each vehicle's cab hangs clear of its eyes: at the corner of each of the
+// tree's tiers, drawn 1.8 times its own size with a rim of 5, neither eye, with its outline, reaches it.
+TEST(GasStation, EachVehiclesFreshenerHangsClearOfItsEyes) {
+    // Each eye's centre from the bone between the eyes, and the scale its white is drawn at.
+    struct Eye {
+        Vec2 from_bone;
+        double scale;
+    };
+    struct Row {
+        Vehicle vehicle;
+        Eye eyes[2];
+    };
+    const Row rows[] = {
+        {Vehicle::mulcher, {{{-21, -5}, 1}, {{21, -6}, 1.08}}},
+        {Vehicle::destroyer, {{{-16, -9}, 0.92}, {{17, -6}, 1}}},
+        {Vehicle::truck, {{{-22, -5}, 1.28}, {{21, -5}, 1.28}}},
+        {Vehicle::air_platform, {{{-17, -2}, 0.92}, {{17, -2}, 0.92}}},
+        {Vehicle::loader, {{{-24.5, -8}, 1.25}, {{24.5, -8}, 1.25}}},
+        {Vehicle::tractor, {{{-30, -5}, 1.65}, {{30, -8}, 1.7}}},
+        {Vehicle::roller, {{{-24, -4}, 1.4}, {{25, -4}, 1.4}}},
+    };
     struct Corner {
         double below, half_width;
     };
-    for (const Corner corner : {Corner{16, 0}, {44, 24}, {70, 35}, {95, 45}}) {
-        const double dy = (freshener.position.y + corner.below * tree - eye.y) / eye_radii.y;
-        if (std::abs(dy) >= 1)
-            continue;
-        const double eye_end = eye.x + eye_radii.x * std::sqrt(1 - dy * dy);
-        EXPECT_LT(eye_end, freshener.position.x - (corner.half_width + 5) * tree) << corner.below;
+    const Corner corners[] = {{16, 0}, {44, 24}, {70, 35}, {95, 45}};
+    Station station;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "vehicle " << index_of(row.vehicle));
+        station.enter(hard, row.vehicle);
+        ASSERT_TRUE(station.play_until([&] { return station.world().exists<obj_elka>(); }, seconds(90)));
+        const obj_gasStationCar& car = station.the<obj_gasStationCar>();
+        const obj_elka& freshener = station.the<obj_elka>();
+        const Vec2 scale = car.scale;
+        const double tree = 1.8 * freshener.scale.x;
+        for (const Eye& eye : row.eyes) {
+            const Vec2 centre =
+                car.bone_position("eyes") + Vec2{eye.from_bone.x * scale.x, eye.from_bone.y * scale.y};
+            const Vec2 radii = Vec2{17 * eye.scale + 2, 22 * eye.scale + 2} * std::abs(scale.x);
+            for (const Corner corner : corners) {
+                const double dy = (freshener.position.y + corner.below * tree - centre.y) / radii.y;
+                if (std::abs(dy) >= 1)
+                    continue;
+                const double reach = radii.x * std::sqrt(1 - dy * dy);
+                const double tier = (corner.half_width + 5) * tree;
+                EXPECT_TRUE(centre.x + reach < freshener.position.x - tier ||
+                            centre.x - reach > freshener.position.x + tier)
+                    << "eye at " << eye.from_bone.x << ", tier " << corner.below;
+            }
+        }
     }
 }
 
