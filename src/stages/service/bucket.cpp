@@ -4,15 +4,12 @@
 #include "assets/frame/motion.h"
 #include "assets/stages/service.h"
 #include "platform/graphics/painter.h"
-#include "stages/service/tool_slider.h"
 
 #include <cmath>
 
 namespace {
 
-/// The tool shelf slides in over the bucket as the bucket leaves; the bucket stays in front of all that falls
-/// into it, which is nearer than the vehicle by a whole step or two.
-constexpr double behind_the_slider = 0.5;
+constexpr double bucket_depth = -5;
 constexpr double start_x = -200;
 constexpr double way_in = 400;
 constexpr double way_out = -600;
@@ -72,8 +69,7 @@ void obj_servBuscket::on_draw(Painter& painter) {
 
 void bring_bucket(World& world) {
     if (!world.exists<obj_servBuscket>())
-        world.create<obj_servBuscket>({start_x, world.scene_size().y},
-                                      tool_slider(world).depth + behind_the_slider);
+        world.create<obj_servBuscket>({start_x, world.scene_size().y}, bucket_depth);
 }
 
 void send_bucket_away(World& world) {

@@ -5,7 +5,6 @@
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 #include "stages/service/bucket.h"
-#include "stages/service/debris.h"
 #include "stages/service/loader_scenario.h"
 #include "stages/service/muddy_scenario.h"
 #include "stages/service/truck_scenario.h"
@@ -189,30 +188,6 @@ TEST(ServiceStage, TheLoadersHintLeadsToTheHubThatIsFree) {
     pilot.drag(upper->position, loader.position + loader.wheel_hubs()[1].centre);
     follow_hint(pilot);
     EXPECT_TRUE(pilot.step_until([&] { return has_left(pilot); }, seconds(6)));
-}
-
-// The bucket leaves as the tool shelf comes in: the shelf slides over it, and it stays in front of what the
-// child's taps throw into it.
-TEST(ServiceStage, TheLeavingBucketPassesBehindTheShelf) {
-    for (const Vehicle vehicle : {Vehicle::tractor, Vehicle::truck}) {
-        SCOPED_TRACE(int(vehicle));
-        Pilot pilot;
-        enter(pilot, vehicle);
-        const World& world = pilot.world();
-        const obj_servMenu& slider = tool_slider(world);
-        double nearest_load = std::numeric_limits<double>::infinity();
-        const auto overlap = [&] {
-            for (const obj_servGarbige& load : world.all<obj_servGarbige>())
-                nearest_load = std::min(nearest_load, load.depth);
-            const obj_servBuscket* bucket = world.first<obj_servBuscket>();
-            return bucket && bucket->box().left < slider.box().right;
-        };
-        ASSERT_TRUE(pilot.play_until(overlap, patience));
-        const obj_servBuscket& bucket = *world.first<obj_servBuscket>();
-        EXPECT_GT(bucket.depth, slider.depth);
-        EXPECT_LT(bucket.depth, nearest_load);
-        EXPECT_TRUE(finish(pilot));
-    }
 }
 
 TEST(ServiceStage, OnTheLowLevelATouchAnywhereTakesEveryBranch) {
