@@ -33,7 +33,7 @@ void obj_progressBar::on_draw_overlay(Painter& painter) {
         progress = std::clamp(progress, 0.0, 1.0);
 
     draw_progress_bar(painter, game(), measured_from + position + Vec2{0, -state().v_delta_h}, scale.y,
-                      progress, sprite());
+                      progress);
 }
 
 void BarFill::take(double& progress, double& progressAdd) {

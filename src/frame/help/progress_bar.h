@@ -35,7 +35,7 @@ private:
     double curv_pos = 0;
 };
 
-/// It is drawn on the overlay, on its own sprite: `spr_progressBar`, or a job's own picture of the bar.
+/// It is drawn on the overlay.
 class obj_progressBar final : public Actor {
 public:
     explicit obj_progressBar(const Birth& birth);

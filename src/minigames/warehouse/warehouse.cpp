@@ -225,10 +225,10 @@ Vec2 drawn_screen_corner(const Game& game) {
 }
 
 /// On a display as narrow as 4:3 or narrower the older fit fills its whole width, so that the forklift, kept
-/// 300 units from the picture's left edge, would reach the bar's board there, which is drawn a little in from
-/// the screen's edge. The hall is framed a little taller instead: the picture stands narrower by this much on
-/// each side, in picture units, and the hall goes on beside it.
-constexpr double side_room = 42;
+/// 300 units from the picture's left edge, would reach the bar there. The hall is framed a little taller
+/// instead: the picture stands narrower by this much on each side, in picture units, and the hall goes on
+/// beside it.
+constexpr double side_room = 24;
 
 void leave_room_beside_the_picture(Game& game) {
     Camera& camera = game.world().camera;
@@ -277,8 +277,7 @@ void set_up_warehouse(Game& game) {
     leave_room_beside_the_picture(game);
     game.state().help_gui = true;
     World& world = game.world();
-    // The bar on the warehouse's own picture of it, drawn a little in from its place.
-    world.create<obj_progressBar>(bar_place, 0).set_sprite(spr_whBar);
+    world.create<obj_progressBar>(bar_place, 0);
     place_bar_on_the_drawn_screen(game);
     obj_home_btn& home = create_home_button(game);
     home.position = home.start_position = home_place;
@@ -345,8 +344,7 @@ void obj_controlWH::on_draw_beside_view(Painter& painter, const Rect&) {
     // The bar on its board and the home button at the picture's edges, over all of it.
     if (const obj_progressBar* bar = bar_of(world())) {
         painter.sprite(spr_whBarBoard, bar_in_scene(world(), *bar), {.scale = bar->scale});
-        draw_progress_bar(painter, game(), bar_in_scene(world(), *bar), bar->scale.y, bar->progress,
-                          bar->sprite());
+        draw_progress_bar(painter, game(), bar_in_scene(world(), *bar), bar->scale.y, bar->progress);
     }
     for (const obj_home_btn& home : world().all<obj_home_btn>())
         if (home.visible)

@@ -105,8 +105,8 @@ TEST(Warehouse, TheBarAndTheHomeButtonStandAtTheirPlacesInThePicture) {
 
 // The bar stands where its place puts it, measured from the edge of the screen as drawn, not from the
 // picture: on a display wider than the picture, where the hall goes on beside it, the bar still hangs at the
-// screen's left edge, as on the squarest display, where the picture fills the screen. Its picture is drawn 24
-// units right of its place, 35 picture units in, so that its board keeps clear of the screen's edge.
+// screen's left edge, its middle 35 picture units in, as on the squarest display, where the picture fills the
+// screen.
 TEST(Warehouse, TheBarStandsAtItsPlaceMeasuredFromTheScreensEdge) {
     for (const Vec2 display : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
@@ -119,7 +119,7 @@ TEST(Warehouse, TheBarStandsAtItsPlaceMeasuredFromTheScreensEdge) {
         const int row = int(std::lround((270 - pilot.game().state().v_delta_h) * unit));
         const Image shot = pilot.shot();
         std::optional<int> first, last;
-        for (int x = 0; x < int(110 * unit); ++x) {
+        for (int x = 0; x < int(80 * unit); ++x) {
             const Colour pixel = shot.at(x, row);
             if (pixel.red < 70 && pixel.blue > pixel.red + 50) {
                 first = first.value_or(x);
@@ -127,7 +127,7 @@ TEST(Warehouse, TheBarStandsAtItsPlaceMeasuredFromTheScreensEdge) {
             }
         }
         ASSERT_TRUE(first && last);
-        EXPECT_NEAR((*first + *last) / 2.0 / unit, 35 + 24, 2);
+        EXPECT_NEAR((*first + *last) / 2.0 / unit, 35, 2);
         EXPECT_GE(*first, 0);
     }
 }
@@ -149,9 +149,9 @@ TEST(Warehouse, TheForkliftsTailStandsClearOfTheBar) {
                 const Camera& camera = pilot.world().camera;
                 const Rect viewport = camera.viewport(display);
                 const double unit = viewport.width() / camera.overlay_size.x;
-                // The board reaches 64 units right of the bar's place.
+                // The board reaches 40 units right of the bar's place.
                 const double board_right =
-                    viewport.left + (bar->measured_from.x + bar->position.x + 64 * bar->scale.x) * unit;
+                    viewport.left + (bar->measured_from.x + bar->position.x + 40 * bar->scale.x) * unit;
                 const double tail = pilot.on_display(car->bone_position("exhaust")).x;
                 closest = std::min(closest, (tail - board_right) / unit);
                 return car->goal_number >= 1;
