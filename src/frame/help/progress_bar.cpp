@@ -61,11 +61,8 @@ void draw_progress_bar(Painter& painter, const Actor& bar, double progress) {
                       progress);
 }
 
-void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale, double progress,
-                       Sprite bar) {
-    if (!bar)
-        bar = spr_progressBar;
-    const Rect outside = Placement{at, {scale, scale}}.bounds(game.sprites().hit_box(bar));
+void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale, double progress) {
+    const Rect outside = Placement{at, {scale, scale}}.bounds(game.sprites().hit_box(spr_progressBar));
     const Rect inside = outside.grown(-side_inset * scale);
     // The fill's whole height (`spr_higth`), of which the part still to come is left empty at the top.
     const double spr_higth = game.sprites().size(spr_progressline).y * scale;
@@ -75,8 +72,8 @@ void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale
                            {{inside.left, inside.bottom}, {0, progress}},
                            {{inside.right, inside.bottom}, {1, progress}}};
 
-    painter.sprite(bar, at, {.frame = 0, .scale = {scale, scale}});
+    painter.sprite(spr_progressBar, at, {.frame = 0, .scale = {scale, scale}});
     if (progress > 0)
         painter.strip(fill, spr_progressline);
-    painter.sprite(bar, at, {.frame = 1, .scale = {scale, scale}});
+    painter.sprite(spr_progressBar, at, {.frame = 1, .scale = {scale, scale}});
 }

@@ -7,10 +7,8 @@
 /// Draws a bar of `spr_progressBar` at the bar's place and scale on the overlay, filled from the bottom to
 /// `progress`: its back, the fill, and its front.
 void draw_progress_bar(Painter& painter, const Actor& bar, double progress);
-/// The same bar at `at` on the overlay, drawn at `scale` with its insets; `bar` is a two-frame sprite that
-/// frames the fill as `spr_progressBar` does, a job's own.
-void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale, double progress,
-                       Sprite bar = {});
+/// The same bar at `at` on the overlay, drawn at `scale` with its insets.
+void draw_progress_bar(Painter& painter, const Game& game, Vec2 at, double scale, double progress);
 
 /// A bar's fill eased in an amount at a time. `take` in the bar's step: an amount waiting in `progressAdd`
 /// is taken (and cleared) and eased in from the value shown, cut so that it ends at 1 at most, crossing

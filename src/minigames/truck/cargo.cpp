@@ -1,5 +1,6 @@
 #include "minigames/truck/cargo.h"
 
+#include "assets/frame/hints.h"
 #include "assets/minigames/truck.h"
 #include "assets/vehicles.h"
 #include "frame/ads/ad_break.h"
@@ -69,7 +70,7 @@ void obj_truck_box::pick_up() {
 
 obj_progressBar_truck_game::obj_progressBar_truck_game(const Birth& birth)
     : Actor(birth), filling(crv_truck_bar, true) {
-    set_sprite(spr_truck_bar);
+    set_sprite(spr_progressBar);
     frame_speed = 0;
 }
 
@@ -94,8 +95,7 @@ Rect obj_progressBar_truck_game::covered() const {
 void obj_progressBar_truck_game::on_draw_overlay(Painter& painter) {
     // The bar lies on its own tab, over the course that passes behind it at the screen's left edge.
     painter.sprite(spr_truck_bar_tab, position - Vec2{0, state().v_delta_h}, {.scale = {scale.y, scale.y}});
-    draw_progress_bar(painter, game(), position - Vec2{0, state().v_delta_h}, scale.y, progress,
-                      spr_truck_bar);
+    draw_progress_bar(painter, *this, progress);
 }
 
 // The waiting truck.
