@@ -9,6 +9,7 @@
 #include "platform/storage/package.h"
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -101,6 +102,7 @@ std::optional<SpriteData> SpriteTable::read_file(std::string_view path) {
 void SpriteTable::read_ahead(std::span<const Sprite> sprites) {
     using Parsed = std::shared_ptr<const SkeletonData>;
     std::vector<std::pair<std::string, std::promise<Parsed>>> work;
+    std::vector<std::uint64_t> keys; // of the entries in `work`
     for (const Sprite sprite : sprites) {
         const auto found = entries.find(sprite.key);
         if (found == entries.end())
@@ -109,6 +111,7 @@ void SpriteTable::read_ahead(std::span<const Sprite> sprites) {
         if (!entry.unread || !entry.unread->is_text() || entry.reading.valid())
             continue;
         auto& [path, parsed] = work.emplace_back(entry.unread->text(), std::promise<Parsed>());
+        keys.push_back(sprite.key);
         entry.reading = parsed.get_future().share();
     }
     if (work.empty())
@@ -116,18 +119,26 @@ void SpriteTable::read_ahead(std::span<const Sprite> sprites) {
     std::erase_if(readers, [](const std::future<void>& reader) {
         return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
-    readers.push_back(std::async(std::launch::async, [&package = package, work = std::move(work)]() mutable {
-        for (auto& [path, parsed] : work) {
-            Parsed skeleton;
-            try {
-                if (const std::optional<std::string> file = package.read_quietly(path))
-                    skeleton = parse_skeleton(*file);
-            } catch (...) {
-                // Read again at its first use, where what went wrong is met on the game's own thread.
-            }
-            parsed.set_value(std::move(skeleton));
-        }
-    }));
+    try {
+        readers.push_back(
+            std::async(std::launch::async, [&package = package, work = std::move(work)]() mutable {
+                for (auto& [path, parsed] : work) {
+                    Parsed skeleton;
+                    try {
+                        if (const std::optional<std::string> file = package.read_quietly(path))
+                            skeleton = parse_skeleton(*file);
+                    } catch (...) {
+                        // Read again at its first use, where what went wrong is met on the game's own thread.
+                    }
+                    parsed.set_value(std::move(skeleton));
+                }
+            }));
+    } catch (const std::system_error&) {
+        // With no thread to read them, each is read at its first use, as it was before any reading ahead.
+        for (const std::uint64_t key : keys)
+            if (const auto found = entries.find(key); found != entries.end())
+                found->second.reading = {};
+    }
 }
 
 Sprite SpriteTable::add(std::string_view name, SpriteData data) {

@@ -6,6 +6,7 @@
 
 #include <future>
 #include <mutex>
+#include <system_error>
 
 namespace {
 
@@ -40,7 +41,11 @@ ReadAhead& read_ahead() {
 void Package::read_catalog_ahead(std::string folder) {
     ReadAhead& ahead = read_ahead();
     const std::scoped_lock starting(ahead.lock);
-    ahead.catalog = std::async(std::launch::async, read_catalog, folder);
+    try {
+        ahead.catalog = std::async(std::launch::async, read_catalog, folder);
+    } catch (const std::system_error&) {
+        return; // The package reads its catalog itself, as it opens.
+    }
     ahead.folder = std::move(folder);
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -172,34 +173,42 @@ void TextureStore::read_ahead(std::span<const std::shared_ptr<Texture>> upcoming
     if ((*wanting)->name || !(*wanting)->read_quietly)
         return make_resident({wanting, 1});
     // One at a time, so that the reading thread never holds more than a page's pixels.
-    if (!reading)
-        start_reading(*wanting);
+    if (!reading && !start_reading(*wanting))
+        make_resident({wanting, 1});
 }
 
-void TextureStore::start_reading(const std::shared_ptr<Texture>& texture) {
+bool TextureStore::start_reading(const std::shared_ptr<Texture>& texture) {
     Reading& started = reading.emplace(Reading{.texture = texture,
                                                .density = density,
                                                .halved = halves(*texture),
                                                .with_mipmaps = texture->was_shrunk});
-    started.rows = std::async(std::launch::async, [texture, read_density = density, halved = started.halved,
-                                                   with_mipmaps = started.with_mipmaps] {
-        std::vector<ReadRows> rows;
-        std::optional<Mipmaps> mipmaps;
-        const int skipped = halved ? 1 : 0;
-        const auto keep = [&](int level, const Band& band) {
-            if (level >= skipped)
-                rows.push_back({level - skipped, band.width, band.picture_height, band.top,
-                                std::vector<std::uint8_t>(band.pixels.begin(), band.pixels.end())});
-        };
-        const bool read = texture->read_quietly(read_density, [&](const Band& band) {
-            if (band.top == 0 && with_mipmaps)
-                mipmaps.emplace(band.width, band.picture_height, last_mipmap, keep);
-            keep(0, band);
-            if (mipmaps)
-                mipmaps->take(band);
-        });
-        return read && !rows.empty() ? std::optional(std::move(rows)) : std::nullopt;
-    });
+    try {
+        started.rows =
+            std::async(std::launch::async, [texture, read_density = density, halved = started.halved,
+                                            with_mipmaps = started.with_mipmaps] {
+                std::vector<ReadRows> rows;
+                std::optional<Mipmaps> mipmaps;
+                const int skipped = halved ? 1 : 0;
+                const auto keep = [&](int level, const Band& band) {
+                    if (level >= skipped)
+                        rows.push_back({level - skipped, band.width, band.picture_height, band.top,
+                                        std::vector<std::uint8_t>(band.pixels.begin(), band.pixels.end())});
+                };
+                const bool read = texture->read_quietly(read_density, [&](const Band& band) {
+                    if (band.top == 0 && with_mipmaps)
+                        mipmaps.emplace(band.width, band.picture_height, last_mipmap, keep);
+                    keep(0, band);
+                    if (mipmaps)
+                        mipmaps->take(band);
+                });
+                return read && !rows.empty() ? std::optional(std::move(rows)) : std::nullopt;
+            });
+    } catch (const std::system_error&) {
+        // With no thread to read it, it is read here, now.
+        reading.reset();
+        return false;
+    }
+    return true;
 }
 
 void TextureStore::finish_reading(std::span<const std::shared_ptr<Texture>> upcoming) {

@@ -78,7 +78,8 @@ private:
     void load(const std::shared_ptr<Texture>& texture);
     /// Drawn only at half its size or smaller, it keeps only its mipmaps.
     static bool halves(const Texture& texture);
-    void start_reading(const std::shared_ptr<Texture>& texture);
+    /// False where no thread could be started to read it.
+    bool start_reading(const std::shared_ptr<Texture>& texture);
     /// Copies in what has been read, once it is there.
     void finish_reading(std::span<const std::shared_ptr<Texture>> upcoming);
     void upload(const std::shared_ptr<Texture>& texture, const Band& band, int levels = 1);
