@@ -95,7 +95,8 @@ void ParticleSystem::draw(Painter& painter) const {
         return;
     if (resolution >= 1)
         return draw_all(painter, {}, 1);
-    const Rect view = owner().world().camera.view();
+    // All that the display shows, past the view where a resized window shows more.
+    const Rect view = owner().world().camera.shown(owner().runtime().device().display);
     const Rect seen = bounds();
     const Rect area =
         Rect::between(view.nearest_to(seen.corner()), view.nearest_to({seen.right, seen.bottom}));
