@@ -397,9 +397,9 @@ TEST_F(WallpapersQuest, TheHammerKeepsItsSizeInHisHand) {
     EXPECT_NEAR(scale("hammer").y, on_box.y, on_box.y * 0.01);
 }
 
-// The bang on his thumb swells his glove into its own sore picture, blown up like a balloon that a child
-// sees across the room, for as long as he hops about with it.
-TEST_F(WallpapersQuest, TheHitThumbSwellsIntoABigSoreGlove) {
+// The bang on his thumb gives his glove its own sore picture, a red thumb that a child sees across the room,
+// for as long as he hops about with it; it swells a little, never into a blob that hides a face.
+TEST_F(WallpapersQuest, TheHitThumbSwellsIntoASoreGlove) {
     start(Difficulty::hard, false);
     ASSERT_TRUE(pilot.play_until([&] { return animation() == "scene_3_wrong_2"; }, seconds(200)));
     const Skeleton& room = picture().skeleton();
@@ -410,6 +410,7 @@ TEST_F(WallpapersQuest, TheHitThumbSwellsIntoABigSoreGlove) {
     while (animation() == "scene_3_wrong_2" && room.frame() < 860) {
         EXPECT_TRUE(shows(Sprite{"spr_worker/hand_back/swollen"})) << room.frame();
         EXPECT_GE(size("a/hand_back"), size("a/hand_front") * 1.1) << room.frame();
+        EXPECT_LE(size("a/hand_back"), size("a/hand_front") * 1.6) << room.frame();
         pilot.step(5);
     }
 }
