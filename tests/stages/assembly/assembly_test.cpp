@@ -221,6 +221,31 @@ TEST(Assembly, EveryWaitingPartStandsInView) {
     }
 }
 
+// On a 4:3 screen the camera is just the scene's width, and the aerial platform's basket reaches
+// furthest towards the cart: its outlines stand clear of the cart all the while it is being built.
+TEST(Assembly, TheAerialPlatformsOutlinesStandClearOfTheCartOnASquarishScreen) {
+    Workshop shop({.display = {1024, 768}});
+    shop.go_to(rm_lang);
+    shop.game().state().ad_enable = false; // without the banner the vehicle is drawn at its largest
+    for (int level = 0; level < 3; ++level) {
+        shop.open(Vehicle::air_platform, level);
+        ASSERT_FALSE(scr_check_ad_enable(shop.game()));
+        double nearest = 1e9;
+        const bool built = shop.play_until(
+            [&] {
+                if (shop.world().scene() != rm_assamble)
+                    return true;
+                if (const auto* slider = shop.world().first<obj_sliderAssRm>(); slider && slider->visible)
+                    for (const obj_assamblePrt& mount : shop.world().all<obj_assamblePrt>())
+                        nearest = std::min(nearest, mount.box().left - slider->box().right);
+                return false;
+            },
+            seconds(180));
+        ASSERT_TRUE(built) << "level " << level;
+        EXPECT_GT(nearest, 0) << "level " << level;
+    }
+}
+
 // The loader's body is welded and screwed at once: every tool has its own hand, and takes it away.
 TEST(Assembly, EveryToolAtWorkIsHeldByAHandThatGoesWithIt) {
     Workshop shop;

@@ -190,6 +190,29 @@ TEST(ServiceStage, TheLoadersHintLeadsToTheHubThatIsFree) {
     EXPECT_TRUE(pilot.step_until([&] { return has_left(pilot); }, seconds(6)));
 }
 
+// On a 4:3 screen the camera is just the scene's width: the aerial platform's new basket is still hung,
+// and welded, wholly clear of the slider.
+TEST(ServiceStage, TheAerialPlatformsNewBasketHangsClearOfTheSliderOnASquarishScreen) {
+    Pilot pilot({.display = {1024, 768}});
+    pilot.go_to(rm_lang);
+    pilot.game().state().ad_enable = false;
+    enter(pilot, Vehicle::air_platform);
+    const World& world = pilot.world();
+    double slider_reach = -std::numeric_limits<double>::infinity();
+    const auto basket_offered = [&] {
+        slider_reach = std::max(slider_reach, tool_slider(world).box().right);
+        const SparePart* part = world.first<SparePart>();
+        return part && part->sprite() == spr_airPlBuscket && tool_slider(world).stands_in();
+    };
+    ASSERT_TRUE(pilot.play_until(basket_offered, patience));
+    pilot.up(0);
+    ASSERT_TRUE(pilot.step_until([&] { return world.exists<obj_help_hand>(); }, seconds(20)));
+    const Vec2 place = world.first<obj_help_hand>()->point_array.back();
+    EXPECT_GT(place.x - world.first<SparePart>()->size().x / 2, slider_reach);
+    follow_hint(pilot);
+    EXPECT_TRUE(finish(pilot));
+}
+
 TEST(ServiceStage, OnTheLowLevelATouchAnywhereTakesEveryBranch) {
     Pilot pilot;
     enter(pilot, Vehicle::tractor, 0);
