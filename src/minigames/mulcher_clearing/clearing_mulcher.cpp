@@ -74,10 +74,12 @@ const ParticleType dust_cloud{
     .orientation = {0, 359},
     .life = {20, 30},
 };
+/// The shavings left on the grass settle into it, so that the track reads as a sprinkle of sawdust.
 const ParticleType ground_chips{
     .sprite = spr_flinder,
     .frames = ParticleFrames::random,
     .size = {0.3},
+    .alpha = {0.8, 0.4, 0.3},
     .orientation = {0, 359},
     .life = {1600},
 };
