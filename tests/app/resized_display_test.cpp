@@ -6,6 +6,8 @@
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 #include "quests/windows/windows_quest.h"
+#include "stages/drive/hud/distance_line.h"
+#include "stages/drive/hud/level_bar.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +116,45 @@ TEST(ResizedDisplay, TheDrivesSkyFillsATallerWindow) {
         pilot.play(seconds(3));
         ASSERT_EQ(pilot.world().scene(), rm_game);
         EXPECT_THAT(bare_lines(pilot.shot(), true, behind_the_sky), IsEmpty()) << "after " << look;
+    }
+}
+
+// The drive's gauge, the endless drive's level bar or the story's distance line, keeps its place from the
+// top-left corner of all that a resized window shows, wider or taller, and the home button still leaves.
+TEST(ResizedDisplay, TheDrivesGaugeKeepsToTheTopLeftCorner) {
+    constexpr double near = 0.5; ///< scene units
+    for (const bool endless : {true, false}) {
+        for (const Vec2 display : {Vec2{2400, 1080}, Vec2{1024, 768}}) {
+            SCOPED_TRACE(testing::Message() << (endless ? "endless" : "story") << " at " << display.x);
+            Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 5});
+            pilot.go_to(rm_game, Vehicle::mulcher, endless);
+            pilot.play(seconds(3));
+            const auto gauge = [&]() -> const Entity* {
+                if (endless)
+                    return pilot.world().first<obj_pr_race>();
+                return pilot.world().first<obj_pr_line>();
+            };
+            ASSERT_NE(gauge(), nullptr);
+            const auto inset = [&] {
+                const Camera& camera = pilot.world().camera;
+                return gauge()->position -
+                       camera.to_overlay(camera.shown(pilot.game().device().display).corner());
+            };
+            const Vec2 laid_out = inset();
+
+            pilot.game().device().display = display;
+            pilot.play(seconds(3));
+            ASSERT_EQ(pilot.world().scene(), rm_game);
+            ASSERT_NE(gauge(), nullptr);
+            EXPECT_NEAR(inset().x, laid_out.x, near);
+            EXPECT_NEAR(inset().y, laid_out.y, near);
+
+            for (int finger = 0; finger < 5; ++finger)
+                pilot.up(finger);
+            pilot.step(seconds(0.5));
+            pilot.tap(*pilot.world().first<obj_home_btn>());
+            EXPECT_TRUE(pilot.step_until([&] { return pilot.world().scene() != rm_game; }, seconds(5)));
+        }
     }
 }
 
