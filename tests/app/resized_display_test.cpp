@@ -1,11 +1,14 @@
 #include "frame/dialogs/home_button.h"
 #include "frame/help/progress_bar.h"
 #include "frame/scenes/scene_names.h"
+#include "minigames/bulldozer/bulldozer.h"
 #include "minigames/demolition/machine.h"
 #include "minigames/mulcher/magnet.h"
 #include "pilot/pilot.h"
 #include "platform/graphics/image.h"
 #include "quests/windows/windows_quest.h"
+#include "stages/drive/hud/distance_line.h"
+#include "stages/drive/hud/level_bar.h"
 
 #include <gmock/gmock.h>
 
@@ -114,6 +117,80 @@ TEST(ResizedDisplay, TheDrivesSkyFillsATallerWindow) {
         pilot.play(seconds(3));
         ASSERT_EQ(pilot.world().scene(), rm_game);
         EXPECT_THAT(bare_lines(pilot.shot(), true, behind_the_sky), IsEmpty()) << "after " << look;
+    }
+}
+
+// The drive's gauge, the endless drive's level bar or the story's distance line, keeps its place from the
+// top-left corner of all that a resized window shows, wider or taller, and the home button still leaves.
+TEST(ResizedDisplay, TheDrivesGaugeKeepsToTheTopLeftCorner) {
+    constexpr double near = 0.5; ///< scene units
+    for (const bool endless : {true, false}) {
+        for (const Vec2 display : {Vec2{2400, 1080}, Vec2{1024, 768}}) {
+            SCOPED_TRACE(testing::Message() << (endless ? "endless" : "story") << " at " << display.x);
+            Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 5});
+            pilot.go_to(rm_game, Vehicle::mulcher, endless);
+            pilot.play(seconds(3));
+            const auto gauge = [&]() -> const Entity* {
+                if (endless)
+                    return pilot.world().first<obj_pr_race>();
+                return pilot.world().first<obj_pr_line>();
+            };
+            ASSERT_NE(gauge(), nullptr);
+            const auto inset = [&] {
+                const Camera& camera = pilot.world().camera;
+                return gauge()->position -
+                       camera.to_overlay(camera.shown(pilot.game().device().display).corner());
+            };
+            const Vec2 laid_out = inset();
+
+            pilot.game().device().display = display;
+            pilot.play(seconds(3));
+            ASSERT_EQ(pilot.world().scene(), rm_game);
+            ASSERT_NE(gauge(), nullptr);
+            EXPECT_NEAR(inset().x, laid_out.x, near);
+            EXPECT_NEAR(inset().y, laid_out.y, near);
+
+            for (int finger = 0; finger < 5; ++finger)
+                pilot.up(finger);
+            pilot.step(seconds(0.5));
+            pilot.tap(*pilot.world().first<obj_home_btn>());
+            EXPECT_TRUE(pilot.step_until([&] { return pilot.world().scene() != rm_game; }, seconds(5)));
+        }
+    }
+}
+
+// The bulldozer's stick keeps its place from the bottom-left corner of all that a resized window shows, and a
+// finger put on it there takes it and pushes it, even where that corner lies past the site's view.
+TEST(ResizedDisplay, TheBulldozersStickKeepsToTheBottomLeftCorner) {
+    constexpr double near = 0.5; ///< scene units
+    for (const Vec2 display : {Vec2{2400, 1080}, Vec2{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << display.x << "x" << display.y);
+        Pilot pilot({.device = DeviceKind::desktop, .display = first_display, .seed = 4});
+        pilot.go_to(rm_tractor_minigame, Vehicle::tractor);
+        pilot.step(seconds(2));
+        const auto* stick = pilot.world().first<obj_traktor_control>();
+        ASSERT_NE(stick, nullptr);
+        const auto inset = [&] {
+            const Rect shown = pilot.world().camera.shown(pilot.game().device().display);
+            return stick->point_draw_static_joystick - Vec2{shown.left, shown.bottom};
+        };
+        const Vec2 laid_out = inset();
+
+        pilot.game().device().display = display;
+        pilot.step(2);
+        EXPECT_NEAR(inset().x, laid_out.x, near);
+        EXPECT_NEAR(inset().y, laid_out.y, near);
+
+        const Vec2 rest = stick->point_draw_static_joystick;
+        pilot.down(0, pilot.on_display(rest));
+        pilot.step();
+        pilot.move(0, pilot.on_display(rest + Vec2{0, -obj_traktor_control::reach}));
+        pilot.step(3);
+        EXPECT_TRUE(stick->pressed);
+        EXPECT_NEAR(stick->dist_to_mouse, obj_traktor_control::reach, near);
+        pilot.up(0);
+        pilot.step();
+        EXPECT_FALSE(stick->pressed);
     }
 }
 

@@ -269,10 +269,17 @@ obj_traktor_control::obj_traktor_control(const Birth& birth) : mtObj(birth) {}
 
 void obj_traktor_control::on_create() {
     set_sprite(spr_clicable_region);
-    const Rect camera = view();
-    scale = {camera.width() / stick_columns, camera.height() / stick_rows};
-    point_draw_static_joystick = {camera.left + stick_from_corner.x, camera.bottom - stick_from_corner.y};
-    pressed_xy = point_draw_static_joystick;
+    lay_out();
+}
+
+void obj_traktor_control::lay_out() {
+    // Over all that the display shows, a resized window's too, with the stick at its bottom-left corner.
+    const Rect shown = shown_area();
+    position = shown.corner();
+    scale = {shown.width() / stick_columns, shown.height() / stick_rows};
+    point_draw_static_joystick = {shown.left + stick_from_corner.x, shown.bottom - stick_from_corner.y};
+    if (!pressed)
+        pressed_xy = point_draw_static_joystick;
 }
 
 void obj_traktor_control::on_touch_down() {
@@ -299,6 +306,7 @@ void obj_traktor_control::on_global_touch_up() {
 }
 
 void obj_traktor_control::on_step() {
+    lay_out();
     if (!pressed)
         return;
     dir_to_mouse = direction(pressed_xy, touch());

@@ -89,6 +89,7 @@ public:
 
 private:
     void on_create() override;
+    void lay_out();
     void on_touch_down() override;
     void on_global_touch_up() override;
     void on_step() override;

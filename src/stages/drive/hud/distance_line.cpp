@@ -8,6 +8,7 @@
 
 void obj_pr_line::on_create() {
     set_sprite(spr_pr_line);
+    keep_to_edges({.across = Edges::Across::left, .down = Edges::Down::top});
     greeting.start(1);
 }
 

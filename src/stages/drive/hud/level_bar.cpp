@@ -31,6 +31,7 @@ obj_pr_race::obj_pr_race(const Birth& birth)
       filled(wrap(load_car_progress(game(), vehicle()), 1)), filling(crv_ease, curve_speed) {
     set_sprite(spr_progress_race);
     frame_speed = 0;
+    keep_to_edges({.across = Edges::Across::left, .down = Edges::Down::top});
     render_text();
 }
 
