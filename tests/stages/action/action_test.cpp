@@ -3,10 +3,13 @@
 #include "pilot/pilot.h"
 #include "platform/skeleton/skeleton.h"
 #include "stages/action/mulcher_cartoon.h"
+#include "stages/action/site_cartoons.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -98,6 +101,46 @@ TEST(ActionStage, TheDestroyerBreaksDownWithoutFinishingTheStage) {
     EXPECT_EQ(pilot.scene(), rm_assamble);
     EXPECT_TRUE(pilot.game().state().after_fix);
     EXPECT_EQ(pilot.game().state().tran_progress[Vehicle::destroyer], 3);
+}
+
+// What the ruin's walls leave lies at its foot, clear of the foreman who watches from the left: before
+// the breakdown for the walls that fell then, and at the end for all four.
+TEST(ActionStage, TheDestroyersRubbleLandsClearOfTheForeman) {
+    Pilot pilot({.display = {1024, 768}});
+    pilot.go_to(rm_action, Vehicle::destroyer);
+    // Half the foreman's width and half a lump of wall, in scene units.
+    constexpr double clearance = 80;
+    std::map<std::string, double> gaps;
+    // Plays the stage to its end, keeping each piece's distance right of the foreman in its last frame.
+    const auto play_to_the_end = [&](std::initializer_list<std::string_view> walls) {
+        gaps.clear();
+        return pilot.play_until(
+            [&] {
+                if (pilot.scene() != rm_action)
+                    return true;
+                const auto* cartoon = pilot.world().first<obj_anim_destroyer>();
+                for (const std::string_view wall : walls)
+                    for (const char piece : {'1', '2', '3', '4'}) {
+                        const std::string name = std::string{wall} + "_" + piece;
+                        gaps[name] =
+                            cartoon->bone_position("ruin/" + name).x - cartoon->bone_position("foreman").x;
+                    }
+                return false;
+            },
+            seconds(120));
+    };
+    const auto expect_clear = [&] {
+        for (const auto& [piece, gap] : gaps)
+            EXPECT_GT(gap, clearance) << piece;
+    };
+
+    ASSERT_TRUE(play_to_the_end({"right", "top"}));
+    EXPECT_EQ(pilot.scene(), rm_assamble);
+    expect_clear();
+    ASSERT_TRUE(pilot.play(seconds(120), rm_action));
+    ASSERT_TRUE(play_to_the_end({"right", "top", "middle", "left"}));
+    EXPECT_EQ(gaps.size(), 16);
+    expect_clear();
 }
 
 TEST(ActionStage, AVehicleWithNoJobCanStillGoHome) {
