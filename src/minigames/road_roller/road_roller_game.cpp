@@ -134,11 +134,6 @@ struct ParkPiece {
 std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 start, const Rect& home,
                                    const std::array<std::array<bool, town_columns>, town_rows>& taken) {
     constexpr int kinds = 7;
-    constexpr double reach = 26; ///< half a piece, and a little air round it
-    constexpr double start_clear =
-        124;                     ///< from the start tile's centre: the roller's tail and a piece's reach
-    constexpr double clear = 14; ///< most of a piece's reach, added to a crown's
-    constexpr double crown = 37; ///< a tree's reach at scale 1, its shadow included
     std::array<std::array<bool, town_columns>, town_rows> built{};
     for (const HouseTile& house : scr_decor_roller_levels(level_index))
         if (house.row >= 0 && house.row < town_rows && house.column >= 0 && house.column < town_columns)
@@ -146,7 +141,6 @@ std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 sta
     const auto unbuilt = [&](int column, int row) {
         return row < 0 || row >= town_rows || column < 0 || column >= town_columns || !built[row][column];
     };
-    const auto trees = scr_levels_decor_tree(level_index);
     std::vector<ParkPiece> pieces;
     for (int row = 0; row < town_rows; ++row)
         for (int column = 0; column < town_columns; ++column) {
@@ -161,12 +155,7 @@ std::vector<ParkPiece> park_pieces(const RoadMap& map, int level_index, Vec2 sta
             if (!clear_round)
                 continue;
             const Vec2 at = cell_centre({column + 1, row + 1});
-            if (distance(at, start) < start_clear || home.grown(reach).contains(at))
-                continue;
-            if (std::ranges::any_of(trees, [&](const FreeDecoration& tree) {
-                    return distance(at, Vec2{tree.x, tree.y} - town_corner) <
-                           crown * std::max(tree.xscale, tree.yscale) + clear;
-                }))
+            if (!clear_for_a_lawn_piece(at, level_index, start, home))
                 continue;
             // Each kind in turn, three apart, so that the pieces of one lawn all differ.
             const int kind = int(pieces.size() * 3 + std::size_t(level_index) * 2) % kinds;

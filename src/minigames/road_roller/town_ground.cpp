@@ -211,11 +211,6 @@ TownGround town_ground(const RoadMap& map, int level_index, Vec2 start, const Re
     // Beside each building, one lawn cell of its own, clear of paths, trees, the roller's tail and the
     // button.
     constexpr int yard_kinds = 7;
-    constexpr double reach = 26;
-    constexpr double start_clear = 124;
-    constexpr double clear = 14;
-    constexpr double crown = 37;
-    const auto trees = scr_levels_decor_tree(level_index);
     std::vector<bool> has_yard(std::size_t(buildings), false);
     for (int row = 0; row < town_rows; ++row)
         for (int column = 0; column < town_columns; ++column) {
@@ -229,16 +224,25 @@ TownGround town_ground(const RoadMap& map, int level_index, Vec2 start, const Re
             if (owner < 0)
                 continue;
             const Vec2 at = cell_centre({column + 1, row + 1});
-            if (distance(at, start) < start_clear || home.grown(reach).contains(at))
-                continue;
-            if (std::ranges::any_of(trees, [&](const FreeDecoration& tree) {
-                    return distance(at, Vec2{tree.x, tree.y} - town_corner) <
-                           crown * std::max(tree.xscale, tree.yscale) + clear;
-                }))
+            if (!clear_for_a_lawn_piece(at, level_index, start, home))
                 continue;
             has_yard[std::size_t(owner)] = true;
             ground.yards.push_back({at, (owner * 3 + level_index) % yard_kinds});
             ground.taken[row][column] = true;
         }
     return ground;
+}
+
+bool clear_for_a_lawn_piece(Vec2 at, int level_index, Vec2 start, const Rect& home) {
+    constexpr double reach = 26; ///< half a piece, and a little air round it
+    constexpr double start_clear =
+        124;                     ///< from the start tile's centre: the roller's tail and a piece's reach
+    constexpr double clear = 14; ///< most of a piece's reach, added to a crown's
+    constexpr double crown = 37; ///< a tree's reach at scale 1, its shadow included
+    if (distance(at, start) < start_clear || home.grown(reach).contains(at))
+        return false;
+    return std::ranges::none_of(scr_levels_decor_tree(level_index), [&](const FreeDecoration& tree) {
+        return distance(at, Vec2{tree.x, tree.y} - town_corner) <
+               crown * std::max(tree.xscale, tree.yscale) + clear;
+    });
 }

@@ -41,3 +41,7 @@ struct TownGround {
 /// house, and no yard by the parked roller's `start` or under the `home` button, both from the town
 /// corner.
 TownGround town_ground(const RoadMap& map, int level_index, Vec2 start, const Rect& home);
+
+/// True where a picture one lawn cell wide, centred `at` from the town corner, keeps clear of the parked
+/// roller's tail at `start`, the `home` button and every tree's crown of level `level_index`.
+bool clear_for_a_lawn_piece(Vec2 at, int level_index, Vec2 start, const Rect& home);
